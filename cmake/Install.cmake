@@ -1,0 +1,5 @@
+include(GNUInstallDirs)
+if(TARGET pikora)
+  install(TARGETS pikora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pikora)

@@ -1,0 +1,35 @@
+# Shared compile settings and the helper that turns one src/ folder into one library.
+add_library(pikora_options INTERFACE)
+target_compile_options(pikora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                                 -Wno-missing-field-initializers)
+if(PIKORA_WERROR)
+  target_compile_options(pikora_options INTERFACE -Werror)
+endif()
+target_compile_definitions(pikora_options INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+                                                     SPDLOG_FMT_EXTERNAL
+                                                     PIKORA_VERSION="${PROJECT_VERSION}")
+target_include_directories(pikora_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pikora_options INTERFACE fmt::fmt spdlog::spdlog glm::glm nlohmann_json::nlohmann_json
+                                               Threads::Threads)
+
+if(PIKORA_SANITIZE)
+  target_compile_options(pikora_options INTERFACE -fsanitize=${PIKORA_SANITIZE} -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(pikora_options INTERFACE -fsanitize=${PIKORA_SANITIZE})
+endif()
+
+# pikora_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...)
+function(pikora_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(pikora_${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(pikora_${name} PUBLIC pikora_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# pikora_test(NAME SOURCES ... DEPS ...): one GoogleTest binary, registered with CTest.
+function(pikora_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(test_${name} ${ARG_SOURCES})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} pikora_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
+                       ENVIRONMENT "PIKORA_ASSETS=${PROJECT_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endfunction()

@@ -1,0 +1,40 @@
+#pragma once
+// Frame time. The world sets these once a frame from its clock; nothing else reads a system clock,
+// so that a run under the virtual clock of the driver replays exactly.
+
+#include <cstdint>
+
+namespace pk {
+
+class Time {
+public:
+    // Seconds of game time since the last frame: the real delta times the time scale.
+    static float DeltaTime() { return deltaTime_; }
+    static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
+    static double GameTime() { return gameTime_; }
+    static double RealTime() { return realTime_; }
+    static std::uint64_t FrameCount() { return frameCount_; }
+
+    // 0 pauses game time; tweens and waits on unscaled time go on.
+    static float TimeScale() { return timeScale_; }
+    static void SetTimeScale(float scale);
+
+    // Frames a second that the loop aims at; the display's rate caps it.
+    static int TargetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps);
+
+    // Called by the world at the start of every frame.
+    static void Advance(double realDelta);
+    static void ResetForTests();
+
+private:
+    static inline float deltaTime_ = 0;
+    static inline float unscaledDeltaTime_ = 0;
+    static inline double gameTime_ = 0;
+    static inline double realTime_ = 0;
+    static inline std::uint64_t frameCount_ = 0;
+    static inline float timeScale_ = 1;
+    static inline int targetFrameRate_ = 60;
+};
+
+}  // namespace pk

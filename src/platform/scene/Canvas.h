@@ -1,0 +1,83 @@
+#pragma once
+// A canvas is the root of a tree of drawn nodes. Canvases draw in the order of their sorting layer
+// and then their order; within one canvas, nodes draw in hierarchy order (a later sibling on top).
+// Touch goes to the topmost canvas first. A nested canvas with overrideSorting sorts on its own.
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Component.h"
+
+namespace pk {
+
+class Canvas : public Cloneable<Canvas> {
+public:
+    enum class Mode { Overlay, Camera };
+
+    // The layers from bottom to top.
+    static constexpr const char* kLayers[] = {"Default", "Game", "UI", "UIAbove", "Guidance"};
+    static int LayerIndex(std::string_view layer);
+
+    Mode mode = Mode::Overlay;
+    Weak<pk::Camera> camera;   // Mode::Camera: the camera that projects it
+    float planeDistance = 1000;  // Mode::Camera: the canvas plane's distance from the camera
+    bool overrideSorting = false;
+
+    const std::string& SortingLayer() const { return sortingLayer_; }
+    void SetSortingLayer(std::string layer);
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order);
+    // Sort key: layer, then order.
+    long long SortKey() const;
+
+    // Design units to pixels (the scaler's factor); 1 for a nested canvas, which inherits.
+    float ScaleFactor() const;
+    // The canvas that decides this one's sorting: itself, unless nested without overrideSorting.
+    Canvas& SortingRoot();
+    Canvas* RootCanvas();
+    const pk::Camera* ProjectingCamera() const;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    std::string sortingLayer_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+// Scales a root canvas so that the design size fits the window: the canvas's rectangle is the
+// window in design units, matched between width (0) and height (1) as a blend in log space.
+class CanvasScaler : public Cloneable<CanvasScaler> {
+public:
+    Vec2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 1;
+    float Factor() const;
+
+protected:
+    void OnLateFrame() override;
+};
+
+// Alpha, interaction and touch for a subtree.
+class CanvasGroup : public Cloneable<CanvasGroup> {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Products and conjunctions over the groups from the node up.
+    static float AlphaAt(const Node& node);
+    static bool InteractableAt(const Node& node);
+    static bool BlocksRaycastsAt(const Node& node);
+};
+
+// Clips the drawing and the touch of its subtree to its rectangle.
+class RectMask : public Cloneable<RectMask> {
+public:
+    // Screen rectangle of the mask in pixels (its corners' bounding box).
+    Rect ScreenRect() const;
+};
+
+}  // namespace pk

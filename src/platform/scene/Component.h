@@ -1,0 +1,83 @@
+#pragma once
+// Base of everything that lives on a node. The world calls the hooks in this order:
+//   OnCreate      once, the first time the node is active in the hierarchy after the component is added
+//   OnActivate    each time component and node become active and enabled
+//   OnBegin       once, before the first OnFrame, at the start of the next frame
+//   OnFrame       every frame while active and enabled, in activation order
+//   OnLateFrame   every frame after tweens and routines have run
+//   OnDeactivate  each time it stops being active and enabled (also before OnRemove)
+//   OnRemove      once, when the component or its node is destroyed (at the end of the frame)
+// The application hooks OnAppPause, OnAppFocus and OnAppQuit reach every live component.
+// An exception that leaves a hook is logged as an error and the frame goes on.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Weak.h"
+
+namespace pk {
+
+class Node;
+class CloneMap;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    Node& GetNode() const { return *node_; }
+    Lifetime& GetLifetime() { return lifetime_; }
+    const Lifetime& GetLifetime() const { return lifetime_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    // Destroys only this component, at the end of the frame.
+    void Destroy();
+    bool IsDestroying() const { return destroying_; }
+
+    // A copy for a cloned node. Components that cannot be copied return nullptr and are left out.
+    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+    // After a clone: points references into the cloned subtree at their copies.
+    virtual void RemapAfterClone(const CloneMap&) {}
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnBegin() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDeactivate() {}
+    virtual void OnRemove() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppFocus(bool /*focused*/) {}
+    virtual void OnAppQuit() {}
+
+private:
+    friend class Node;
+    friend class World;
+
+    Node* node_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool begun_ = false;
+    bool active_ = false;  // OnActivate called without a matching OnDeactivate
+    bool destroying_ = false;
+    std::size_t frameSlot_ = ~std::size_t{0};  // index in the world's active list
+};
+
+// Gives a component a copy for cloning from its copy constructor:
+//   class Spin : public Cloneable<Spin> { ... };
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace pk

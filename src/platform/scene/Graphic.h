@@ -1,0 +1,59 @@
+#pragma once
+// A drawn component. It builds its mesh in local space when it is dirty; the draw list transforms,
+// projects and clips it, and the event system hit-tests it through the same projection.
+
+#include "platform/core/Math.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+
+namespace pk {
+
+class Canvas;
+
+// Pixel facts the mesh may depend on (a picture is rasterised for the size it shows at).
+struct MeshContext {
+    float pixelsPerUnit = 1;  // canvas scale factor times the node's scale without tweens
+};
+
+class Graphic : public Component {
+public:
+    Graphic() = default;
+    Graphic(const Graphic& other) = default;
+
+    Color Tint() const { return color_; }
+    void SetTint(Color color);
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha);
+
+    bool raycastTarget = true;
+    // Skips triangles that face away from the camera (two images back to back).
+    bool cullBackFace = false;
+
+    // Rebuilds the mesh before the next draw.
+    void SetMeshDirty();
+    // The mesh, rebuilt when dirty or when the pixel density changed. Modifiers on the node run after.
+    const MeshBuilder& Mesh(const MeshContext& context);
+    // Hit test in local space; the default is the node's rectangle.
+    virtual bool HitTest(Vec2 localPoint) const;
+
+protected:
+    virtual void BuildMesh(MeshBuilder& mesh, const MeshContext& context) = 0;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    Color color_;
+    MeshBuilder mesh_;
+    bool meshDirty_ = true;
+    float builtPixelsPerUnit_ = 0;
+};
+
+// Changes the mesh of the graphic on the same node after it is built (vertex effects, bends).
+class MeshModifier : public Component {
+public:
+    virtual void ModifyMesh(MeshBuilder& mesh) = 0;
+    // Asks the node's graphic to rebuild.
+    void SetGraphicDirty();
+};
+
+}  // namespace pk

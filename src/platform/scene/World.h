@@ -1,0 +1,86 @@
+#pragma once
+// The scenes that are loaded and the order of one frame:
+//   1. input events are dispatched to the event system
+//   2. OnBegin of components activated since the last frame, then OnFrame, in activation order
+//   3. routines resume, then tweens advance (a tween made this frame first moves next frame)
+//   4. OnLateFrame
+//   5. deferred destruction: OnDeactivate and OnRemove, then the memory is freed
+// After the frame the owner lays out canvases and builds the draw list when something changed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Node.h"
+
+namespace pk {
+
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+    Node& AddRoot(std::string name);
+    Node& AddRoot(std::unique_ptr<Node> root);
+    std::size_t RootCount() const { return roots_.size(); }
+    Node& Root(std::size_t index) const { return *roots_[index]; }
+    Node* FindByTail(std::string_view tail) const;
+
+private:
+    friend class World;
+    friend class Node;
+    std::string name_;
+    std::vector<std::unique_ptr<Node>> roots_;
+};
+
+class World {
+public:
+    static World& Instance();
+
+    Scene& CreateScene(std::string name);
+    // Unloads at the end of the frame; nodes kept across scenes stay.
+    void UnloadScene(Scene& scene);
+    Scene* FindScene(std::string_view name) const;
+    // Moves a root node into the scene that outlives all others.
+    void KeepAcrossScenes(Node& root);
+    Scene& KeptScene();
+    std::size_t SceneCount() const { return scenes_.size(); }
+    Scene& SceneAt(std::size_t index) const { return *scenes_[index]; }
+
+    // Runs one frame of `realDelta` seconds (Time::Advance is called here).
+    void Frame(double realDelta);
+    // Queues work for the end of the current frame (or the next one, outside a frame).
+    void AtEndOfFrame(std::function<void()> work);
+
+    void SendAppPause(bool paused);
+    void SendAppFocus(bool focused);
+    void SendAppQuit();
+
+    // Counts changes that need a new picture; the draw code compares it with what it drew.
+    std::uint64_t Revision() const { return revision_; }
+    void Touch() { ++revision_; }
+
+    // Destroys all scenes at once (end of the run, tests).
+    void Clear();
+
+    // Statistics for leak checks.
+    std::size_t NodeCount() const;
+    std::size_t ActiveComponentCount() const;
+
+private:
+    World();
+    friend class Node;
+    friend class Component;
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void QueueDestroy(Node& node);
+    void QueueDestroy(Component& component);
+    void FlushDestroyed();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace pk
