@@ -1,0 +1,44 @@
+#pragma once
+// The game put together: the data folder and its lock, the settings, the log, the store, the
+// scenes, and one frame at a time. The window's program and the driver both run the game through
+// this class, so that the driver plays exactly what a player plays.
+
+#include <memory>
+#include <string>
+
+#include "app/LaunchOptions.h"
+
+namespace pk {
+
+class DataFolder;
+class Window;
+class Renderer;
+
+class GameApp {
+public:
+    // The windowed program: opens the window and runs until the player quits. Returns the exit code.
+    static int RunWindowed(const LaunchOptions& options);
+    // Starts the game without a window; nullptr with one line in `error` when it cannot start.
+    static std::unique_ptr<GameApp> Start(const LaunchOptions& options, std::string& error);
+    ~GameApp();
+
+    // Runs one frame of `seconds`.
+    void Frame(double seconds);
+    // Closes as the window's button does: the game saves, then the scenes are torn down.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    const DataFolder& Data() const { return *dataFolder_; }
+    const LaunchOptions& Options() const { return options_; }
+
+private:
+    GameApp() = default;
+    bool Boot(std::string& error);
+
+    LaunchOptions options_;
+    std::unique_ptr<DataFolder> dataFolder_;
+    bool quitRequested_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace pk

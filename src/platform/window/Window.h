@@ -1,0 +1,58 @@
+#pragma once
+// The desktop window: resizable, HiDPI-aware, titled, with an icon. Mouse and touch both act as the
+// finger, Esc is the back key, minimising pauses, closing (or SIGTERM) quits.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace pk {
+
+struct WindowOptions {
+    std::string title = "Pikora";
+    int width = 1280;
+    int height = 720;
+    std::string iconPath;  // a PNG; empty for none
+    bool hidden = false;   // offscreen runs (tests, screenshots)
+};
+
+class Window {
+public:
+    // Opens the window and its renderer (accelerated when available, else software).
+    // On failure returns nullptr and says why in `error`.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+
+    // Hands pending events to the event system and the world. False once the player asked to quit.
+    bool PumpEvents();
+    // Sleeps until an event arrives or `seconds` pass.
+    void WaitForEvents(double seconds);
+    bool Minimised() const { return minimised_; }
+    // Size in pixels of what is drawn (larger than the window's size on HiDPI screens).
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // Refresh rate of the display the window is on; 60 when unknown.
+    int DisplayRefreshRate() const;
+    bool VSync() const { return vsync_; }
+    const std::string& RendererName() const { return rendererName_; }
+
+    SDL_Window* NativeWindow() const { return window_; }
+    SDL_Renderer* NativeRenderer() const { return renderer_; }
+
+private:
+    Window() = default;
+    void HandleWindowEvent(const void* event);
+    Vec2 ToPixels(float windowX, float windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool minimised_ = false;
+    bool vsync_ = false;
+    std::string rendererName_;
+};
+
+}  // namespace pk
