@@ -15,7 +15,7 @@ class Window;
 class Renderer;
 
 class GameApp {
-public:
+  public:
     // The windowed program: opens the window and runs until the player quits. Returns the exit code.
     static int RunWindowed(const LaunchOptions& options);
     // Starts the game without a window; nullptr with one line in `error` when it cannot start.
@@ -31,7 +31,7 @@ public:
     const DataFolder& Data() const { return *dataFolder_; }
     const LaunchOptions& Options() const { return options_; }
 
-private:
+  private:
     GameApp() = default;
     bool Boot(std::string& error);
 

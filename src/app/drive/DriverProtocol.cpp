@@ -18,7 +18,8 @@ std::vector<std::string> SplitWords(std::string_view line, std::size_t keepRestF
             break;
         }
         std::size_t end = at;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '\n')
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&
+               line[end] != '\n')
             ++end;
         words.emplace_back(line.substr(at, end - at));
         at = end;
@@ -32,7 +33,9 @@ nlohmann::json Ok(nlohmann::json fields) {
     return answer;
 }
 
-nlohmann::json Fail(std::string_view error) { return {{"ok", false}, {"error", error}}; }
+nlohmann::json Fail(std::string_view error) {
+    return {{"ok", false}, {"error", error}};
+}
 
 bool ParseFloat(const std::string& text, double& out) {
     char* end = nullptr;

@@ -51,7 +51,8 @@ const nlohmann::json* Config::Find(const std::string& key) const {
     std::size_t start = 0;
     while (start <= key.size()) {
         const std::size_t dot = key.find('.', start);
-        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (!node->is_object()) return nullptr;
         auto it = node->find(part);
         if (it == node->end()) return nullptr;

@@ -10,7 +10,7 @@
 namespace pk {
 
 class Config {
-public:
+  public:
     // Reads the defaults and the overrides; false with a reason when either is not a JSON object.
     bool Load(const std::string& defaultsPath, const std::string& overridePath, std::string& error);
     void LoadFromJson(nlohmann::json values) { values_ = std::move(values); }
@@ -22,7 +22,7 @@ public:
 
     static Config& Main();
 
-private:
+  private:
     nlohmann::json values_ = nlohmann::json::object();
 };
 

@@ -27,7 +27,8 @@ void SetIcon(SDL_Window* window, const std::string& path) {
     const int stride = cairo_image_surface_get_stride(png);
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * stride);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) + y * icon->pitch);
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) + y * icon->pitch);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = in[x];
             const std::uint32_t a = p >> 24;
@@ -80,7 +81,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_StartTextInput();
     Screen::Set(window->PixelWidth(), window->PixelHeight(),
                 static_cast<float>(window->PixelWidth()) / std::max(1, options.width));
-    log::Info("[Window] {}x{} pixels on {}", window->PixelWidth(), window->PixelHeight(), window->rendererName_);
+    log::Info("[Window] {}x{} pixels on {}", window->PixelWidth(), window->PixelHeight(),
+              window->rendererName_);
     return window;
 }
 
@@ -137,8 +139,12 @@ void Window::HandleWindowEvent(const void* raw) {
             }
             world.Touch();
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendAppFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: world.SendAppFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world.SendAppFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            world.SendAppFocus(false);
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: {
             int ww = 1;
@@ -147,8 +153,11 @@ void Window::HandleWindowEvent(const void* raw) {
             world.Touch();
             break;
         }
-        case SDL_WINDOWEVENT_EXPOSED: world.Touch(); break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            world.Touch();
+            break;
+        default:
+            break;
     }
 }
 
@@ -158,15 +167,21 @@ bool Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: keepRunning = false; break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(&e.window); break;
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(&e.window);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) input.PointerDown(ToPixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) input.PointerUp(ToPixels(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: input.PointerMove(ToPixels(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                input.PointerMove(ToPixels(e.motion.x, e.motion.y));
+                break;
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
@@ -180,25 +195,48 @@ bool Window::PumpEvents() {
                 SDL_GetWindowSize(window_, &ww, &wh);
                 const Vec2 at = ToPixels(e.tfinger.x * ww, e.tfinger.y * wh);
                 const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-                if (e.type == SDL_FINGERDOWN) input.PointerDown(at, id);
-                else if (e.type == SDL_FINGERUP) input.PointerUp(at, id);
-                else input.PointerMove(at, id);
+                if (e.type == SDL_FINGERDOWN)
+                    input.PointerDown(at, id);
+                else if (e.type == SDL_FINGERUP)
+                    input.PointerUp(at, id);
+                else
+                    input.PointerMove(at, id);
                 break;
             }
-            case SDL_TEXTINPUT: input.TextInput(e.text.text); break;
-            case SDL_TEXTEDITING: input.TextEditing(e.edit.text, e.edit.start); break;
+            case SDL_TEXTINPUT:
+                input.TextInput(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                input.TextEditing(e.edit.text, e.edit.start);
+                break;
             case SDL_KEYDOWN:
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK: input.Back(); break;
-                    case SDLK_BACKSPACE: input.KeyDown(static_cast<int>(Key::Backspace)); break;
+                    case SDLK_AC_BACK:
+                        input.Back();
+                        break;
+                    case SDLK_BACKSPACE:
+                        input.KeyDown(static_cast<int>(Key::Backspace));
+                        break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: input.KeyDown(static_cast<int>(Key::Enter)); break;
-                    case SDLK_LEFT: input.KeyDown(static_cast<int>(Key::Left)); break;
-                    case SDLK_RIGHT: input.KeyDown(static_cast<int>(Key::Right)); break;
-                    case SDLK_HOME: input.KeyDown(static_cast<int>(Key::Home)); break;
-                    case SDLK_END: input.KeyDown(static_cast<int>(Key::End)); break;
-                    case SDLK_DELETE: input.KeyDown(static_cast<int>(Key::Delete)); break;
+                    case SDLK_KP_ENTER:
+                        input.KeyDown(static_cast<int>(Key::Enter));
+                        break;
+                    case SDLK_LEFT:
+                        input.KeyDown(static_cast<int>(Key::Left));
+                        break;
+                    case SDLK_RIGHT:
+                        input.KeyDown(static_cast<int>(Key::Right));
+                        break;
+                    case SDLK_HOME:
+                        input.KeyDown(static_cast<int>(Key::Home));
+                        break;
+                    case SDLK_END:
+                        input.KeyDown(static_cast<int>(Key::End));
+                        break;
+                    case SDLK_DELETE:
+                        input.KeyDown(static_cast<int>(Key::Delete));
+                        break;
                     default:
                         if (e.key.keysym.sym >= SDLK_F1 && e.key.keysym.sym <= SDLK_F12)
                             input.KeyDown(static_cast<int>(Key::F1) + (e.key.keysym.sym - SDLK_F1));
@@ -207,7 +245,8 @@ bool Window::PumpEvents() {
                         break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return keepRunning;

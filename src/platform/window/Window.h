@@ -21,7 +21,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     // Opens the window and its renderer (accelerated when available, else software).
     // On failure returns nullptr and says why in `error`.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
@@ -43,7 +43,7 @@ public:
     SDL_Window* NativeWindow() const { return window_; }
     SDL_Renderer* NativeRenderer() const { return renderer_; }
 
-private:
+  private:
     Window() = default;
     void HandleWindowEvent(const void* event);
     Vec2 ToPixels(float windowX, float windowY) const;
