@@ -13,6 +13,7 @@ namespace pk {
 class DataFolder;
 class Window;
 class Renderer;
+class Presenter;
 
 class GameApp {
   public:
@@ -28,6 +29,9 @@ class GameApp {
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
 
+    // Draws the current picture offscreen into a PNG file.
+    bool Screenshot(const std::string& path, std::string& error);
+
     const DataFolder& Data() const { return *dataFolder_; }
     const LaunchOptions& Options() const { return options_; }
 
@@ -37,6 +41,8 @@ class GameApp {
 
     LaunchOptions options_;
     std::unique_ptr<DataFolder> dataFolder_;
+    std::unique_ptr<Renderer> renderer_;  // offscreen, made for the first screenshot
+    std::unique_ptr<Presenter> presenter_;
     bool quitRequested_ = false;
     bool closed_ = false;
 };

@@ -118,7 +118,7 @@ Vec2 Window::ToPixels(float windowX, float windowY) const {
     const float sx = static_cast<float>(PixelWidth()) / std::max(1, ww);
     const float sy = static_cast<float>(PixelHeight()) / std::max(1, wh);
     // Events count from the top; the scene counts y upward.
-    return {windowX * sx, static_cast<float>(PixelHeight()) - windowY * sy};
+    return Vec2{windowX * sx, static_cast<float>(PixelHeight()) - windowY * sy} - contentOrigin_;
 }
 
 void Window::HandleWindowEvent(const void* raw) {
@@ -147,9 +147,7 @@ void Window::HandleWindowEvent(const void* raw) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: {
-            int ww = 1;
-            SDL_GetWindowSize(window_, &ww, nullptr);
-            Screen::Set(PixelWidth(), PixelHeight(), static_cast<float>(PixelWidth()) / std::max(1, ww));
+            // The app lays the picture out again on its next frame.
             world.Touch();
             break;
         }

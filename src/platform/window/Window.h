@@ -38,6 +38,9 @@ class Window {
     // Refresh rate of the display the window is on; 60 when unknown.
     int DisplayRefreshRate() const;
     bool VSync() const { return vsync_; }
+    // Lower-left corner of the drawn picture inside the window (letterbox bars), in pixels, y up:
+    // input positions are given relative to it.
+    void SetContentOrigin(Vec2 origin) { contentOrigin_ = origin; }
     const std::string& RendererName() const { return rendererName_; }
 
     SDL_Window* NativeWindow() const { return window_; }
@@ -52,6 +55,7 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     bool minimised_ = false;
     bool vsync_ = false;
+    Vec2 contentOrigin_{0, 0};
     std::string rendererName_;
 };
 

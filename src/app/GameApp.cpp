@@ -1,0 +1,154 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/GameScenes.h"
+#include "platform/assets/AssetFolder.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Config.h"
+#include "platform/core/Locale.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/window/Engine.h"
+#include "platform/window/Window.h"
+
+namespace pk {
+
+std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, std::string& error) {
+    std::unique_ptr<GameApp> app(new GameApp);
+    app->options_ = options;
+    if (!app->Boot(error)) return nullptr;
+    return app;
+}
+
+bool GameApp::Boot(std::string& error) {
+    if (!options_.locale.empty()) Locale::SetCurrent(options_.locale);
+    if (options_.headless || !options_.now.empty()) {
+        const auto start = options_.now.empty() ? std::optional<std::int64_t>(Clock::NowTicks())
+                                                : Clock::ParseIso(options_.now);
+        if (!start) {
+            error = "--now wants a time such as 2026-01-05T10:00:00, not " + options_.now;
+            return false;
+        }
+        Clock::SetVirtualLocal(*start);
+    }
+    Random::Seed(options_.seed.value_or(static_cast<std::uint64_t>(Clock::UtcNowTicks())));
+
+    const auto assets = AssetFolder::Find(AssetFolder::RunningExecutable());
+    if (!assets) {
+        error = "cannot find the game's assets (set PIKORA_ASSETS to the assets folder)";
+        return false;
+    }
+    AssetFolder::SetRoot(*assets);
+    if (!Config::Main().Load((*assets / "config.json").string(), options_.configPath, error)) return false;
+
+    dataFolder_ = DataFolder::Open(options_.dataDir, error);
+    if (!dataFolder_) return false;
+    DataFolder::SetCurrent(dataFolder_.get());
+    log::Open(dataFolder_->File("pikora.log").string(),
+              static_cast<std::size_t>(Config::Main().Int("log.maxBytes", 2 << 20)));
+    log::Info("[App] Pikora {} on {}", PIKORA_VERSION, dataFolder_->Path().string());
+    KeyValueStore::SetMain(std::make_unique<KeyValueStore>(dataFolder_->File("store.db").string()));
+
+    Audio::Open(options_.headless);
+    Audio::SetClipFolder(*assets / "sounds");
+    Engine::Start();
+    if (!options_.headless) {
+        // The window's program sets its own screen size; the driver's is the asked size.
+    } else {
+        Screen::Set(options_.width > 0 ? options_.width : 1920, options_.height > 0 ? options_.height : 1080);
+    }
+    GameScenes::Build(options_);
+    return true;
+}
+
+GameApp::~GameApp() {
+    if (!closed_) Quit();
+}
+
+void GameApp::Frame(double seconds) {
+    if (closed_) return;
+    Engine::Frame(seconds);
+}
+
+void GameApp::Quit() {
+    if (closed_) return;
+    closed_ = true;
+    quitRequested_ = true;
+    World& world = World::Instance();
+    world.SendAppQuit();
+    world.Clear();
+    if (!KeyValueStore::Main().Save()) log::Warn("[App] the last save failed");
+    Audio::Close();
+    presenter_.reset();
+    renderer_.reset();
+    log::Info("[App] closed");
+    log::Close();
+}
+
+bool GameApp::Screenshot(const std::string& path, std::string& error) {
+    if (!presenter_) {
+        renderer_ = Renderer::CreateHidden(Screen::Width(), Screen::Height(), Renderer::Backend::Software);
+        if (!renderer_) {
+            error = "cannot draw without video";
+            return false;
+        }
+        presenter_ = std::make_unique<Presenter>(*renderer_);
+    }
+    presenter_->Layout(Screen::Width(), Screen::Height());
+    return presenter_->SaveShot(path, error);
+}
+
+int GameApp::RunWindowed(const LaunchOptions& options) {
+    std::string error;
+    auto app = Start(options, error);
+    if (!app) {
+        std::fprintf(stderr, "pikora: %s\n", error.c_str());
+        return 1;
+    }
+    WindowOptions windowOptions;
+    windowOptions.width = options.width > 0 ? options.width : Config::Main().Int("window.width", 1280);
+    windowOptions.height = options.height > 0 ? options.height : Config::Main().Int("window.height", 720);
+    windowOptions.iconPath = AssetFolder::Path("art/icon.png").string();
+    auto window = Window::Open(windowOptions, error);
+    if (!window) {
+        std::fprintf(stderr, "pikora: %s\n", error.c_str());
+        return 1;
+    }
+    Renderer renderer(window->NativeRenderer());
+    Presenter presenter(renderer);
+    using SteadyClock = std::chrono::steady_clock;
+    auto last = SteadyClock::now();
+    while (window->PumpEvents()) {
+        if (window->Minimised()) {
+            // Paused like a phone in the background: no frames, no drawing, until restored.
+            window->WaitForEvents(0.25);
+            last = SteadyClock::now();
+            continue;
+        }
+        window->SetContentOrigin(presenter.Layout(window->PixelWidth(), window->PixelHeight()));
+        const auto now = SteadyClock::now();
+        const double delta = std::min(0.25, std::chrono::duration<double>(now - last).count());
+        last = now;
+        app->Frame(delta);
+        const bool drew = presenter.Draw(false, true);
+        const int fps = std::max(1, std::min(Time::TargetFrameRate(), window->DisplayRefreshRate()));
+        if (!drew || !window->VSync()) {
+            const auto next = now + std::chrono::duration<double>(1.0 / fps);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    app->Quit();
+    return 0;
+}
+
+}  // namespace pk

@@ -1,0 +1,320 @@
+#include "app/drive/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/GameApp.h"
+#include "app/drive/DriverProtocol.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/World.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Label.h"
+
+namespace pk {
+namespace {
+
+using nlohmann::json;
+
+std::map<std::string, Driver::Command>& Commands() {
+    static std::map<std::string, Driver::Command> commands;
+    return commands;
+}
+
+std::map<std::string, Driver::ScreenProbe>& ScreenProbes() {
+    static std::map<std::string, Driver::ScreenProbe> probes;
+    return probes;
+}
+
+const Camera* CameraOf(const Node& node) {
+    const Canvas* canvas = node.GetComponentInParent<Canvas>();
+    if (!canvas) return nullptr;
+    Canvas* root = const_cast<Canvas*>(canvas)->RootCanvas();
+    return root ? root->ProjectingCamera() : nullptr;
+}
+
+// The node's rectangle on screen: pixels from the top-left, as a screenshot shows it.
+json ScreenRect(const Node& node) {
+    const Camera* camera = CameraOf(node);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec3& corner : node.WorldCorners()) {
+        const Vec2 p = RectUtility::WorldToScreenPoint(camera, corner);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const float top = static_cast<float>(Screen::Height()) - y1;
+    return json::array({std::lround(x0), std::lround(top), std::lround(x1 - x0), std::lround(y1 - y0)});
+}
+
+bool Shown(const Node& node) {
+    if (!node.ActiveInHierarchy() || node.IsDestroying()) return false;
+    if (CanvasGroup::AlphaAt(node) < 0.01f) return false;
+    return EventSystem::Instance().ScreenCenter(node).has_value();
+}
+
+bool IsControl(const Node& node) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& c = node.ComponentAt(i);
+        if (!c.Enabled()) continue;
+        if (dynamic_cast<PointerClickHandler*>(&c) || dynamic_cast<PointerDownHandler*>(&c)) return true;
+    }
+    return false;
+}
+
+template <class Visit>
+void ForEachNode(Visit&& visit) {
+    World& world = World::Instance();
+    std::vector<const Node*> stack;
+    for (std::size_t s = 0; s < world.SceneCount(); ++s) {
+        const Scene& scene = world.SceneAt(s);
+        for (std::size_t r = scene.RootCount(); r-- > 0;) stack.push_back(&scene.Root(r));
+    }
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        if (!node->ActiveInHierarchy()) continue;
+        visit(*node);
+        for (std::size_t c = node->ChildCount(); c-- > 0;) stack.push_back(&node->Child(c));
+    }
+}
+
+// "2026-01-05T10:00:00" into the clock's ticks; false when unreadable.
+bool ParseSeconds(const std::string& text, double& seconds) { return drive::ParseFloat(text, seconds); }
+
+}  // namespace
+
+void Driver::Register(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+void Driver::RegisterScreenProbe(const std::string& field, ScreenProbe probe) {
+    ScreenProbes()[field] = std::move(probe);
+}
+
+std::unique_ptr<Driver> Driver::Start(const LaunchOptions& options, std::string& error) {
+    LaunchOptions headless = options;
+    headless.headless = true;
+    std::unique_ptr<Driver> driver(new Driver);
+    driver->app_ = GameApp::Start(headless, error);
+    if (!driver->app_) return nullptr;
+    driver->RunFrames(1);
+    return driver;
+}
+
+Driver::~Driver() = default;
+
+void Driver::RunFrames(int count) {
+    for (int i = 0; i < count && !finished_; ++i) {
+        Clock::Advance(kFrame);
+        app_->Frame(paused_ ? 0.0 : kFrame);
+    }
+}
+
+void Driver::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9))); }
+
+Node* Driver::FindShown(const std::string& tail) const {
+    Node* found = nullptr;
+    ForEachNode([&](const Node& node) {
+        if (found || !Shown(node)) return;
+        const std::string path = node.Path();
+        if (path == tail || (path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+                             path[path.size() - tail.size() - 1] == '/'))
+            found = const_cast<Node*>(&node);
+    });
+    return found;
+}
+
+void Driver::TapAt(float x, float y) {
+    const Vec2 at{x, static_cast<float>(Screen::Height()) - y};
+    EventSystem& input = EventSystem::Instance();
+    input.PointerDown(at);
+    RunFrames(1);
+    input.PointerUp(at);
+    RunFrames(1);
+}
+
+json Driver::Execute(const std::string& line) {
+    std::vector<std::string> words = drive::SplitWords(line);
+    if (words.empty()) return drive::Fail("empty command");
+    const std::string& name = words[0];
+    try {
+        if (name == "wait") return Wait(words);
+        if (name == "until") return Until(words);
+        if (name == "tap") return Tap(words);
+        if (name == "drag") return Drag(words);
+        if (name == "back") {
+            EventSystem::Instance().Back();
+            RunFrames(1);
+            return drive::Ok();
+        }
+        if (name == "type") return Type(drive::SplitWords(line, 1));
+        if (name == "screen") return Screen();
+        if (name == "get") return Get(words);
+        if (name == "set") return Set(drive::SplitWords(line, 3));
+        if (name == "shot") return Shot(words);
+        if (name == "clock") return Clock(words);
+        if (name == "pause" || name == "resume") {
+            paused_ = name == "pause";
+            World::Instance().SendAppFocus(!paused_);
+            World::Instance().SendAppPause(paused_);
+            app_->Frame(0);
+            return drive::Ok();
+        }
+        if (name == "resize") return Resize(words);
+        if (name == "quit") {
+            app_->Quit();
+            finished_ = true;
+            return drive::Ok();
+        }
+        if (name == "kill") {
+            finished_ = true;
+            exitCode_ = 137;
+            return drive::Ok();
+        }
+        auto command = Commands().find(name);
+        if (command != Commands().end()) return command->second(*this, words);
+        return drive::Fail("unknown command: " + name);
+    } catch (const std::exception& e) {
+        return drive::Fail(std::string("the command failed: ") + e.what());
+    }
+}
+
+json Driver::Wait(const std::vector<std::string>& words) {
+    double seconds = 0;
+    if (words.size() != 2 || !ParseSeconds(words[1], seconds) || seconds < 0) return drive::Fail("usage: wait S");
+    RunSeconds(seconds);
+    return drive::Ok();
+}
+
+json Driver::Until(const std::vector<std::string>& words) {
+    double limit = 60;
+    if (words.size() < 2 || (words.size() == 3 && !ParseSeconds(words[2], limit)) || words.size() > 3)
+        return drive::Fail("usage: until NAME [S]");
+    const int frames = static_cast<int>(std::ceil(limit / kFrame));
+    for (int i = 0; i <= frames; ++i) {
+        if (Node* node = FindShown(words[1])) return drive::Ok({{"waited", i * kFrame}, {"rect", ScreenRect(*node)}});
+        RunFrames(1);
+    }
+    return drive::Fail("not shown within " + (words.size() == 3 ? words[2] + " s" : std::string("60 s")));
+}
+
+json Driver::Tap(const std::vector<std::string>& words) {
+    if (words.size() == 3) {
+        double x = 0, y = 0;
+        if (!drive::ParseFloat(words[1], x) || !drive::ParseFloat(words[2], y)) return drive::Fail("usage: tap X Y");
+        TapAt(static_cast<float>(x), static_cast<float>(y));
+        return drive::Ok();
+    }
+    if (words.size() != 2) return drive::Fail("usage: tap NAME or tap X Y");
+    Node* node = FindShown(words[1]);
+    if (!node) return drive::Fail("no shown node named " + words[1]);
+    EventSystem& input = EventSystem::Instance();
+    if (!input.Reachable(*node)) return drive::Fail("a finger cannot reach " + node->Path());
+    const Vec2 at = *input.ScreenCenter(*node);
+    TapAt(at.x, static_cast<float>(Screen::Height()) - at.y);
+    return drive::Ok({{"node", node->Path()}});
+}
+
+json Driver::Drag(const std::vector<std::string>& words) {
+    double v[4];
+    if (words.size() != 5) return drive::Fail("usage: drag X1 Y1 X2 Y2");
+    for (int i = 0; i < 4; ++i)
+        if (!drive::ParseFloat(words[i + 1], v[i])) return drive::Fail("usage: drag X1 Y1 X2 Y2");
+    const float height = static_cast<float>(Screen::Height());
+    const Vec2 from{static_cast<float>(v[0]), height - static_cast<float>(v[1])};
+    const Vec2 to{static_cast<float>(v[2]), height - static_cast<float>(v[3])};
+    EventSystem& input = EventSystem::Instance();
+    input.PointerDown(from);
+    RunFrames(1);
+    constexpr int kSteps = 12;  // a fifth of a second, as a quick finger moves
+    for (int i = 1; i <= kSteps; ++i) {
+        input.PointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+        RunFrames(1);
+    }
+    input.PointerUp(to);
+    RunFrames(1);
+    return drive::Ok();
+}
+
+json Driver::Type(const std::vector<std::string>& words) {
+    if (words.size() != 2) return drive::Fail("usage: type TEXT");
+    EventSystem::Instance().TextInput(words[1]);
+    RunFrames(1);
+    return drive::Ok();
+}
+
+json Driver::Screen() const {
+    json controls = json::array(), texts = json::array();
+    EventSystem& input = EventSystem::Instance();
+    ForEachNode([&](const Node& node) {
+        if (!Shown(node)) return;
+        if (IsControl(node) && input.Reachable(node))
+            controls.push_back({{"name", node.Path()}, {"rect", ScreenRect(node)}});
+        if (const Label* label = node.GetComponent<Label>(); label && label->Enabled() && !label->Text().empty())
+            texts.push_back({{"name", node.Path()},
+                             {"text", label->Text()},
+                             {"rect", ScreenRect(node)},
+                             {"clipped", label->Clipped()}});
+    });
+    json answer = {{"controls", controls},
+                   {"texts", texts},
+                   {"blocked", input.Blocked()},
+                   {"paused", paused_ || Time::TimeScale() == 0}};
+    answer["dialogs"] = json::array();
+    for (auto& [field, probe] : ScreenProbes()) answer[field] = probe();
+    return drive::Ok(answer);
+}
+
+json Driver::Get(const std::vector<std::string>& words) const {
+    if (words.size() != 2) return drive::Fail("usage: get KEY");
+    KeyValueStore& store = KeyValueStore::Main();
+    if (auto number = store.GetInt(words[1])) return drive::Ok({{"value", *number}});
+    if (auto text = store.GetText(words[1])) return drive::Ok({{"value", *text}});
+    return drive::Ok({{"value", nullptr}});
+}
+
+json Driver::Set(const std::vector<std::string>& words) {
+    if (words.size() != 4 || (words[2] != "int" && words[2] != "text"))
+        return drive::Fail("usage: set KEY int|text VALUE");
+    KeyValueStore& store = KeyValueStore::Main();
+    if (words[2] == "int") {
+        long long value = 0;
+        if (!drive::ParseInt(words[3], value) || value < INT32_MIN || value > INT32_MAX)
+            return drive::Fail("not a 32-bit whole number: " + words[3]);
+        store.SetInt(words[1], static_cast<int>(value));
+    } else {
+        store.SetText(words[1], words[3]);
+    }
+    return drive::Ok();
+}
+
+json Driver::Shot(const std::vector<std::string>& words) {
+    if (words.size() != 2) return drive::Fail("usage: shot FILE.png");
+    std::string error;
+    if (!app_->Screenshot(words[1], error)) return drive::Fail(error);
+    return drive::Ok({{"file", words[1]}});
+}
+
+json Driver::Clock(const std::vector<std::string>& words) {
+    double seconds = 0;
+    if (words.size() != 2 || !ParseSeconds(words[1], seconds)) return drive::Fail("usage: clock S");
+    Clock::Advance(seconds);
+    return drive::Ok();
+}
+
+json Driver::Resize(const std::vector<std::string>& words) {
+    long long w = 0, h = 0;
+    if (words.size() != 3 || !drive::ParseInt(words[1], w) || !drive::ParseInt(words[2], h) || w < 320 || h < 180 ||
+        w > 7680 || h > 4320)
+        return drive::Fail("usage: resize W H (320x180 to 7680x4320)");
+    Screen::Set(static_cast<int>(w), static_cast<int>(h));
+    World::Instance().Touch();
+    RunFrames(1);
+    return drive::Ok();
+}
+
+}  // namespace pk

@@ -1,0 +1,62 @@
+#include "platform/window/Engine.h"
+
+#include "platform/async/Routines.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/DrawOrder.h"
+#include "platform/scene/World.h"
+#include "platform/tween/Tweens.h"
+
+namespace pk {
+
+void Engine::Start() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    MainThread::BindToCurrentThread();
+    World& world = World::Instance();
+    world.onRoutines.Add([] { Routines::Update(); });
+    world.onTweens.Add([] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+}
+
+void Engine::Frame(double realDelta) {
+    MainThread::Drain();
+    World::Instance().Frame(realDelta);
+}
+
+Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
+    const PixelRect content = FitAspect(outputWidth, outputHeight, Engine::kMinAspect, Engine::kMaxAspect);
+    if (!(content == content_)) {
+        content_ = content;
+        renderer_.SetContentRect(content);
+        Screen::Set(content.width, content.height, Screen::PixelDensity());
+        World::Instance().Touch();
+    }
+    // PixelRect counts y from the top; input counts it from the bottom.
+    return {static_cast<float>(content.x), static_cast<float>(outputHeight - content.y - content.height)};
+}
+
+bool Presenter::Draw(bool force, bool present) {
+    World& world = World::Instance();
+    if (!force && world.Revision() == drawnRevision_) return false;
+    drawnRevision_ = world.Revision();
+    builder_.Build(list_, DrawOrder::Current());
+    renderer_.BeginFrame(Color::Black());
+    renderer_.Draw(list_);
+    if (present) renderer_.Present();
+    return true;
+}
+
+bool Presenter::SaveShot(const std::string& path, std::string& error) {
+    Draw(true, false);
+    auto pixels = renderer_.ReadPixels();
+    if (!pixels || !pixels->SavePng(path)) {
+        error = "cannot write the screenshot " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pk

@@ -1,0 +1,49 @@
+#pragma once
+// The engine's frame: what runs on the main thread each frame, and the picture drawn from it.
+// Routines and tweens join the world's frame here, once per process.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawListBuilder.h"
+
+namespace pk {
+
+class Renderer;
+
+class Engine {
+public:
+    // Binds the main thread and connects routines and tweens to the world's frame.
+    static void Start();
+    // Callbacks posted from other threads, then one frame of the world.
+    static void Frame(double realDelta);
+    // Shapes outside 4:3 to 21:9 are letterboxed.
+    static constexpr float kMinAspect = 4.0f / 3.0f;
+    static constexpr float kMaxAspect = 21.0f / 9.0f;
+};
+
+// Draws the scene on a renderer when the world changed since the last picture.
+class Presenter {
+public:
+    explicit Presenter(Renderer& renderer) : renderer_(renderer) {}
+    // Fits the content rectangle to the output and tells the scene its size. Returns the content's
+    // lower-left offset in output pixels (y up), for mapping input.
+    Vec2 Layout(int outputWidth, int outputHeight);
+    // True when it drew (and presented when `present`).
+    bool Draw(bool force, bool present);
+    // The last drawn picture to a PNG file.
+    bool SaveShot(const std::string& path, std::string& error);
+    const DrawList& LastList() const { return list_; }
+
+private:
+    Renderer& renderer_;
+    DrawList list_;
+    DrawListBuilder builder_;
+    std::uint64_t drawnRevision_ = 0;
+    PixelRect content_;
+};
+
+}  // namespace pk
