@@ -6,30 +6,14 @@
 #include <string>
 
 #include "platform/scene/Graphic.h"
+#include "platform/text/TextStyle.h"
 
 namespace pk {
 
-enum class TextAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
-
-struct TextStyle {
-    float size = 36;  // design units
-    bool bold = false;
-    bool italic = false;
-    Color color = Color::White();
-    TextAlign align = TextAlign::Center;
-    bool wrap = true;
-    // Shrinks down to minSize when the text does not fit the rectangle.
-    bool shrinkToFit = false;
-    float minSize = 20;
-    float lineSpacing = 1;
-    float outlineWidth = 0;  // design units; 0 for none
-    Color outlineColor = Color::Black();
-    Color shadowColor = Color::Clear();  // a soft drop shadow when its alpha is above 0
-    Vec2 shadowOffset{0, -3};
-};
+struct TextRequest;
 
 class Label : public Cloneable<Label, Graphic> {
-public:
+  public:
     Label() { raycastTarget = false; }
 
     const std::string& Text() const { return text_; }
@@ -54,11 +38,17 @@ public:
 
     // The language whose fonts and direction the text uses; empty: the process's language.
     void SetLanguage(std::string code);
+    const std::string& Language() const { return language_; }
 
-protected:
+  protected:
+    void OnCreate() override;
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
 
-private:
+  private:
+    TextRequest Request() const;
+    void Changed();
+
+    float pixelsPerUnit_ = 1;  // of the last build: Clipped() and UsedSize() answer for it
     std::string text_;
     TextStyle style_;
     bool rich_ = true;
