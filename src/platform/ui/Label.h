@@ -42,13 +42,14 @@ class Label : public Cloneable<Label, Graphic> {
 
   protected:
     void OnCreate() override;
+    void OnLateFrame() override;
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
 
   private:
     TextRequest Request() const;
-    void Changed();
 
     float pixelsPerUnit_ = 1;  // of the last build: Clipped() and UsedSize() answer for it
+    Vec2 builtSize_{0, 0};
     std::string text_;
     TextStyle style_;
     bool rich_ = true;
