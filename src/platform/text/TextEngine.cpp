@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kShrinkSteps = 7;
 constexpr float kFitTolerance = 0.5f;  // pixels
-constexpr std::size_t kMaxMeasures = 4096;
+// Fits and measures are small; past this many each table starts afresh.
+constexpr std::size_t kMaxRemembered = 4096;
 
 std::string StyleKey(const TextStyle& s) {
     const auto color = [](Color c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
@@ -103,18 +104,24 @@ TextEngine& TextEngine::Instance() {
 }
 
 TextFit TextEngine::Fit(const TextRequest& request) {
-    return RenderWhole(request)->fit;
+    std::string key = RequestKey(request);
+    if (auto it = index_.find(key); it != index_.end()) return it->second->value->fit;
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    TextFit fit;
+    Fitter(request).Run(fit);
+    RememberFit(std::move(key), fit);
+    return fit;
 }
 
 std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& request) {
-    auto whole = RenderWhole(request);
     const int visible = request.visibleClusters;
-    if (visible < 0 || visible >= whole->fit.clusterCount) return whole;
+    if (visible < 0) return RenderWhole(request);
+    const TextFit fit = Fit(request);
+    if (visible >= fit.clusterCount) return RenderWhole(request);
     auto partial = std::make_shared<RenderedText>();
-    partial->fit = whole->fit;
+    partial->fit = fit;
     if (visible > 0) {
-        auto layout = Fitter(request).LayoutAt(whole->fit.usedSize, whole->fit.breaksWords);
-        partial->raster = layout->Rasterise(visible);
+        partial->raster = Fitter(request).LayoutAt(fit.usedSize, fit.breaksWords)->Rasterise(visible);
         ++rasterCount_;
     }
     return partial;
@@ -128,11 +135,23 @@ std::shared_ptr<const RenderedText> TextEngine::RenderWhole(const TextRequest& r
     }
     auto rendered = std::make_shared<RenderedText>();
     const Fitter fitter(request);
-    auto layout = fitter.Run(rendered->fit);
+    std::unique_ptr<TextLayout> layout;
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        rendered->fit = it->second;
+        layout = fitter.LayoutAt(rendered->fit.usedSize, rendered->fit.breaksWords);
+    } else {
+        layout = fitter.Run(rendered->fit);
+        RememberFit(key, rendered->fit);
+    }
     rendered->raster = layout->Rasterise();
     ++rasterCount_;
     Store(std::move(key), rendered);
     return rendered;
+}
+
+void TextEngine::RememberFit(std::string key, const TextFit& fit) {
+    if (fits_.size() >= kMaxRemembered) fits_.clear();
+    fits_[std::move(key)] = fit;
 }
 
 Vec2 TextEngine::Measure(const std::string& text, bool rich, const TextStyle& style,
@@ -142,7 +161,7 @@ Vec2 TextEngine::Measure(const std::string& text, bool rich, const TextStyle& st
     std::string key = RequestKey(request);
     if (auto it = measures_.find(key); it != measures_.end()) return it->second;
     const PixelBox box = Fitter(request).LayoutAt(style.size, true)->Logical();
-    if (measures_.size() >= kMaxMeasures) measures_.clear();
+    if (measures_.size() >= kMaxRemembered) measures_.clear();
     return measures_[std::move(key)] = Vec2(box.width, box.height);
 }
 
@@ -173,6 +192,7 @@ void TextEngine::ClearCache() {
     entries_.clear();
     index_.clear();
     measures_.clear();
+    fits_.clear();
     bytes_ = 0;
 }
 

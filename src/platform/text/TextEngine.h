@@ -46,7 +46,7 @@ class TextEngine {
   public:
     static TextEngine& Instance();
 
-    // The fit of the whole text (cached with its raster).
+    // The fit of the whole text; it lays the text out but does not draw it.
     TextFit Fit(const TextRequest& request);
     // The drawn text. A partial reveal is drawn afresh and not kept: it changes every few frames.
     std::shared_ptr<const RenderedText> Render(const TextRequest& request);
@@ -73,11 +73,13 @@ class TextEngine {
 
     std::shared_ptr<const RenderedText> RenderWhole(const TextRequest& request);
     void Store(std::string key, std::shared_ptr<const RenderedText> value);
+    void RememberFit(std::string key, const TextFit& fit);
     void Evict();
 
     std::list<Entry> entries_;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, Vec2> measures_;
+    std::unordered_map<std::string, TextFit> fits_;
     std::size_t limit_ = 64u << 20;
     std::size_t bytes_ = 0;
     std::size_t rasterCount_ = 0;

@@ -39,6 +39,17 @@ TEST_F(TextEngineTest, DrawsOnceForTheSameRequest) {
     EXPECT_EQ(engine.RasterCount(), before + 1);
 }
 
+TEST_F(TextEngineTest, FittingAloneDrawsNothing) {
+    // Questions about clipping or cluster counts (the driver asks them of every label) must not
+    // rasterise a size that is never shown.
+    const std::size_t before = engine.RasterCount();
+    const TextFit fit = engine.Fit(Request("Overtricks", {300, 80}));
+    EXPECT_EQ(engine.RasterCount(), before);
+    EXPECT_EQ(engine.CachedCount(), 0u);
+    EXPECT_EQ(fit.clusterCount, 10);
+    EXPECT_EQ(engine.Render(Request("Overtricks", {300, 80}))->fit.usedSize, fit.usedSize);
+}
+
 TEST_F(TextEngineTest, DrawsAgainWhenWhatShowsChanges) {
     const TextRequest base = Request("Collect the trick", {400, 100});
     auto reference = engine.Render(base);
@@ -183,6 +194,67 @@ TEST_F(TextEngineTest, EmptyAndHostileTextsDrawSafely) {
     }
     EXPECT_EQ(engine.Render(Request(""))->raster.bitmap, nullptr);
     EXPECT_EQ(engine.Fit(Request("&amp;<&>")).clusterCount, 8);
+}
+
+TEST_F(TextEngineTest, LineSpacingSpreadsTheLines) {
+    TextStyle style;
+    const float normal = engine.Fit(Request("one\ntwo\nthree", {}, style)).size.y;
+    style.lineSpacing = 1.5f;
+    const float spread = engine.Fit(Request("one\ntwo\nthree", {}, style)).size.y;
+    EXPECT_GT(spread, 1.3f * normal);
+}
+
+TEST_F(TextEngineTest, OutlineAndShadowWidenTheBitmapNotTheBlock) {
+    TextStyle style;
+    style.shadowBlur = 0;
+    const auto plain = engine.Render(Request("Win", {}, style));
+    style.outlineWidth = 4;
+    style.outlineColor = Color{0, 0, 1, 1};
+    const auto outlined = engine.Render(Request("Win", {}, style));
+    style.shadowColor = Color{1, 0, 0, 1};
+    style.shadowOffset = {0, -12};  // down
+    const auto shadowed = engine.Render(Request("Win", {}, style));
+
+    EXPECT_EQ(outlined->fit.size, plain->fit.size);
+    EXPECT_GT(outlined->raster.bitmap->Width(), plain->raster.bitmap->Width());
+    EXPECT_GE(shadowed->raster.bitmap->Height(), outlined->raster.bitmap->Height() + 10);
+    EXPECT_EQ(shadowed->raster.top, outlined->raster.top);  // the shadow only reaches down
+
+    // The bottom rows hold only the red shadow; the rows at the block's top only blue outline
+    // and white fill.
+    const Bitmap& b = *shadowed->raster.bitmap;
+    auto pixel = [&](int x, int y) { return b.Pixels() + (y * b.Width() + x) * 4; };
+    int shadowPixels = 0;
+    for (int y = b.Height() - 6; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (pixel(x, y)[3] > 128) {
+                ++shadowPixels;
+                EXPECT_GT(pixel(x, y)[0], 200);
+                EXPECT_LT(pixel(x, y)[2], 50);
+            }
+    EXPECT_GT(shadowPixels, 0);
+}
+
+TEST_F(TextEngineTest, SoftShadowHasASoftEdge) {
+    TextStyle style;
+    style.shadowColor = Color::Black();
+    style.shadowOffset = {0, -20};
+    style.shadowBlur = 0;
+    // Pixels in the middle column that are neither clear nor solid: the edges.
+    auto edgePixels = [&](const RenderedText& r) {
+        const Bitmap& b = *r.raster.bitmap;
+        int count = 0;
+        for (int y = 0; y < b.Height(); ++y) {
+            const int alpha = b.Pixels()[(y * b.Width() + b.Width() / 2) * 4 + 3];
+            count += alpha > 10 && alpha < 245;
+        }
+        return count;
+    };
+    const int hard = edgePixels(*engine.Render(Request("I", {}, style)));
+    style.shadowBlur = 9;
+    const int soft = edgePixels(*engine.Render(Request("I", {}, style)));
+    EXPECT_LE(hard, 4);
+    EXPECT_GE(soft, 6);
 }
 
 TEST(TextLanguage, KnowsDirectionAndFallsBackToEnglish) {
