@@ -1,7 +1,7 @@
 #pragma once
 // Lays out, fits and rasterises texts, and keeps what it drew. A text is rasterised once for
 // each (text, style, language, pixel size, box); the cache holds at most a bounded number of
-// bytes and drops the least recently used first.
+// bytes and drops the least recently used first. Main thread only.
 
 #include <cstddef>
 #include <list>

@@ -17,8 +17,8 @@ namespace pk {
 
 namespace {
 
-// Cairo refuses larger surfaces; a text that needs more is cut with a warning.
-constexpr int kMaxRasterSide = 8192;
+// Wider than any window: a text that needs more is cut, with a warning, rather than take 64 MiB.
+constexpr int kMaxRasterSide = 4096;
 
 PangoFontMap* SharedFontMap() {
     static PangoFontMap* map = pango_cairo_font_map_new();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/text/TextLanguage.h"
 
 namespace pk {
@@ -194,6 +197,24 @@ TEST_F(TextEngineTest, EmptyAndHostileTextsDrawSafely) {
     }
     EXPECT_EQ(engine.Render(Request(""))->raster.bitmap, nullptr);
     EXPECT_EQ(engine.Fit(Request("&amp;<&>")).clusterCount, 8);
+}
+
+TEST_F(TextEngineTest, TagColoursReachThePixels) {
+    auto strongest = [&](const std::string& text) {
+        const Bitmap& b = *engine.Render(Request(text))->raster.bitmap;
+        std::array<int, 4> best{};
+        for (int i = 0; i < b.Width() * b.Height(); ++i)
+            if (b.Pixels()[i * 4 + 3] > best[3]) std::copy_n(b.Pixels() + i * 4, 4, best.begin());
+        return best;
+    };
+    const auto red = strongest("<color=#FF000080>I</color>");
+    EXPECT_NEAR(red[3], 128, 2);
+    EXPECT_GT(red[0], 240);
+    EXPECT_LT(red[1], 15);
+    const auto quoted = strongest("<color=\"#00FF00\">I</color>");
+    EXPECT_EQ(quoted[3], 255);
+    EXPECT_GT(quoted[1], 240);
+    EXPECT_LT(quoted[0], 15);
 }
 
 TEST_F(TextEngineTest, LineSpacingSpreadsTheLines) {
