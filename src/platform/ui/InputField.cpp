@@ -182,6 +182,8 @@ void InputField::OnFrame() {
     Selectable::OnFrame();
     if (!focused_) return;
     if (!IsInteractable()) return DeactivateInput();
+    // Someone else took the keyboard: the edit is over.
+    if (EventSystem::Instance().Focus() != this) return EndEdit();
     if (!textLabel) return;
     blinkClock_ += Time::UnscaledDeltaTime();
     ShowCaret(std::fmod(blinkClock_, 2 * kBlinkSeconds) < kBlinkSeconds);

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/core/Time.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/PointerSpace.h"
 
 namespace pk {
 
@@ -35,7 +35,8 @@ float RubberDelta(float over, float viewSize) {
 }
 
 constexpr float kRestSpeed = 1;         // units a second below which a glide stops
-constexpr float kSnapDistance = 0.01f;  // units from the edge at which a spring ends
+constexpr float kSnapDistance = 0.01f;  // smallest move that a normalised position makes
+constexpr float kSpringSnap = 0.5f;     // units from the edge at which a spring ends
 
 }  // namespace
 
@@ -157,7 +158,7 @@ void ScrollView::MoveContentTo(Vec2 anchored) {
 }
 
 std::optional<Vec2> ScrollView::ViewPoint(const PointerEvent& event) const {
-    return RectUtility::ScreenPointToLocalPoint(View(), event.position, event.camera);
+    return PointerInNode(View(), event);
 }
 
 void ScrollView::OnPointerDown(PointerEvent&) {
@@ -227,7 +228,7 @@ void ScrollView::Step(float dt) {
             if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) {
                 velocity_[axis] = 0;
             } else if (movement == Movement::Elastic && offset[axis] != 0) {
-                if (std::abs(offset[axis]) <= kSnapDistance) {
+                if (std::abs(offset[axis]) <= kSpringSnap) {
                     position[axis] += offset[axis];
                     velocity_[axis] = 0;
                     continue;
@@ -244,7 +245,12 @@ void ScrollView::Step(float dt) {
                 velocity_[axis] = 0;
             }
         }
-        if (movement == Movement::Clamped) position += Offset(position - node->AnchoredPosition());
+        if (movement == Movement::Clamped) {
+            const Vec2 held = Offset(position - node->AnchoredPosition());
+            position += held;
+            for (int axis = 0; axis < 2; ++axis)
+                if (held[axis] != 0) velocity_[axis] = 0;
+        }
         MoveContentTo(position);
     }
     if (dragging_ && inertia && dt > 0) {

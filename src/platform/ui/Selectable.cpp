@@ -6,6 +6,7 @@
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerSpace.h"
 
 namespace pk {
 
@@ -82,8 +83,8 @@ void Selectable::OnPointerExit(PointerEvent&) {
 bool Selectable::ReleasedInside(const PointerEvent& event) const {
     const float threshold = EventSystem::Instance().dragThreshold;
     const Vec2 moved = event.position - event.pressPosition;
-    if (glm::dot(moved, moved) > threshold * threshold) return false;
-    return RectUtility::RectangleContainsScreenPoint(GetNode(), event.position, event.camera);
+    if (glm::dot(moved, moved) >= threshold * threshold) return false;
+    return PointerOverNode(GetNode(), event);
 }
 
 template <class Handler>
@@ -131,7 +132,10 @@ void Selectable::OnDeactivate() {
 void Selectable::OnFrame() {
     const State state = CurrentState();
     if (state != shownState_) ApplyState(false);
-    if (fadeElapsed_ < fadeDuration) ApplyTint(shownState_, false);
+    if (useTint && fadeElapsed_ < fadeDuration) {
+        fadeElapsed_ += Time::UnscaledDeltaTime();
+        ApplyTint(shownState_, false);
+    }
     ApplyPressScale(false);
 }
 
@@ -160,13 +164,9 @@ void Selectable::ApplyTint(State state, bool instant) {
     }
     const Color* stateTint[] = {&tints.normal, &tints.highlighted, &tints.pressed, &tints.disabled};
     fadeTo_ = baseTint_ * *stateTint[static_cast<int>(state)];
-    if (instant || fadeDuration <= 0) {
-        fadeElapsed_ = fadeDuration;
-    } else {
-        fadeElapsed_ += Time::UnscaledDeltaTime();
-    }
-    const float t = fadeDuration <= 0 ? 1 : Clamp01(fadeElapsed_ / fadeDuration);
-    writtenTint_ = Lerp(fadeFrom_, fadeTo_, t);
+    if (instant) fadeElapsed_ = fadeDuration;
+    const bool done = fadeElapsed_ >= fadeDuration;
+    writtenTint_ = done ? fadeTo_ : Lerp(fadeFrom_, fadeTo_, fadeElapsed_ / fadeDuration);
     graphic->SetTint(writtenTint_);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/scene/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/PointerSpace.h"
 
 namespace pk {
 
@@ -110,8 +110,8 @@ void Slider::OnPointerDown(PointerEvent& event) {
     if (!IsInteractable()) return;
     grabOffset_ = 0;
     Node* handle = handleRect.Get();
-    if (handle && RectUtility::RectangleContainsScreenPoint(*handle, event.position, event.camera)) {
-        if (auto local = RectUtility::ScreenPointToLocalPoint(*handle, event.position, event.camera))
+    if (handle && PointerOverNode(*handle, event)) {
+        if (auto local = PointerInNode(*handle, event))
             grabOffset_ = (*local)[Axis()] - handle->LocalRect().Center()[Axis()];
     }
     FollowPointer(event);
@@ -123,7 +123,7 @@ void Slider::OnDrag(PointerEvent& event) {
 
 void Slider::FollowPointer(const PointerEvent& event) {
     Node* track = Track();
-    const auto local = RectUtility::ScreenPointToLocalPoint(*track, event.position, event.camera);
+    const auto local = PointerInNode(*track, event);
     if (!local) return;
     const Rect rect = track->LocalRect();
     const int axis = Axis();

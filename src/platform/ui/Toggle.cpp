@@ -37,7 +37,7 @@ void Toggle::Set(bool on, bool notify) {
     const bool grouped = group && group->IsActiveAndEnabled() && IsActiveAndEnabled();
     // The last toggle on in a group that must keep one stays on.
     if (!on && grouped && !group->CanSwitchOff(*this)) on = true;
-    if (isOn_ == on) return;
+    if (isOn_ == on) return ShowCheckmark();
     isOn_ = on;
     if (on && grouped) group->NotifyToggleOn(*this, notify);
     ShowCheckmark();
@@ -45,7 +45,12 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowCheckmark() {
-    if (Graphic* mark = checkmark.Get()) mark->SetEnabled(isOn_);
+    if (Graphic* mark = checkmark.Get(); mark && mark->Enabled() != isOn_) mark->SetEnabled(isOn_);
+}
+
+void Toggle::OnFrame() {
+    Selectable::OnFrame();
+    ShowCheckmark();
 }
 
 void Toggle::OnActivate() {

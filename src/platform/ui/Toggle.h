@@ -33,6 +33,7 @@ class Toggle : public Cloneable<Toggle, Selectable> {
     void OnClicked(PointerEvent& event) override;
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnFrame() override;
     void RemapAfterClone(const CloneMap& map) override;
 
   private:

@@ -32,7 +32,9 @@ class ToggleGroup : public Cloneable<ToggleGroup> {
     void EnsureValidState();
 
   protected:
+    // Again before the first frame: toggles below register after their group has activated.
     void OnActivate() override { EnsureValidState(); }
+    void OnBegin() override { EnsureValidState(); }
 
   private:
     std::vector<Weak<Toggle>> toggles_;
