@@ -10,7 +10,7 @@
 namespace pk {
 
 class Bitmap {
-public:
+  public:
     Bitmap(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -19,11 +19,19 @@ public:
     int Pitch() const { return width_ * 4; }
     // Unique for the life of the process; the renderer keys its textures by it.
     std::uint64_t Id() const { return id_; }
-    // Converts from Cairo's premultiplied ARGB32 (native endian) into straight RGBA.
+    // Converts from Cairo's premultiplied ARGB32 (native endian) into straight RGBA. Fully transparent
+    // pixels take the colour of an opaque neighbour, so that linear filtering at an edge does not
+    // darken it.
     void LoadPremultipliedArgb(const std::uint8_t* data, int stride);
+    // The reverse, into a buffer of Height() rows of `stride` bytes.
+    void StorePremultipliedArgb(std::uint8_t* data, int stride) const;
     bool SavePng(const std::string& path) const;
+    // nullptr (and a warning) when the file is missing or not a PNG.
+    static std::shared_ptr<Bitmap> LoadPng(const std::string& path);
 
-private:
+  private:
+    void BleedIntoTransparent();
+
     int width_, height_;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t id_;

@@ -12,15 +12,16 @@ namespace pk {
 struct Vertex {
     Vec3 position;  // local space of the graphic's node
     Color color;
-    Vec2 uv;
+    Vec2 uv;  // 0 to 1 across the bitmap, v up: (0, 0) is its lower-left corner
 };
 
 class MeshBuilder {
-public:
+  public:
     void Clear();
     // Adds a quad from lower-left, upper-left, upper-right, lower-right (clockwise on screen).
     void AddQuad(const Vertex& ll, const Vertex& ul, const Vertex& ur, const Vertex& lr);
-    // Adds a quad split into cols x rows cells, so that a tilted one maps its texture closely.
+    // Adds a quad split into cols x rows cells, so that a tilted one maps its texture closely
+    // (the renderer maps each triangle affinely). The uv rectangle maps onto rect corner to corner.
     void AddGridQuad(Rect rect, Rect uv, Color color, int cols, int rows);
     std::uint32_t AddVertex(const Vertex& v);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

@@ -13,7 +13,7 @@ namespace pk {
 class SpriteSource;
 
 class Sprite {
-public:
+  public:
     Sprite() = default;
     // An SVG document from the assets (path relative to assets/), or its text.
     static Sprite FromSvgFile(const std::string& assetPath);
@@ -29,10 +29,24 @@ public:
     Vec4 Border() const { return border_; }
     Sprite WithBorder(Vec4 border) const;
     // The raster for a pixel size; sizes are rounded up to steps so that small changes reuse it.
+    // A vector raster carries a transparent margin of RasterMargin() pixels on every side, so that
+    // the edges of a rotated picture blend under linear filtering; the picture fills the rest.
     BitmapPtr RasterFor(int pixelWidth, int pixelHeight) const;
+    int RasterMargin() const;
+    // The part of a raster that the picture covers, in uv (v up).
+    Rect ContentUv(const Bitmap& raster) const;
+
+    // Pixel sizes that share a raster: rounded up to a step of about a tenth of the size.
+    static int SizeStep(int pixels);
+    // Where FromSvgFile looks (default: $PIKORA_ASSETS, else "assets").
+    static void SetAssetRoot(std::string directory);
+    // Rasters drawn since start, for checks that a frame rasterised nothing.
+    static std::uint64_t RasterCount();
+    // Frees cached rasters that no one holds any more.
+    static void ReleaseUnusedRasters();
     bool operator==(const Sprite& o) const { return source_ == o.source_ && border_ == o.border_; }
 
-private:
+  private:
     std::shared_ptr<SpriteSource> source_;
     Vec4 border_{0};
 };

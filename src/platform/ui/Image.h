@@ -1,5 +1,8 @@
 #pragma once
-// Draws a sprite (or a plain colour) in the node's rectangle: simple, nine-sliced, or filled.
+// Draws a sprite (or a plain colour) in the node's rectangle: simple, nine-sliced, or filled. The
+// picture is rasterised for the pixels it covers at rest; after changing a public field, call
+// SetMeshDirty(). On a perspective canvas a simple image is split into cells so that its texture
+// does not warp when tilted.
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Graphic.h"
@@ -7,7 +10,7 @@
 namespace pk {
 
 class Image : public Cloneable<Image, Graphic> {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -24,14 +27,22 @@ public:
     void SetNativeSize();
     // Hit only where the sprite's alpha reaches this threshold (0: the whole rectangle).
     float alphaHitThreshold = 0;
+    // Raster pixels for each pixel shown at rest: above 1 for a picture that is shown larger than
+    // its design size (a card lifted towards the camera).
+    float rasterScale = 1;
 
     bool HitTest(Vec2 localPoint) const override;
 
-protected:
+  protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
 
-private:
+  private:
+    bool OnPerspectiveCanvas() const;
+    Rect DrawRect() const;
+    bool InsideFill(Vec2 point, Rect rect) const;
+
     Sprite sprite_;
+    BitmapPtr raster_;  // the last one built, for the alpha hit test
     float fillAmount_ = 1;
 };
 

@@ -1,0 +1,57 @@
+#pragma once
+// One frame's triangles, projected to pixels and grouped into batches that share a bitmap and a
+// clip rectangle. Batches draw in order; a later one lies on top.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+
+namespace pk {
+
+// Laid out as the renderer's vertex, so that a batch goes to it without a copy.
+struct DrawVertex {
+    float x, y;               // pixels from the target's upper-left corner, y down
+    std::uint8_t r, g, b, a;  // straight alpha
+    float u, v;               // v down
+};
+
+// Pixels of the target, y down.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct DrawBatch {
+    BitmapPtr bitmap;  // nullptr: untextured
+    std::optional<PixelRect> clip;
+    std::uint32_t firstVertex = 0, vertexCount = 0;
+    // Indices count from the batch's first vertex.
+    std::uint32_t firstIndex = 0, indexCount = 0;
+};
+
+class DrawList {
+  public:
+    void Clear(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<DrawVertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
+    const std::vector<DrawBatch>& Batches() const { return batches_; }
+    std::size_t TriangleCount() const { return indices_.size() / 3; }
+
+    // Starts a batch unless the last one has the same bitmap and clip; returns the index that the
+    // batch's next vertex gets.
+    int Open(const BitmapPtr& bitmap, const std::optional<PixelRect>& clip);
+    void AddVertex(const DrawVertex& vertex);
+    void AddTriangle(int a, int b, int c);
+
+  private:
+    int width_ = 0, height_ = 0;
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace pk

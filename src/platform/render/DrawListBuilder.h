@@ -1,0 +1,53 @@
+#pragma once
+// Fills a draw list: each mesh is moved to world space by its node's matrix, projected through its
+// canvas's camera (or the overlay mapping), culled and clipped, and appended in draw order.
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Mesh.h"
+
+namespace pk {
+
+// World space to clip space, and the target that clip space maps onto.
+struct Projection {
+    Mat4 viewProjection{1};
+    Vec2 targetSize{0, 0};
+
+    // Overlay canvases: world units are pixels from the lower-left corner.
+    static Projection Overlay(Vec2 targetSize);
+    static Projection Perspective(const Mat4& projection, const Mat4& view, Vec2 targetSize);
+};
+
+struct MeshDraw {
+    const MeshBuilder* mesh = nullptr;
+    Mat4 localToWorld{1};
+    float alpha = 1;
+    bool cullBackFace = false;
+    std::optional<Rect> clip;  // screen pixels, y up (a mask's ScreenRect)
+};
+
+class DrawListBuilder {
+  public:
+    void Begin(DrawList& list, int width, int height);
+    // Appends one mesh. Triangles that reach behind the camera are dropped, as are back faces when
+    // asked and triangles wholly outside the clip.
+    void Add(const MeshDraw& draw, const Projection& projection);
+
+  private:
+    struct Projected {
+        float x, y;
+        bool valid;
+    };
+    bool Keep(const Projected& a, const Projected& b, const Projected& c, bool cullBackFace) const;
+    PixelRect ToPixels(const Rect& clip) const;
+
+    DrawList* list_ = nullptr;
+    std::vector<Projected> projected_;
+    std::vector<int> remap_;
+    std::optional<PixelRect> clip_;
+};
+
+}  // namespace pk

@@ -1,0 +1,187 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/Log.h"
+
+namespace pk {
+namespace {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_Rect ToSdl(const PixelRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+}
+
+}  // namespace
+
+PixelRect FitAspect(int width, int height, float minAspect, float maxAspect) {
+    if (width <= 0 || height <= 0) return {0, 0, 0, 0};
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    if (aspect > maxAspect) {
+        const int w = static_cast<int>(std::lround(static_cast<float>(height) * maxAspect));
+        return {(width - w) / 2, 0, w, height};
+    }
+    if (aspect < minAspect) {
+        const int h = static_cast<int>(std::lround(static_cast<float>(width) / minAspect));
+        return {0, (height - h) / 2, width, h};
+    }
+    return {0, 0, width, height};
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHidden(int width, int height, Backend backend) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log::Error("[Render] no video: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow("pikora", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                          height, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        log::Error("[Render] cannot open a window: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* sdl = nullptr;
+    if (backend == Backend::Accelerated) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        log::Error("[Render] cannot create a renderer: {}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    auto renderer = std::make_unique<Renderer>(sdl);
+    renderer->ownedWindow_ = window;
+    renderer->ownsRenderer_ = true;
+    return renderer;
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
+    if (!ownsRenderer_) return;
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(ownedWindow_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Renderer::IsSoftware() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+int Renderer::OutputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::OutputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+PixelRect Renderer::ContentRect() const {
+    return content_ ? *content_ : PixelRect{0, 0, OutputWidth(), OutputHeight()};
+}
+
+void Renderer::BeginFrame(Color background) {
+    ++frame_;
+    stats_ = {};
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect content = ToSdl(ContentRect());
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderFillRect(renderer_, &content);
+}
+
+SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
+    if (!bitmap) return nullptr;
+    Texture& entry = textures_[bitmap->Id()];
+    entry.lastFrame = frame_;
+    if (entry.texture) return entry.texture;
+    entry.bitmap = bitmap;
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      bitmap->Width(), bitmap->Height());
+    if (!entry.texture) {
+        log::Error("[Render] cannot make a {}x{} texture: {}", bitmap->Width(), bitmap->Height(),
+                   SDL_GetError());
+        textures_.erase(bitmap->Id());
+        return nullptr;
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, bitmap->Pixels(), bitmap->Pitch());
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    ++stats_.uploads;
+    return entry.texture;
+}
+
+void Renderer::Draw(const DrawList& list) {
+    const SDL_Rect content = ToSdl(ContentRect());
+    SDL_RenderSetViewport(renderer_, &content);
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+    for (const DrawBatch& batch : list.Batches()) {
+        if (batch.indexCount == 0) continue;
+        SDL_Texture* texture = TextureFor(batch.bitmap);
+        if (batch.bitmap && !texture) continue;
+        if (batch.clip) {
+            const SDL_Rect clip = ToSdl(*batch.clip);
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices + batch.firstVertex,
+                           static_cast<int>(batch.vertexCount), list.Indices().data() + batch.firstIndex,
+                           static_cast<int>(batch.indexCount));
+        ++stats_.batches;
+        stats_.triangles += static_cast<int>(batch.indexCount / 3);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+std::shared_ptr<Bitmap> Renderer::ReadPixels() const {
+    const PixelRect content = ContentRect();
+    auto bitmap = std::make_shared<Bitmap>(content.width, content.height);
+    const SDL_Rect rect = ToSdl(content);
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, bitmap->Pixels(), bitmap->Pitch()) !=
+        0) {
+        log::Error("[Render] cannot read the frame: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::uint8_t* pixels = bitmap->Pixels();
+    for (int i = 3; i < bitmap->Pitch() * bitmap->Height(); i += 4) pixels[i] = 255;
+    return bitmap;
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_);
+    EvictTextures();
+}
+
+void Renderer::EvictTextures() {
+    std::erase_if(textures_, [this](auto& entry) {
+        const Texture& texture = entry.second;
+        const bool unused = texture.bitmap.expired() || frame_ - texture.lastFrame > kIdleFrames;
+        if (unused) SDL_DestroyTexture(texture.texture);
+        return unused;
+    });
+}
+
+}  // namespace pk

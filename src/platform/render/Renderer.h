@@ -1,0 +1,82 @@
+#pragma once
+// Draws a draw list with SDL's geometry renderer: bitmaps become textures once (keyed by their id,
+// dropped when unused), sampled linearly and blended with straight alpha, which the software
+// renderer also supports. A bitmap's pixels must not change once it has been drawn.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace pk {
+
+// The largest rectangle of the output whose aspect lies within [minAspect, maxAspect], centred;
+// the rest is letterbox bars.
+PixelRect FitAspect(int width, int height, float minAspect, float maxAspect);
+
+class Renderer {
+  public:
+    enum class Backend { Accelerated, Software };
+
+    // Draws on a renderer that the caller owns and keeps alive.
+    explicit Renderer(SDL_Renderer* renderer);
+    // A hidden window of its own (tests, the driver). Falls back to software when there is no
+    // accelerated renderer; nullptr (and an error) when there is no video at all.
+    static std::unique_ptr<Renderer> CreateHidden(int width, int height, Backend backend);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsSoftware() const;
+    int OutputWidth() const;
+    int OutputHeight() const;
+
+    // Where the picture goes; outside it the bars are drawn. Default: the whole output.
+    void SetContentRect(std::optional<PixelRect> rect) { content_ = rect; }
+    PixelRect ContentRect() const;
+
+    // Clears the bars to black and the content to `background`.
+    void BeginFrame(Color background);
+    // Draws the list into the content rectangle (its pixels are the content's).
+    void Draw(const DrawList& list);
+    // The content as it stands now, before Present; alpha is opaque.
+    std::shared_ptr<Bitmap> ReadPixels() const;
+    // Shows the frame and drops textures not drawn for a while or whose bitmap is gone.
+    void Present();
+
+    struct Stats {
+        int batches = 0;
+        int triangles = 0;
+        int uploads = 0;
+    };
+    // Counts since the last BeginFrame.
+    const Stats& FrameStats() const { return stats_; }
+    std::size_t TextureCount() const { return textures_.size(); }
+    // Frames a texture may go undrawn before it is dropped.
+    static constexpr std::uint64_t kIdleFrames = 120;
+
+  private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<const Bitmap> bitmap;
+        std::uint64_t lastFrame = 0;
+    };
+    SDL_Texture* TextureFor(const BitmapPtr& bitmap);
+    void EvictTextures();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* ownedWindow_ = nullptr;
+    bool ownsRenderer_ = false;
+    std::optional<PixelRect> content_;
+    std::unordered_map<std::uint64_t, Texture> textures_;
+    std::uint64_t frame_ = 0;
+    Stats stats_;
+};
+
+}  // namespace pk

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "TestArt.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+namespace pk {
+namespace {
+
+constexpr int kWidth = 200, kHeight = 100;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// y counts up from the bottom, as in the scene.
+Rgb At(const Bitmap& frame, int x, int yUp) {
+    const std::uint8_t* p = frame.Pixels() + (frame.Height() - 1 - yUp) * frame.Pitch() + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+MeshBuilder Quad(Rect rect, Color color, BitmapPtr bitmap = nullptr, Rect uv = {0, 0, 1, 1}) {
+    MeshBuilder mesh;
+    mesh.AddGridQuad(rect, uv, color, 1, 1);
+    mesh.bitmap = std::move(bitmap);
+    return mesh;
+}
+
+#define EXPECT_RGB(frame, x, y, R, G, B, tolerance)                     \
+    do {                                                                \
+        const Rgb got = At(frame, x, y);                                \
+        EXPECT_NEAR(got.r, R, tolerance) << "at " << (x) << "," << (y); \
+        EXPECT_NEAR(got.g, G, tolerance) << "at " << (x) << "," << (y); \
+        EXPECT_NEAR(got.b, B, tolerance) << "at " << (x) << "," << (y); \
+    } while (false)
+
+class RendererTest : public testing::TestWithParam<Renderer::Backend> {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        renderer = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        ASSERT_TRUE(renderer);
+        builder.Begin(list, kWidth, kHeight);
+    }
+    void Add(const MeshBuilder& mesh, MeshDraw draw = {}) {
+        draw.mesh = &mesh;
+        builder.Add(draw, Projection::Overlay({kWidth, kHeight}));
+    }
+    std::shared_ptr<Bitmap> DrawFrame() {
+        renderer->BeginFrame(Color::Black());
+        renderer->Draw(list);
+        auto frame = renderer->ReadPixels();
+        renderer->Present();
+        return frame;
+    }
+
+    std::unique_ptr<Renderer> renderer;
+    DrawList list;
+    DrawListBuilder builder;
+};
+
+TEST_P(RendererTest, DrawsQuadsCullsBackFacesAndHonoursClips) {
+    EXPECT_EQ(renderer->IsSoftware(), GetParam() == Renderer::Backend::Software);
+    const MeshBuilder red = Quad({10, 10, 50, 50}, {1, 0, 0, 1});
+    Add(red);
+    // Turned about its vertical axis so that its back faces the viewer.
+    const MeshBuilder green = Quad({-25, 10, 50, 50}, {0, 1, 0, 1});
+    Add(green, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(125, 0, 0)), kPi, Vec3(0, 1, 0)),
+                .cullBackFace = true});
+    const MeshBuilder blue = Quad({160, 10, 40, 50}, {0, 0, 1, 1});
+    Add(blue, {.clip = Rect{150, 0, 30, 100}});
+
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->Width(), kWidth);
+    ASSERT_EQ(frame->Height(), kHeight);
+    EXPECT_RGB(*frame, 35, 35, 255, 0, 0, 0);
+    EXPECT_RGB(*frame, 12, 58, 255, 0, 0, 0);
+    EXPECT_RGB(*frame, 35, 70, 0, 0, 0, 0);   // above it
+    EXPECT_RGB(*frame, 125, 35, 0, 0, 0, 0);  // the culled back face
+    EXPECT_RGB(*frame, 170, 35, 0, 0, 255, 0);
+    EXPECT_RGB(*frame, 190, 35, 0, 0, 0, 0);  // clipped away
+}
+
+TEST_P(RendererTest, BlendsCairoPicturesWithStraightAlpha) {
+    // Cairo hands over 50 % white as (128, 128, 128, 128); blended as straight alpha unconverted it
+    // would come out at a quarter.
+    const Sprite veil = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#fff" fill-opacity="0.5"/></svg>)",
+        "test/veil");
+    const BitmapPtr raster = veil.RasterFor(40, 40);
+    const MeshBuilder mesh = Quad({20, 20, 60, 60}, Color::White(), raster, veil.ContentUv(*raster));
+    Add(mesh);
+    const MeshBuilder tinted = Quad({120, 20, 60, 60}, {1, 0, 0, 0.5f}, raster, veil.ContentUv(*raster));
+    Add(tinted);
+    const auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_RGB(*frame, 50, 50, 128, 128, 128, 2);
+    EXPECT_RGB(*frame, 150, 50, 64, 0, 0, 2);  // vertex colour and alpha multiply the texture
+}
+
+TEST_P(RendererTest, LetterboxesOutsideTheContent) {
+    renderer->SetContentRect(PixelRect{50, 0, 100, 100});
+    builder.Begin(list, 100, 100);
+    const MeshBuilder red = Quad({0, 0, 100, 100}, {1, 0, 0, 1});
+    builder.Add({.mesh = &red}, Projection::Overlay({100, 100}));
+    renderer->BeginFrame(Color::Grey(0.5f));
+    renderer->Draw(list);
+    renderer->SetContentRect(std::nullopt);
+    const auto frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_RGB(*frame, 25, 50, 0, 0, 0, 0);
+    EXPECT_RGB(*frame, 51, 50, 255, 0, 0, 0);
+    EXPECT_RGB(*frame, 148, 50, 255, 0, 0, 0);
+    EXPECT_RGB(*frame, 175, 50, 0, 0, 0, 0);
+}
+
+TEST_P(RendererTest, UploadsABitmapOnceAndDropsItsTextureWhenUnused) {
+    auto kept = std::make_shared<Bitmap>(4, 4);
+    auto dropped = std::make_shared<Bitmap>(4, 4);
+    MeshBuilder onKept = Quad({0, 0, 10, 10}, Color::White(), kept);
+    MeshBuilder onDropped = Quad({20, 0, 10, 10}, Color::White(), dropped);
+    Add(onKept);
+    Add(onDropped);
+    DrawFrame();
+    EXPECT_EQ(renderer->FrameStats().uploads, 2);
+    EXPECT_EQ(renderer->TextureCount(), 2u);
+
+    builder.Begin(list, kWidth, kHeight);
+    Add(onKept);
+    onDropped.bitmap.reset();
+    dropped.reset();
+    DrawFrame();
+    EXPECT_EQ(renderer->FrameStats().uploads, 0);
+    EXPECT_EQ(renderer->TextureCount(), 1u);
+
+    builder.Begin(list, kWidth, kHeight);
+    for (std::uint64_t i = 0; i <= Renderer::kIdleFrames; ++i) DrawFrame();
+    EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RendererTest,
+                         testing::Values(Renderer::Backend::Accelerated, Renderer::Backend::Software),
+                         [](const testing::TestParamInfo<Renderer::Backend>& backend) {
+                             return backend.param == Renderer::Backend::Software ? "Software" : "Accelerated";
+                         });
+
+TEST(FitAspect, BarsOnlyBeyondTheRange) {
+    struct Case {
+        int width, height;
+        PixelRect content;
+    };
+    const Case cases[] = {
+        {1920, 1080, {0, 0, 1920, 1080}},
+        {1024, 768, {0, 0, 1024, 768}},      // 4:3, the narrowest kept whole
+        {1000, 1000, {0, 125, 1000, 750}},   // square: bars above and below
+        {3200, 1000, {433, 0, 2333, 1000}},  // wider than 21:9: bars at the sides
+        {0, 100, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitAspect(c.width, c.height, 4.f / 3, 21.f / 9), c.content) << c.width << "x" << c.height;
+}
+
+}  // namespace
+}  // namespace pk
