@@ -6,27 +6,11 @@
 #include <string>
 
 #include "platform/scene/Graphic.h"
+#include "platform/text/TextStyle.h"
 
 namespace pk {
 
-enum class TextAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
-
-struct TextStyle {
-    float size = 36;  // design units
-    bool bold = false;
-    bool italic = false;
-    Color color = Color::White();
-    TextAlign align = TextAlign::Center;
-    bool wrap = true;
-    // Shrinks down to minSize when the text does not fit the rectangle.
-    bool shrinkToFit = false;
-    float minSize = 20;
-    float lineSpacing = 1;
-    float outlineWidth = 0;  // design units; 0 for none
-    Color outlineColor = Color::Black();
-    Color shadowColor = Color::Clear();  // a soft drop shadow when its alpha is above 0
-    Vec2 shadowOffset{0, -3};
-};
+struct TextRequest;
 
 class Label : public Cloneable<Label, Graphic> {
   public:
@@ -54,11 +38,18 @@ class Label : public Cloneable<Label, Graphic> {
 
     // The language whose fonts and direction the text uses; empty: the process's language.
     void SetLanguage(std::string code);
+    const std::string& Language() const { return language_; }
 
   protected:
+    void OnCreate() override;
+    void OnLateFrame() override;
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
 
   private:
+    TextRequest Request() const;
+
+    float pixelsPerUnit_ = 1;  // of the last build: Clipped() and UsedSize() answer for it
+    Vec2 builtSize_{0, 0};
     std::string text_;
     TextStyle style_;
     bool rich_ = true;

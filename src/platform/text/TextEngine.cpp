@@ -1,0 +1,199 @@
+#include "platform/text/TextEngine.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/text/TextLanguage.h"
+
+namespace pk {
+
+namespace {
+
+constexpr int kShrinkSteps = 7;
+constexpr float kFitTolerance = 0.5f;  // pixels
+// Fits and measures are small; past this many each table starts afresh.
+constexpr std::size_t kMaxRemembered = 4096;
+
+std::string StyleKey(const TextStyle& s) {
+    const auto color = [](Color c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
+    return fmt::format("{}|{}{}|{}|{}|{}{}|{}|{}|{}|{}|{}|{},{}|{}", s.size, s.bold, s.italic, color(s.color),
+                       static_cast<int>(s.align), s.wrap, s.shrinkToFit, s.minSize, s.lineSpacing,
+                       s.outlineWidth, color(s.outlineColor), color(s.shadowColor), s.shadowOffset.x,
+                       s.shadowOffset.y, s.shadowBlur);
+}
+
+std::string RequestKey(const TextRequest& r) {
+    return fmt::format("{}\x1f{}\x1f{}\x1f{:.4f}\x1f{:.2f}x{:.2f}\x1f{}", r.rich, StyleKey(r.style),
+                       TextLanguage::Resolve(r.language), r.pixelsPerUnit, r.box.x, r.box.y, r.text);
+}
+
+class Fitter {
+  public:
+    explicit Fitter(const TextRequest& request)
+        : request_(request),
+          runs_(RichText::Parse(request.text, request.rich)),
+          ppu_(std::max(request.pixelsPerUnit, 1e-3f)) {}
+
+    std::unique_ptr<TextLayout> LayoutAt(float size, bool breakWords) const {
+        const TextStyle& style = request_.style;
+        TextLayout::Options options;
+        options.fontPixels = size * ppu_;
+        options.pixelsPerUnit = style.size > 0 ? ppu_ * size / style.size : ppu_;
+        options.wrapWidth = style.wrap && request_.box.x > 0 ? request_.box.x * ppu_ : 0;
+        options.breakWords = breakWords;
+        return std::make_unique<TextLayout>(runs_, style, request_.language, options);
+    }
+
+    bool Fits(const TextLayout& layout) const {
+        const PixelBox box = layout.Logical();
+        const Vec2 limit = request_.box * ppu_;
+        const bool fitsWidth = limit.x <= 0 || box.width <= limit.x + kFitTolerance;
+        const bool fitsHeight = limit.y <= 0 || box.height <= limit.y + kFitTolerance;
+        return fitsWidth && fitsHeight;
+    }
+
+    // Finds the size and builds its layout.
+    std::unique_ptr<TextLayout> Run(TextFit& fit) const {
+        const TextStyle& style = request_.style;
+        fit.usedSize = style.size;
+        if (!style.shrinkToFit) return Finish(LayoutAt(style.size, true), true, fit);
+        auto layout = LayoutAt(style.size, false);
+        if (Fits(*layout)) return Finish(std::move(layout), false, fit);
+
+        float low = std::min(style.minSize, style.size), high = style.size;
+        auto best = LayoutAt(low, false);
+        fit.usedSize = low;
+        if (!Fits(*best)) return Finish(LayoutAt(low, true), true, fit);
+        for (int step = 0; step < kShrinkSteps; ++step) {
+            const float middle = (low + high) / 2;
+            auto candidate = LayoutAt(middle, false);
+            if (Fits(*candidate)) {
+                low = middle;
+                best = std::move(candidate);
+            } else {
+                high = middle;
+            }
+        }
+        fit.usedSize = low;
+        return Finish(std::move(best), false, fit);
+    }
+
+  private:
+    std::unique_ptr<TextLayout> Finish(std::unique_ptr<TextLayout> layout, bool breakWords,
+                                       TextFit& fit) const {
+        const PixelBox box = layout->Logical();
+        fit.clipped = !Fits(*layout);
+        fit.clusterCount = static_cast<int>(layout->ClusterEnds().size());
+        fit.size = Vec2(box.width, box.height) / ppu_;
+        fit.rightToLeft = layout->RightToLeft();
+        fit.breaksWords = breakWords;
+        return layout;
+    }
+
+    const TextRequest& request_;
+    std::vector<TextRun> runs_;
+    float ppu_;
+};
+
+}  // namespace
+
+TextEngine& TextEngine::Instance() {
+    static TextEngine engine;
+    return engine;
+}
+
+TextFit TextEngine::Fit(const TextRequest& request) {
+    std::string key = RequestKey(request);
+    if (auto it = index_.find(key); it != index_.end()) return it->second->value->fit;
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    TextFit fit;
+    Fitter(request).Run(fit);
+    RememberFit(std::move(key), fit);
+    return fit;
+}
+
+std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& request) {
+    const int visible = request.visibleClusters;
+    if (visible < 0) return RenderWhole(request);
+    const TextFit fit = Fit(request);
+    if (visible >= fit.clusterCount) return RenderWhole(request);
+    auto partial = std::make_shared<RenderedText>();
+    partial->fit = fit;
+    if (visible > 0) {
+        partial->raster = Fitter(request).LayoutAt(fit.usedSize, fit.breaksWords)->Rasterise(visible);
+        ++rasterCount_;
+    }
+    return partial;
+}
+
+std::shared_ptr<const RenderedText> TextEngine::RenderWhole(const TextRequest& request) {
+    std::string key = RequestKey(request);
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->value;
+    }
+    auto rendered = std::make_shared<RenderedText>();
+    const Fitter fitter(request);
+    std::unique_ptr<TextLayout> layout;
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        rendered->fit = it->second;
+        layout = fitter.LayoutAt(rendered->fit.usedSize, rendered->fit.breaksWords);
+    } else {
+        layout = fitter.Run(rendered->fit);
+        RememberFit(key, rendered->fit);
+    }
+    rendered->raster = layout->Rasterise();
+    ++rasterCount_;
+    Store(std::move(key), rendered);
+    return rendered;
+}
+
+void TextEngine::RememberFit(std::string key, const TextFit& fit) {
+    if (fits_.size() >= kMaxRemembered) fits_.clear();
+    fits_[std::move(key)] = fit;
+}
+
+Vec2 TextEngine::Measure(const std::string& text, bool rich, const TextStyle& style,
+                         const std::string& language, float wrapWidth) {
+    TextRequest request{text, rich, style, language, 1, {style.wrap ? std::max(wrapWidth, 0.0f) : 0, 0}};
+    request.style.shrinkToFit = false;
+    std::string key = RequestKey(request);
+    if (auto it = measures_.find(key); it != measures_.end()) return it->second;
+    const PixelBox box = Fitter(request).LayoutAt(style.size, true)->Logical();
+    if (measures_.size() >= kMaxRemembered) measures_.clear();
+    return measures_[std::move(key)] = Vec2(box.width, box.height);
+}
+
+void TextEngine::Store(std::string key, std::shared_ptr<const RenderedText> value) {
+    const Bitmap* bitmap = value->raster.bitmap.get();
+    const std::size_t bytes = key.size() + (bitmap ? std::size_t(bitmap->Pitch()) * bitmap->Height() : 0);
+    entries_.push_front({key, std::move(value), bytes});
+    index_[std::move(key)] = entries_.begin();
+    bytes_ += bytes;
+    Evict();
+}
+
+void TextEngine::Evict() {
+    // The newest entry stays even when it alone is over the limit: it is about to be drawn.
+    while (bytes_ > limit_ && entries_.size() > 1) {
+        bytes_ -= entries_.back().bytes;
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+}
+
+void TextEngine::SetCacheLimit(std::size_t bytes) {
+    limit_ = bytes;
+    Evict();
+}
+
+void TextEngine::ClearCache() {
+    entries_.clear();
+    index_.clear();
+    measures_.clear();
+    fits_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace pk

@@ -1,0 +1,88 @@
+#pragma once
+// Lays out, fits and rasterises texts, and keeps what it drew. A text is rasterised once for
+// each (text, style, language, pixel size, box); the cache holds at most a bounded number of
+// bytes and drops the least recently used first.
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Math.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/TextStyle.h"
+
+namespace pk {
+
+struct TextRequest {
+    std::string text;
+    bool rich = true;
+    TextStyle style;
+    std::string language;  // empty: the current language
+    float pixelsPerUnit = 1;
+    // The rectangle in design units; a width of 0 or less does not wrap, a height of 0 or less
+    // does not limit.
+    Vec2 box{0, 0};
+    int visibleClusters = -1;  // -1: all
+};
+
+// How a text sits in its box, in design units.
+struct TextFit {
+    float usedSize = 0;  // the base size after shrinking
+    bool clipped = false;
+    int clusterCount = 0;
+    Vec2 size{0, 0};  // the logical block
+    bool rightToLeft = false;
+    bool breaksWords = false;  // laid out so that a word wider than the box breaks
+};
+
+struct RenderedText {
+    TextFit fit;
+    TextRaster raster;  // pixels
+};
+
+class TextEngine {
+  public:
+    static TextEngine& Instance();
+
+    // The fit of the whole text; it lays the text out but does not draw it.
+    TextFit Fit(const TextRequest& request);
+    // The drawn text. A partial reveal is drawn afresh and not kept: it changes every few frames.
+    std::shared_ptr<const RenderedText> Render(const TextRequest& request);
+    // The logical size in design units at the style's size, wrapped at `wrapWidth` units when
+    // positive and the style wraps.
+    Vec2 Measure(const std::string& text, bool rich, const TextStyle& style, const std::string& language,
+                 float wrapWidth);
+
+    std::size_t CacheLimit() const { return limit_; }
+    void SetCacheLimit(std::size_t bytes);
+    std::size_t CachedBytes() const { return bytes_; }
+    std::size_t CachedCount() const { return entries_.size(); }
+    // Rasterisations done since start (cache misses that drew).
+    std::size_t RasterCount() const { return rasterCount_; }
+    void ClearCache();
+
+  private:
+    TextEngine() = default;
+    struct Entry {
+        std::string key;
+        std::shared_ptr<const RenderedText> value;
+        std::size_t bytes;
+    };
+
+    std::shared_ptr<const RenderedText> RenderWhole(const TextRequest& request);
+    void Store(std::string key, std::shared_ptr<const RenderedText> value);
+    void RememberFit(std::string key, const TextFit& fit);
+    void Evict();
+
+    std::list<Entry> entries_;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<std::string, Vec2> measures_;
+    std::unordered_map<std::string, TextFit> fits_;
+    std::size_t limit_ = 64u << 20;
+    std::size_t bytes_ = 0;
+    std::size_t rasterCount_ = 0;
+};
+
+}  // namespace pk

@@ -1,0 +1,317 @@
+#include "platform/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <pango/pangocairo.h>
+
+#include "platform/core/Log.h"
+#include "platform/text/SoftShadow.h"
+#include "platform/text/TextLanguage.h"
+
+namespace pk {
+
+namespace {
+
+// Cairo refuses larger surfaces; a text that needs more is cut with a warning.
+constexpr int kMaxRasterSide = 8192;
+
+PangoFontMap* SharedFontMap() {
+    static PangoFontMap* map = pango_cairo_font_map_new();
+    return map;
+}
+
+// One context for each language: its base direction and shaping language. Hinting is off, so
+// that a layout at twice the pixel size is exactly twice as large.
+PangoContext* ContextFor(std::string_view code) {
+    static std::map<std::string, PangoContext*, std::less<>> contexts;
+    const std::string_view resolved = TextLanguage::Resolve(code);
+    if (auto it = contexts.find(resolved); it != contexts.end()) return it->second;
+
+    PangoContext* context = pango_font_map_create_context(SharedFontMap());
+    pango_cairo_context_set_resolution(context, 72);  // one point is one pixel
+    cairo_font_options_t* fontOptions = cairo_font_options_create();
+    cairo_font_options_set_antialias(fontOptions, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(fontOptions, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fontOptions, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, fontOptions);
+    cairo_font_options_destroy(fontOptions);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    const std::string tag(TextLanguage::ShapingTag(resolved));
+    pango_context_set_language(context, pango_language_from_string(tag.c_str()));
+    pango_context_set_base_dir(
+        context, TextLanguage::IsRightToLeft(resolved) ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    contexts.emplace(std::string(resolved), context);
+    return context;
+}
+
+PangoAlignment HorizontalAlignment(TextAlign align) {
+    switch (align) {
+        case TextAlign::UpperLeft:
+        case TextAlign::Left:
+        case TextAlign::LowerLeft:
+            return PANGO_ALIGN_LEFT;
+        case TextAlign::UpperRight:
+        case TextAlign::Right:
+        case TextAlign::LowerRight:
+            return PANGO_ALIGN_RIGHT;
+        default:
+            return PANGO_ALIGN_CENTER;
+    }
+}
+
+PixelBox ToPixels(const PangoRectangle& r) {
+    constexpr float scale = 1.0f / PANGO_SCALE;
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+PixelBox Union(PixelBox a, PixelBox b) {
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const float right = std::max(a.x + a.width, b.x + b.width);
+    const float bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+PixelBox Grow(PixelBox box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+void SetSource(cairo_t* cr, Color color) {
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+}
+
+void ApplyMarkup(PangoLayout* layout, const std::vector<TextRun>& runs, float pixelsPerUnit) {
+    const std::string markup = RichText::ToMarkup(runs, pixelsPerUnit);
+    PangoAttrList* attributes = nullptr;
+    char* text = nullptr;
+    GError* error = nullptr;
+    if (pango_parse_markup(markup.c_str(), -1, 0, &attributes, &text, nullptr, &error)) {
+        pango_layout_set_text(layout, text, -1);
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+        g_free(text);
+        return;
+    }
+    log::Error("[Text] markup rejected ({}); drawing the text plain", error ? error->message : "?");
+    if (error) g_error_free(error);
+    pango_layout_set_text(layout, RichText::PlainText(runs).c_str(), -1);
+}
+
+// Byte offset of every character start, and the end.
+std::vector<int> CharacterOffsets(const char* text) {
+    std::vector<int> offsets;
+    for (const char* p = text; *p; p = g_utf8_next_char(p)) offsets.push_back(static_cast<int>(p - text));
+    offsets.push_back(static_cast<int>(std::char_traits<char>::length(text)));
+    return offsets;
+}
+
+// Glyphs past `revealEnd` are blanked for one draw and then given back.
+class GlyphHider {
+  public:
+    GlyphHider(PangoLayout* layout, int revealEnd) {
+        for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+            auto* line = static_cast<PangoLayoutLine*>(l->data);
+            for (GSList* r = line->runs; r; r = r->next)
+                Hide(static_cast<PangoGlyphItem*>(r->data), revealEnd);
+        }
+    }
+    ~GlyphHider() {
+        for (auto& [slot, id] : hidden_) *slot = id;
+    }
+    GlyphHider(const GlyphHider&) = delete;
+    GlyphHider& operator=(const GlyphHider&) = delete;
+
+  private:
+    void Hide(PangoGlyphItem* run, int revealEnd) {
+        PangoGlyphString* glyphs = run->glyphs;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            if (run->item->offset + glyphs->log_clusters[i] < revealEnd) continue;
+            hidden_.emplace_back(&glyphs->glyphs[i].glyph, glyphs->glyphs[i].glyph);
+            glyphs->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
+        }
+    }
+    std::vector<std::pair<PangoGlyph*, PangoGlyph>> hidden_;
+};
+
+struct CairoImage {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    CairoImage(cairo_format_t format, int width, int height)
+        : surface(cairo_image_surface_create(format, width, height)), cr(cairo_create(surface)) {}
+    ~CairoImage() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    CairoImage(const CairoImage&) = delete;
+    CairoImage& operator=(const CairoImage&) = delete;
+};
+
+}  // namespace
+
+struct TextLayout::Impl {
+    PangoLayout* layout = nullptr;
+    ~Impl() {
+        if (layout) g_object_unref(layout);
+    }
+};
+
+TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style, std::string_view language,
+                       const Options& options)
+    : impl_(std::make_unique<Impl>()), style_(style), options_(options) {
+    PangoLayout* layout = impl_->layout = pango_layout_new(ContextFor(language));
+    PangoFontDescription* font = pango_font_description_from_string("");
+    pango_font_description_set_family(font, TextLanguage::FontFamilies(language).c_str());
+    pango_font_description_set_absolute_size(font, std::max(1.0, double(options.fontPixels) * PANGO_SCALE));
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+
+    pango_layout_set_auto_dir(layout, FALSE);  // the language decides the base direction
+    pango_layout_set_alignment(layout, HorizontalAlignment(style.align));
+    if (style.lineSpacing != 1 && style.lineSpacing > 0)
+        pango_layout_set_line_spacing(layout, style.lineSpacing);
+    if (options.wrapWidth > 0) {
+        pango_layout_set_width(layout, static_cast<int>(options.wrapWidth * PANGO_SCALE));
+        pango_layout_set_wrap(layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    }
+    ApplyMarkup(layout, runs, options.pixelsPerUnit);
+
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    ink_ = ToPixels(ink);
+    logical_ = ToPixels(logical);
+    ComputeClusters();
+}
+
+TextLayout::~TextLayout() = default;
+
+int TextLayout::LineCount() const {
+    return pango_layout_get_line_count(impl_->layout);
+}
+
+bool TextLayout::RightToLeft() const {
+    return pango_context_get_base_dir(pango_layout_get_context(impl_->layout)) == PANGO_DIRECTION_RTL;
+}
+
+int TextLayout::UnknownGlyphCount() const {
+    return pango_layout_get_unknown_glyphs_count(impl_->layout);
+}
+
+std::string TextLayout::FirstFamily() const {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(impl_->layout, 0);
+    if (!line || !line->runs) return {};
+    // Runs are in visual order; the first character is in the run whose item starts at 0.
+    for (GSList* r = line->runs; r; r = r->next) {
+        auto* run = static_cast<PangoGlyphItem*>(r->data);
+        if (run->item->offset != 0) continue;
+        PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
+        std::string family = pango_font_description_get_family(description);
+        pango_font_description_free(description);
+        return family;
+    }
+    return {};
+}
+
+void TextLayout::ComputeClusters() {
+    PangoLayout* layout = impl_->layout;
+    const std::vector<int> offsets = CharacterOffsets(pango_layout_get_text(layout));
+    int attrCount = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &attrCount);
+
+    std::set<int> ends;
+    for (int i = 1; i < attrCount && i < static_cast<int>(offsets.size()); ++i)
+        if (attrs[i].is_cursor_position) ends.insert(offsets[i]);
+    ends.insert(offsets.back());
+
+    // A glyph cluster spans from its first byte to the next cluster's first byte in its run.
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        auto* line = static_cast<PangoLayoutLine*>(l->data);
+        for (GSList* r = line->runs; r; r = r->next) {
+            auto* run = static_cast<PangoGlyphItem*>(r->data);
+            std::set<int> starts;
+            for (int i = 0; i < run->glyphs->num_glyphs; ++i)
+                starts.insert(run->item->offset + run->glyphs->log_clusters[i]);
+            starts.insert(run->item->offset + run->item->length);
+            for (auto it = starts.begin(); std::next(it) != starts.end(); ++it) {
+                auto inside = ends.upper_bound(*it);
+                while (inside != ends.end() && *inside < *std::next(it)) inside = ends.erase(inside);
+            }
+        }
+    }
+    clusterEnds_.assign(ends.begin(), ends.end());
+    if (offsets.back() == 0) clusterEnds_.clear();
+}
+
+TextRaster TextLayout::Rasterise(int visibleClusters) const {
+    const bool partial = visibleClusters >= 0 && visibleClusters < static_cast<int>(clusterEnds_.size());
+    if (clusterEnds_.empty() || visibleClusters == 0) return {};
+    const float ppu = options_.pixelsPerUnit;
+    const float outline = std::max(0.0f, style_.outlineWidth * ppu);
+    const bool shadow = style_.shadowColor.a > 0;
+    const float blur = std::max(0.0f, style_.shadowBlur * ppu);
+    const float shadowX = style_.shadowOffset.x * ppu, shadowY = -style_.shadowOffset.y * ppu;
+
+    const PixelBox stroked = Grow(ink_, outline + 1);
+    PixelBox bounds = Union(logical_, stroked);
+    if (shadow)
+        bounds = Union(bounds,
+                       Grow({stroked.x + shadowX, stroked.y + shadowY, stroked.width, stroked.height}, blur));
+    const int left = static_cast<int>(std::floor(bounds.x)), top = static_cast<int>(std::floor(bounds.y));
+    int width = static_cast<int>(std::ceil(bounds.x + bounds.width)) - left;
+    int height = static_cast<int>(std::ceil(bounds.y + bounds.height)) - top;
+    if (width > kMaxRasterSide || height > kMaxRasterSide) {
+        log::Warn("[Text] a text of {}x{} pixels is cut to {} a side", width, height, kMaxRasterSide);
+        width = std::min(width, kMaxRasterSide);
+        height = std::min(height, kMaxRasterSide);
+    }
+    if (width <= 0 || height <= 0) return {};
+
+    PangoLayout* layout = impl_->layout;
+    std::optional<GlyphHider> hider;
+    if (partial) hider.emplace(layout, clusterEnds_[visibleClusters - 1]);
+
+    CairoImage image(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = image.cr;
+    cairo_translate(cr, -left, -top);
+    if (shadow) {
+        CairoImage mask(CAIRO_FORMAT_A8, width, height);
+        cairo_translate(mask.cr, -left + shadowX, -top + shadowY);
+        pango_cairo_layout_path(mask.cr, layout);
+        cairo_fill_preserve(mask.cr);
+        if (outline > 0) {
+            cairo_set_line_width(mask.cr, 2 * outline);
+            cairo_set_line_join(mask.cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(mask.cr);
+        }
+        cairo_surface_flush(mask.surface);
+        BlurAlpha(cairo_image_surface_get_data(mask.surface), width, height,
+                  cairo_image_surface_get_stride(mask.surface), blur);
+        cairo_surface_mark_dirty(mask.surface);
+        SetSource(cr, style_.shadowColor);
+        cairo_mask_surface(cr, mask.surface, left, top);
+    }
+    if (outline > 0) {
+        cairo_new_path(cr);
+        pango_cairo_layout_path(cr, layout);
+        cairo_set_line_width(cr, 2 * outline);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        SetSource(cr, style_.outlineColor);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 0, 0);
+    SetSource(cr, style_.color);
+    pango_cairo_show_layout(cr, layout);
+    cairo_surface_flush(image.surface);
+
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    bitmap->LoadPremultipliedArgb(cairo_image_surface_get_data(image.surface),
+                                  cairo_image_surface_get_stride(image.surface));
+    return {std::move(bitmap), logical_.x - left, logical_.y - top};
+}
+
+}  // namespace pk

@@ -1,0 +1,71 @@
+#pragma once
+// One shaped and wrapped layout of a text at one pixel size, and its rasterisation. Units here
+// are pixels with y down, the origin at the layout's top-left; the text engine above converts.
+// The Pango font map behind it is created once for the process, on first use.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/text/RichText.h"
+#include "platform/text/TextStyle.h"
+
+namespace pk {
+
+struct PixelBox {
+    float x = 0, y = 0, width = 0, height = 0;  // y down
+};
+
+// A bitmap of a layout and where the layout's logical box lies inside it.
+struct TextRaster {
+    BitmapPtr bitmap;  // nullptr when nothing is drawn
+    float left = 0;    // logical box origin minus bitmap origin, pixels
+    float top = 0;
+};
+
+class TextLayout {
+  public:
+    struct Options {
+        float fontPixels = 36;  // the base size; tag sizes scale with pixelsPerUnit
+        float pixelsPerUnit = 1;
+        float wrapWidth = 0;     // pixels; 0 or less: no wrapping
+        bool breakWords = true;  // a word wider than the line is broken rather than overflowing
+    };
+
+    TextLayout(const std::vector<TextRun>& runs, const TextStyle& style, std::string_view language,
+               const Options& options);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    PixelBox Logical() const { return logical_; }
+    PixelBox Ink() const { return ink_; }
+    int LineCount() const;
+    bool RightToLeft() const;
+    // Characters that no face has and that would show as a missing-glyph box.
+    int UnknownGlyphCount() const;
+    // The family of the face that draws the first character.
+    std::string FirstFamily() const;
+    // Byte offsets into the drawn text at which each reveal step ends, in logical order. A step
+    // is a grapheme cluster, widened where shaping joined several into one glyph cluster (a
+    // conjunct, a ligature), so that no step splits what the font draws as one.
+    const std::vector<int>& ClusterEnds() const { return clusterEnds_; }
+    // Draws the whole layout, or its first `visibleClusters` steps (the rest keep their place,
+    // and the shown glyphs keep the joining of the whole text). The style gives the colours.
+    TextRaster Rasterise(int visibleClusters = -1) const;
+
+  private:
+    void ComputeClusters();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    TextStyle style_;
+    Options options_;
+    PixelBox logical_;
+    PixelBox ink_;
+    std::vector<int> clusterEnds_;
+};
+
+}  // namespace pk

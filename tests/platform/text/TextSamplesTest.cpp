@@ -1,0 +1,103 @@
+// Writes a sheet of sample lines in every script, whole and half revealed, to a temp folder, for
+// a person to look at: joining, clusters and faces. It fails only on missing glyphs or files.
+#include <cstdio>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "TextSamples.h"
+#include "platform/text/TextEngine.h"
+
+namespace pk {
+namespace {
+
+// Straight-alpha `source` over the opaque `sheet` at (x, y).
+void Blit(Bitmap& sheet, const Bitmap& source, int x, int y) {
+    for (int sy = 0; sy < source.Height() && y + sy < sheet.Height(); ++sy)
+        for (int sx = 0; sx < source.Width() && x + sx < sheet.Width(); ++sx) {
+            const std::uint8_t* from = source.Pixels() + (sy * source.Width() + sx) * 4;
+            std::uint8_t* to = sheet.Pixels() + ((y + sy) * sheet.Width() + x + sx) * 4;
+            for (int c = 0; c < 3; ++c)
+                to[c] = static_cast<std::uint8_t>((from[c] * from[3] + to[c] * (255 - from[3])) / 255);
+        }
+}
+
+void Fill(Bitmap& sheet, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    for (int i = 0; i < sheet.Width() * sheet.Height(); ++i) {
+        std::uint8_t* p = sheet.Pixels() + i * 4;
+        p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+    }
+}
+
+TEST(TextSamples, WritesASheetOfEveryScript) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "pikora-text-samples";
+    std::filesystem::create_directories(folder);
+
+    TextStyle style;
+    style.size = 40;
+    style.outlineWidth = 1.5f;
+    style.outlineColor = Color::FromHex("#1B2A4A");
+    style.shadowColor = Color{0, 0, 0, 0.6f};
+    style.align = TextAlign::UpperLeft;
+    constexpr int kRow = 90, kColumn = 760;
+    Bitmap sheet(2 * kColumn, kRow * static_cast<int>(test::TextSamples().size()) + kRow);
+    Fill(sheet, 14, 77, 58);  // felt green
+
+    int y = 10;
+    auto& engine = TextEngine::Instance();
+    for (const auto& sample : test::TextSamples()) {
+        TextRequest request{sample.text, true, style, sample.language, 1, {740, 0}};
+        const auto whole = engine.Render(request);
+        ASSERT_TRUE(whole->raster.bitmap) << sample.language;
+        Blit(sheet, *whole->raster.bitmap, 10, y);
+        request.visibleClusters = whole->fit.clusterCount / 2;
+        const auto half = engine.Render(request);
+        Blit(sheet, *half->raster.bitmap, kColumn + 10, y);
+        y += kRow;
+    }
+    TextRequest rich{
+        "<b>Bold</b> <i>italic</i> <color='#FFD700'>gold</color> <size=60>♥</size> 中文 "
+        "<size=20>small</size>",
+        true,
+        style,
+        "en",
+        1,
+        {1500, 0}};
+    Blit(sheet, *engine.Render(rich)->raster.bitmap, 10, y);
+
+    const std::filesystem::path file = folder / "scripts.png";
+    ASSERT_TRUE(sheet.SavePng(file.string()));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::printf("text samples: %s\n", file.c_str());
+}
+
+// Large type for the scripts that join, each step of a word's reveal on its own row.
+TEST(TextSamples, WritesTheRevealOfJoiningScripts) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "pikora-text-samples";
+    std::filesystem::create_directories(folder);
+    TextStyle style;
+    style.size = 64;
+    style.align = TextAlign::UpperRight;
+    const std::pair<const char*, const char*> words[] = {
+        {"ar", "العب ورقة"}, {"ur", "کھیلیں"}, {"hi", "क्षत्रिय"}, {"bn", "ক্ষমা করুন"}};
+    Bitmap sheet(1800, 1500);
+    Fill(sheet, 14, 77, 58);
+    auto& engine = TextEngine::Instance();
+    int x = 10;
+    for (const auto& [language, word] : words) {
+        TextRequest request{word, true, style, language, 1, {420, 0}};
+        const int count = engine.Fit(request).clusterCount;
+        int y = 10;
+        for (int visible = 1; visible <= count; ++visible) {
+            request.visibleClusters = visible;
+            const auto rendered = engine.Render(request);
+            if (rendered->raster.bitmap) Blit(sheet, *rendered->raster.bitmap, x, y);
+            y += static_cast<int>(rendered->fit.size.y) + 4;
+        }
+        x += 440;
+    }
+    ASSERT_TRUE(sheet.SavePng((folder / "reveal.png").string()));
+}
+
+}  // namespace
+}  // namespace pk
