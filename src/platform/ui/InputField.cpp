@@ -1,0 +1,245 @@
+#include "platform/ui/InputField.h"
+
+#include <cmath>
+
+#include "platform/core/Time.h"
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Label.h"
+
+namespace pk {
+
+namespace {
+
+constexpr float kBlinkSeconds = 0.53f;
+
+// The caret: a plain bar in its tint.
+class InputCaret : public Cloneable<InputCaret, Graphic> {
+  public:
+    InputCaret() { raycastTarget = false; }
+
+  protected:
+    void BuildMesh(MeshBuilder& mesh, const MeshContext&) override {
+        const Rect r = GetNode().LocalRect();
+        const Color c = Tint();
+        mesh.AddQuad({{r.x, r.y, 0}, c, {0, 1}}, {{r.x, r.y + r.height, 0}, c, {0, 0}},
+                     {{r.x + r.width, r.y + r.height, 0}, c, {1, 0}}, {{r.x + r.width, r.y, 0}, c, {1, 1}});
+    }
+};
+
+float AlignShare(TextAlign align) {
+    switch (align) {
+        case TextAlign::Upper:
+        case TextAlign::Center:
+        case TextAlign::Lower:
+            return 0.5f;
+        case TextAlign::UpperRight:
+        case TextAlign::Right:
+        case TextAlign::LowerRight:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+InputField::InputField(const InputField& other)
+    : Cloneable(other),
+      textLabel(other.textLabel),
+      placeholder(other.placeholder),
+      caretColor(other.caretColor),
+      caretWidth(other.caretWidth),
+      editor_(other.editor_) {}
+
+void InputField::RemapAfterClone(const CloneMap& map) {
+    Selectable::RemapAfterClone(map);
+    map.Remap(textLabel);
+    map.Remap(placeholder);
+}
+
+void InputField::OnCreate() {
+    if (!textLabel) {
+        Node& child = GetNode().AddChild("Text");
+        child.SetAnchors({0, 0}, {1, 1});
+        child.SetOffsets({0, 0}, {0, 0});
+        textLabel.Reset(&child.AddComponent<Label>());
+    }
+    if (Label* label = textLabel.Get()) label->SetRichText(false);
+    Refresh();
+}
+
+void InputField::SetText(const std::string& utf8) {
+    const std::string before = editor_.Text();
+    editor_.SetText(utf8);
+    Committed(editor_.Text() != before);
+}
+
+void InputField::SetTextWithoutNotify(const std::string& utf8) {
+    editor_.SetText(utf8);
+    Refresh();
+}
+
+void InputField::SetContent(Content content) {
+    const std::string before = editor_.Text();
+    editor_.SetContent(content);
+    Committed(editor_.Text() != before);
+}
+
+void InputField::SetCharacterLimit(std::size_t codePoints) {
+    const std::string before = editor_.Text();
+    editor_.SetLimit(codePoints);
+    Committed(editor_.Text() != before);
+}
+
+void InputField::OnClicked(PointerEvent&) {
+    ActivateInput();
+}
+
+void InputField::ActivateInput() {
+    if (focused_ || !IsInteractable()) return;
+    focused_ = true;
+    textAtActivation_ = editor_.Text();
+    editor_.MoveEnd();
+    EventSystem::Instance().SetFocus(this, &GetLifetime());
+    blinkClock_ = 0;
+    Refresh();
+}
+
+void InputField::DeactivateInput() {
+    if (!focused_) return;
+    EventSystem::Instance().SetFocus(nullptr, nullptr);
+    EndEdit();
+}
+
+void InputField::EndEdit() {
+    focused_ = false;
+    if (editor_.Composing()) editor_.SetComposition("", 0);
+    Refresh();
+    onEndEdit.Invoke(editor_.Text());
+}
+
+void InputField::OnTextInput(const std::string& utf8) {
+    if (!focused_) return;
+    const bool changed = editor_.Insert(utf8);
+    Committed(changed);
+}
+
+void InputField::OnTextEditing(const std::string& composition, int cursor) {
+    if (!focused_) return;
+    editor_.SetComposition(composition, cursor);
+    blinkClock_ = 0;
+    Refresh();
+}
+
+void InputField::OnKey(int key) {
+    // While composing, the input method owns the editing keys.
+    if (!focused_ || editor_.Composing()) return;
+    switch (static_cast<Key>(key)) {
+        case Key::Backspace:
+            return Committed(editor_.Backspace());
+        case Key::Delete:
+            return Committed(editor_.Delete());
+        case Key::Left:
+            editor_.MoveLeft();
+            break;
+        case Key::Right:
+            editor_.MoveRight();
+            break;
+        case Key::Home:
+            editor_.MoveHome();
+            break;
+        case Key::End:
+            editor_.MoveEnd();
+            break;
+        case Key::Enter:
+            return DeactivateInput();
+        case Key::Escape: {
+            const bool changed = editor_.Text() != textAtActivation_;
+            editor_.SetText(textAtActivation_);
+            if (changed) onValueChanged.Invoke(editor_.Text());
+            return DeactivateInput();
+        }
+        default:
+            return;
+    }
+    blinkClock_ = 0;
+    Refresh();
+}
+
+void InputField::Committed(bool changed) {
+    blinkClock_ = 0;
+    Refresh();
+    if (changed) onValueChanged.Invoke(editor_.Text());
+}
+
+void InputField::OnDeactivate() {
+    if (focused_) DeactivateInput();
+    Selectable::OnDeactivate();
+}
+
+void InputField::OnFrame() {
+    Selectable::OnFrame();
+    if (!focused_) return;
+    if (!IsInteractable()) return DeactivateInput();
+    // Someone else took the keyboard: the edit is over.
+    if (EventSystem::Instance().Focus() != this) return EndEdit();
+    if (!textLabel) return;
+    blinkClock_ += Time::UnscaledDeltaTime();
+    ShowCaret(std::fmod(blinkClock_, 2 * kBlinkSeconds) < kBlinkSeconds);
+}
+
+void InputField::Refresh() {
+    const std::string shown = editor_.Shown();
+    if (Label* label = textLabel.Get()) label->SetText(shown);
+    if (Label* hint = placeholder.Get()) hint->GetNode().SetActive(shown.empty());
+    PlaceCaret();
+}
+
+float InputField::ShownWidth(const std::string& text) {
+    Label* label = textLabel.Get();
+    if (!measure_) {
+        Node& node = label->GetNode().AddChild("CaretMeasure");
+        node.SetActive(false);
+        measure_.Reset(&node.AddComponent<Label>());
+        measure_->SetRichText(false);
+    }
+    TextStyle style = label->Style();
+    style.wrap = false;
+    style.size = label->UsedSize() > 0 ? label->UsedSize() : style.size;
+    measure_->SetStyle(style);
+    measure_->SetText(text);
+    return measure_->PreferredWidth();
+}
+
+Node& InputField::CaretNode() {
+    if (!caret_) {
+        Node& node = textLabel->GetNode().AddChild("Caret");
+        node.SetAnchor({0, 0.5f});
+        node.AddComponent<InputCaret>();
+        caret_.Reset(&node);
+    }
+    return *caret_.Get();
+}
+
+void InputField::PlaceCaret() {
+    Label* label = textLabel.Get();
+    if (!label || !focused_) return ShowCaret(false);
+    const std::string shown = editor_.Shown();
+    const float before = ShownWidth(shown.substr(0, editor_.ShownCaret()));
+    const float whole = ShownWidth(shown);
+    const float room = label->GetNode().Size().x;
+    const float x = (room - whole) * AlignShare(label->Style().align) + before;
+    Node& caret = CaretNode();
+    caret.SetSizeDelta({caretWidth, label->Style().size * 1.2f});
+    caret.SetAnchoredPosition({x, 0});
+    caret.GetComponent<InputCaret>()->SetTint(caretColor);
+    ShowCaret(true);
+}
+
+void InputField::ShowCaret(bool shown) {
+    if (!caret_ && !shown) return;
+    CaretNode().SetActive(shown);
+}
+
+}  // namespace pk

@@ -1,0 +1,17 @@
+#pragma once
+// Pointer positions in a widget's own space. The widget's canvas decides the projection, not the
+// event: an event carries the camera of whatever the finger is over now, which may be nothing.
+
+#include <optional>
+
+#include "platform/core/Math.h"
+#include "platform/scene/EventSystem.h"
+
+namespace pk {
+
+class Node;
+
+std::optional<Vec2> PointerInNode(const Node& node, const PointerEvent& event);
+bool PointerOverNode(const Node& node, const PointerEvent& event);
+
+}  // namespace pk

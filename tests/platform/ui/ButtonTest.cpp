@@ -1,0 +1,148 @@
+#include "platform/ui/Button.h"
+
+#include "WidgetScene.h"
+
+namespace pk {
+namespace {
+
+using State = Selectable::State;
+
+class ButtonTest : public test::WidgetScene {
+  protected:
+    ButtonTest() : node(AddBox(canvas, "button", {200, 80})) {
+        button = &node.AddComponent<Button>();
+        button->targetGraphic.Reset(node.GetComponent<Graphic>());
+        button->fadeDuration = 0;
+        button->onClick.Add([this] { ++clicks; });
+        Frame();
+    }
+    // Down at `from`, up at `to`, both in the button's own space.
+    void Tap(Vec2 from, Vec2 to = {0, 0}) {
+        PointerEvent down = Pointer(ScreenAt(node, from), ScreenAt(node, from));
+        button->OnPointerDown(down);
+        PointerEvent up = Pointer(ScreenAt(node, from), ScreenAt(node, to));
+        button->OnPointerUp(up);
+    }
+    Color Shown() const { return node.GetComponent<Graphic>()->Tint(); }
+
+    Node& node;
+    Button* button;
+    int clicks = 0;
+};
+
+TEST_F(ButtonTest, ATapClicksOnce) {
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    Tap({90, 30}, {-90, -30});  // inside, but moved further than a drag needs
+    EXPECT_EQ(clicks, 1);
+    Tap({5, 0}, {0, 3});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonTest, MovingPastTheDragThresholdCancelsTheClick) {
+    const float threshold = EventSystem::Instance().dragThreshold;
+    Tap({0, 0}, {threshold + 1, 0});  // still inside the button
+    EXPECT_EQ(clicks, 0);
+    // A drag that comes back to where it started still cancels.
+    PointerEvent down = Pointer(ScreenAt(node), ScreenAt(node));
+    button->OnPointerDown(down);
+    PointerEvent drag = Pointer(ScreenAt(node), ScreenAt(node, {40, 0}));
+    button->OnBeginDrag(drag);
+    PointerEvent up = Pointer(ScreenAt(node), ScreenAt(node));
+    button->OnPointerUp(up);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->CurrentState(), State::Highlighted);
+}
+
+TEST_F(ButtonTest, AReleaseOutsideOrWithoutAPressDoesNotClick) {
+    Tap({0, 36}, {0, 44});  // lifted just above the button, within the threshold
+    PointerEvent up = Pointer(ScreenAt(node, {0, 300}), ScreenAt(node));
+    button->OnPointerUp(up);  // pressed elsewhere
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, NotInteractableByItselfOrByAGroupAbove) {
+    button->SetInteractable(false);
+    Tap({0, 0});
+    button->Press();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->CurrentState(), State::Disabled);
+
+    button->SetInteractable(true);
+    auto& group = canvas.AddComponent<CanvasGroup>();
+    group.interactable = false;
+    Frame();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Shown(), button->tints.disabled);
+    group.interactable = true;
+    Frame();
+    EXPECT_EQ(Shown(), button->tints.normal);
+    button->Press();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, StatesTintTheGraphicOverItsOwnColour) {
+    const Color red = Color::FromHex("#FF0000");
+    node.GetComponent<Graphic>()->SetTint(red);
+    PointerEvent event = Pointer(ScreenAt(node), ScreenAt(node));
+    button->OnPointerEnter(event);
+    EXPECT_EQ(button->CurrentState(), State::Highlighted);
+    EXPECT_EQ(Shown(), red * button->tints.highlighted);
+    button->OnPointerDown(event);
+    EXPECT_EQ(Shown(), red * button->tints.pressed);
+    button->OnPointerExit(event);  // still held, but not over it
+    EXPECT_EQ(button->CurrentState(), State::Normal);
+    button->OnPointerEnter(event);
+    button->OnPointerUp(event);
+    EXPECT_EQ(clicks, 1);
+
+    // A colour set by the game while the button shows a state becomes its new base.
+    const Color blue = Color::FromHex("#0000FF");
+    node.GetComponent<Graphic>()->SetTint(blue);
+    button->OnPointerExit(event);
+    EXPECT_EQ(Shown(), blue);
+}
+
+TEST_F(ButtonTest, TintsFadeOnRealTime) {
+    button->fadeDuration = 0.1f;
+    PointerEvent event = Pointer(ScreenAt(node), ScreenAt(node));
+    button->OnPointerDown(event);
+    Time::SetTimeScale(0);  // a paused game still shows presses
+    Frames(3, 0.025);
+    const Color halfway = Shown();
+    EXPECT_LT(halfway.r, 1);
+    EXPECT_GT(halfway.r, button->tints.pressed.r);
+    Frames(3, 0.025);
+    EXPECT_EQ(Shown(), button->tints.pressed);
+}
+
+TEST_F(ButtonTest, PressScaleRidesOnTheScaleOthersSet) {
+    button->pressScale = 0.9f;
+    PointerEvent event = Pointer(ScreenAt(node), ScreenAt(node));
+    button->OnPointerDown(event);
+    Frames(10);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 0.9f);
+    button->OnPointerUp(event);
+    Frames(10);
+    EXPECT_EQ(node.LocalScale(), Vec3(1));
+
+    button->OnPointerDown(event);
+    Frames(10);
+    node.SetLocalScale(2);  // a tween takes over while the finger is down
+    button->OnPointerUp(event);
+    Frames(10);
+    EXPECT_EQ(node.LocalScale(), Vec3(2));
+}
+
+TEST_F(ButtonTest, ACloneHasNoneOfTheOriginalsListeners) {
+    auto copy = node.Clone();
+    Button* cloned = copy->GetComponent<Button>();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->targetGraphic.Get(), copy->GetComponent<Graphic>());
+    cloned->onClick.Invoke();
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace pk
