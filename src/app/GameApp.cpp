@@ -26,7 +26,10 @@ namespace pk {
 std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, std::string& error) {
     std::unique_ptr<GameApp> app(new GameApp);
     app->options_ = options;
-    if (!app->Boot(error)) return nullptr;
+    if (!app->Boot(error)) {
+        app->closed_ = true;  // nothing ran, so there is nothing to save
+        return nullptr;
+    }
     return app;
 }
 

@@ -86,11 +86,15 @@ void ForEachNode(Visit&& visit) {
 }
 
 // "2026-01-05T10:00:00" into the clock's ticks; false when unreadable.
-bool ParseSeconds(const std::string& text, double& seconds) { return drive::ParseFloat(text, seconds); }
+bool ParseSeconds(const std::string& text, double& seconds) {
+    return drive::ParseFloat(text, seconds);
+}
 
 }  // namespace
 
-void Driver::Register(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+void Driver::Register(const std::string& name, Command command) {
+    Commands()[name] = std::move(command);
+}
 void Driver::RegisterScreenProbe(const std::string& field, ScreenProbe probe) {
     ScreenProbes()[field] = std::move(probe);
 }
@@ -114,15 +118,18 @@ void Driver::RunFrames(int count) {
     }
 }
 
-void Driver::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9))); }
+void Driver::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-9)));
+}
 
 Node* Driver::FindShown(const std::string& tail) const {
     Node* found = nullptr;
     ForEachNode([&](const Node& node) {
         if (found || !Shown(node)) return;
         const std::string path = node.Path();
-        if (path == tail || (path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
-                             path[path.size() - tail.size() - 1] == '/'))
+        if (path == tail ||
+            (path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+             path[path.size() - tail.size() - 1] == '/'))
             found = const_cast<Node*>(&node);
     });
     return found;
@@ -185,7 +192,8 @@ json Driver::Execute(const std::string& line) {
 
 json Driver::Wait(const std::vector<std::string>& words) {
     double seconds = 0;
-    if (words.size() != 2 || !ParseSeconds(words[1], seconds) || seconds < 0) return drive::Fail("usage: wait S");
+    if (words.size() != 2 || !ParseSeconds(words[1], seconds) || seconds < 0)
+        return drive::Fail("usage: wait S");
     RunSeconds(seconds);
     return drive::Ok();
 }
@@ -196,7 +204,8 @@ json Driver::Until(const std::vector<std::string>& words) {
         return drive::Fail("usage: until NAME [S]");
     const int frames = static_cast<int>(std::ceil(limit / kFrame));
     for (int i = 0; i <= frames; ++i) {
-        if (Node* node = FindShown(words[1])) return drive::Ok({{"waited", i * kFrame}, {"rect", ScreenRect(*node)}});
+        if (Node* node = FindShown(words[1]))
+            return drive::Ok({{"waited", i * kFrame}, {"rect", ScreenRect(*node)}});
         RunFrames(1);
     }
     return drive::Fail("not shown within " + (words.size() == 3 ? words[2] + " s" : std::string("60 s")));
@@ -205,7 +214,8 @@ json Driver::Until(const std::vector<std::string>& words) {
 json Driver::Tap(const std::vector<std::string>& words) {
     if (words.size() == 3) {
         double x = 0, y = 0;
-        if (!drive::ParseFloat(words[1], x) || !drive::ParseFloat(words[2], y)) return drive::Fail("usage: tap X Y");
+        if (!drive::ParseFloat(words[1], x) || !drive::ParseFloat(words[2], y))
+            return drive::Fail("usage: tap X Y");
         TapAt(static_cast<float>(x), static_cast<float>(y));
         return drive::Ok();
     }
@@ -254,7 +264,8 @@ json Driver::Screen() const {
         if (!Shown(node)) return;
         if (IsControl(node) && input.Reachable(node))
             controls.push_back({{"name", node.Path()}, {"rect", ScreenRect(node)}});
-        if (const Label* label = node.GetComponent<Label>(); label && label->Enabled() && !label->Text().empty())
+        if (const Label* label = node.GetComponent<Label>();
+            label && label->Enabled() && !label->Text().empty())
             texts.push_back({{"name", node.Path()},
                              {"text", label->Text()},
                              {"rect", ScreenRect(node)},
@@ -308,8 +319,8 @@ json Driver::Clock(const std::vector<std::string>& words) {
 
 json Driver::Resize(const std::vector<std::string>& words) {
     long long w = 0, h = 0;
-    if (words.size() != 3 || !drive::ParseInt(words[1], w) || !drive::ParseInt(words[2], h) || w < 320 || h < 180 ||
-        w > 7680 || h > 4320)
+    if (words.size() != 3 || !drive::ParseInt(words[1], w) || !drive::ParseInt(words[2], h) || w < 320 ||
+        h < 180 || w > 7680 || h > 4320)
         return drive::Fail("usage: resize W H (320x180 to 7680x4320)");
     Screen::Set(static_cast<int>(w), static_cast<int>(h));
     World::Instance().Touch();

@@ -18,7 +18,7 @@ class GameApp;
 class Node;
 
 class Driver {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // Starts the game; nullptr with a reason when it cannot start.
@@ -47,7 +47,7 @@ public:
     void TapAt(float x, float y);
     GameApp& App() { return *app_; }
 
-private:
+  private:
     Driver() = default;
     nlohmann::json Wait(const std::vector<std::string>& words);
     nlohmann::json Until(const std::vector<std::string>& words);

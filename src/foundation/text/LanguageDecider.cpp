@@ -9,10 +9,10 @@
 namespace pk {
 
 std::string BaseLanguageDecider::GetLanguageAndroid() {
-    return Locale::SystemLanguage();
+    return Locale::Current().language;
 }
 std::string BaseLanguageDecider::GetCountryAndroid() {
-    return Locale::SystemCountry();
+    return Locale::Current().country;
 }
 
 bool LanguageDecider::Supported(const std::string& code) {
@@ -35,7 +35,7 @@ std::string LanguageDecider::Decide(const std::string& systemLanguage, const std
 }
 
 std::string LanguageDecider::GetLanguage() {
-    return Decide(Locale::SystemLanguage(), GetLanguageAndroid());
+    return Decide(Locale::Current().language, GetLanguageAndroid());
 }
 
 void LanguageDecider::ChooseLanguage(const std::string& code) {

@@ -15,7 +15,7 @@ namespace pk {
 class Renderer;
 
 class Engine {
-public:
+  public:
     // Binds the main thread and connects routines and tweens to the world's frame.
     static void Start();
     // Callbacks posted from other threads, then one frame of the world.
@@ -27,7 +27,7 @@ public:
 
 // Draws the scene on a renderer when the world changed since the last picture.
 class Presenter {
-public:
+  public:
     explicit Presenter(Renderer& renderer) : renderer_(renderer) {}
     // Fits the content rectangle to the output and tells the scene its size. Returns the content's
     // lower-left offset in output pixels (y up), for mapping input.
@@ -38,7 +38,7 @@ public:
     bool SaveShot(const std::string& path, std::string& error);
     const DrawList& LastList() const { return list_; }
 
-private:
+  private:
     Renderer& renderer_;
     DrawList list_;
     DrawListBuilder builder_;
