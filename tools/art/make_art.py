@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Writes the game's SVG art under assets/art/ and contact sheets to judge it.
+
+    python3 tools/art/make_art.py [SHEET_DIR]   (default build/art-sheets/)
+
+Sheets are SVG; when rsvg-convert is installed each is also rasterised to PNG
+at full and half size.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import cards  # noqa: E402
+import palette  # noqa: E402
+import sheets  # noqa: E402
+from svgkit import write  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+ART = os.path.join(ROOT, "assets", "art")
+
+
+def out(rel, content):
+    return write(ART, rel, content)
+
+
+def rasterise(svg_path):
+    if not shutil.which("rsvg-convert"):
+        return
+    base = os.path.splitext(svg_path)[0]
+    subprocess.run(["rsvg-convert", "-o", base + ".png", svg_path], check=True)
+    subprocess.run(["rsvg-convert", "-z", "0.5", "-o", base + "-half.png", svg_path],
+                   check=True)
+
+
+def main(argv):
+    sheet_dir = os.path.abspath(argv[1] if len(argv) > 1 else
+                                os.path.join(ROOT, "build", "art-sheets"))
+    out("palette.json", palette.as_json())
+    deck = cards.build(out)
+    faces = [f for f in deck if os.path.basename(f)[0].isdigit()]
+    faces.sort(key=lambda f: int(os.path.basename(f).split(".")[0]))
+    made = [
+        sheets.sheet(faces + ["cards/back.svg"], ART,
+                     os.path.join(sheet_dir, "deck.svg"), 200, 280, 13),
+        sheets.sheet([f for f in deck if f not in faces], ART,
+                     os.path.join(sheet_dir, "card-parts.svg"), 240, 320, 6,
+                     bg="#0E6B4B"),
+    ]
+    for m in made:
+        rasterise(m)
+        print("sheet", m)
+    print(f"wrote {len(deck) + 1} files under {ART}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
