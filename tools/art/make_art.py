@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import avatars  # noqa: E402
 import cards  # noqa: E402
 import palette  # noqa: E402
 import sheets  # noqa: E402
@@ -51,6 +52,11 @@ def main(argv):
                      os.path.join(sheet_dir, "card-parts.svg"), 240, 320, 6,
                      bg="#0E6B4B"),
     ]
+    faces_ = avatars.build(out)
+    made += [sheets.sheet(faces_, ART, os.path.join(sheet_dir, "avatars.svg"), 256, 256, 9,
+                          bg="#16254A"),
+             sheets.sheet(faces_, ART, os.path.join(sheet_dir, "avatars-96.svg"), 96, 96, 13,
+                          bg="#16254A")]
     for m in made:
         rasterise(m)
         print("sheet", m)
