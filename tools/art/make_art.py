@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 import avatars  # noqa: E402
 import cards  # noqa: E402
 import palette  # noqa: E402
+import scenes  # noqa: E402
 import sheets  # noqa: E402
 from svgkit import write  # noqa: E402
 
@@ -27,6 +28,15 @@ ART = os.path.join(ROOT, "assets", "art")
 
 def out(rel, content):
     return write(ART, rel, content)
+
+
+def png(src, dst, width):
+    """Rasterises a committed picture; the window icon needs a PNG."""
+    if not shutil.which("rsvg-convert"):
+        print("rsvg-convert missing: left", dst, "as it was")
+        return
+    subprocess.run(["rsvg-convert", "-w", str(width), "-o", os.path.join(ART, dst),
+                    os.path.join(ART, src)], check=True)
 
 
 def rasterise(svg_path):
@@ -57,6 +67,11 @@ def main(argv):
                           bg="#16254A"),
              sheets.sheet(faces_, ART, os.path.join(sheet_dir, "avatars-96.svg"), 96, 96, 13,
                           bg="#16254A")]
+    scene_files = scenes.build(out, png)
+    made.append(sheets.sheet(scene_files[:3], ART, os.path.join(sheet_dir, "scenes.svg"),
+                             840, 360, 3))
+    made.append(sheets.sheet(scene_files[3:], ART, os.path.join(sheet_dir, "logo.svg"),
+                             880, 280, 2))
     for m in made:
         rasterise(m)
         print("sheet", m)
