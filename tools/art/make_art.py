@@ -17,6 +17,9 @@ sys.path.insert(0, HERE)
 
 import avatars  # noqa: E402
 import cards  # noqa: E402
+import goods  # noqa: E402
+import icons  # noqa: E402
+import kit  # noqa: E402
 import palette  # noqa: E402
 import scenes  # noqa: E402
 import sheets  # noqa: E402
@@ -72,10 +75,19 @@ def main(argv):
                              840, 360, 3))
     made.append(sheets.sheet(scene_files[3:], ART, os.path.join(sheet_dir, "logo.svg"),
                              880, 280, 2))
+    kit_files = [f for f in kit.build(out) if f.endswith(".svg")]
+    made.append(sheets.sheet(kit_files, ART, os.path.join(sheet_dir, "kit.svg"), 240, 160, 8,
+                             bg="#0E6B4B"))
+    icon_files = icons.build(out)
+    made.append(sheets.sheet(icon_files, ART, os.path.join(sheet_dir, "icons.svg"), 64, 64, 14,
+                             bg="#16254A"))
+    made.append(sheets.sheet(goods.build(out), ART, os.path.join(sheet_dir, "goods.svg"),
+                             160, 128, 7, bg="#16254A"))
     for m in made:
         rasterise(m)
         print("sheet", m)
-    print(f"wrote {len(deck) + 1} files under {ART}")
+    count = sum(len(f) for _, _, f in os.walk(ART))
+    print(f"{count} files under {ART}")
 
 
 if __name__ == "__main__":

@@ -12,15 +12,15 @@ MIDNIGHT_LIGHT = "#22386A"
 GOLD = "#E2B24A"
 GOLD_LIGHT = "#F7DC8E"
 GOLD_DARK = "#9C6E22"
-GREEN = "#3E9E58"
-GREEN_LIGHT = "#69C27F"
-GREEN_DARK = "#22643A"
-CORAL = "#E4604B"
-CORAL_LIGHT = "#F28C74"
-CORAL_DARK = "#9E3426"
-BLUE = "#3A76D0"
-BLUE_LIGHT = "#6D9DE6"
-BLUE_DARK = "#204A8E"
+GREEN = "#26763F"
+GREEN_LIGHT = "#4FA865"
+GREEN_DARK = "#1B5A30"
+CORAL = "#B83D2A"
+CORAL_LIGHT = "#EC7A60"
+CORAL_DARK = "#8E2C1E"
+BLUE = "#2F66BE"
+BLUE_LIGHT = "#5F8FDC"
+BLUE_DARK = "#1C4482"
 IVORY = "#FBF6E8"
 IVORY_SHADE = "#EDE3CB"
 IVORY_EDGE = "#CDBF9F"
@@ -49,8 +49,22 @@ NAMED = {
     "ivory": IVORY, "ivoryShade": IVORY_SHADE, "ivoryEdge": IVORY_EDGE,
     "suitRed": RED_SUIT, "suitBlack": BLACK_SUIT,
     "text": TEXT, "textMuted": TEXT_MUTED, "textGold": TEXT_GOLD,
+    "textDanger": CORAL_LIGHT, "textConfirm": GREEN_LIGHT,
     "textDark": TEXT_DARK, "disabled": DISABLED, "disabledText": DISABLED_TEXT,
     "night": SKY_NIGHT,
+}
+
+
+# Sizes in design units (1920 x 1080); nothing a player reads is under 28.
+TEXT_STYLES = {
+    "display": {"font": "Lato", "weight": 900, "size": 72, "color": "textGold"},
+    "title": {"font": "Lato", "weight": 900, "size": 48, "color": "text"},
+    "heading": {"font": "Lato", "weight": 700, "size": 36, "color": "text"},
+    "body": {"font": "Lato", "weight": 400, "size": 30, "color": "text"},
+    "caption": {"font": "Lato", "weight": 400, "size": 28, "color": "textMuted"},
+    "button": {"font": "Lato", "weight": 900, "size": 34, "color": "text"},
+    "buttonDark": {"font": "Lato", "weight": 900, "size": 34, "color": "textDark"},
+    "number": {"font": "Lato", "weight": 900, "size": 40, "color": "textGold"},
 }
 
 
@@ -68,9 +82,17 @@ def contrast(a, b):
 def as_json():
     import json
     text_pairs = {name: round(contrast(NAMED[name], MIDNIGHT), 2)
-                  for name in ("text", "textMuted", "textGold")}
+                  for name in ("text", "textMuted", "textGold", "textDanger", "textConfirm")}
+    labels = {"gold": "textDark", "green": "text", "coral": "text", "blue": "text"}
+    fills = {"gold": GOLD, "green": GREEN, "coral": CORAL, "blue": BLUE}
+    label_contrast = {k: round(contrast(NAMED[v], fills[k]), 2) for k, v in labels.items()}
     return json.dumps({
         "colors": NAMED,
+        "textStyles": TEXT_STYLES,
+        "cornerRadius": 16,
+        "grid": 8,
         "pageAccents": PAGE_ACCENTS,
+        "buttonLabels": labels,
         "contrastOnPanel": text_pairs,
+        "contrastOfButtonLabels": label_contrast,
     }, indent=2) + "\n"
