@@ -2,6 +2,7 @@
 
 import palette as P
 import suits
+from colors import mix, shade
 from svgkit import circle, ellipse, el, group, path, poly, polyline, rect, use
 
 RED, BLUE, GOLD, INK = "#B8323F", "#2B4C8C", "#E2B24A", "#22242C"
@@ -86,6 +87,13 @@ def _robe(robe, trim, accent, pattern, rank):
     # Shoulder bands.
     body.append(path("M58,106L82,90L86,96L64,112Z", fill=accent))
     body.append(path("M170,106L146,90L142,96L164,112Z", fill=accent))
+    # The arm that holds the emblem and the hand resting on the chest.
+    sleeve = shade(robe)
+    body.append(path("M60,108C54,116 56,124 62,128L74,126C70,120 70,114 72,108Z", fill=sleeve))
+    body.append(path("M60,124L74,122L75,128L61,130Z", fill=GOLD))
+    body.append(path("M170,108C168,118 160,124 148,126L144,118C152,116 158,112 160,104Z",
+                     fill=sleeve))
+    body.append(path("M150,116L143,118L146,127L152,125Z", fill=GOLD))
     return body
 
 
@@ -169,7 +177,7 @@ def _headwear(rank, robe, trim, accent):
 
 
 def _item(kind, skin, trim, accent):
-    hand = circle(64, 120, 6, fill=skin)
+    hand = ellipse(66, 122, 6.5, 5.5, fill=skin)
     steel, wood = "#C9D1DC", "#7A4E2C"
     if kind == "sword":
         return [poly([(62, 20), (67, 14), (72, 20), (70, 114), (64, 114)], fill=steel),
@@ -231,6 +239,7 @@ def _half(rank, suit):
     parts = _robe(robe, trim, accent, pattern, rank)
     parts += _head(rank, hair, s) + _headwear(rank, robe, trim, accent)
     parts += _item(item, s, trim, accent)
+    parts.append(ellipse(140, 122, 6, 5, fill=s))
     return parts
 
 
@@ -240,7 +249,11 @@ def court(rank, suit, defs):
     defs.append(el("clipPath", rect(0, 0, 200, 140), id="upper"))
     figure = group(_half(rank, suit), stroke=INK, stroke_width=1.3,
                    stroke_linejoin="round", clip_path="url(#upper)", id="fig")
-    inner = [rect(0, 0, 200, 280, fill="#F5EDDA"),
+    tintc = mix(col, "#F5EDDA", 0.9)
+    defs.append(el("pattern", path("M8,0L16,8L8,16L0,8Z", fill="none", stroke=tintc,
+                                   stroke_width=1.2), id="lat", width=16, height=16,
+                   patternUnits="userSpaceOnUse"))
+    inner = [rect(0, 0, 200, 280, fill="#F5EDDA"), rect(0, 0, 200, 280, fill="url(#lat)"),
              figure, use("fig", transform="rotate(180 100 140)"),
              path("M12,140H188", stroke=col, stroke_width=2),
              use("s", fill=col, transform="translate(174,28) scale(0.18)"),
