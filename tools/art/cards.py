@@ -48,7 +48,8 @@ def pip(x, y, size, flip=False):
 
 
 def _card_base(defs):
-    defs.append(linear("paper", [(0, "#FFFCF3"), (1, P.IVORY_SHADE)]))
+    defs.append(linear("paper", [(0, "#FFFCF3"), (1, P.IVORY_SHADE)], y1=CY, y2=CY + CH,
+                       gradientUnits="userSpaceOnUse"))
     return [rect(CX, CY, CW, CH, RX, fill="url(#paper)"),
             rect(CX + 0.6, CY + 0.6, CW - 1.2, CH - 1.2, RX - 0.6, fill="none",
                  stroke=P.IVORY_EDGE, stroke_width=1.2)]

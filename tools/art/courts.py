@@ -63,12 +63,12 @@ def _pattern(kind, color, x0, x1, y0, y1):
 
 
 def _robe(robe, trim, accent, pattern, rank):
-    body = [poly([(50, 142), (58, 106), (82, 90), (146, 90), (170, 106), (178, 142)],
+    body = [poly([(50, 140), (58, 106), (82, 90), (146, 90), (170, 106), (178, 140)],
                  fill=robe)]
     # Front panel with the pattern.
-    body.append(poly([(100, 92), (128, 92), (134, 142), (94, 142)], fill=trim))
-    body += _pattern(pattern, accent, 100, 128, 100, 142)
-    body.append(poly([(100, 92), (128, 92), (134, 142), (94, 142)], fill="none"))
+    body.append(poly([(100, 92), (128, 92), (134, 140), (94, 140)], fill=trim))
+    body += _pattern(pattern, accent, 100, 128, 100, 140)
+    body.append(poly([(100, 92), (128, 92), (134, 140), (94, 140)], fill="none"))
     if rank == 13:  # ermine collar
         body.append(path("M78,92C96,106 132,106 150,92L156,100C134,118 94,118 72,100Z",
                          fill=CREAM))
@@ -151,12 +151,12 @@ def _head(rank, hair, skin):
 
 def _headwear(rank, robe, trim, accent):
     if rank == 13:
-        return [poly([(HX - 19, HY - 14), (HX - 21, HY - 40), (HX - 10, HY - 28),
-                      (HX, HY - 46), (HX + 10, HY - 28), (HX + 21, HY - 40),
+        return [poly([(HX - 19, HY - 14), (HX - 21, HY - 38), (HX - 10, HY - 27),
+                      (HX, HY - 43), (HX + 10, HY - 27), (HX + 21, HY - 38),
                       (HX + 19, HY - 14)], fill=GOLD),
                 rect(HX - 19, HY - 20, 38, 7, fill=trim),
-                circle(HX, HY - 46, 3, fill=RED), circle(HX - 21, HY - 40, 2.5, fill=RED),
-                circle(HX + 21, HY - 40, 2.5, fill=RED),
+                circle(HX, HY - 43, 3, fill=RED), circle(HX - 21, HY - 38, 2.5, fill=RED),
+                circle(HX + 21, HY - 38, 2.5, fill=RED),
                 poly([(HX, HY - 22), (HX + 3, HY - 17), (HX, HY - 12), (HX - 3, HY - 17)],
                      fill=CREAM, stroke="none")]
     if rank == 12:
@@ -180,7 +180,7 @@ def _item(kind, skin, trim, accent):
     hand = ellipse(66, 122, 6.5, 5.5, fill=skin)
     steel, wood = "#C9D1DC", "#7A4E2C"
     if kind == "sword":
-        return [poly([(62, 20), (67, 14), (72, 20), (70, 114), (64, 114)], fill=steel),
+        return [poly([(62, 24), (67, 17), (72, 24), (70, 114), (64, 114)], fill=steel),
                 rect(54, 112, 26, 5, rx=2, fill=GOLD), hand]
     if kind == "sceptre":
         return [rect(62, 36, 5, 86, fill=GOLD), circle(64.5, 32, 7, fill=accent),
@@ -222,15 +222,15 @@ def _item(kind, skin, trim, accent):
                 group([path(suits.CLUB, fill=INK)],
                       transform="translate(64.5,30) scale(0.26)"), hand]
     if kind == "arrow":
-        return [rect(62.5, 22, 4, 98, fill=wood),
-                poly([(64.5, 10), (70, 24), (59, 24)], fill=steel),
+        return [rect(62.5, 26, 4, 94, fill=wood),
+                poly([(64.5, 16), (70, 28), (59, 28)], fill=steel),
                 poly([(62.5, 112), (56, 124), (62.5, 120)], fill=RED),
                 poly([(66.5, 112), (73, 124), (66.5, 120)], fill=RED), hand]
     # halberd
-    return [rect(62, 14, 5, 108, fill=wood),
-            path("M67,26C84,26 88,38 88,48L67,44Z", fill=steel),
-            path("M62,28L50,34L62,38Z", fill=steel),
-            poly([(64.5, 4), (68, 16), (61, 16)], fill=steel), hand]
+    return [rect(62, 26, 5, 96, fill=wood),
+            path("M67,34C84,34 88,46 88,56L67,52Z", fill=steel),
+            path("M62,36L56,42L62,46Z", fill=steel),
+            poly([(64.5, 16), (68, 28), (61, 28)], fill=steel), hand]
 
 
 def _half(rank, suit):
@@ -243,22 +243,36 @@ def _half(rank, suit):
     return parts
 
 
+def _lattice(x0, y0, x1, y1, step):
+    """Diagonal lines at 45 degrees, cut to the rectangle."""
+    d = []
+    for c in range(int(x0 + y0) + step, int(x1 + y1), step):   # x + y = c
+        xa, xb = max(x0, c - y1), min(x1, c - y0)
+        d.append(f"M{xa},{c - xa}L{xb},{c - xb}")
+    for c in range(int(x0 - y1) + step, int(x1 - y0), step):   # x - y = c
+        xa, xb = max(x0, y0 + c), min(x1, y1 + c)
+        d.append(f"M{xa},{xa - c}L{xb},{xb - c}")
+    return "".join(d)
+
+
 def court(rank, suit, defs):
     col = P.RED_SUIT if suits.is_red(suit) else P.BLACK_SUIT
-    defs.append(el("clipPath", path(FRAME), id="frame"))
-    defs.append(el("clipPath", rect(0, 0, 200, 140), id="upper"))
     figure = group(_half(rank, suit), stroke=INK, stroke_width=1.3,
-                   stroke_linejoin="round", clip_path="url(#upper)", id="fig")
+                   stroke_linejoin="round", id="fig")
     tintc = mix(col, "#F5EDDA", 0.9)
-    defs.append(el("pattern", path("M8,0L16,8L8,16L0,8Z", fill="none", stroke=tintc,
-                                   stroke_width=1.2), id="lat", width=16, height=16,
-                   patternUnits="userSpaceOnUse"))
-    inner = [rect(0, 0, 200, 280, fill="#F5EDDA"), rect(0, 0, 200, 280, fill="url(#lat)"),
+    # Clip paths and patterns are slow to draw, so the lattice is plain lines
+    # and the corners outside the frame are painted over with the paper.
+    lattice = _lattice(12, 12, 188, 268, 16)
+    inner = [path(FRAME, fill="#F5EDDA"),
+             path(lattice, stroke=tintc, stroke_width=1.2, fill="none"),
+             path("M4,16Q4,4 16,4H55V103H4Z", fill="url(#paper)"),
+             path("M196,264Q196,276 184,276H145V177H196Z", fill="url(#paper)"),
+
              figure, use("fig", transform="rotate(180 100 140)"),
              path("M12,140H188", stroke=col, stroke_width=2),
              use("s", fill=col, transform="translate(174,28) scale(0.18)"),
              use("s", fill=col, transform="rotate(180 100 140) translate(174,28) scale(0.18)")]
-    return [group(inner, clip_path="url(#frame)"),
+    return [group(inner),
             path(FRAME, fill="none", stroke=col, stroke_width=2.2),
             path("M60,16H184V172H140V264H16V108H60Z", fill="none", stroke=GOLD,
                  stroke_width=1.2)]
