@@ -83,6 +83,7 @@ def main(argv):
                              bg="#16254A"))
     made.append(sheets.sheet(goods.build(out), ART, os.path.join(sheet_dir, "goods.svg"),
                              160, 128, 7, bg="#16254A"))
+    made.append(sheets.mock_table(ART, os.path.join(sheet_dir, "mock-table.svg")))
     for m in made:
         rasterise(m)
         print("sheet", m)

@@ -77,7 +77,11 @@ def home():
             radial("pool", [(0, "#FFE3A8", 0.22), (1, "#FFE3A8", 0)]),
             radial("felt", [(0, P.FELT_LIGHT), (1, P.FELT_DARK)], cy=0.2, r=0.8),
             radial("vig", [(0.5, "#000", 0), (1, "#000", 0.6)], r=0.75),
-            radial("bokeh", [(0, "#FFE6B0", 0.12), (1, "#FFE6B0", 0)])]
+            radial("bokeh", [(0, "#FFE6B0", 0.12), (1, "#FFE6B0", 0)]),
+            linear("ivory", [(0, "#FFFFFF"), (1, P.IVORY_SHADE)]),
+            linear("shadeG", [(0, "#2E5B45"), (1, "#123526")]),
+            radial("cone", [(0, "#FFE6B0", 0.2), (0.6, "#FFE6B0", 0.06), (1, "#FFE6B0", 0)],
+                   cx=BW / 2, cy=200, r=900, gradientUnits="userSpaceOnUse")]
     body = [rect(0, 0, BW, BH, fill="url(#wall)"),
             rect(0, 0, BW, 700, fill="url(#deco)", opacity=0.07)]
     # Wall panels and wainscot.
@@ -106,6 +110,22 @@ def home():
              ellipse(BW / 2, 1190, 1460, 300, fill="url(#wood)"),
              ellipse(BW / 2, 1200, 1400, 270, fill="url(#felt)"),
              ellipse(BW / 2, 1100, 1100, 180, fill="url(#pool)")]
+    # A few cards and a dealer's stack lying on it, left and right of the middle.
+    body += [_mini_card(700, 1000, -70, 0, 1.6, False), _mini_card(760, 985, -52, 3, 1.6, False),
+             _mini_card(1830, 1000, 62, 2, 1.6, False)]
+    for i in range(6):
+        body += [ellipse(1660, 1010 - i * 9, 40, 15, fill=shade(P.GOLD_DARK, 0.2)),
+                 ellipse(1660, 1004 - i * 9, 40, 15, fill=P.GOLD if i % 2 else P.GOLD_LIGHT,
+                         stroke=P.GOLD_DARK, stroke_width=2)]
+    # A pendant lamp over the table.
+    body += [rect(BW / 2 - 3, 0, 6, 120, fill="#1A1410"),
+             path(f"M{BW / 2 - 150},200C{BW / 2 - 120},130 {BW / 2 + 120},130 {BW / 2 + 150},200Z",
+                  fill="url(#shadeG)"),
+             ellipse(BW / 2, 200, 150, 14, fill="#FFE9B8"),
+             path(f"M{BW / 2 - 150},206L{BW / 2 - 640},1000L{BW / 2 + 640},1000L{BW / 2 + 150},206Z",
+                  fill="url(#cone)"),
+             path(f"M{BW / 2 - 150},206L{BW / 2 - 900},1080L{BW / 2 + 900},1080L{BW / 2 + 150},206Z",
+                  fill="url(#cone)", opacity=0.5)]
     body.append(rect(0, 0, BW, BH, fill="url(#vig)"))
     return doc(BW, BH, body, defs)
 
