@@ -15,30 +15,30 @@ INK = "#2A2226"
 #       extras (beard, glasses, earrings, age, freckles ...)
 SPECS = {
     "B1": ("warm", "dark", "sidepart", "square", "sweater", "#2F4E8C", "#8FC6C0", ""),
-    "B2": ("brown", "black", "curly", "square", "tee", "#3E9E58", "#F2C879", "stubble"),
-    "B3": ("porcelain", "ginger", "quiff", "square", "sweater", "#D8A23A", "#9DB8E8", "freckles"),
+    "B2": ("brown", "black", "curly", "square", "tee", "#3E9E58", "#F2C879", "stubble open"),
+    "B3": ("porcelain", "ginger", "quiff", "square", "sweater", "#D8A23A", "#9DB8E8", "freckles open"),
     "B4": ("light", "white", "bald", "square", "suit", "#7A5A3C", "#E8B3A2", "old glasses moustache"),
-    "B5": ("deep", "black", "buzz", "square", "collar", "#8E2E3F", "#A7D3A0", "beard"),
-    "B6": ("light", "black", "fringe", "round", "jacket", "#3F6EA8", "#F4B6C2", ""),
+    "B5": ("deep", "black", "buzz", "square", "collar", "#8E2E3F", "#A7D3A0", "beard closed"),
+    "B6": ("light", "black", "fringe", "round", "jacket", "#3F6EA8", "#F4B6C2", "open"),
     "B7": ("tan", "black", "sidepart", "square", "suit", "#1F2E55", "#F0D08A", "moustache tie"),
     "B8": ("warm", "salt", "short", "square", "cardigan", "#3D7A55", "#BFD7EA", "shortbeard mid"),
-    "B9": ("deep", "black", "afroshort", "round", "tee", "#E0803A", "#9CC9E8", "glasses"),
+    "B9": ("deep", "black", "afroshort", "round", "tee", "#E0803A", "#9CC9E8", "glasses closed"),
     "B10": ("porcelain", "blonde", "quiff", "square", "collar", "#4C8FD6", "#F6C6A0", ""),
-    "B11": ("tan", "grey", "bald", "round", "turtle", "#7A2E3A", "#CFE3B0", "old beard"),
+    "B11": ("tan", "grey", "bald", "round", "turtle", "#7A2E3A", "#CFE3B0", "old beard closed"),
     "G1": ("light", "auburn", "long", "round", "vneck", "#3E8E6A", "#F3C7A7", "studs"),
-    "G2": ("deep", "black", "afro", "round", "tee", "#E6B33E", "#B9A8E8", "hoops"),
-    "G3": ("light", "black", "bob", "round", "collar", "#C8373F", "#A8DCCF", ""),
+    "G2": ("deep", "black", "afro", "round", "tee", "#E6B33E", "#B9A8E8", "hoops open"),
+    "G3": ("light", "black", "bob", "round", "collar", "#C8373F", "#A8DCCF", "closed"),
     "G4": ("tan", "dark", "ponytail", "round", "vneck", "#2C9C9A", "#F5D28E", "studs"),
     "G5": ("porcelain", "blonde", "bun", "round", "cardigan", "#E27D9A", "#B8D2F0", "glasses"),
-    "G6": ("light", "white", "curlyshort", "round", "cardigan", "#7A56A8", "#F3D6A8", "old glasses pearls"),
+    "G6": ("light", "white", "curlyshort", "round", "cardigan", "#7A56A8", "#F3D6A8", "old glasses pearls closed"),
     "G7": ("warm", "dark", "hijab", "round", "tee", "#D9C4A4", "#9ED0C8", "hijab:#C65B6E"),
     "G8": ("porcelain", "ginger", "wavy", "round", "jacket", "#4A79B8", "#F2D9A0", "freckles"),
-    "G9": ("deep", "black", "braids", "round", "vneck", "#E0663F", "#F6E0A0", "hoops"),
+    "G9": ("deep", "black", "braids", "round", "vneck", "#E0663F", "#F6E0A0", "hoops open"),
     "G10": ("brown", "black", "long", "round", "vneck", "#E05F5A", "#A9C7EE", "studs"),
-    "G11": ("light", "brown", "bob", "round", "suit", "#22345F", "#F2B8A8", "mid studs"),
-    "G12": ("light", "platinum", "pixie", "round", "turtle", "#2A2B33", "#F3C1CF", "studs"),
+    "G11": ("light", "brown", "bob", "round", "suit", "#22345F", "#F2B8A8", "mid studs closed"),
+    "G12": ("light", "platinum", "pixie", "round", "turtle", "#2A2B33", "#F3C1CF", "studs closed"),
     "G13": ("tan", "brown", "curlylong", "round", "sweater", "#D8A23A", "#A9D7B8", ""),
-    "G30": ("warm", "dark", "wavy", "round", "vneck", "#3E9E58", "#F4C9A0", "hoops"),
+    "G30": ("warm", "dark", "wavy", "round", "vneck", "#3E9E58", "#F4C9A0", "hoops open"),
     "G48": ("porcelain", "grey", "bob", "round", "cardigan", "#C24B4B", "#B6CBEA", "old glasses"),
 }
 
@@ -98,13 +98,16 @@ def hair_back(style, c):
     return []
 
 
+def _shine(d, color):
+    return path(d, stroke=color, stroke_width=3, fill="none", stroke_linecap="round")
+
+
 def hair_front(style, c):
     hl = tint(c, 0.25)
     if style == "sidepart":
         return [path("M84,118C74,64 104,44 134,46C164,48 182,72 172,118C170,100 166,88 158,80"
                      "C138,92 106,88 96,74C90,86 86,100 84,118Z", fill=c),
-                path("M104,60C118,54 140,54 154,62", stroke=hl, stroke_width=3,
-                     fill="none", stroke_linecap="round")]
+                _shine("M104,60C118,54 140,54 154,62", hl)]
     if style == "short":
         return [path("M84,116C78,66 104,48 130,48C160,48 180,68 172,116L166,94"
                      "C160,84 150,78 138,80C120,86 100,84 92,86Z", fill=c)]
@@ -114,8 +117,7 @@ def hair_front(style, c):
     if style == "quiff":
         return [path("M86,108C82,72 96,44 126,40C150,36 176,44 176,64C176,80 172,94 170,106"
                      "C166,92 160,84 150,80C132,76 112,80 100,86C94,92 90,100 86,108Z", fill=c),
-                path("M110,50C126,42 150,42 164,52", stroke=hl, stroke_width=3,
-                     fill="none", stroke_linecap="round")]
+                _shine("M110,50C126,42 150,42 164,52", hl)]
     if style == "fringe":
         return [path("M82,118C74,62 110,46 132,48C160,48 184,66 174,118C172,104 168,96 164,90"
                      "L150,96L146,86L130,98L124,86L106,98L102,88L90,100Z", fill=c)]
@@ -134,17 +136,14 @@ def hair_front(style, c):
     if style in ("long", "wavy", "braids", "curlylong"):
         return [path("M84,122C76,64 108,46 130,48C156,48 182,66 172,122C168,98 158,80 134,72"
                      "C120,90 100,98 84,122Z", fill=c),
-                path("M134,74C150,80 164,92 168,108", stroke=hl, stroke_width=3,
-                     fill="none", stroke_linecap="round")]
+                _shine("M134,74C150,80 164,92 168,108", hl)]
     if style == "bob":
         return [path("M82,118C74,56 182,56 174,118L172,98C150,86 106,86 84,98Z", fill=c),
-                path("M98,70C116,62 140,62 158,70", stroke=hl, stroke_width=3,
-                     fill="none", stroke_linecap="round")]
+                _shine("M98,70C116,62 140,62 158,70", hl)]
     if style in ("ponytail", "bun"):
-        return [path("M84,116C78,60 178,60 172,116C168,94 156,80 128,80C100,80 88,94 84,116Z",
-                     fill=c),
-                path("M100,70C116,64 140,64 156,70", stroke=hl, stroke_width=3,
-                     fill="none", stroke_linecap="round")]
+        return [path("M84,118C74,44 182,44 172,118C168,96 158,84 140,80C128,84 108,84 96,90"
+                     "C90,98 86,108 84,118Z", fill=c),
+                _shine("M104,70C118,64 138,64 152,70", hl)]
     if style == "afro":
         return ([path("M84,110C84,70 172,70 172,110C160,92 96,92 84,110Z", fill=c)] +
                 _curl_ring(128, 96, 46, 190, 350, 9, 12, c))
@@ -156,7 +155,7 @@ def hair_front(style, c):
 
 # ---- face ------------------------------------------------------------------
 
-def face(skin, jaw, extras, hair_c):
+def face(skin, jaw, extras, hair_c, female):
     s = SKIN[skin]
     sd = shade(s, 0.14)
     out = [ellipse(86, 120, 8, 12, fill=s), ellipse(170, 120, 8, 12, fill=s),
@@ -166,7 +165,12 @@ def face(skin, jaw, extras, hair_c):
     for x in (110, 146):
         out += [ellipse(x, 120, 5.5, 6.5, fill=INK), circle(x + 2, 118, 1.8, fill="#FFFFFF")]
         out.append(path(f"M{x - 9},{104 if x < 128 else 102}Q{x},{98} {x + 9},{102 if x < 128 else 104}",
-                        stroke=brow, stroke_width=4.5, fill="none", stroke_linecap="round"))
+                        stroke=brow, stroke_width=3.2 if female else 4.8, fill="none",
+                        stroke_linecap="round"))
+        if female:
+            side = -1 if x < 128 else 1
+            out.append(path(f"M{x + side * 4.5},{116}L{x + side * 8.5},{112.5}", stroke=INK,
+                            stroke_width=2.2, stroke_linecap="round"))
     out.append(path("M128,124Q122,138 128,140Q131,141 134,139", stroke=sd, stroke_width=3,
                     fill="none", stroke_linecap="round"))
     out += [ellipse(101, 140, 8, 5, fill="#E8837F", fill_opacity=0.35),
@@ -187,8 +191,7 @@ def face(skin, jaw, extras, hair_c):
         out.append(path(f"M86,124C88,150 100,{depth} 128,{depth}C156,{depth} 168,150 170,124"
                         "C166,138 160,146 150,146C140,140 116,140 106,146C96,146 90,138 86,124Z",
                         fill=bc, fill_opacity=op))
-    out.append(path("M114,152Q128,164 142,152Q128,157 114,152Z", fill="#FFFFFF",
-                    stroke="#A4424A", stroke_width=3, stroke_linejoin="round"))
+    out.append(_mouth(extras, female))
     if "moustache" in extras or beard in ("beard", "shortbeard"):
         out.append(path("M110,150C116,142 124,144 128,147C132,144 140,142 146,150"
                         "C138,148 132,150 128,151C124,150 118,148 110,150Z", fill=hair_c))
@@ -198,6 +201,21 @@ def face(skin, jaw, extras, hair_c):
                               stroke="#3A3036", stroke_width=3))
         out.append(path("M124,118Q128,114 132,118", stroke="#3A3036", stroke_width=3, fill="none"))
     return out
+
+
+def _mouth(extras, female):
+    lip = "#B8434F" if female else "#A4424A"
+    if "closed" in extras:
+        return path("M114,151Q128,162 142,151", stroke=lip, stroke_width=3.6, fill="none",
+                    stroke_linecap="round")
+    if "open" in extras:
+        return group([path("M113,149Q128,149 143,149Q141,166 128,166Q115,166 113,149Z",
+                           fill="#7A2A33"),
+                      path("M115,150H141L140,154Q128,156 116,154Z", fill="#FFFFFF"),
+                      path("M120,162Q128,158 136,162Q132,166 128,166Q124,166 120,162Z",
+                           fill="#E07A7F")])
+    return path("M114,152Q128,164 142,152Q128,157 114,152Z", fill="#FFFFFF", stroke=lip,
+                stroke_width=3, stroke_linejoin="round")
 
 
 def earrings(extras):
@@ -274,16 +292,17 @@ def hijab_parts(color):
 def portrait(name):
     skin, hair, style, jaw, kind, dress_c, bg, extras = SPECS[name]
     hc = HAIR[hair]
+    female = name.startswith("G")
     defs, body = _background(bg)
     figure = []
     hijab = next((e.split(":")[1] for e in extras.split() if e.startswith("hijab:")), None)
     if hijab:
         hb, hf = hijab_parts(hijab)
         figure += [path(BODY, fill=dress_c)] + hb
-        figure += face(skin, jaw, extras, hc) + hf
+        figure += face(skin, jaw, extras, hc, female) + hf
     else:
         figure += hair_back(style, hc) + dress(kind, dress_c, skin, extras)
-        figure += face(skin, jaw, extras, hc) + earrings(extras) + hair_front(style, hc)
+        figure += face(skin, jaw, extras, hc, female) + earrings(extras) + hair_front(style, hc)
     body.append(group(group(figure, transform="translate(128,140) scale(1.12) translate(-128,-128)"),
                       clip_path="url(#disc)"))
     body.append(circle(128, 128, 123, fill="none", stroke="#FFFFFF", stroke_opacity=0.35,
