@@ -151,16 +151,21 @@ def back():
                      stroke_width=1, stroke_dasharray="1.5 3")]
     body.append(poly([(100, 108), (108, 132), (132, 140), (108, 148), (100, 172),
                       (92, 148), (68, 140), (92, 132)], fill="url(#backGold)"))
-    for i, (x, y) in enumerate([(100, 119), (121, 140), (100, 161), (79, 140)]):
+    for i, (x, y) in enumerate([(116, 124), (116, 156), (84, 156), (84, 124)]):
         s = [2, 1, 0, 3][i]
         col = "#F6EEDA"
         body.append(use(f"s{s}", fill=col, transform=f"translate({x},{y}) scale(0.12)"))
     body.append(circle(100, 140, 5, fill="#0E1D44"))
-    # Corner fans.
-    for cx, cy, rot in ((28, 28, 0), (172, 28, 90), (172, 252, 180), (28, 252, 270)):
-        body.append(group([path("M0,0L22,4A22,22 0 0,1 4,22Z", fill="url(#backGold)"),
-                           circle(0, 0, 3, fill="#F6EEDA")],
-                          transform=f"translate({cx},{cy}) rotate({rot})"))
+    # Corner fans, opening towards the middle.
+    for cx, cy, sx, sy in ((24, 24, 1, 1), (176, 24, -1, 1), (176, 256, -1, -1), (24, 256, 1, -1)):
+        ribs = "".join(f"M0,0L{num(20 * math.cos(math.radians(a)))},{num(20 * math.sin(math.radians(a)))}"
+                       for a in (22.5, 45, 67.5))
+        body.append(group([path("M0,0L22,0A22,22 0 0,1 0,22Z", fill="url(#backGold)"),
+                           path(ribs, stroke="#0E1D44", stroke_width=1.2),
+                           path("M0,0L14,0A14,14 0 0,1 0,14Z", fill="none", stroke="#0E1D44",
+                                stroke_width=1),
+                           circle(0, 0, 3.2, fill="#F6EEDA")],
+                          transform=f"translate({cx},{cy}) scale({sx},{sy})"))
     return doc(W, H, body, defs)
 
 

@@ -133,7 +133,7 @@ def build(out):
              out("ui/dialog.svg", dialog())]
     _slice("panel.svg", 24, 24, 24, 24)
     _slice("panel_inset.svg", 24, 24, 24, 24)
-    _slice("dialog.svg", 56, 56, 56, 56)
+    _slice("dialog.svg", 64, 64, 64, 64)
     for color in BUTTONS:
         for state in ("normal", "hover", "pressed", "disabled"):
             name = f"button_{color}_{state}.svg"

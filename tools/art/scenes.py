@@ -132,12 +132,14 @@ def home():
 
 def splash():
     defs = [radial("sky", [(0, "#2A4A8A"), (0.5, P.MIDNIGHT), (1, "#060B1C")], r=0.7),
-            radial("ray", [(0, P.GOLD_LIGHT, 0.10), (1, P.GOLD_LIGHT, 0)], cx=0, cy=0, r=1400, gradientUnits="userSpaceOnUse")]
+            radial("ray", [(0, P.GOLD_LIGHT, 0.09), (0.5, P.GOLD_LIGHT, 0.03), (1, P.GOLD_LIGHT, 0)], cx=0, cy=0, r=1100, gradientUnits="userSpaceOnUse"),
+            radial("warm", [(0, "#F7D98A", 0.22), (1, "#F7D98A", 0)])]
     body = [rect(0, 0, BW, BH, fill="url(#sky)")]
     for i in range(24):
         a = i * 15
         body.append(path("M0,0L-60,-1400L60,-1400Z", fill="url(#ray)",
                          transform=f"translate({BW / 2},{BH / 2}) rotate({a})"))
+    body.append(circle(BW / 2, BH / 2, 520, fill="url(#warm)"))
     body.append(circle(BW / 2, BH / 2, 360, fill="none", stroke=P.GOLD, stroke_opacity=0.25,
                        stroke_width=2))
     body.append(circle(BW / 2, BH / 2, 400, fill="none", stroke=P.GOLD, stroke_opacity=0.12,
