@@ -78,4 +78,3 @@ void BM_TweenFrame(benchmark::State& state) {
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
