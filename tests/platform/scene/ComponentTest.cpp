@@ -145,6 +145,22 @@ TEST_F(ComponentTest, OnCreateMayDestroyItsOwnNode) {
     EXPECT_FALSE(weak);
 }
 
+TEST_F(ComponentTest, ChildKeptAcrossScenesFromItsOnCreateDoesNotStrandItsSiblings) {
+    Node& parent = scene->AddRoot("parent");
+    parent.SetActive(false);
+    Node& first = parent.AddChild("first");
+    first.AddComponent<Probe>("1").onCreate = [](Probe& self) {
+        World::Instance().KeepAcrossScenes(self.GetNode());
+    };
+    Node& second = parent.AddChild("second");
+    second.AddComponent<Probe>("2");
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"1.create", "1.activate", "2.create", "2.activate"}));
+    EXPECT_TRUE(second.ActiveInHierarchy());
+    EXPECT_EQ(first.OwnerScene(), &World::Instance().KeptScene());
+    EXPECT_EQ(first.Parent(), nullptr);
+}
+
 TEST_F(ComponentTest, ActivationChangesOnlyWhenTheValueDiffers) {
     Node& node = scene->AddRoot("a");
     Probe& probe = node.AddComponent<Probe>();
