@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "platform/scene/EventSystem.h"
 #include "platform/scene/Node.h"
 #include "support/ExpectLog.h"
 
@@ -252,15 +253,22 @@ TEST_F(ComponentTest, DestroyedComponentLeavesItsNodeAndNothingLeaks) {
     EXPECT_EQ(world.ActiveComponentCount(), 1u);
 }
 
+class Clicker : public Cloneable<Clicker>, public PointerClickHandler {
+  public:
+    void OnPointerClick(PointerEvent&) override {}
+};
+
 class Holder : public Cloneable<Holder> {
   public:
     Weak<Node> target;
     Weak<Probe> probe;
     Node* raw = nullptr;
+    PointerClickHandler* handler = nullptr;  // through a second base: another address
     void RemapAfterClone(const CloneMap& map) override {
         map.Remap(target);
         map.Remap(probe);
         map.Remap(raw);
+        map.Remap(handler);
     }
 };
 
@@ -274,6 +282,7 @@ TEST_F(ComponentTest, CloneCopiesTheSubtreeAndRemapsReferencesInsideIt) {
     holder.target.Reset(&face);
     holder.probe.Reset(face.GetComponent<Probe>());
     holder.raw = &outside;
+    holder.handler = &face.AddComponent<Clicker>();
     Take();
     std::unique_ptr<Node> copy = original.Clone();
     EXPECT_EQ(Take(), Calls{});  // not in a scene yet
@@ -287,6 +296,7 @@ TEST_F(ComponentTest, CloneCopiesTheSubtreeAndRemapsReferencesInsideIt) {
     EXPECT_EQ(copied->target.Get(), copiedFace);
     EXPECT_EQ(copied->probe.Get(), copiedFace->GetComponent<Probe>());
     EXPECT_EQ(copied->raw, &outside);
+    EXPECT_EQ(copied->handler, static_cast<PointerClickHandler*>(copiedFace->GetComponent<Clicker>()));
     EXPECT_EQ(copiedFace->AnchoredPosition(), Vec2(5, 6));
 }
 
