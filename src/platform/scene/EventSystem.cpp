@@ -1,8 +1,8 @@
 #include "platform/scene/EventSystem.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -57,13 +57,7 @@ std::pair<Node*, H*> FindHandler(Node* start) {
 
 template <class F>
 void Deliver(const char* what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::Error("[Input] {} handler threw: {}", what, e.what());
-    } catch (...) {
-        log::Error("[Input] {} handler threw", what);
-    }
+    RunGuarded(call, [what] { return fmt::format("[Input] {} handler", what); });
 }
 
 Ray RayThrough(const Camera* camera, Vec2 screen) {
@@ -228,6 +222,10 @@ class PointerRouter {
     PointerRouter(const EventSystem& system, Pointer& pointer) : system_(system), p_(pointer) {}
 
     void Down(Vec2 position) {
+        if (p_.down) {  // the window lost the last release: end that press without a click
+            p_.eligibleForClick = false;
+            Up(p_.position);
+        }
         p_.position = p_.pressPosition = position;
         p_.down = true;
         p_.dragging = false;
