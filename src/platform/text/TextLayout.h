@@ -58,6 +58,8 @@ class TextLayout {
 
   private:
     void ComputeClusters();
+    PixelBox RasterBounds() const;
+    Vec2 ShadowOffsetPixels() const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
