@@ -187,6 +187,55 @@ TEST_F(ComponentTest, UnloadingASceneKeepsNodesMovedAcross) {
     EXPECT_TRUE(kept.ActiveInHierarchy());
 }
 
+class AppListener : public Component {
+  public:
+    std::vector<std::string> heard;
+
+  protected:
+    void OnAppPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnAppFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void OnAppQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(ComponentTest, AppHooksReachEveryLiveComponentEvenDisabledOrInKeptScenes) {
+    World& world = World::Instance();
+    auto& plain = scene->AddRoot("plain").AddComponent<AppListener>();
+    auto& disabled = scene->AddRoot("disabled").AddComponent<AppListener>();
+    disabled.SetEnabled(false);
+    Node& keptNode = scene->AddRoot("kept");
+    auto& kept = keptNode.AddComponent<AppListener>();
+    world.KeepAcrossScenes(keptNode);
+    Node& dying = scene->AddRoot("dying");
+    auto& doomed = dying.AddComponent<AppListener>();
+    dying.Destroy();
+    world.SendAppPause(true);
+    world.SendAppFocus(false);
+    world.SendAppQuit();
+    const Calls all{"pause", "blur", "quit"};
+    EXPECT_EQ(plain.heard, all);
+    EXPECT_EQ(disabled.heard, all);
+    EXPECT_EQ(kept.heard, all);
+    EXPECT_TRUE(doomed.heard.empty());
+}
+
+TEST_F(ComponentTest, DestroyedComponentLeavesItsNodeAndNothingLeaks) {
+    World& world = World::Instance();
+    Node& node = scene->AddRoot("a");
+    Probe& probe = node.AddComponent<Probe>("x");
+    node.AddComponent<Probe>("y");
+    for (int i = 0; i < 50; ++i) node.AddChild("child").AddComponent<Probe>("c");
+    EXPECT_EQ(world.ActiveComponentCount(), 52u);
+    probe.Destroy();
+    EXPECT_EQ(node.GetComponent<Probe>()->tag, "y");  // a destroying component is not found
+    Frame();
+    EXPECT_EQ(node.ComponentCount(), 1u);
+    EXPECT_EQ(world.ActiveComponentCount(), 51u);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) node.Child(i).Destroy();
+    Frame();
+    EXPECT_EQ(world.NodeCount(), 1u);
+    EXPECT_EQ(world.ActiveComponentCount(), 1u);
+}
+
 class Holder : public Cloneable<Holder> {
   public:
     Weak<Node> target;
