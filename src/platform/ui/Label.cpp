@@ -64,12 +64,6 @@ void Label::SetLanguage(std::string code) {
     SetMeshDirty();
 }
 
-void Label::OnCreate() {
-    TextLanguage::Changed().Add(GetLifetime(), [this] {
-        if (language_.empty()) SetMeshDirty();
-    });
-}
-
 TextRequest Label::Request() const {
     TextRequest request;
     request.text = text_;
@@ -104,11 +98,14 @@ int Label::ClusterCount() const {
 
 void Label::OnLateFrame() {
     // Wrapping and alignment depend on the rectangle, which a layout may change at any time.
-    if (GetNode().Size() != builtSize_) SetMeshDirty();
+    const bool resized = GetNode().Size() != builtSize_;
+    const bool relanguaged = language_.empty() && builtLanguage_ != TextLanguage::Revision();
+    if (resized || relanguaged) SetMeshDirty();
 }
 
 void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     builtSize_ = GetNode().Size();
+    builtLanguage_ = TextLanguage::Revision();
     pixelsPerUnit_ = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
     auto rendered = TextEngine::Instance().Render(Request());
     const TextRaster& raster = rendered->raster;

@@ -103,6 +103,7 @@ TEST_F(LabelTest, FollowsTheCurrentLanguageUnlessOverridden) {
     const std::uint64_t pinnedId = pinned.Mesh(MeshContext{1}).bitmap->Id();
 
     TextLanguage::SetCurrent("ar");
+    Frame();
     EXPECT_NE(Mesh().bitmap->Id(), english);
     EXPECT_EQ(pinned.Mesh(MeshContext{1}).bitmap->Id(), pinnedId);
 }

@@ -285,15 +285,13 @@ TEST(TextLanguage, KnowsDirectionAndFallsBackToEnglish) {
     EXPECT_EQ(TextLanguage::Resolve("xx"), "en");
     EXPECT_EQ(TextLanguage::ShapingTag("in"), "id");
 
-    int changes = 0;
-    Lifetime owner;
-    TextLanguage::Changed().Add(owner, [&] { ++changes; });
+    const std::uint64_t revision = TextLanguage::Revision();
     TextLanguage::SetCurrent("ar");
     EXPECT_TRUE(TextLanguage::IsRightToLeft(""));
     TextLanguage::SetCurrent("ar");
     TextLanguage::SetCurrent("zz");
     EXPECT_EQ(TextLanguage::Current(), "en");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(TextLanguage::Revision(), revision + 2);
 }
 
 }  // namespace
