@@ -97,13 +97,19 @@ int Label::ClusterCount() const {
 }
 
 void Label::OnLateFrame() {
-    // Wrapping and alignment depend on the rectangle, which a layout may change at any time.
+    // Wrapping and alignment depend on the rectangle, which a layout may change at any time. A
+    // label that waits for its build already is not marked again: that would touch the world
+    // every frame, and a still screen would never stop drawing.
+    if (awaitingBuild_) return;
     const bool resized = GetNode().Size() != builtSize_;
     const bool relanguaged = language_.empty() && builtLanguage_ != TextLanguage::Revision();
-    if (resized || relanguaged) SetMeshDirty();
+    if (!resized && !relanguaged) return;
+    awaitingBuild_ = true;
+    SetMeshDirty();
 }
 
 void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
+    awaitingBuild_ = false;
     builtSize_ = GetNode().Size();
     builtLanguage_ = TextLanguage::Revision();
     pixelsPerUnit_ = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;

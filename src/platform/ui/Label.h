@@ -49,6 +49,7 @@ class Label : public Cloneable<Label, Graphic> {
     TextRequest Request() const;
 
     float pixelsPerUnit_ = 1;  // of the last build: Clipped() and UsedSize() answer for it
+    bool awaitingBuild_ = true;
     Vec2 builtSize_{0, 0};
     std::uint64_t builtLanguage_ = 0;  // TextLanguage::Revision() of the last build
     std::string text_;
