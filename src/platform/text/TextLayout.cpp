@@ -217,6 +217,14 @@ std::string TextLayout::FirstFamily() const {
     return {};
 }
 
+float TextLayout::CaretX(int byteIndex) const {
+    const char* text = pango_layout_get_text(impl_->layout);
+    const int length = static_cast<int>(std::char_traits<char>::length(text));
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(impl_->layout, std::clamp(byteIndex, 0, length), &strong, nullptr);
+    return static_cast<float>(strong.x) / PANGO_SCALE - logical_.x;
+}
+
 void TextLayout::ComputeClusters() {
     PangoLayout* layout = impl_->layout;
     const std::vector<int> offsets = CharacterOffsets(pango_layout_get_text(layout));
