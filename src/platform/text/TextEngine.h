@@ -55,6 +55,10 @@ class TextEngine {
     Vec2 Measure(const std::string& text, bool rich, const TextStyle& style, const std::string& language,
                  float wrapWidth);
 
+    // The caret before byte `byteIndex` of the drawn text (tags removed): design units from the
+    // left edge of the text's block, as it is fitted in the request's box.
+    float CaretOffset(const TextRequest& request, int byteIndex);
+
     std::size_t CacheLimit() const { return limit_; }
     void SetCacheLimit(std::size_t bytes);
     std::size_t CachedBytes() const { return bytes_; }

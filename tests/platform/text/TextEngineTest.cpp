@@ -278,6 +278,23 @@ TEST_F(TextEngineTest, SoftShadowHasASoftEdge) {
     EXPECT_GE(soft, 6);
 }
 
+TEST_F(TextEngineTest, CaretFollowsTheWritingDirection) {
+    TextRequest latin = Request("abc");
+    const float width = engine.Fit(latin).size.x;
+    EXPECT_NEAR(engine.CaretOffset(latin, 0), 0, 0.5f);
+    EXPECT_NEAR(engine.CaretOffset(latin, 3), width, 0.5f);
+    const float middle = engine.CaretOffset(latin, 1);
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, width);
+
+    TextRequest arabic = Request("دور");
+    arabic.language = "ar";
+    const float arabicWidth = engine.Fit(arabic).size.x;
+    EXPECT_NEAR(engine.CaretOffset(arabic, 0), arabicWidth, 0.5f);
+    EXPECT_NEAR(engine.CaretOffset(arabic, 6), 0, 0.5f);
+    EXPECT_NEAR(engine.CaretOffset(arabic, 99), 0, 0.5f);
+}
+
 TEST(TextLanguage, KnowsDirectionAndFallsBackToEnglish) {
     for (const char* code : {"ar", "ur"}) EXPECT_TRUE(TextLanguage::IsRightToLeft(code));
     for (const char* code : {"en", "de", "es", "fr", "hi", "in", "it", "pt", "bn", "ne"})
@@ -285,15 +302,13 @@ TEST(TextLanguage, KnowsDirectionAndFallsBackToEnglish) {
     EXPECT_EQ(TextLanguage::Resolve("xx"), "en");
     EXPECT_EQ(TextLanguage::ShapingTag("in"), "id");
 
-    int changes = 0;
-    Lifetime owner;
-    TextLanguage::Changed().Add(owner, [&] { ++changes; });
+    const std::uint64_t revision = TextLanguage::Revision();
     TextLanguage::SetCurrent("ar");
     EXPECT_TRUE(TextLanguage::IsRightToLeft(""));
     TextLanguage::SetCurrent("ar");
     TextLanguage::SetCurrent("zz");
     EXPECT_EQ(TextLanguage::Current(), "en");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(TextLanguage::Revision(), revision + 2);
 }
 
 }  // namespace
