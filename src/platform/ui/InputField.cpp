@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Node.h"
+#include "platform/text/TextEngine.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
@@ -196,20 +197,12 @@ void InputField::Refresh() {
     PlaceCaret();
 }
 
-float InputField::ShownWidth(const std::string& text) {
-    Label* label = textLabel.Get();
-    if (!measure_) {
-        Node& node = label->GetNode().AddChild("CaretMeasure");
-        node.SetActive(false);
-        measure_.Reset(&node.AddComponent<Label>());
-        measure_->SetRichText(false);
-    }
-    TextStyle style = label->Style();
+float InputField::ShownWidth(const std::string& text) const {
+    const Label& label = *textLabel.Get();
+    TextStyle style = label.Style();
     style.wrap = false;
-    style.size = label->UsedSize() > 0 ? label->UsedSize() : style.size;
-    measure_->SetStyle(style);
-    measure_->SetText(text);
-    return measure_->PreferredWidth();
+    if (const float used = label.UsedSize(); used > 0) style.size = used;
+    return TextEngine::Instance().Measure(text, false, style, label.Language(), 0).x;
 }
 
 Node& InputField::CaretNode() {
