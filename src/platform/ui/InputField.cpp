@@ -21,10 +21,7 @@ class InputCaret : public Cloneable<InputCaret, Graphic> {
 
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext&) override {
-        const Rect r = GetNode().LocalRect();
-        const Color c = Tint();
-        mesh.AddQuad({{r.x, r.y, 0}, c, {0, 1}}, {{r.x, r.y + r.height, 0}, c, {0, 0}},
-                     {{r.x + r.width, r.y + r.height, 0}, c, {1, 0}}, {{r.x + r.width, r.y, 0}, c, {1, 1}});
+        mesh.AddGridQuad(GetNode().LocalRect(), {0, 0, 1, 1}, Tint(), 1, 1);
     }
 };
 
@@ -51,12 +48,14 @@ InputField::InputField(const InputField& other)
       placeholder(other.placeholder),
       caretColor(other.caretColor),
       caretWidth(other.caretWidth),
-      editor_(other.editor_) {}
+      editor_(other.editor_),
+      caret_(other.caret_) {}
 
 void InputField::RemapAfterClone(const CloneMap& map) {
     Selectable::RemapAfterClone(map);
     map.Remap(textLabel);
     map.Remap(placeholder);
+    map.Remap(caret_);
 }
 
 void InputField::OnCreate() {
@@ -109,7 +108,8 @@ void InputField::ActivateInput() {
 
 void InputField::DeactivateInput() {
     if (!focused_) return;
-    EventSystem::Instance().SetFocus(nullptr, nullptr);
+    EventSystem& events = EventSystem::Instance();
+    if (events.Focus() == this) events.SetFocus(nullptr, nullptr);
     EndEdit();
 }
 

@@ -153,8 +153,8 @@ void ParticleSystem::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
         const Vec2 right = Vec2(std::cos(radians), std::sin(radians)) * (width / 2);
         const Vec2 up = Vec2(-std::sin(radians), std::cos(radians)) * (width * aspect / 2);
         const auto at = [&](Vec2 offset, Vec2 uv) { return Vertex{Vec3(p.position + offset, 0), color, uv}; };
-        mesh.AddQuad(at(-right - up, {0, 1}), at(-right + up, {0, 0}), at(right + up, {1, 0}),
-                     at(right - up, {1, 1}));
+        mesh.AddQuad(at(-right - up, {0, 0}), at(-right + up, {0, 1}), at(right + up, {1, 1}),
+                     at(right - up, {1, 0}));
     }
     if (sprite_ && largest > 0) {
         const int pixels = static_cast<int>(std::ceil(largest * context.pixelsPerUnit));

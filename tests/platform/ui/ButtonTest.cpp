@@ -165,13 +165,17 @@ TEST_F(ButtonTest, SpriteSwapShowsEachStatesSpriteAndKeepsTheGamesOwn) {
     EXPECT_EQ(image.GetSprite(), ticket);
 }
 
-TEST_F(ButtonTest, ACloneHasNoneOfTheOriginalsListeners) {
-    auto copy = node.Clone();
-    Button* cloned = copy->GetComponent<Button>();
+TEST_F(ButtonTest, ACloneOfADisabledButtonHasItsOwnGraphicAndNoneOfTheListeners) {
+    button->SetInteractable(false);
+    Node& copy = canvas.AddChild(node.Clone());
+    Button* cloned = copy.GetComponent<Button>();
     ASSERT_NE(cloned, nullptr);
-    EXPECT_EQ(cloned->targetGraphic.Get(), copy->GetComponent<Graphic>());
+    EXPECT_EQ(cloned->targetGraphic.Get(), copy.GetComponent<Graphic>());
     cloned->onClick.Invoke();
     EXPECT_EQ(clicks, 0);
+    Frame();
+    cloned->SetInteractable(true);  // the disabled tint was not taken for the clone's own colour
+    EXPECT_EQ(copy.GetComponent<Graphic>()->Tint(), Color::White());
 }
 
 }  // namespace
