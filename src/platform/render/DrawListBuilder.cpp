@@ -4,6 +4,9 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/Camera.h"
+#include "platform/scene/DrawOrder.h"
+
 namespace pk {
 namespace {
 
@@ -21,6 +24,24 @@ Projection Projection::Overlay(Vec2 targetSize) {
 
 Projection Projection::Perspective(const Mat4& projection, const Mat4& view, Vec2 targetSize) {
     return {projection * view, targetSize};
+}
+
+void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
+    const Vec2 size{Screen::Width(), Screen::Height()};
+    Begin(list, Screen::Width(), Screen::Height());
+    for (const DrawCanvas& canvas : order.Canvases()) {
+        const Projection projection = canvas.camera
+                                          ? Projection::Perspective(canvas.camera->ProjectionMatrix(),
+                                                                    canvas.camera->ViewMatrix(), size)
+                                          : Projection::Overlay(size);
+        for (const DrawItem& item : order.Items(canvas)) {
+            if (!item.visible) continue;
+            const MeshBuilder& mesh = item.graphic->Mesh(item.meshContext);
+            MeshDraw draw{&mesh, *item.world, item.color, item.graphic->cullBackFace, std::nullopt};
+            if (item.clipped) draw.clip = item.clip;
+            Add(draw, projection);
+        }
+    }
 }
 
 void DrawListBuilder::Begin(DrawList& list, int width, int height) {
@@ -52,7 +73,7 @@ bool DrawListBuilder::Keep(const Projected& a, const Projected& b, const Project
 
 void DrawListBuilder::Add(const MeshDraw& draw, const Projection& projection) {
     const MeshBuilder& mesh = *draw.mesh;
-    if (mesh.indices.empty() || draw.alpha <= 0) return;
+    if (mesh.indices.empty() || draw.color.a <= 0) return;
     clip_.reset();
     if (draw.clip) {
         clip_ = ToPixels(*draw.clip);
@@ -75,8 +96,9 @@ void DrawListBuilder::Add(const MeshDraw& draw, const Projection& projection) {
     auto emit = [&](std::uint32_t index) {
         if (remap_[index] < 0) {
             const Vertex& v = mesh.vertices[index];
-            list_->AddVertex({projected_[index].x, projected_[index].y, ToByte(v.color.r), ToByte(v.color.g),
-                              ToByte(v.color.b), ToByte(v.color.a * draw.alpha), v.uv.x, 1 - v.uv.y});
+            const Color c = v.color * draw.color;
+            list_->AddVertex({projected_[index].x, projected_[index].y, ToByte(c.r), ToByte(c.g), ToByte(c.b),
+                              ToByte(c.a), v.uv.x, 1 - v.uv.y});
             remap_[index] = base++;
         }
         return remap_[index];

@@ -11,6 +11,8 @@
 
 namespace pk {
 
+class DrawOrder;
+
 // World space to clip space, and the target that clip space maps onto.
 struct Projection {
     Mat4 viewProjection{1};
@@ -24,13 +26,17 @@ struct Projection {
 struct MeshDraw {
     const MeshBuilder* mesh = nullptr;
     Mat4 localToWorld{1};
-    float alpha = 1;
+    Color color;  // multiplies the vertex colours: the tint with the groups' alpha
     bool cullBackFace = false;
     std::optional<Rect> clip;  // screen pixels, y up (a mask's ScreenRect)
 };
 
 class DrawListBuilder {
   public:
+    // The whole scene for a window of Screen::Width() x Screen::Height(), bottom to top. Meshes
+    // are rebuilt only where they are dirty.
+    void Build(DrawList& list, const DrawOrder& order);
+
     void Begin(DrawList& list, int width, int height);
     // Appends one mesh. Triangles that reach behind the camera are dropped, as are back faces when
     // asked and triangles wholly outside the clip.

@@ -73,7 +73,7 @@ Rect Image::DrawRect() const {
 void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
     raster_ = nullptr;
-    const Color color = Tint();
+    const Color color = Color::White();  // the draw list applies the tint
     const Rect rect = DrawRect();
     if (!sprite_) {
         mesh.AddQuad({{rect.x, rect.y, 0}, color, {0, 0}}, {{rect.x, rect.y + rect.height, 0}, color, {0, 1}},

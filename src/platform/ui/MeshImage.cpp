@@ -59,7 +59,7 @@ void MeshImage::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
         mesh.bitmap = sprite_.RasterFor(pixels(rect.width), pixels(rect.height));
         uv = sprite_.ContentUv(*mesh.bitmap);
     }
-    mesh.AddGridQuad(rect, uv, Tint(), columns_, rows_);
+    mesh.AddGridQuad(rect, uv, Color::White(), columns_, rows_);
     if (positions_.size() != mesh.vertices.size()) return;
     for (std::size_t i = 0; i < positions_.size(); ++i) mesh.vertices[i].position = positions_[i];
 }

@@ -30,7 +30,7 @@ class DrawListBuilderTest : public testing::Test {
 
 TEST_F(DrawListBuilderTest, OverlayMapsWorldPixelsToTargetPixelsYDown) {
     const MeshBuilder mesh = Square({10, 20, 30, 40}, {1, 0.5f, 0, 0.5f});
-    Add(mesh, {.alpha = 0.5f});
+    Add(mesh, {.color = {1, 1, 0.5f, 0.5f}});
     ASSERT_EQ(list.Vertices().size(), 4u);
     const DrawVertex& ll = list.Vertices()[0];
     EXPECT_FLOAT_EQ(ll.x, 10);
@@ -87,7 +87,7 @@ TEST_F(DrawListBuilderTest, DropsTrianglesOutsideTheClip) {
 TEST_F(DrawListBuilderTest, EmptyClipOrZeroAlphaDrawsNothing) {
     const MeshBuilder mesh = Square({0, 0, 10, 10});
     Add(mesh, {.clip = Rect{50, 50, 0, 10}});
-    Add(mesh, {.alpha = 0});
+    Add(mesh, {.color = Color::Clear()});
     EXPECT_EQ(list.TriangleCount(), 0u);
 }
 

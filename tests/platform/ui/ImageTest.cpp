@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/TestArt.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/DrawOrder.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/SceneFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/MeshImage.h"
+
+namespace pk {
+namespace {
+
+class ImageTest : public test::SceneTest {
+  protected:
+    Node& MakeCanvas(Canvas::Mode mode) {
+        Node& root = scene->AddRoot("Canvas");
+        root.AddComponent<CanvasScaler>();
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.mode = mode;
+        if (mode == Canvas::Mode::Camera) {
+            Node& eye = scene->AddRoot("Camera");
+            eye.SetLocalPosition({0, 0, -1000});
+            canvas.camera.Reset(&eye.AddComponent<Camera>());
+        }
+        return root;
+    }
+    Image& MakeCard(Node& canvas, Vec2 size = {100, 140}) {
+        Node& node = canvas.AddChild("card");
+        node.SetSizeDelta(size);
+        Image& image = node.AddComponent<Image>();
+        image.SetSprite(Sprite::FromSvgText(test::CardSvg(), "test/card-image"));
+        return image;
+    }
+    const DrawList& Draw() {
+        Frame();
+        builder.Build(list, DrawOrder::Current());
+        return list;
+    }
+    const MeshBuilder& MeshOf(Image& image) { return image.Mesh({CurrentPixelsPerUnit()}); }
+    float CurrentPixelsPerUnit() { return Canvas::All().front()->ScaleFactor(); }
+
+    DrawList list;
+    DrawListBuilder builder;
+};
+
+TEST_F(ImageTest, RastersOnceForASizeAndNotForATweenedScale) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Image& card = MakeCard(canvas);
+    Draw();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    const BitmapPtr first = list.Batches()[0].bitmap;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), Sprite::SizeStep(100) + 2);
+    const auto rasters = Sprite::RasterCount();
+    for (float scale : {1.1f, 1.3f, 0.4f, 1.0f}) {
+        card.GetNode().SetLocalScale(scale);
+        Draw();
+        EXPECT_EQ(list.Batches()[0].bitmap, first) << scale;
+    }
+    EXPECT_EQ(Sprite::RasterCount(), rasters);
+
+    Screen::Set(3840, 2160, 1);  // twice the pixels per unit
+    Draw();
+    EXPECT_EQ(list.Batches()[0].bitmap->Width(), Sprite::SizeStep(200) + 2);
+    EXPECT_EQ(Sprite::RasterCount(), rasters + 1);
+}
+
+TEST_F(ImageTest, TintAndGroupAlphaColourTheVertices) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Image& card = MakeCard(canvas);
+    canvas.AddComponent<CanvasGroup>().alpha = 0.5f;
+    card.SetTint({1, 0, 0, 1});
+    Draw();
+    EXPECT_EQ(list.Vertices()[0].r, 255);
+    EXPECT_EQ(list.Vertices()[0].g, 0);
+    EXPECT_EQ(list.Vertices()[0].a, 128);
+}
+
+TEST_F(ImageTest, ATiltedCardIsSplitIntoCellsAndAFlatOneIsNot) {
+    Image& flat = MakeCard(MakeCanvas(Canvas::Mode::Overlay));
+    Draw();
+    EXPECT_EQ(MeshOf(flat).vertices.size(), 4u);
+    World::Instance().Clear();
+    scene = &World::Instance().CreateScene("Tilted");
+    Image& tilted = MakeCard(MakeCanvas(Canvas::Mode::Camera), {200, 280});
+    tilted.GetNode().SetLocalEulerAngles({38, 0, 0});
+    Draw();
+    const MeshBuilder& mesh = MeshOf(tilted);
+    EXPECT_GE(mesh.vertices.size(), 4u * 5);  // at least 3 x 4 cells for 200 x 280 pixels
+    EXPECT_EQ(list.TriangleCount(), mesh.indices.size() / 3);
+}
+
+TEST_F(ImageTest, TheRasterMarginLiesJustOutsideTheRectangle) {
+    Image& card = MakeCard(MakeCanvas(Canvas::Mode::Overlay), {100, 140});
+    Draw();
+    const MeshBuilder& mesh = MeshOf(card);
+    const float margin = 100.f / static_cast<float>(Sprite::SizeStep(100));
+    EXPECT_NEAR(mesh.vertices[0].position.x, -50 - margin, 1e-4);
+    EXPECT_EQ(mesh.vertices[0].uv, Vec2(0, 0));
+}
+
+TEST_F(ImageTest, SlicedImageKeepsItsCornersAtDesignSize) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Image& panel = MakeCard(canvas, {400, 300});
+    panel.SetSprite(panel.GetSprite().WithBorder({20, 20, 20, 20}));
+    panel.type = Image::Type::Sliced;
+    panel.SetMeshDirty();
+    Draw();
+    const MeshBuilder& mesh = MeshOf(panel);
+    EXPECT_EQ(mesh.indices.size(), 9u * 6);
+    // Raster at the sprite's size, not the panel's.
+    EXPECT_EQ(mesh.bitmap->Width(), Sprite::SizeStep(100) + 2);
+    bool foundInnerCorner = false;
+    for (const Vertex& v : mesh.vertices) foundInnerCorner |= std::abs(v.position.x - (-200 + 20)) < 1e-3f;
+    EXPECT_TRUE(foundInnerCorner);
+}
+
+TEST_F(ImageTest, FillAmountRebuildsAndPreserveAspectCentres) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Image& bar = MakeCard(canvas, {200, 140});
+    bar.type = Image::Type::Filled;
+    bar.SetFillAmount(0.5f);
+    Draw();
+    float right = -1e9f;
+    for (const Vertex& v : MeshOf(bar).vertices) right = std::max(right, v.position.x);
+    EXPECT_FLOAT_EQ(right, 0);  // half of -100..100
+    bar.SetFillAmount(2);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
+
+    Image& fitted = MakeCard(canvas, {300, 140});
+    fitted.preserveAspect = true;
+    fitted.SetMeshDirty();
+    Draw();
+    float left = 1e9f;
+    for (const Vertex& v : MeshOf(fitted).vertices) left = std::min(left, v.position.x);
+    EXPECT_NEAR(left, -50, 1.5f);  // 100 wide in the middle, plus the margin
+}
+
+TEST_F(ImageTest, AlphaThresholdHitsOnlyThePicture) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Node& node = canvas.AddChild("ring");
+    node.SetSizeDelta({100, 100});
+    Image& image = node.AddComponent<Image>();
+    image.SetSprite(Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="50" height="100" fill="#fff"/></svg>)",
+        "test/left-half"));
+    image.alphaHitThreshold = 0.5f;
+    Draw();
+    EXPECT_TRUE(image.HitTest({-25, 0}));
+    EXPECT_FALSE(image.HitTest({25, 0}));
+    EXPECT_FALSE(image.HitTest({-60, 0}));  // outside the rectangle
+    image.alphaHitThreshold = 0;
+    EXPECT_TRUE(image.HitTest({25, 0}));
+}
+
+TEST_F(ImageTest, ImageWithoutASpriteIsAPlainColour) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Node& node = canvas.AddChild("felt");
+    node.SetSizeDelta({10, 10});
+    node.AddComponent<Image>().SetTint({0, 0.5f, 0, 1});
+    Draw();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].bitmap, nullptr);
+    EXPECT_EQ(list.Vertices()[0].g, 128);
+}
+
+TEST_F(ImageTest, MeshImageTakesNewPositionsOnlyOfTheRightCount) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Node& node = canvas.AddChild("flip");
+    node.SetSizeDelta({100, 140});
+    MeshImage& mesh = node.AddComponent<MeshImage>();
+    mesh.SetSprite(Sprite::FromSvgText(test::CardSvg(), "test/card-image"));
+    mesh.SetGrid(8, 2);
+    std::vector<Vec3> rest = mesh.RestPositions();
+    ASSERT_EQ(rest.size(), 9u * 3);
+    EXPECT_EQ(rest.front(), Vec3(-50, -70, 0));
+    EXPECT_EQ(rest.back(), Vec3(50, 70, 0));
+
+    std::vector<Vec3> bent = rest;
+    for (Vec3& p : bent) p.z = -10 * std::cos(p.x / 100 * kPi);
+    EXPECT_TRUE(mesh.SetPositions(bent));
+    const MeshBuilder& built = mesh.Mesh({1});
+    ASSERT_EQ(built.vertices.size(), bent.size());
+    EXPECT_FLOAT_EQ(built.vertices[4].position.z, -10);
+    const Vec2 uvBefore = built.vertices[4].uv;
+
+    bent.pop_back();
+    EXPECT_FALSE(mesh.SetPositions(bent));
+    EXPECT_FLOAT_EQ(mesh.Mesh({1}).vertices[4].position.z, -10);  // kept
+    EXPECT_EQ(mesh.Mesh({1}).vertices[4].uv, uvBefore);
+    mesh.ResetPositions();
+    EXPECT_FLOAT_EQ(mesh.Mesh({1}).vertices[4].position.z, 0);
+}
+
+}  // namespace
+}  // namespace pk
