@@ -14,14 +14,14 @@ namespace {
 
 constexpr float kBlinkSeconds = 0.53f;
 
-// The caret: a plain bar in its tint.
+// The caret: a plain bar; the draw list gives it its tint.
 class InputCaret : public Cloneable<InputCaret, Graphic> {
   public:
     InputCaret() { raycastTarget = false; }
 
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext&) override {
-        mesh.AddGridQuad(GetNode().LocalRect(), {0, 0, 1, 1}, Tint(), 1, 1);
+        mesh.AddGridQuad(GetNode().LocalRect(), {0, 0, 1, 1}, Color::White(), 1, 1);
     }
 };
 
