@@ -99,6 +99,7 @@ void InputField::OnClicked(PointerEvent&) {
 void InputField::ActivateInput() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
+    pressesSeen_ = PressCount();
     textAtActivation_ = editor_.Text();
     editor_.MoveEnd();
     EventSystem::Instance().SetFocus(this, &GetLifetime());
@@ -183,8 +184,10 @@ void InputField::OnFrame() {
     Selectable::OnFrame();
     if (!focused_) return;
     if (!IsInteractable()) return DeactivateInput();
-    // Someone else took the keyboard: the edit is over.
+    // Someone else took the keyboard, or the finger went down on another widget: the edit is over.
     if (EventSystem::Instance().Focus() != this) return EndEdit();
+    if (PressCount() != pressesSeen_ && LastPressed() != this) return DeactivateInput();
+    pressesSeen_ = PressCount();
     if (!textLabel) return;
     blinkClock_ += Time::UnscaledDeltaTime();
     ShowCaret(std::fmod(blinkClock_, 2 * kBlinkSeconds) < kBlinkSeconds);

@@ -72,6 +72,7 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     EditableText editor_;
     bool focused_ = false;
     std::string textAtActivation_;
+    std::uint64_t pressesSeen_ = 0;
     float blinkClock_ = 0;
     Weak<Node> caret_;
 };

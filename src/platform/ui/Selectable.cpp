@@ -46,6 +46,8 @@ Selectable::State Selectable::CurrentState() const {
 }
 
 void Selectable::OnPointerDown(PointerEvent& event) {
+    lastPressed_.Reset(this);
+    ++pressCount_;
     if (!IsInteractable()) return;
     pressed_ = true;
     hovered_ = true;

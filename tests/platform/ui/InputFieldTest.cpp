@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include "WidgetScene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
@@ -137,6 +138,23 @@ TEST_F(InputFieldTest, TheEditEndsWhenAnotherFieldTakesTheKeyboardOrTheFieldGoes
     other.GetNode().SetActive(false);
     EXPECT_FALSE(other.IsFocused());
     EXPECT_EQ(ends, (std::vector<std::string>{"name:a", "other:b"}));
+}
+
+TEST_F(InputFieldTest, PressingAnotherWidgetEndsTheEditButFocusFromItsClickStays) {
+    Node& rename = AddBox(canvas, "rename", {100, 50}, {300, 0});
+    auto& button = rename.AddComponent<Button>();
+    button.onClick.Add([this] { field->ActivateInput(); });  // a rename button focuses the field
+    Frame();
+    const Vec2 at = ScreenAt(rename);
+    EventSystem::Instance().PointerDown(at);
+    EventSystem::Instance().PointerUp(at);
+    Frames(2);
+    EXPECT_TRUE(field->IsFocused());
+    Type("Bo");
+    EventSystem::Instance().PointerDown(at);  // the finger goes down on the button again
+    Frame();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ends, std::vector<std::string>{"name:Bo"});
 }
 
 TEST_F(InputFieldTest, TheCaretFollowsTheTextAndBlinks) {
