@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Node.h"
+#include "platform/text/TextEngine.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
@@ -13,17 +14,14 @@ namespace {
 
 constexpr float kBlinkSeconds = 0.53f;
 
-// The caret: a plain bar in its tint.
+// The caret: a plain bar; the draw list gives it its tint.
 class InputCaret : public Cloneable<InputCaret, Graphic> {
   public:
     InputCaret() { raycastTarget = false; }
 
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext&) override {
-        const Rect r = GetNode().LocalRect();
-        const Color c = Tint();
-        mesh.AddQuad({{r.x, r.y, 0}, c, {0, 1}}, {{r.x, r.y + r.height, 0}, c, {0, 0}},
-                     {{r.x + r.width, r.y + r.height, 0}, c, {1, 0}}, {{r.x + r.width, r.y, 0}, c, {1, 1}});
+        mesh.AddGridQuad(GetNode().LocalRect(), {0, 0, 1, 1}, Color::White(), 1, 1);
     }
 };
 
@@ -50,12 +48,14 @@ InputField::InputField(const InputField& other)
       placeholder(other.placeholder),
       caretColor(other.caretColor),
       caretWidth(other.caretWidth),
-      editor_(other.editor_) {}
+      editor_(other.editor_),
+      caret_(other.caret_) {}
 
 void InputField::RemapAfterClone(const CloneMap& map) {
     Selectable::RemapAfterClone(map);
     map.Remap(textLabel);
     map.Remap(placeholder);
+    map.Remap(caret_);
 }
 
 void InputField::OnCreate() {
@@ -99,6 +99,7 @@ void InputField::OnClicked(PointerEvent&) {
 void InputField::ActivateInput() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
+    pressesSeen_ = PressCount();
     textAtActivation_ = editor_.Text();
     editor_.MoveEnd();
     EventSystem::Instance().SetFocus(this, &GetLifetime());
@@ -108,7 +109,8 @@ void InputField::ActivateInput() {
 
 void InputField::DeactivateInput() {
     if (!focused_) return;
-    EventSystem::Instance().SetFocus(nullptr, nullptr);
+    EventSystem& events = EventSystem::Instance();
+    if (events.Focus() == this) events.SetFocus(nullptr, nullptr);
     EndEdit();
 }
 
@@ -182,8 +184,10 @@ void InputField::OnFrame() {
     Selectable::OnFrame();
     if (!focused_) return;
     if (!IsInteractable()) return DeactivateInput();
-    // Someone else took the keyboard: the edit is over.
+    // Someone else took the keyboard, or the finger went down on another widget: the edit is over.
     if (EventSystem::Instance().Focus() != this) return EndEdit();
+    if (PressCount() != pressesSeen_ && LastPressed() != this) return DeactivateInput();
+    pressesSeen_ = PressCount();
     if (!textLabel) return;
     blinkClock_ += Time::UnscaledDeltaTime();
     ShowCaret(std::fmod(blinkClock_, 2 * kBlinkSeconds) < kBlinkSeconds);
@@ -196,20 +200,12 @@ void InputField::Refresh() {
     PlaceCaret();
 }
 
-float InputField::ShownWidth(const std::string& text) {
-    Label* label = textLabel.Get();
-    if (!measure_) {
-        Node& node = label->GetNode().AddChild("CaretMeasure");
-        node.SetActive(false);
-        measure_.Reset(&node.AddComponent<Label>());
-        measure_->SetRichText(false);
-    }
-    TextStyle style = label->Style();
+float InputField::ShownWidth(const std::string& text) const {
+    const Label& label = *textLabel.Get();
+    TextStyle style = label.Style();
     style.wrap = false;
-    style.size = label->UsedSize() > 0 ? label->UsedSize() : style.size;
-    measure_->SetStyle(style);
-    measure_->SetText(text);
-    return measure_->PreferredWidth();
+    if (const float used = label.UsedSize(); used > 0) style.size = used;
+    return TextEngine::Instance().Measure(text, false, style, label.Language(), 0).x;
 }
 
 Node& InputField::CaretNode() {

@@ -67,14 +67,14 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     void PlaceCaret();
     void ShowCaret(bool shown);
     Node& CaretNode();
-    float ShownWidth(const std::string& text);
+    float ShownWidth(const std::string& text) const;
 
     EditableText editor_;
     bool focused_ = false;
     std::string textAtActivation_;
+    std::uint64_t pressesSeen_ = 0;
     float blinkClock_ = 0;
     Weak<Node> caret_;
-    Weak<Label> measure_;
 };
 
 }  // namespace pk

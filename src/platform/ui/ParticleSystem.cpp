@@ -144,21 +144,26 @@ void ParticleSystem::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     const Vec2 natural = sprite_ ? sprite_.Size() : Vec2(1, 1);
     const float aspect = natural.x > 0 ? natural.y / natural.x : 1;
     float largest = 0;
+    for (const Particle& p : particles_)
+        largest = std::max(largest, p.size * SizeScaleAt(p.age / p.lifetime));
+    // One raster for all, at the largest particle's size; its content part gives the uv.
+    Rect uv{0, 0, 1, 1};
+    if (sprite_ && largest > 0) {
+        const int pixels = static_cast<int>(std::ceil(largest * context.pixelsPerUnit));
+        mesh.bitmap =
+            sprite_.RasterFor(pixels, static_cast<int>(std::ceil(static_cast<float>(pixels) * aspect)));
+        if (mesh.bitmap) uv = sprite_.ContentUv(*mesh.bitmap);
+    }
     for (const Particle& p : particles_) {
         const float share = p.age / p.lifetime;
         const float width = p.size * SizeScaleAt(share);
-        largest = std::max(largest, width);
-        const Color color = startColor * ColorAt(share) * Tint();
+        const Color color = startColor * ColorAt(share);  // the draw list applies the tint
         const float radians = p.rotation * kPi / 180;
         const Vec2 right = Vec2(std::cos(radians), std::sin(radians)) * (width / 2);
         const Vec2 up = Vec2(-std::sin(radians), std::cos(radians)) * (width * aspect / 2);
-        const auto at = [&](Vec2 offset, Vec2 uv) { return Vertex{Vec3(p.position + offset, 0), color, uv}; };
-        mesh.AddQuad(at(-right - up, {0, 1}), at(-right + up, {0, 0}), at(right + up, {1, 0}),
-                     at(right - up, {1, 1}));
-    }
-    if (sprite_ && largest > 0) {
-        const int pixels = static_cast<int>(std::ceil(largest * context.pixelsPerUnit));
-        mesh.bitmap = sprite_.RasterFor(pixels, static_cast<int>(std::ceil(pixels * aspect)));
+        const auto at = [&](Vec2 offset, Vec2 u) { return Vertex{Vec3(p.position + offset, 0), color, u}; };
+        mesh.AddQuad(at(-right - up, uv.Min()), at(-right + up, {uv.x, uv.y + uv.height}),
+                     at(right + up, uv.Max()), at(right - up, {uv.x + uv.width, uv.y}));
     }
 }
 

@@ -18,19 +18,13 @@ Vec3 Divide(Vec3 scale, float factor) {
 
 }  // namespace
 
-Selectable::Selectable(const Selectable& other)
-    : Component(other),
-      targetGraphic(other.targetGraphic),
-      useTint(other.useTint),
-      useSpriteSwap(other.useSpriteSwap),
-      tints(other.tints),
-      sprites(other.sprites),
-      fadeDuration(other.fadeDuration),
-      pressScale(other.pressScale),
-      interactable_(other.interactable_) {}
+// A copy shows what the original showed, so it takes over what the original wrote as well; only
+// the finger's state stays behind.
+Selectable::Selectable(const Selectable& other) = default;
 
 void Selectable::RemapAfterClone(const CloneMap& map) {
     map.Remap(targetGraphic);
+    map.Remap(tintedGraphic_);
 }
 
 void Selectable::SetInteractable(bool interactable) {
@@ -52,6 +46,8 @@ Selectable::State Selectable::CurrentState() const {
 }
 
 void Selectable::OnPointerDown(PointerEvent& event) {
+    lastPressed_.Reset(this);
+    ++pressCount_;
     if (!IsInteractable()) return;
     pressed_ = true;
     hovered_ = true;

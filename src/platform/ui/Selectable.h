@@ -6,6 +6,8 @@
 // Drags that start on a widget which does not use them pass on to the nearest ancestor that
 // handles drags, so that a list of buttons in a scroll view still scrolls.
 
+#include <cstdint>
+
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -56,6 +58,10 @@ class Selectable : public Component,
     bool IsInteractable() const;
     State CurrentState() const;
     bool IsPressed() const { return pressed_; }
+    // The widget that the finger last went down on, while it lives, and how many presses went to
+    // widgets so far (a text field's edit ends when another widget is pressed).
+    static Selectable* LastPressed() { return lastPressed_.Get(); }
+    static std::uint64_t PressCount() { return pressCount_; }
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
@@ -89,6 +95,9 @@ class Selectable : public Component,
     bool ReleasedInside(const PointerEvent& event) const;
     template <class Handler>
     Handler* DragReceiverAbove() const;
+
+    static inline Weak<Selectable> lastPressed_;
+    static inline std::uint64_t pressCount_ = 0;
 
     bool interactable_ = true;
     bool pressed_ = false;

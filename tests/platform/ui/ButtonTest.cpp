@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "WidgetScene.h"
+#include "platform/ui/Image.h"
 
 namespace pk {
 namespace {
@@ -135,13 +136,46 @@ TEST_F(ButtonTest, PressScaleRidesOnTheScaleOthersSet) {
     EXPECT_EQ(node.LocalScale(), Vec3(2));
 }
 
-TEST_F(ButtonTest, ACloneHasNoneOfTheOriginalsListeners) {
-    auto copy = node.Clone();
-    Button* cloned = copy->GetComponent<Button>();
+TEST_F(ButtonTest, SpriteSwapShowsEachStatesSpriteAndKeepsTheGamesOwn) {
+    const auto sprite = [](int size) { return Sprite::FromBitmap(std::make_shared<Bitmap>(size, size)); };
+    Node& pictured = AddBox(canvas, "pictured", {100, 100}, {0, 300});
+    auto& image = pictured.AddComponent<Image>();
+    const Sprite own = sprite(4);
+    image.SetSprite(own);
+    auto& swapping = pictured.AddComponent<Button>();
+    swapping.targetGraphic.Reset(&image);
+    swapping.useSpriteSwap = true;
+    swapping.sprites.pressed = sprite(8);
+    swapping.sprites.disabled = sprite(16);
+    Frame();
+    PointerEvent event = Pointer(ScreenAt(pictured), ScreenAt(pictured));
+    swapping.OnPointerDown(event);
+    EXPECT_EQ(image.GetSprite(), swapping.sprites.pressed);
+    swapping.OnPointerUp(event);  // highlighted has no sprite of its own
+    EXPECT_EQ(image.GetSprite(), own);
+    swapping.SetInteractable(false);
+    EXPECT_EQ(image.GetSprite(), swapping.sprites.disabled);
+    // The game changes the picture while the button is disabled: that is the new own sprite.
+    const Sprite ticket = sprite(32);
+    image.SetSprite(ticket);
+    swapping.SetInteractable(true);
+    EXPECT_EQ(image.GetSprite(), ticket);
+    swapping.OnPointerDown(event);
+    swapping.OnPointerUp(event);
+    EXPECT_EQ(image.GetSprite(), ticket);
+}
+
+TEST_F(ButtonTest, ACloneOfADisabledButtonHasItsOwnGraphicAndNoneOfTheListeners) {
+    button->SetInteractable(false);
+    Node& copy = canvas.AddChild(node.Clone());
+    Button* cloned = copy.GetComponent<Button>();
     ASSERT_NE(cloned, nullptr);
-    EXPECT_EQ(cloned->targetGraphic.Get(), copy->GetComponent<Graphic>());
+    EXPECT_EQ(cloned->targetGraphic.Get(), copy.GetComponent<Graphic>());
     cloned->onClick.Invoke();
     EXPECT_EQ(clicks, 0);
+    Frame();
+    cloned->SetInteractable(true);  // the disabled tint was not taken for the clone's own colour
+    EXPECT_EQ(copy.GetComponent<Graphic>()->Tint(), Color::White());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "WidgetScene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 
 namespace pk {
 namespace {
@@ -133,6 +134,24 @@ TEST_F(ScrollViewTest, TheWheelScrollsAndHoldsAtTheEnds) {
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0);
 }
 
+TEST_F(ScrollViewTest, AHorizontalViewMovesOnlyAcross) {
+    content.SetAnchor({0, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta({1200, 1000});
+    content.SetAnchoredPosition({0, 0});
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->movement = Movement::Clamped;
+    Drag({0, 0}, {-300, -200}, 5);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, -300);
+    EXPECT_FLOAT_EQ(Y(), 0);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 300.0f / 800, 1e-5f);
+    Drag({0, 0}, {-2000, 0}, 5);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, -800);
+    Wheel(2);  // wheel up goes back towards the start
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, -800 + 2 * scroll->wheelStep);
+}
+
 // Through the event system: buttons in the list click on a tap and let a drag scroll the list.
 class ScrollListOfButtonsTest : public ScrollViewTest {
   protected:
@@ -195,6 +214,20 @@ TEST_F(ScrollListOfButtonsTest, PressingElsewhereAndReleasingOnAButtonDoesNotCli
     MoveTo(Row(2) + Vec2(150, 0));
     MoveTo(Row(2));
     Release(Row(2));
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(ScrollListOfButtonsTest, ASliderInTheListKeepsItsDrags) {
+    Node& bar = AddBox(*content.Find("row3"), "bar", {300, 40});
+    auto& slider = bar.AddComponent<Slider>();
+    Frame();
+    const Vec2 start = ScreenAt(bar, {-150, 0});
+    Press(start);
+    MoveTo(start + Vec2(60, 30));
+    MoveTo(start + Vec2(150, 30));
+    Release(start + Vec2(150, 30));
+    EXPECT_NEAR(slider.Value(), 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(Y(), 0);
     EXPECT_TRUE(clicked.empty());
 }
 

@@ -19,7 +19,7 @@ class Box : public Cloneable<Box, Graphic> {
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext&) override {
         const Rect r = GetNode().LocalRect();
-        mesh.AddGridQuad(r, {0, 0, 1, 1}, Tint(), 1, 1);
+        mesh.AddGridQuad(r, {0, 0, 1, 1}, Color::White(), 1, 1);
     }
 };
 
