@@ -109,7 +109,10 @@ RoutineHandle Routines::Start(const Lifetime& owner, Task task) {
     auto routine = std::make_shared<RoutineState>();
     routine->root = task.Release();
     routine->owner = owner.Watch();
-    if (!routine->root) return {};
+    if (!routine->root || !routine->OwnerAlive()) {
+        End(*routine);  // an owner already gone never runs its routine
+        return {};
+    }
     routine->root.promise().routine = routine.get();
     List().push_back(routine);
     Resume(*routine, routine->root);

@@ -194,6 +194,14 @@ TEST_F(RoutineTest, OwnerDestructionEndsItsRoutinesOnly) {
     EXPECT_EQ(trace, (Trace{"kept0", "kept1", "kept2", "kept.end"}));
 }
 
+TEST_F(RoutineTest, RoutineOfAnOwnerAlreadyGoneNeverRuns) {
+    std::optional<Lifetime> gone(std::in_place);
+    gone->End();
+    auto routine = Routines::Start(*gone, Ticker("x", 1, &trace));
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(routine.IsRunning());
+}
+
 Task Thrower(Trace* trace) {
     co_await Wait::Frames(1);
     trace->push_back("throwing");

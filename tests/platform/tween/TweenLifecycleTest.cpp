@@ -173,6 +173,17 @@ TEST_F(TweenLifecycleTest, DefaultEaseIsQuadraticOut) {
     EXPECT_FLOAT_EQ(v, 6);
 }
 
+TEST_F(TweenLifecycleTest, KeyframeCurveReplacesTheEaseOverItsOwnTimeSpan) {
+    float x = 0;
+    // Spans 2 time units; it rises to 1 at its middle and falls back to 0.
+    const AnimationCurve arch({{0, 0, 2, 2}, {1, 1, 0, 0}, {2, 0, -2, -2}});
+    TweenFloat(x, 10, 1).SetEase(Ease::InQuad).SetEase(arch);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(x, 10);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(x, 0);
+}
+
 TEST_F(TweenLifecycleTest, ValueTweensReportEveryType) {
     int i = 0;
     Vec2 v2{0};
