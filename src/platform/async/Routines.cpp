@@ -4,6 +4,7 @@
 
 #include "platform/async/RoutineState.h"
 #include "platform/async/Wait.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 
@@ -81,13 +82,7 @@ Task CallLater(float seconds, Clock clock, int repeats, std::function<void()> ca
             co_await Wait::Realtime(seconds);
         else
             co_await Wait::Seconds(seconds);
-        try {
-            call();
-        } catch (const std::exception& e) {
-            log::Error("[Routine] delayed call failed: {}", e.what());
-        } catch (...) {
-            log::Error("[Routine] delayed call failed");
-        }
+        RunGuarded(call, [] { return std::string("[Routine] delayed call"); });
     }
 }
 

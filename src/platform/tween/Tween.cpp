@@ -1,10 +1,9 @@
 #include "platform/tween/Tween.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 
-#include "platform/core/Log.h"
+#include "platform/core/Guard.h"
 
 namespace pk {
 
@@ -32,14 +31,7 @@ bool Tween::Alive() const {
 }
 
 void Tween::Call(const Callback& callback, const char* what) {
-    if (!callback) return;
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        log::Error("[Tween] {} callback failed: {}", what, e.what());
-    } catch (...) {
-        log::Error("[Tween] {} callback failed", what);
-    }
+    if (callback) RunGuarded(callback, [what] { return fmt::format("[Tween] {} callback", what); });
 }
 
 void Tween::BeginCycle(int /*cycle*/) {
