@@ -255,6 +255,16 @@ TEST_F(TweenLifecycleTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(log::LastError().find("boom"), std::string::npos);
 }
 
+TEST_F(TweenLifecycleTest, ThrowingValueUpdateEndsOnlyThatTween) {
+    test::ExpectErrors(1);
+    float b = 0;
+    auto bad = Tweens::Value(0.0f, 1.0f, 1, [](float) { throw std::runtime_error("bad update"); });
+    TweenFloat(b, 1, 0.5f);
+    RunFor(0.5f);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_FLOAT_EQ(b, 1);
+}
+
 TEST_F(TweenLifecycleTest, PausedTweenHoldsAndElapsedCountsPlayedTime) {
     float x = 0;
     auto tween = TweenFloat(x, 1, 1).SetDelay(0.5f).SetLoops(2);
