@@ -107,6 +107,7 @@ void Tween::GotoEnd() {
     const int cycle = static_cast<int>(std::floor(std::max(0.0f, position_ - delay) / cycleLength));
     Goto(delay + cycleLength * static_cast<float>(cycle + 1) - 1e-6f);
     if (dead_) return;
+    RenderCycle(cycle_, cycleLength);
     completed_ = true;
     Call(onComplete, "complete");
 }

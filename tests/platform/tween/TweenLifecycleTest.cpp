@@ -79,6 +79,19 @@ TEST_F(TweenLifecycleTest, CompleteBeforeTheDelayReadsTheStartAndJumpsToTheEnd) 
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenLifecycleTest, CompletingAnEndlessLoopFinishesTheCycleUnderWay) {
+    float x = 0;
+    bool completed = false;
+    auto tween = TweenFloat(x, 1, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        completed = true;
+    });
+    RunFor(1.25f);  // on the way back
+    tween.Complete();
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(tween.IsActive());
+}
+
 struct LoopCase {
     const char* name;
     LoopType type;
