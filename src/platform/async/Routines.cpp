@@ -4,6 +4,7 @@
 
 #include "platform/async/RoutineState.h"
 #include "platform/async/Wait.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 
@@ -81,13 +82,7 @@ Task CallLater(float seconds, Clock clock, int repeats, std::function<void()> ca
             co_await Wait::Realtime(seconds);
         else
             co_await Wait::Seconds(seconds);
-        try {
-            call();
-        } catch (const std::exception& e) {
-            log::Error("[Routine] delayed call failed: {}", e.what());
-        } catch (...) {
-            log::Error("[Routine] delayed call failed");
-        }
+        RunGuarded(call, [] { return std::string("[Routine] delayed call"); });
     }
 }
 
@@ -109,7 +104,10 @@ RoutineHandle Routines::Start(const Lifetime& owner, Task task) {
     auto routine = std::make_shared<RoutineState>();
     routine->root = task.Release();
     routine->owner = owner.Watch();
-    if (!routine->root) return {};
+    if (!routine->root || !routine->OwnerAlive()) {
+        End(*routine);  // an owner already gone never runs its routine
+        return {};
+    }
     routine->root.promise().routine = routine.get();
     List().push_back(routine);
     Resume(*routine, routine->root);

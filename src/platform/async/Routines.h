@@ -4,9 +4,10 @@
 // on the world resumes it once a frame:
 //   Routines::Update();   // World::Frame, step 3, before Tweens::Update
 // A routine started for an event that nobody awaits needs no more than Start; the handle may be
-// dropped and the owner still ends it.
+// dropped and the owner still ends it. An owner that has gone before the start runs nothing.
+// An owner destroyed at the end of a frame ends its routines at the next frame's routine step,
+// before any of them resumes. Main thread only.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 

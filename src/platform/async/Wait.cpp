@@ -49,7 +49,7 @@ WaitAwaiter Wait::Until(std::function<bool()> condition, CancellationToken token
 }
 
 WaitAwaiter Wait::ForTween(TweenHandle tween, CancellationToken token) {
-    return {[tween] { return !tween.IsActive(); }, std::move(token)};
+    return {[tween] { return !tween.IsActive() || tween.IsComplete(); }, std::move(token)};
 }
 
 }  // namespace pk

@@ -39,7 +39,7 @@ class Wait {
     static WaitAwaiter Frames(int frames, CancellationToken token = {});
     // Checked once a frame. An exception from the condition ends the routine with an error.
     static WaitAwaiter Until(std::function<bool()> condition, CancellationToken token = {});
-    // Until the tween has completed or been killed.
+    // Until the tween has completed or been killed; a step of a sequence counts once it is done.
     static WaitAwaiter ForTween(TweenHandle tween, CancellationToken token = {});
 };
 

@@ -103,7 +103,7 @@ TweenHandle Tweens::Rotate(Node& node, Vec3 degrees, float duration, RotateMode 
         return Make<Vec3>(
             node, degrees, duration, [](Node& n) { return n.LocalEulerAngles(); },
             [](Node& n, const Vec3& v) { n.SetLocalEulerAngles(v); });
-    // Shortest: interpolate the orientations; a relative target adds to the start's angles.
+    // Shortest: interpolate the orientations. Relative: turn by the angles about the node's own axes.
     Node* n = &node;
     auto tween = std::make_shared<PropertyTween<Quat>>([n] { return n->LocalRotation(); },
                                                        [n](const Quat& q) { n->SetLocalRotation(q); },

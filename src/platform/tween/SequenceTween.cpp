@@ -86,6 +86,10 @@ void SequenceTween::RenderForward(float time) {
         }
         Tween& child = *entry.tween;
         if (child.Dead()) continue;
+        if (!child.Alive()) {
+            child.Dispose(true);
+            continue;
+        }
         if (child.Completed() && child.Position() >= time - entry.start) continue;
         child.Goto(time - entry.start);
     }

@@ -3,6 +3,9 @@
 // a joined step starts with the step appended before it, an inserted step or callback starts at a
 // given time. Children are rendered in the order of their start times (ties in the order they
 // were added), so a step that follows another on the same value reads the value the first left.
+// A nested step plays on its sequence's clock: its own time base is ignored, and so is the
+// sequence's ease. In the order of same-frame completions a sequence counts as made when the
+// sequence itself was made. A step whose owner or target is gone drops out silently.
 
 #include <memory>
 #include <vector>

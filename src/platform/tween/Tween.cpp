@@ -1,10 +1,9 @@
 #include "platform/tween/Tween.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 
-#include "platform/core/Log.h"
+#include "platform/core/Guard.h"
 
 namespace pk {
 
@@ -32,14 +31,7 @@ bool Tween::Alive() const {
 }
 
 void Tween::Call(const Callback& callback, const char* what) {
-    if (!callback) return;
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        log::Error("[Tween] {} callback failed: {}", what, e.what());
-    } catch (...) {
-        log::Error("[Tween] {} callback failed", what);
-    }
+    if (callback) RunGuarded(callback, [what] { return fmt::format("[Tween] {} callback", what); });
 }
 
 void Tween::BeginCycle(int /*cycle*/) {
@@ -115,6 +107,7 @@ void Tween::GotoEnd() {
     const int cycle = static_cast<int>(std::floor(std::max(0.0f, position_ - delay) / cycleLength));
     Goto(delay + cycleLength * static_cast<float>(cycle + 1) - 1e-6f);
     if (dead_) return;
+    RenderCycle(cycle_, cycleLength);
     completed_ = true;
     Call(onComplete, "complete");
 }

@@ -29,6 +29,11 @@ class TweenSettings {
         Tween* t = Live();
         return t && !t->paused && !t->Completed();
     }
+    // Has reached its end but is still held: a step inside a sequence that plays on.
+    bool IsComplete() const {
+        Tween* t = Live();
+        return t && t->Completed();
+    }
     // Seconds played after the delay, all loops counted; 0 once ended.
     float Elapsed() const {
         Tween* t = Live();

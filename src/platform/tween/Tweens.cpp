@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Guard.h"
 #include "platform/core/Time.h"
 #include "platform/tween/SequenceTween.h"
 #include "platform/tween/Tweener.h"
@@ -33,6 +34,19 @@ void Advance(Tween& tween, float delta) {
     if (tween.Completed()) tween.Dispose(false);
 }
 
+// A value tween's update, or anything else that throws while the tween moves, ends that tween
+// alone: it would throw again every frame.
+void AdvanceGuarded(Tween& tween, float delta) {
+    bool advanced = false;
+    RunGuarded(
+        [&] {
+            Advance(tween, delta);
+            advanced = true;
+        },
+        [] { return std::string("[Tween] a tween's update"); });
+    if (!advanced) tween.Dispose(true);
+}
+
 template <class T>
 TweenHandle MakeValue(T from, T to, float duration, std::function<void(T)> update) {
     auto get = [from] { return from; };
@@ -57,7 +71,7 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
     for (std::size_t i = 0; i < count; ++i) {
         if (Ended(list[i]) || list[i].bornFrame == frame) continue;
         std::shared_ptr<Tween> tween = list[i].tween;  // the list may grow under a callback
-        Advance(*tween, tween->unscaled ? unscaledDelta : scaledDelta);
+        AdvanceGuarded(*tween, tween->unscaled ? unscaledDelta : scaledDelta);
     }
     std::erase_if(list, Ended);
 }

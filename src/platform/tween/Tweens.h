@@ -67,7 +67,8 @@ class Tweens {
                             PathType type = PathType::CatmullRom, int resolution = 10);
 
     // ---- rotation, scale, size
-    // To local Euler angles in degrees.
+    // To local Euler angles in degrees. Relative: by the angles, about the node's own axes when
+    // Shortest, added to the angles read at the start when Beyond360.
     static TweenHandle Rotate(Node& node, Vec3 degrees, float duration,
                               RotateMode mode = RotateMode::Shortest);
     // By Euler angles about the node's own axes, from its rotation when the step starts.

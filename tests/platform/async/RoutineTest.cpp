@@ -115,6 +115,17 @@ TEST_F(RoutineTest, UntilAndForTweenResumeOnceTheirConditionHolds) {
     EXPECT_EQ(trace.back(), "tween over");
 }
 
+TEST_F(RoutineTest, ForTweenOnASequenceStepResumesWhenTheStepIsDone) {
+    float x = 0, y = 0;
+    auto first = test::TweenFloat(x, 1, 0.25f);
+    auto seq = Tweens::Sequence();
+    seq.Append(first).Append(test::TweenFloat(y, 1, 1));
+    Routines::Start(owner, WaitTween(first, &trace));
+    RunFor(0.25f + kFrame);
+    EXPECT_EQ(trace, Trace{"tween over"});
+    EXPECT_TRUE(seq.IsPlaying());
+}
+
 Task Innermost(CancellationToken token, int* destroyed, Trace* trace) {
     Probe probe(destroyed);
     co_await Wait::Seconds(10, token);
@@ -192,6 +203,14 @@ TEST_F(RoutineTest, OwnerDestructionEndsItsRoutinesOnly) {
     RunFor(3 * kFrame);
     EXPECT_EQ(destroyed, 3);
     EXPECT_EQ(trace, (Trace{"kept0", "kept1", "kept2", "kept.end"}));
+}
+
+TEST_F(RoutineTest, RoutineOfAnOwnerAlreadyGoneNeverRuns) {
+    std::optional<Lifetime> gone(std::in_place);
+    gone->End();
+    auto routine = Routines::Start(*gone, Ticker("x", 1, &trace));
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(routine.IsRunning());
 }
 
 Task Thrower(Trace* trace) {

@@ -79,6 +79,19 @@ TEST_F(TweenLifecycleTest, CompleteBeforeTheDelayReadsTheStartAndJumpsToTheEnd) 
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenLifecycleTest, CompletingAnEndlessLoopFinishesTheCycleUnderWay) {
+    float x = 0;
+    bool completed = false;
+    auto tween = TweenFloat(x, 1, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        completed = true;
+    });
+    RunFor(1.25f);  // on the way back
+    tween.Complete();
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(tween.IsActive());
+}
+
 struct LoopCase {
     const char* name;
     LoopType type;
@@ -173,6 +186,17 @@ TEST_F(TweenLifecycleTest, DefaultEaseIsQuadraticOut) {
     EXPECT_FLOAT_EQ(v, 6);
 }
 
+TEST_F(TweenLifecycleTest, KeyframeCurveReplacesTheEaseOverItsOwnTimeSpan) {
+    float x = 0;
+    // Spans 2 time units; it rises to 1 at its middle and falls back to 0.
+    const AnimationCurve arch({{0, 0, 2, 2}, {1, 1, 0, 0}, {2, 0, -2, -2}});
+    TweenFloat(x, 10, 1).SetEase(Ease::InQuad).SetEase(arch);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(x, 10);
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(x, 0);
+}
+
 TEST_F(TweenLifecycleTest, ValueTweensReportEveryType) {
     int i = 0;
     Vec2 v2{0};
@@ -242,6 +266,16 @@ TEST_F(TweenLifecycleTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     RunFor(0.25f);
     EXPECT_TRUE(laterCompleted);
     EXPECT_NE(log::LastError().find("boom"), std::string::npos);
+}
+
+TEST_F(TweenLifecycleTest, ThrowingValueUpdateEndsOnlyThatTween) {
+    test::ExpectErrors(1);
+    float b = 0;
+    auto bad = Tweens::Value(0.0f, 1.0f, 1, [](float) { throw std::runtime_error("bad update"); });
+    TweenFloat(b, 1, 0.5f);
+    RunFor(0.5f);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_FLOAT_EQ(b, 1);
 }
 
 TEST_F(TweenLifecycleTest, PausedTweenHoldsAndElapsedCountsPlayedTime) {
