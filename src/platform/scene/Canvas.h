@@ -4,6 +4,7 @@
 // Touch goes to the topmost canvas first. A nested canvas with overrideSorting sorts on its own.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Camera.h"
@@ -12,7 +13,7 @@
 namespace pk {
 
 class Canvas : public Cloneable<Canvas> {
-public:
+  public:
     enum class Mode { Overlay, Camera };
 
     // The layers from bottom to top.
@@ -20,7 +21,7 @@ public:
     static int LayerIndex(std::string_view layer);
 
     Mode mode = Mode::Overlay;
-    Weak<pk::Camera> camera;   // Mode::Camera: the camera that projects it
+    Weak<pk::Camera> camera;     // Mode::Camera: the camera that projects it
     float planeDistance = 1000;  // Mode::Camera: the canvas plane's distance from the camera
     bool overrideSorting = false;
 
@@ -37,12 +38,24 @@ public:
     Canvas& SortingRoot();
     Canvas* RootCanvas();
     const pk::Camera* ProjectingCamera() const;
+    bool IsRoot() const;
 
-protected:
+    // Places a root canvas for the current screen. Overlay: the canvas spans the window, its
+    // world units are pixels with the origin at the lower-left corner, and the canvas centre is
+    // the window centre. Camera: the canvas stands planeDistance in front of its camera, facing
+    // it, scaled so that one unit at local z = 0 shows as ScaleFactor pixels (negative z is
+    // nearer, larger). Nested canvases are left alone.
+    void Layout();
+    // Lays out every active root canvas; the world calls it after each frame.
+    static void LayoutRoots();
+    // Active canvases, in activation order.
+    static const std::vector<Canvas*>& All();
+
+  protected:
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  private:
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
 };
@@ -50,22 +63,27 @@ private:
 // Scales a root canvas so that the design size fits the window: the canvas's rectangle is the
 // window in design units, matched between width (0) and height (1) as a blend in log space.
 class CanvasScaler : public Cloneable<CanvasScaler> {
-public:
+  public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 1;
     float Factor() const;
 
-protected:
+  protected:
     void OnLateFrame() override;
 };
 
 // Alpha, interaction and touch for a subtree.
 class CanvasGroup : public Cloneable<CanvasGroup> {
-public:
+  public:
+    // Set through the setters (or call World::Touch) so that the picture is redrawn.
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value);
+    void SetInteractable(bool value);
+    void SetBlocksRaycasts(bool value);
 
     // Products and conjunctions over the groups from the node up.
     static float AlphaAt(const Node& node);
@@ -75,7 +93,7 @@ public:
 
 // Clips the drawing and the touch of its subtree to its rectangle.
 class RectMask : public Cloneable<RectMask> {
-public:
+  public:
     // Screen rectangle of the mask in pixels (its corners' bounding box).
     Rect ScreenRect() const;
 };

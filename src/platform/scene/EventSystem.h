@@ -31,57 +31,59 @@ struct PointerEvent {
     Weak<Node> pressed;  // the node whose handler took the down
     Weak<Node> dragged;
     const Camera* camera = nullptr;  // the camera of the hit canvas
+    Weak<Node> hit;                  // the node under the pointer now (topmost raycast target)
+    std::optional<Vec3> worldPoint;  // where the pointer meets that node's plane
     bool used = false;
 };
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(PointerEvent& event) = 0;
 };
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void OnPointerUp(PointerEvent& event) = 0;
 };
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 class PointerEnterHandler {
-public:
+  public:
     virtual ~PointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEvent& event) = 0;
 };
 class PointerExitHandler {
-public:
+  public:
     virtual ~PointerExitHandler() = default;
     virtual void OnPointerExit(PointerEvent& event) = 0;
 };
 class BeginDragHandler {
-public:
+  public:
     virtual ~BeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEvent& event) = 0;
 };
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(PointerEvent& event) = 0;
 };
 class EndDragHandler {
-public:
+  public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(PointerEvent& event) = 0;
 };
 class ScrollHandler {
-public:
+  public:
     virtual ~ScrollHandler() = default;
     virtual void OnScroll(PointerEvent& event) = 0;
 };
 // Keyboard focus (input fields): text arrives as UTF-8, composed input as it is being composed.
 class TextInputHandler {
-public:
+  public:
     virtual ~TextInputHandler() = default;
     virtual void OnTextInput(const std::string& utf8) = 0;
     virtual void OnTextEditing(const std::string& composition, int cursor) = 0;
@@ -98,7 +100,7 @@ struct RaycastHit {
 };
 
 class EventSystem {
-public:
+  public:
     static EventSystem& Instance();
 
     // Pixels the finger must travel before a drag starts.
@@ -112,30 +114,43 @@ public:
     void TextInput(std::string utf8);
     void TextEditing(std::string composition, int cursor);
     void KeyDown(int key);
-    // The back key (Esc, Android back).
+    void KeyUp(int key);
+    // The back key: the window sends Esc here, not to KeyDown.
     void Back();
     Signal<> onBack;
 
     // Applies queued input; called by the world at the start of a frame.
     void Dispatch();
 
-    // Topmost first.
+    // Topmost first. Graphics under a group that does not block raycasts, outside their masks,
+    // or showing their back with cullBackFace are not hit.
     std::vector<RaycastHit> RaycastAll(Vec2 position) const;
     std::optional<RaycastHit> Raycast(Vec2 position) const;
-    // True when a press at the node's visible centre would reach the node or one of its children.
+    // True when a press at the node's visible centre would reach the node or one of its children:
+    // false when the node is inactive, off screen, covered, clipped, under a group that is not
+    // interactable or does not block raycasts, or while input is blocked.
     bool Reachable(const Node& node) const;
+    // The screen point a finger would press for the node (its rectangle's centre), if on screen.
+    std::optional<Vec2> ScreenCenter(const Node& node) const;
 
     // While above zero no pointer input reaches any node (input blocks of uninterruptible phases).
     void PushBlock();
     void PopBlock();
     bool Blocked() const { return blockCount_ > 0; }
 
+    // Keyboard text goes to the handler until focus moves or its owner is gone (nullptr: nobody).
     void SetFocus(TextInputHandler* handler, const Lifetime* owner);
+    TextInputHandler* Focus() const;
     bool KeyHeld(int key) const;
     bool KeyPressedThisFrame(int key) const;
 
-private:
+    // Drops queued input, presses, focus, keys and blocks (tests, scene resets).
+    void Reset();
+
+  private:
     EventSystem();
+    ~EventSystem();
+    void Apply(const void* input);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int blockCount_ = 0;

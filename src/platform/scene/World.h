@@ -5,19 +5,22 @@
 //   3. routines resume, then tweens advance (a tween made this frame first moves next frame)
 //   4. OnLateFrame
 //   5. deferred destruction: OnDeactivate and OnRemove, then the memory is freed
-// After the frame the owner lays out canvases and builds the draw list when something changed.
+//   6. root canvases are placed for the window (Canvas::LayoutRoots)
+// After the frame the owner builds the draw list when Revision() moved. Step 3 runs whatever is
+// attached to onRoutines and then onTweens; the application attaches the runners.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Signal.h"
 #include "platform/scene/Node.h"
 
 namespace pk {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
     Node& AddRoot(std::string name);
@@ -26,7 +29,7 @@ public:
     Node& Root(std::size_t index) const { return *roots_[index]; }
     Node* FindByTail(std::string_view tail) const;
 
-private:
+  private:
     friend class World;
     friend class Node;
     std::string name_;
@@ -34,7 +37,7 @@ private:
 };
 
 class World {
-public:
+  public:
     static World& Instance();
 
     Scene& CreateScene(std::string name);
@@ -51,6 +54,11 @@ public:
     void Frame(double realDelta);
     // Queues work for the end of the current frame (or the next one, outside a frame).
     void AtEndOfFrame(std::function<void()> work);
+    bool InFrame() const { return inFrame_; }
+
+    // Step 3 of the frame: the routine runner and then the tween runner attach here.
+    Signal<> onRoutines;
+    Signal<> onTweens;
 
     void SendAppPause(bool paused);
     void SendAppFocus(bool focused);
@@ -67,7 +75,7 @@ public:
     std::size_t NodeCount() const;
     std::size_t ActiveComponentCount() const;
 
-private:
+  private:
     World();
     friend class Node;
     friend class Component;
@@ -76,11 +84,19 @@ private:
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
     void FlushDestroyed();
+    void Forget(Component& component);
+    void RunBegin();
+    void RunFrameHooks(bool late);
+    void DestroyNow(Node& node);
+    void RemoveNow(Component& component);
+    void UnloadNow(Scene& scene);
+    void ForEachLive(const std::function<void(Component&)>& call);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::uint64_t revision_ = 1;
+    bool inFrame_ = false;
 };
 
 }  // namespace pk

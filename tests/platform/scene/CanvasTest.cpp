@@ -1,0 +1,76 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "SceneFixture.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Node.h"
+
+namespace pk {
+namespace {
+
+class CanvasTest : public test::SceneTest {
+  protected:
+    Canvas& MakeCanvas(Canvas::Mode mode) {
+        Node& root = scene->AddRoot("Canvas");
+        root.AddComponent<CanvasScaler>();
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.mode = mode;
+        return canvas;
+    }
+    Camera& MakeCamera() {
+        Node& eye = scene->AddRoot("Camera");
+        eye.SetLocalPosition({0, 0, -1000});
+        return eye.AddComponent<Camera>();
+    }
+};
+
+void ExpectNear(Vec2 a, Vec2 b, float tolerance = 0.01f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+}
+
+TEST_F(CanvasTest, ScalerMatchesWidthOrHeightInLogSpace) {
+    Node& root = scene->AddRoot("c");
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    Screen::Set(1920 * 2, 1080, 1);
+    scaler.matchWidthOrHeight = 0;
+    EXPECT_FLOAT_EQ(scaler.Factor(), 2);
+    scaler.matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(scaler.Factor(), 1);
+    scaler.matchWidthOrHeight = 0.5f;
+    EXPECT_FLOAT_EQ(scaler.Factor(), std::sqrt(2.0f));
+}
+
+TEST_F(CanvasTest, OverlayCanvasPutsTheOriginAtTheWindowCentreInScaledPixels) {
+    Screen::Set(960, 540, 1);
+    Canvas& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Node& box = canvas.GetNode().AddChild("box");
+    box.SetAnchoredPosition({100, -50});
+    Frame();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
+    EXPECT_EQ(canvas.GetNode().Size(), Vec2(1920, 1080));
+    ExpectNear(RectUtility::WorldToScreenPoint(nullptr, box.WorldPosition()), {480 + 50, 270 - 25});
+    Node& corner = canvas.GetNode().AddChild("corner");
+    corner.SetAnchor({1, 1});
+    ExpectNear(RectUtility::WorldToScreenPoint(nullptr, corner.WorldPosition()), {960, 540});
+}
+
+TEST_F(CanvasTest, CameraCanvasShowsOneUnitAsScaleFactorPixelsAtZeroAndNearerIsLarger) {
+    Camera& camera = MakeCamera();
+    Canvas& canvas = MakeCanvas(Canvas::Mode::Camera);
+    canvas.camera.Reset(&camera);
+    canvas.planeDistance = 800;
+    Node& card = canvas.GetNode().AddChild("card");
+    card.SetAnchoredPosition({200, 100});
+    card.SetSizeDelta({100, 100});
+    Frame();
+    auto screenOf = [&](Vec3 world) { return RectUtility::WorldToScreenPoint(&camera, world); };
+    ExpectNear(screenOf(card.WorldPosition()), {960 + 200, 540 + 100});
+    auto corners = card.WorldCorners();
+    EXPECT_NEAR(screenOf(corners[2]).x - screenOf(corners[0]).x, 100, 0.01f);
+    card.SetLocalPosition({200, 100, -200});
+    corners = card.WorldCorners();
+    EXPECT_GT(screenOf(corners[2]).x - screenOf(corners[0]).x, 100);
+}
+
+}  // namespace
+}  // namespace pk
