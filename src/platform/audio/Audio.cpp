@@ -96,9 +96,9 @@ bool Audio::IsSilent() {
 }
 
 void Audio::SetClipFolder(std::filesystem::path folder) {
+    StopAll();
     S().clipFolder = std::move(folder);
     S().clips.clear();
-    if (S().backend) Open(S().backend->Silent());
 }
 
 bool Audio::Preload(const std::string& clip) {

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,18 @@ std::unique_ptr<DataFolder> DataFolder::Open(const fs::path& requested, std::str
         return nullptr;
     }
     return std::unique_ptr<DataFolder>(new DataFolder(path, fd));
+}
+
+int DataFolder::DeleteLooseFiles(const std::vector<std::string>& keep) const {
+    int deleted = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name == kLockName || std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
+        if (!entry.is_regular_file(error) && !entry.is_symlink(error)) continue;
+        deleted += fs::remove(entry.path(), error) ? 1 : 0;
+    }
+    return deleted;
 }
 
 DataFolder* DataFolder::Current() {

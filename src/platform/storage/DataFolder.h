@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -24,6 +25,9 @@ class DataFolder {
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path File(const std::string& name) const { return path_ / name; }
+    // The development wipe: deletes every plain file directly inside the folder but the lock and
+    // the names in `keep` (the open store, the log); sub-folders stay. Answers how many went.
+    int DeleteLooseFiles(const std::vector<std::string>& keep = {}) const;
 
     // The folder the game runs on; empty until the app sets it.
     static DataFolder* Current();

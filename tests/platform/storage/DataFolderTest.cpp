@@ -74,6 +74,23 @@ TEST(DataFolder, ASecondHolderIsRefusedUntilTheFirstCloses) {
     EXPECT_TRUE(DataFolder::Open(scratch.Path(), error)) << error;
 }
 
+TEST(DataFolder, TheWipeKeepsTheLockTheKeptFilesAndSubFolders) {
+    test::ScratchFolder scratch;
+    std::string error;
+    auto folder = DataFolder::Open(scratch.Path(), error);
+    ASSERT_TRUE(folder) << error;
+    for (const char* name : {"store.db", "pikora.log", "RtStrategy.data", "stats.json"})
+        std::ofstream(folder->File(name)) << "x";
+    fs::create_directories(folder->File("shots"));
+    std::ofstream(folder->File("shots/one.png")) << "x";
+    EXPECT_EQ(folder->DeleteLooseFiles({"store.db", "pikora.log"}), 2);
+    EXPECT_TRUE(fs::exists(folder->File("store.db")));
+    EXPECT_TRUE(fs::exists(folder->File("pikora.log")));
+    EXPECT_FALSE(fs::exists(folder->File("RtStrategy.data")));
+    EXPECT_TRUE(fs::exists(folder->File("shots/one.png")));
+    EXPECT_FALSE(DataFolder::Open(scratch.Path(), error)) << "the lock still holds";
+}
+
 TEST(DataFolder, AFileInThePlaceOfTheFolderIsOneClearLine) {
     test::ScratchFolder scratch;
     std::ofstream(scratch / "taken") << "x";
