@@ -104,6 +104,7 @@ def main(argv):
                              160, 128, 7, bg="#16254A"))
     made.append(sheets.sheet(tiles.build(out), ART, os.path.join(sheet_dir, "tiles.svg"),
                              360, 240, 5, bg="#16254A"))
+    made.append(sheets.mock_dialog(ART, os.path.join(sheet_dir, "mock-dialog.svg")))
     made.append(sheets.mock_table(ART, os.path.join(sheet_dir, "mock-table.svg")))
     for m in made:
         rasterise(m)
