@@ -98,6 +98,18 @@ def hair_back(style, c):
     return []
 
 
+def _hairline_curls(c, side_y=108, mid_y=86, n=9, r=8.5):
+    """Small curls along the hairline, so curly hair has no smooth edge."""
+    cy = 2 * mid_y - side_y
+    out = []
+    for i in range(n):
+        t = i / (n - 1)
+        x = (1 - t) ** 2 * 88 + 2 * (1 - t) * t * 128 + t * t * 168
+        y = (1 - t) ** 2 * side_y + 2 * (1 - t) * t * cy + t * t * side_y
+        out.append(circle(x, y, r, fill=c))
+    return out
+
+
 def _shine(d, color):
     return path(d, stroke=color, stroke_width=3, fill="none", stroke_linecap="round")
 
@@ -126,13 +138,16 @@ def hair_front(style, c):
                 path("M170,124C174,106 172,96 168,92L164,122Z", fill=c),
                 ellipse(116, 82, 12, 5, fill="#FFFFFF", fill_opacity=0.25)]
     if style == "curly":
-        return ([path("M86,110C84,62 172,62 170,110C160,92 100,92 86,110Z", fill=c)] +
-                _curl_ring(128, 100, 42, 190, 350, 9, 12, c))
+        return ([path("M86,106C82,42 174,42 170,106C160,84 100,84 86,106Z", fill=c)] +
+                _curl_ring(128, 100, 42, 190, 350, 9, 12, c) + _hairline_curls(c))
     if style == "afroshort":
-        return ([path("M84,112C78,56 178,56 172,112C160,90 96,90 84,112Z", fill=c)] +
-                _curl_ring(128, 96, 46, 180, 360, 11, 12, c))
+        return ([path("M84,108C78,38 178,38 172,108C160,84 96,84 84,108Z", fill=c)] +
+                _curl_ring(128, 96, 46, 180, 360, 11, 12, c) + _hairline_curls(c, 110, 88))
     if style == "curlyshort":
-        return _curl_ring(128, 98, 44, 170, 370, 12, 14, c)
+        return ([path("M86,108C82,44 174,44 170,108C160,86 100,86 86,108Z", fill=c)] +
+                _curl_ring(128, 98, 44, 170, 370, 12, 14, c) +
+                _hairline_curls(c, 106, 86, 8, 8) +
+                [_shine("M112,66C122,62 134,62 144,66", tint(c, 0.6))])
     if style in ("long", "wavy", "braids", "curlylong"):
         return [path("M84,122C76,64 108,46 130,48C156,48 182,66 172,122C168,98 158,80 134,72"
                      "C120,90 100,98 84,122Z", fill=c),
@@ -145,8 +160,8 @@ def hair_front(style, c):
                      "C90,98 86,108 84,118Z", fill=c),
                 _shine("M104,70C118,64 138,64 152,70", hl)]
     if style == "afro":
-        return ([path("M84,110C84,70 172,70 172,110C160,92 96,92 84,110Z", fill=c)] +
-                _curl_ring(128, 96, 46, 190, 350, 9, 12, c))
+        return ([path("M84,106C80,40 176,40 172,106C160,84 96,84 84,106Z", fill=c)] +
+                _curl_ring(128, 96, 46, 190, 350, 9, 12, c) + _hairline_curls(c, 110, 88))
     if style == "pixie":
         return [path("M84,114C76,60 112,44 136,46C164,48 182,70 172,112C168,92 162,84 156,80"
                      "C136,96 112,96 92,106Z", fill=c)]

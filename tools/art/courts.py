@@ -107,8 +107,9 @@ def _head(rank, hair, skin):
                         f"C{HX + 20},{HY + 30} {HX + 30},{HY + 10} {HX + 18},{HY - 8}Z",
                         fill=hc))
     out.append(ellipse(HX, HY, 17, 20, fill=skin))
-    out.append(ellipse(HX - 17, HY + 2, 3, 5, fill=skin))
-    out.append(ellipse(HX + 17, HY + 2, 3, 5, fill=skin))
+    if rank != 12:  # the queens' hair covers their ears
+        out.append(ellipse(HX - 17, HY + 2, 3, 5, fill=skin))
+        out.append(ellipse(HX + 17, HY + 2, 3, 5, fill=skin))
     # Eyes, brows, nose, mouth.
     for dx in (-7, 7):
         out.append(ellipse(HX + dx, HY, 2.1, 2.6, fill=INK, stroke="none"))

@@ -92,7 +92,11 @@ def ribbon():
             path("M236,26L212,26L212,54L236,54L226,40Z", fill=shade(red, 0.1)),
             path("M20,48L28,54V44Z", fill=dark), path("M220,48L212,54V44Z", fill=dark),
             path("M20,10Q120,0 220,10V48Q120,38 20,48Z", fill=red),
-            path("M20,10Q120,0 220,10V18Q120,8 20,18Z", fill="#FFFFFF", fill_opacity=0.18)]
+            path("M20,10Q120,0 220,10V18Q120,8 20,18Z", fill="#FFFFFF", fill_opacity=0.18),
+            path("M20,15Q120,5 220,15", fill="none", stroke=P.GOLD_LIGHT, stroke_width=2),
+            path("M20,43Q120,33 220,43", fill="none", stroke=P.GOLD_LIGHT, stroke_width=2),
+            path("M4,26L28,26M4,54L28,54M236,26L212,26M236,54L212,54", stroke=dark,
+                 stroke_width=1.5)]
     return doc(240, 60, body)
 
 

@@ -38,6 +38,8 @@ ICONS = {
                           path("M42,24L54,40M54,24L42,40")],
     "music": lambda: [path("M24,46V14L50,9V41"), path("M24,22L50,17"),
                       circle(18, 46, 6.5), circle(44, 41, 6.5)],
+    "music_off": lambda: [path("M24,46V14L50,9V41"), circle(18, 46, 6.5), circle(44, 41, 6.5),
+                          path("M10,10L54,54")],
     "hand": _hand,
     "hint": lambda: [path("M24,42C24,34 14,31 14,22C14,12 22,6 32,6C42,6 50,12 50,22"
                           "C50,31 40,34 40,42Z"),

@@ -89,6 +89,17 @@ def switch(on):
     return doc(112, 64, body, defs)
 
 
+def checkbox(on):
+    fill = P.GREEN if on else P.MIDNIGHT_DARK
+    body = [rect(4, 6, 56, 56, rx=R - 2, fill="#000", fill_opacity=0.3),
+            rect(4, 4, 56, 56, rx=R - 2, fill=fill, stroke=P.GOLD if on else "#5A6A8C",
+                 stroke_width=3)]
+    if on:
+        body.append(path("M18,33L28,43L47,22", fill="none", stroke="#FFFFFF", stroke_width=6,
+                         stroke_linecap="round", stroke_linejoin="round"))
+    return doc(64, 64, body)
+
+
 def tab(active):
     top, bot = ((P.MIDNIGHT_LIGHT, P.MIDNIGHT) if active else (P.MIDNIGHT, P.MIDNIGHT_DARK))
     defs = [linear("fill", [(0, top), (1, bot)])]
@@ -140,6 +151,7 @@ def build(out):
             files.append(out(f"ui/{name}", button(color, state)))
             _slice(name, 24, 32, 24, 32)
     files += [out("ui/switch_on.svg", switch(True)), out("ui/switch_off.svg", switch(False)),
+              out("ui/checkbox_on.svg", checkbox(True)), out("ui/checkbox_off.svg", checkbox(False)),
               out("ui/tab_active.svg", tab(True)), out("ui/tab_idle.svg", tab(False))]
     _slice("tab_active.svg", 24, 24, 24, 8)
     _slice("tab_idle.svg", 24, 24, 24, 8)

@@ -23,6 +23,7 @@ import kit  # noqa: E402
 import palette  # noqa: E402
 import scenes  # noqa: E402
 import sheets  # noqa: E402
+import tiles  # noqa: E402
 from svgkit import write  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -31,6 +32,24 @@ ART = os.path.join(ROOT, "assets", "art")
 
 def out(rel, content):
     return write(ART, rel, content)
+
+
+def check(root):
+    """Every picture parses, and only card ranks and the logo hold text."""
+    import xml.etree.ElementTree as ET
+    bad = []
+    for folder, _, names in os.walk(root):
+        for n in names:
+            if not n.endswith(".svg"):
+                continue
+            p = os.path.join(folder, n)
+            rel = os.path.relpath(p, root)
+            tree = ET.parse(p)
+            has_text = any(e.tag.endswith("}text") for e in tree.iter())
+            if has_text and not (rel.startswith("cards/") or rel == "logo.svg"):
+                bad.append(rel + " holds words")
+    if bad:
+        raise SystemExit("\n".join(bad))
 
 
 def png(src, dst, width):
@@ -83,10 +102,14 @@ def main(argv):
                              bg="#16254A"))
     made.append(sheets.sheet(goods.build(out), ART, os.path.join(sheet_dir, "goods.svg"),
                              160, 128, 7, bg="#16254A"))
+    made.append(sheets.sheet(tiles.build(out), ART, os.path.join(sheet_dir, "tiles.svg"),
+                             360, 240, 5, bg="#16254A"))
+    made.append(sheets.mock_dialog(ART, os.path.join(sheet_dir, "mock-dialog.svg")))
     made.append(sheets.mock_table(ART, os.path.join(sheet_dir, "mock-table.svg")))
     for m in made:
         rasterise(m)
         print("sheet", m)
+    check(ART)
     count = sum(len(f) for _, _, f in os.walk(ART))
     print(f"{count} files under {ART}")
 

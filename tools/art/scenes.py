@@ -22,13 +22,13 @@ def _weave(id_, color, alpha):
 
 def table():
     defs = [
-        radial("felt", [(0, P.FELT_LIGHT), (0.55, P.FELT), (1, P.FELT_DARK)],
+        radial("felt", [(0, "#137C57"), (0.6, P.FELT), (1, P.FELT_DARK)],
                cx=0.5, cy=0.45, r=0.62),
         radial("vignette", [(0.55, "#000000", 0), (1, "#000000", 0.55)], r=0.7),
         linear("rail", [(0, P.WALNUT_LIGHT), (0.35, P.WALNUT), (1, P.WALNUT_DARK)]),
         linear("railBottom", [(0, P.WALNUT_DARK), (0.6, P.WALNUT), (1, P.WALNUT_LIGHT)]),
         radial("room", [(0, "#1E1A22"), (1, "#0A080C")], r=0.8),
-        radial("lamp", [(0, "#FFF4D6", 0.16), (1, "#FFF4D6", 0)], cx=0.5, cy=0.38, r=0.45),
+        radial("lamp", [(0, "#FFF4D6", 0.09), (1, "#FFF4D6", 0)], cx=0.5, cy=0.38, r=0.45),
         _weave("weave", "#FFFFFF", 0.06),
         el("clipPath", rect(96, 84, BW - 192, BH - 168, rx=420), id="feltClip"),
     ]

@@ -82,3 +82,50 @@ def mock_table(art_root, out_path):
     with open(out_path, "w", encoding="utf-8") as fh:
         fh.write(doc(w, h, body))
     return out_path
+
+
+def nine_slice(art_root, rel, prefix, x, y, w, h, insets):
+    """Draws a stretchable picture the way the game will: corners kept, edges stretched."""
+    with open(os.path.join(art_root, rel), encoding="utf-8") as fh:
+        src = fh.read()
+    m = re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', src)
+    sw, sh = float(m.group(1)), float(m.group(2))
+    l, t, r, b = insets["left"], insets["top"], insets["right"], insets["bottom"]
+    cols = [(0, l, x, l), (l, sw - l - r, x + l, w - l - r), (sw - r, r, x + w - r, r)]
+    rows = [(0, t, y, t), (t, sh - t - b, y + t, h - t - b), (sh - b, b, y + h - b, b)]
+    out = []
+    for i, (sx, sww, dx, dw) in enumerate(cols):
+        for j, (sy, shh, dy, dh) in enumerate(rows):
+            if sww <= 0 or shh <= 0 or dw <= 0 or dh <= 0:
+                continue
+            piece = inline(src, f"{prefix}{i}{j}_", dx, dy, dw, dh)
+            piece = re.sub(r'viewBox="[^"]*"', f'viewBox="{num(sx)} {num(sy)} {num(sww)} {num(shh)}" '
+                           'preserveAspectRatio="none"', piece, count=1)
+            out.append(piece)
+    return "".join(out)
+
+
+def mock_dialog(art_root, out_path):
+    """A reward dialog over the home background, built with the nine-slice insets."""
+    import json
+    with open(os.path.join(art_root, "ui", "slices.json"), encoding="utf-8") as fh:
+        ins = json.load(fh)["insets"]
+    w, h = 1920, 1080
+    body = [_place(art_root, "home_bg.svg", "bg_", -300, 0, 2520, 1080),
+            rect(0, 0, w, h, fill="#000", fill_opacity=0.45),
+            nine_slice(art_root, "ui/dialog.svg", "d", 480, 180, 960, 720, ins["dialog.svg"]),
+            text(960, 290, "Daily reward", 56, fill="#F2CF75"),
+            _place(art_root, "ui/ribbon.svg", "r_", 720, 320, 480, 120),
+            _place(art_root, "ui/coin_pile_4.svg", "cp_", 840, 420, 240, 240),
+            text(960, 700, "You have collected 2,500 coins", 32, weight=400, fill="#F6F1E4"),
+            nine_slice(art_root, "ui/button_coral_normal.svg", "bc", 560, 760, 360, 104,
+                       ins["button_coral_normal.svg"]),
+            text(740, 826, "Not now", 34, fill="#F6F1E4"),
+            nine_slice(art_root, "ui/button_gold_hover.svg", "bg", 1000, 760, 360, 104,
+                       ins["button_gold_hover.svg"]),
+            text(1180, 826, "Collect", 34, fill="#1E2434"),
+            _place(art_root, "ui/icons/close.svg", "x_", 1356, 196, 56, 56)]
+    os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    with open(out_path, "w", encoding="utf-8") as fh:
+        fh.write(doc(w, h, body))
+    return out_path
