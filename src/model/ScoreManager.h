@@ -11,6 +11,10 @@
 
 namespace pk {
 
+struct SpadeGamePreference {
+    static constexpr int CurNilBonus = 0;
+};
+
 class ScoreManager {
   public:
     static ScoreManager& Instance();

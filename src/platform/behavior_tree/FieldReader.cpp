@@ -38,6 +38,26 @@ void FieldReader::Bool(const char* name, bool& field) {
         Fail(name, "no true or false");
 }
 
+void FieldReader::Text(const char* name, std::string& field) {
+    const nlohmann::json* value = Take(name);
+    if (!value) return;
+    if (value->is_string())
+        field = value->get<std::string>();
+    else
+        Fail(name, "no text");
+}
+
+void FieldReader::TextList(const char* name, std::vector<std::string>& field) {
+    const nlohmann::json* value = Take(name);
+    if (!value) return;
+    std::vector<std::string> list;
+    if (value->is_array())
+        for (auto& item : *value)
+            if (item.is_string()) list.push_back(item.get<std::string>());
+    if (!value->is_array() || list.size() != value->size()) return Fail(name, "no list of texts");
+    field = std::move(list);
+}
+
 std::vector<std::string> FieldReader::Unread() const {
     std::vector<std::string> unread;
     for (auto it = object_.begin(); it != object_.end(); ++it) {

@@ -20,6 +20,8 @@ class FieldReader {
 
     void Int(const char* name, int& field);
     void Bool(const char* name, bool& field);
+    void Text(const char* name, std::string& field);
+    void TextList(const char* name, std::vector<std::string>& field);
     // Enum fields are written by name (or number) in the file.
     template <class E>
     void Enum(const char* name, E& field, std::initializer_list<std::pair<const char*, E>> names) {
