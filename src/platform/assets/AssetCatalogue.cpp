@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/TaskThread.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Files.h"
 
 namespace pk {
@@ -35,6 +36,19 @@ std::map<std::string, std::string> ReadKeyList(const fs::path& root) {
     const auto json = nlohmann::json::parse(*contents);
     for (const auto& [key, path] : json.at("texts").items()) texts[key] = path.get<std::string>();
     return texts;
+}
+
+bool BuildScene(const std::string& name, const AssetCatalogue::SceneBuild& build,
+                const std::vector<AssetHandle>& assets) {
+    Scene& scene = World::Instance().CreateScene(name);
+    try {
+        if (build) build(scene, assets);
+        return true;
+    } catch (const std::exception& e) {
+        log::Error("[Assets] building the scene \"{}\" failed: {}", name, e.what());
+        World::Instance().UnloadScene(scene);
+        return false;
+    }
 }
 
 }  // namespace
@@ -213,12 +227,7 @@ std::shared_ptr<SceneLoad> AssetCatalogue::LoadSceneAdditive(const std::string& 
     // The build is posted, so that even a scene without assets completes on a later frame.
     auto build = [load, gathered, buildScene = scene.build](Impl& impl) {
         impl.OnMain([load, gathered, buildScene](Impl&) {
-            try {
-                if (buildScene && !gathered->failed) buildScene(gathered->assets);
-            } catch (const std::exception& e) {
-                log::Error("[Assets] building the scene \"{}\" failed: {}", load->Name(), e.what());
-                gathered->failed = true;
-            }
+            if (!gathered->failed) gathered->failed = !BuildScene(load->Name(), buildScene, gathered->assets);
             load->Advance(1);
             load->Finish(gathered->failed);
         });
@@ -235,6 +244,10 @@ std::shared_ptr<SceneLoad> AssetCatalogue::LoadSceneAdditive(const std::string& 
         });
     }
     return load;
+}
+
+Scene* SceneLoad::LoadedScene() const {
+    return done_ && !failed_ ? World::Instance().FindScene(name_) : nullptr;
 }
 
 void SceneLoad::OnDone(std::function<void(SceneLoad&)> callback) {

@@ -17,6 +17,7 @@
 
 namespace pk {
 
+class Scene;
 class SceneLoad;
 
 class AssetCatalogue {
@@ -24,8 +25,8 @@ class AssetCatalogue {
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& root)>;
     using LoadDone = std::function<void(AssetHandle)>;
-    // Builds the scene on the main thread from its loaded assets (in the order named).
-    using SceneBuild = std::function<void(const std::vector<AssetHandle>& assets)>;
+    // Fills the new scene on the main thread from its loaded assets (in the order named).
+    using SceneBuild = std::function<void(Scene& scene, const std::vector<AssetHandle>& assets)>;
 
     explicit AssetCatalogue(std::filesystem::path root);
     ~AssetCatalogue();
@@ -58,7 +59,8 @@ class AssetCatalogue {
 
     // A scene that first loads `assets`, then is built by `build`.
     void RegisterScene(const std::string& name, std::vector<std::string> assets, SceneBuild build);
-    // Starts loading the scene beside the loaded ones; watch its progress on the result.
+    // Starts loading the scene beside the loaded ones; watch its progress on the result. The scene
+    // joins the world only once it is built; one whose build fails is unloaded again.
     std::shared_ptr<SceneLoad> LoadSceneAdditive(const std::string& name);
 
   private:
@@ -77,6 +79,8 @@ class SceneLoad {
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
     bool Failed() const { return failed_; }
+    // The built scene while the world holds it.
+    Scene* LoadedScene() const;
     // Runs on the main thread when the scene is built (at once when it already is).
     void OnDone(std::function<void(SceneLoad&)> callback);
 

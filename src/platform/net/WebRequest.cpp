@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -197,7 +198,12 @@ NetworkThread& Network() {
     std::lock_guard lock(networkMutex);
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)initialised;
-    if (!network) network = new NetworkThread();
+    if (!network) {
+        network = new NetworkThread();
+        // Ends the thread before the statics that it posts to are destroyed.
+        static const bool registered = std::atexit(WebRequest::Shutdown) == 0;
+        (void)registered;
+    }
     return *network;
 }
 

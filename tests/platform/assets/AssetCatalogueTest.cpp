@@ -8,6 +8,7 @@
 
 #include "platform/Drain.h"
 #include "platform/ScratchFolder.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Files.h"
 #include "support/ExpectLog.h"
 
@@ -25,9 +26,14 @@ class ThreadsAssetCatalogue : public testing::Test {
     void SetUp() override {
         MainThread::Clear();
         MainThread::BindToCurrentThread();
+        World::Instance().Clear();
+        World::Instance().CreateScene("Boot");
         Write("texts/level.json", "\xEF\xBB\xBF{\"levels\":[1,2]}");
     }
-    void TearDown() override { MainThread::Clear(); }
+    void TearDown() override {
+        MainThread::Clear();
+        World::Instance().Clear();
+    }
 
     void Write(const std::string& relative, const std::string& text) {
         fs::create_directories((scratch / relative).parent_path());
@@ -133,8 +139,9 @@ TEST_F(ThreadsAssetCatalogue, ASceneReportsProgressAcrossFramesAndIsBuiltOnTheMa
         return std::make_shared<Picture>(Picture{2});
     });
     std::vector<int> builtWith;
-    catalogue.RegisterScene("Home", {"A", "B"}, [&](const std::vector<AssetHandle>& assets) {
+    catalogue.RegisterScene("Home", {"A", "B"}, [&](Scene& scene, const std::vector<AssetHandle>& assets) {
         for (const auto& asset : assets) builtWith.push_back(asset.As<Picture>()->width);
+        scene.AddRoot("HomeScreen");
     });
     auto load = catalogue.LoadSceneAdditive("Home");
     bool announced = false;
@@ -148,15 +155,32 @@ TEST_F(ThreadsAssetCatalogue, ASceneReportsProgressAcrossFramesAndIsBuiltOnTheMa
     openSecond.set_value();
     ASSERT_TRUE(test::DrainUntil([&] { return load->Progress() >= 0.9f; }));
     EXPECT_FALSE(load->IsDone()) << "the build waits for a later frame";
+    EXPECT_FALSE(World::Instance().FindScene("Home")) << "the scene joins the world only when built";
     ASSERT_TRUE(test::DrainUntil([&] { return load->IsDone(); }));
     EXPECT_EQ(load->Progress(), 1);
     EXPECT_TRUE(announced);
     EXPECT_EQ(builtWith, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(load->LoadedScene());
+    EXPECT_EQ(load->LoadedScene()->Root(0).Name(), "HomeScreen");
+    EXPECT_TRUE(World::Instance().FindScene("Boot")) << "loaded beside the scene already there";
+}
+
+TEST_F(ThreadsAssetCatalogue, ASceneWhoseBuildThrowsIsUnloaded) {
+    catalogue.RegisterScene("Bad", {}, [](Scene& scene, const auto&) {
+        scene.AddRoot("half");
+        throw std::runtime_error("no table art");
+    });
+    test::ExpectErrors(1);
+    auto load = catalogue.LoadSceneAdditive("Bad");
+    ASSERT_TRUE(test::DrainUntil([&] { return load->IsDone(); }));
+    EXPECT_TRUE(load->Failed());
+    World::Instance().Frame(1.0 / 60);
+    EXPECT_FALSE(World::Instance().FindScene("Bad"));
 }
 
 TEST_F(ThreadsAssetCatalogue, ASceneWithAMissingAssetOrNoNameFails) {
     bool built = false;
-    catalogue.RegisterScene("Broken", {"NoSuchKey"}, [&](const auto&) { built = true; });
+    catalogue.RegisterScene("Broken", {"NoSuchKey"}, [&](Scene&, const auto&) { built = true; });
     test::ExpectErrors(2);
     auto broken = catalogue.LoadSceneAdditive("Broken");
     auto unknown = catalogue.LoadSceneAdditive("Nowhere");

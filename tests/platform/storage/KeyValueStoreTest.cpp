@@ -90,6 +90,24 @@ TEST_F(KeyValueStoreTest, SettingTheSameValueLeavesNothingToSave) {
     EXPECT_TRUE(store.Dirty()) << "a change of kind is a change";
 }
 
+// A save that rewrote every key would put back the old "a" over the one written meanwhile.
+TEST_F(KeyValueStoreTest, ASaveWritesOnlyTheKeysThatChanged) {
+    KeyValueStore store(path);
+    store.SetInt("a", 1);
+    store.SetInt("b", 1);
+    ASSERT_TRUE(store.Save());
+    {
+        KeyValueStore other(path);
+        other.SetInt("a", 99);
+        ASSERT_TRUE(other.Save());
+    }
+    store.SetInt("b", 2);
+    ASSERT_TRUE(store.Save());
+    KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("a"), 99);
+    EXPECT_EQ(reopened.GetInt("b"), 2);
+}
+
 TEST_F(KeyValueStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
     KeyValueStore store("");
     store.SetInt("x", 5);
