@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "platform/assets/AssetFolder.h"
+#include "platform/async/Routines.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Config.h"
@@ -13,11 +14,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/net/WebRequest.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/tween/Tweens.h"
 #include "platform/window/Engine.h"
 #include "platform/window/Window.h"
 
@@ -89,7 +92,10 @@ void GameApp::Quit() {
     quitRequested_ = true;
     World& world = World::Instance();
     world.SendAppQuit();
+    Routines::StopAll();
+    Tweens::Clear();
     world.Clear();
+    WebRequest::Shutdown();
     if (!KeyValueStore::Main().Save()) log::Warn("[App] the last save failed");
     Audio::Close();
     presenter_.reset();

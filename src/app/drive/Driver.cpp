@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/drive/DriverProtocol.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -166,6 +167,7 @@ json Driver::Execute(const std::string& line) {
         if (name == "clock") return Clock(words);
         if (name == "pause" || name == "resume") {
             paused_ = name == "pause";
+            Audio::SetPaused(paused_);
             World::Instance().SendAppFocus(!paused_);
             World::Instance().SendAppPause(paused_);
             app_->Frame(0);

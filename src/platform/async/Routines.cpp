@@ -74,11 +74,11 @@ void Step(RoutineState& routine) {
         End(routine);
 }
 
-Task CallLater(float seconds, Clock clock, int repeats, std::function<void()> call) {
+Task CallLater(float seconds, TimeBase clock, int repeats, std::function<void()> call) {
     for (int done = 0; repeats < 0 || done < repeats; ++done) {
         if (seconds <= 0)
             co_await Wait::Frames(1);
-        else if (clock == Clock::Real)
+        else if (clock == TimeBase::Real)
             co_await Wait::Realtime(seconds);
         else
             co_await Wait::Seconds(seconds);
@@ -119,7 +119,7 @@ RoutineHandle Routines::Start(Component& owner, Task task) {
 }
 
 RoutineHandle Routines::CallAfter(const Lifetime& owner, float seconds, std::function<void()> call,
-                                  Clock clock, int repeats) {
+                                  TimeBase clock, int repeats) {
     if (!call || repeats == 0) return {};
     return Start(owner, CallLater(seconds, clock, repeats, std::move(call)));
 }

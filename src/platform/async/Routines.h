@@ -35,7 +35,7 @@ class RoutineHandle {
     std::weak_ptr<detail::RoutineState> state_;
 };
 
-enum class Clock { Scaled, Real };
+enum class TimeBase { Scaled, Real };
 
 class Routines {
   public:
@@ -46,7 +46,7 @@ class Routines {
     // each `seconds` after the last. A delay of 0 waits one frame. An exception from the call is
     // logged and the calls go on.
     static RoutineHandle CallAfter(const Lifetime& owner, float seconds, std::function<void()> call,
-                                   Clock clock = Clock::Scaled, int repeats = 1);
+                                   TimeBase clock = TimeBase::Scaled, int repeats = 1);
 
     // Resumes the routines whose waits are over, in the order in which they were started.
     static void Update();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
@@ -128,6 +129,7 @@ void Window::HandleWindowEvent(const void* raw) {
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimised_) {
                 minimised_ = true;
+                Audio::SetPaused(true);
                 world.SendAppPause(true);
             }
             break;
@@ -135,6 +137,7 @@ void Window::HandleWindowEvent(const void* raw) {
         case SDL_WINDOWEVENT_SHOWN:
             if (minimised_) {
                 minimised_ = false;
+                Audio::SetPaused(false);
                 world.SendAppPause(false);
             }
             world.Touch();

@@ -65,8 +65,8 @@ TEST_F(RoutineTest, RoutinesRunToTheirFirstWaitAndResumeInStartOrder) {
     EXPECT_EQ(Routines::Count(), 0);
 }
 
-Task Sleeper(float seconds, Clock clock, Trace* trace) {
-    if (clock == Clock::Real)
+Task Sleeper(float seconds, TimeBase clock, Trace* trace) {
+    if (clock == TimeBase::Real)
         co_await Wait::Realtime(seconds);
     else
         co_await Wait::Seconds(seconds);
@@ -75,8 +75,8 @@ Task Sleeper(float seconds, Clock clock, Trace* trace) {
 
 TEST_F(RoutineTest, SecondsFollowGameTimeAndRealtimeRunsUnderTimeScaleZero) {
     Trace game, real;
-    Routines::Start(owner, Sleeper(0.5f, Clock::Scaled, &game));
-    Routines::Start(owner, Sleeper(0.5f, Clock::Real, &real));
+    Routines::Start(owner, Sleeper(0.5f, TimeBase::Scaled, &game));
+    Routines::Start(owner, Sleeper(0.5f, TimeBase::Real, &real));
     RunFor(0.25f);
     Time::SetTimeScale(0);
     RunFor(1);
@@ -267,7 +267,7 @@ TEST_F(RoutineTest, StopEndsARoutineNowOrAtItsNextWait) {
 
 struct CallCase {
     const char* name;
-    Clock clock;
+    TimeBase clock;
     float timeScale;
     int repeats;
     float delay;
@@ -288,14 +288,14 @@ TEST_P(CallAfterTest, CallsOnItsClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, CallAfterTest,
-                         testing::Values(CallCase{"scaled_due", Clock::Scaled, 1, 1, 0.5f, 0.5f, 1},
-                                         CallCase{"scaled_early", Clock::Scaled, 1, 1, 0.5f, 0.5f - kFrame,
+                         testing::Values(CallCase{"scaled_due", TimeBase::Scaled, 1, 1, 0.5f, 0.5f, 1},
+                                         CallCase{"scaled_early", TimeBase::Scaled, 1, 1, 0.5f, 0.5f - kFrame,
                                                   0},
-                                         CallCase{"scaled_paused", Clock::Scaled, 0, 1, 0.5f, 2, 0},
-                                         CallCase{"real_paused", Clock::Real, 0, 1, 0.5f, 2, 1},
-                                         CallCase{"repeats", Clock::Scaled, 1, 3, 0.25f, 2, 3},
-                                         CallCase{"for_ever", Clock::Scaled, 1, -1, 0.25f, 2, 8},
-                                         CallCase{"zero_delay", Clock::Scaled, 1, 2, 0, 2 * kFrame, 2}),
+                                         CallCase{"scaled_paused", TimeBase::Scaled, 0, 1, 0.5f, 2, 0},
+                                         CallCase{"real_paused", TimeBase::Real, 0, 1, 0.5f, 2, 1},
+                                         CallCase{"repeats", TimeBase::Scaled, 1, 3, 0.25f, 2, 3},
+                                         CallCase{"for_ever", TimeBase::Scaled, 1, -1, 0.25f, 2, 8},
+                                         CallCase{"zero_delay", TimeBase::Scaled, 1, 2, 0, 2 * kFrame, 2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RoutineTest, DelayedCallIsDroppedWithItsOwnerAndSurvivesAThrow) {
@@ -308,7 +308,7 @@ TEST_F(RoutineTest, DelayedCallIsDroppedWithItsOwnerAndSurvivesAThrow) {
         [&] {
             if (++calls == 1) throw std::runtime_error("first");
         },
-        Clock::Scaled, 2);
+        TimeBase::Scaled, 2);
     view.reset();
     RunFor(1);
     EXPECT_EQ(dropped, 0);
