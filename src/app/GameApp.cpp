@@ -19,6 +19,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/window/Engine.h"
@@ -102,6 +103,24 @@ void GameApp::Quit() {
     renderer_.reset();
     log::Info("[App] closed");
     log::Close();
+}
+
+void GameApp::Abandon() {
+    if (closed_) return;
+    closed_ = true;
+    // As if the process died: the store is dropped unsaved and no file is written while the
+    // scenes come down.
+    KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
+    Files::CutWrites(true);
+    Routines::StopAll();
+    Tweens::Clear();
+    World::Instance().Clear();
+    WebRequest::Shutdown();
+    Files::CutWrites(false);
+    Audio::Close();
+    presenter_.reset();
+    renderer_.reset();
+    log::Info("[App] abandoned without saving");
 }
 
 bool GameApp::Screenshot(const std::string& path, std::string& error) {

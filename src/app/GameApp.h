@@ -28,6 +28,8 @@ class GameApp {
     // Closes as the window's button does: the game saves, then the scenes are torn down.
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    // Ends the run as a kill would: nothing more is saved.
+    void Abandon();
 
     // Draws the current picture offscreen into a PNG file.
     bool Screenshot(const std::string& path, std::string& error);

@@ -180,6 +180,7 @@ json Driver::Execute(const std::string& line) {
             return drive::Ok();
         }
         if (name == "kill") {
+            app_->Abandon();
             finished_ = true;
             exitCode_ = 137;
             return drive::Ok();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <atomic>
 
 #include <cerrno>
 #include <cstring>
@@ -68,7 +69,16 @@ bool WriteTemporary(const fs::path& temporary, std::string_view contents, std::s
 
 }  // namespace
 
+namespace {
+std::atomic<bool> writesCut{false};
+}
+
+void Files::CutWrites(bool cut) {
+    writesCut = cut;
+}
+
 bool Files::ReplaceAtomically(const fs::path& path, std::string_view contents, std::string* error) {
+    if (writesCut) return Fail(error, "the process is ending without saving");
     const fs::path temporary = TemporaryBeside(path);
     bool written = WriteTemporary(temporary, contents, error);
     if (written && ::rename(temporary.c_str(), path.c_str()) != 0)

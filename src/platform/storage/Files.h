@@ -20,6 +20,8 @@ class Files {
     // A UTF-8 text file with any leading byte-order mark removed.
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
     static std::string_view StripByteOrderMark(std::string_view text);
+    // While cut, every replace fails and changes nothing: a run that is killed writes no more.
+    static void CutWrites(bool cut);
 };
 
 }  // namespace pk
