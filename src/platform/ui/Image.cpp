@@ -70,8 +70,15 @@ Rect Image::DrawRect() const {
                                                              : rect;
 }
 
+void Image::OnLateFrame() {
+    if (!builtRect_ || GetNode().LocalRect() == *builtRect_) return;
+    builtRect_.reset();
+    SetMeshDirty();
+}
+
 void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
+    builtRect_ = GetNode().LocalRect();
     raster_ = nullptr;
     const Color color = Color::White();  // the draw list applies the tint
     const Rect rect = DrawRect();
