@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/CanvasKit.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/TestArt.h"
 #include "platform/scene/Canvas.h"
@@ -14,18 +15,7 @@ namespace {
 
 class ImageTest : public test::SceneTest {
   protected:
-    Node& MakeCanvas(Canvas::Mode mode) {
-        Node& root = scene->AddRoot("Canvas");
-        root.AddComponent<CanvasScaler>();
-        Canvas& canvas = root.AddComponent<Canvas>();
-        canvas.mode = mode;
-        if (mode == Canvas::Mode::Camera) {
-            Node& eye = scene->AddRoot("Camera");
-            eye.SetLocalPosition({0, 0, -1000});
-            canvas.camera.Reset(&eye.AddComponent<Camera>());
-        }
-        return root;
-    }
+    Node& MakeCanvas(Canvas::Mode mode) { return test::AddCanvas(*scene, mode); }
     Image& MakeCard(Node& canvas, Vec2 size = {100, 140}) {
         Node& node = canvas.AddChild("card");
         node.SetSizeDelta(size);
