@@ -2,7 +2,10 @@
 // overlay canvas, then the walk that the draw list and touch read.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
@@ -77,13 +80,24 @@ void BM_TableFrameAndDrawWalk(benchmark::State& state) {
     world.Clear();
     Screen::Set(1920, 1080);
     BuildTable(world.CreateScene("Bench"));
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         world.Frame(1.0 / 60);
         const DrawOrder& order = DrawOrder::Current();
         std::size_t drawn = 0;
         for (const DrawCanvas& canvas : order.Canvases())
             for (const DrawItem& item : order.Items(canvas)) drawn += item.visible ? 1 : 0;
         benchmark::DoNotOptimize(drawn);
+        if (micros.size() < micros.capacity())
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!micros.empty()) {
+        auto p99 = micros.begin() + static_cast<long>(static_cast<double>(micros.size() - 1) * 0.99);
+        std::nth_element(micros.begin(), p99, micros.end());
+        state.counters["p99_us"] = *p99;
     }
     world.Clear();
 }

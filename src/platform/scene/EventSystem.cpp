@@ -222,6 +222,10 @@ class PointerRouter {
     PointerRouter(const EventSystem& system, Pointer& pointer) : system_(system), p_(pointer) {}
 
     void Down(Vec2 position) {
+        if (p_.down) {  // the window lost the last release: end that press without a click
+            p_.eligibleForClick = false;
+            Up(p_.position);
+        }
         p_.position = p_.pressPosition = position;
         p_.down = true;
         p_.dragging = false;

@@ -149,6 +149,10 @@ void World::KeepAcrossScenes(Node& node) {
 }
 
 void World::Frame(double realDelta) {
+    if (inFrame_) {
+        log::Error("[Scene] a frame was started from inside a frame");
+        return;
+    }
     inFrame_ = true;
     Time::Advance(realDelta);
     GuardedStep("input dispatch", [] { EventSystem::Instance().Dispatch(); });

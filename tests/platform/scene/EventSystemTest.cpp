@@ -143,6 +143,14 @@ TEST_F(EventSystemTest, BlockedInputReachesNothingButEndsAPressInProgress) {
     input.PopBlock();
 }
 
+TEST_F(EventSystemTest, SecondDownWithoutAnUpReleasesTheFirstPress) {
+    Down({-200, 0});
+    Down({200, 0});
+    Up({200, 0});
+    EXPECT_EQ(Take(), (Events{"a.enter", "a.down", "a.up", "a.exit", "b.enter", "b.down", "b.up", "b.click",
+                              "b.exit"}));
+}
+
 TEST_F(EventSystemTest, DestroyedPressTargetIsSkippedSafely) {
     Down({-200, 0});
     a->Destroy();
