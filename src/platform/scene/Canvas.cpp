@@ -234,16 +234,7 @@ bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
 }
 
 Rect RectMask::ScreenRect() const {
-    const Node& node = GetNode();
-    const auto* canvas = node.GetComponentInParent<Canvas>();
-    const Camera* cam = canvas ? canvas->ProjectingCamera() : nullptr;
-    Vec2 lo(1e30f), hi(-1e30f);
-    for (const Vec3& corner : node.WorldCorners()) {
-        const Vec2 p = RectUtility::WorldToScreenPoint(cam, corner);
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return RectUtility::ScreenRect(GetNode());
 }
 
 }  // namespace pk
