@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/WebRequest.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -56,6 +57,7 @@ bool GameApp::Boot(std::string& error) {
         return false;
     }
     AssetFolder::SetRoot(*assets);
+    Sprite::SetAssetRoot(assets->string());
     if (!Config::Main().Load((*assets / "config.json").string(), options_.configPath, error)) return false;
 
     dataFolder_ = DataFolder::Open(options_.dataDir, error);
@@ -125,7 +127,7 @@ void GameApp::Abandon() {
 
 bool GameApp::Screenshot(const std::string& path, std::string& error) {
     if (!presenter_) {
-        renderer_ = Renderer::CreateHidden(Screen::Width(), Screen::Height(), Renderer::Backend::Software);
+        renderer_ = Renderer::CreateHidden(Screen::Width(), Screen::Height(), Renderer::Backend::Accelerated);
         if (!renderer_) {
             error = "cannot draw without video";
             return false;

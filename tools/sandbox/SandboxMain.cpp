@@ -149,8 +149,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     AssetFolder::SetRoot(*assets);
+    Sprite::SetAssetRoot(assets->string());
     Engine::Start();
-    auto renderer = Renderer::CreateHidden(width, height, Renderer::Backend::Software);
+    auto renderer = Renderer::CreateHidden(width, height, Renderer::Backend::Accelerated);
     if (!renderer) return 1;
     Presenter presenter(*renderer);
     presenter.Layout(width, height);

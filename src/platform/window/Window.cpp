@@ -68,6 +68,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!window->renderer_) {
         log::Info("[Window] no accelerated renderer ({}), drawing in software", SDL_GetError());
+        // Without this, SDL may show each software frame through a texture of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!window->renderer_) {
