@@ -159,6 +159,11 @@ void Canvas::OnDeactivate() {
     std::erase(Registry(), this);
 }
 
+// A canvas freed without its hooks (a scene dropped outside the world) must not stay listed.
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
+
 float CanvasScaler::Factor() const {
     const float w = static_cast<float>(Screen::Width()) / std::max(1.0f, referenceResolution.x);
     const float h = static_cast<float>(Screen::Height()) / std::max(1.0f, referenceResolution.y);
@@ -202,6 +207,9 @@ void CanvasGroup::OnActivate() {
     seen_ = {alpha, interactable, blocksRaycasts, ignoreParentGroups};
 }
 void CanvasGroup::OnDeactivate() {
+    std::erase(Groups(), this);
+}
+CanvasGroup::~CanvasGroup() {
     std::erase(Groups(), this);
 }
 

@@ -53,6 +53,7 @@ class Canvas : public Cloneable<Canvas> {
     static void LayoutRoots();
     // Active canvases, in activation order.
     static const std::vector<Canvas*>& All();
+    ~Canvas() override;
 
   protected:
     void OnActivate() override;
@@ -96,6 +97,8 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
+
+    ~CanvasGroup() override;
 
   protected:
     void OnActivate() override;

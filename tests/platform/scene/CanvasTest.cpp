@@ -78,5 +78,17 @@ TEST_F(CanvasTest, CameraCanvasShowsOneUnitAsScaleFactorPixelsAtZeroAndNearerIsL
     }
 }
 
+TEST_F(CanvasTest, CanvasesOfASceneDroppedOutsideTheWorldLeaveTheRegistry) {
+    {
+        Scene loose("Loose");
+        Node& root = loose.AddRoot("c");
+        root.AddComponent<Canvas>();
+        root.AddComponent<CanvasGroup>();
+        EXPECT_EQ(Canvas::All().size(), 1u);
+    }
+    EXPECT_TRUE(Canvas::All().empty());
+    Frame();  // lays out the registered canvases: must not touch the freed one
+}
+
 }  // namespace
 }  // namespace pk
