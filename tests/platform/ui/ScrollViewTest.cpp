@@ -2,6 +2,7 @@
 
 #include "WidgetScene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 
 namespace pk {
@@ -150,6 +151,41 @@ TEST_F(ScrollViewTest, AHorizontalViewMovesOnlyAcross) {
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, -800);
     Wheel(2);  // wheel up goes back towards the start
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, -800 + 2 * scroll->wheelStep);
+}
+
+TEST_F(ScrollViewTest, AScrollbarShowsTheVisibleShareAndMovesTheView) {
+    Node& track = AddBox(canvas, "bar", {20, 300}, {250, 0});
+    Node& handle = AddBox(track, "handle", {0, 0});
+    auto& bar = track.AddComponent<Scrollbar>();
+    bar.handleRect.Reset(&handle);
+    scroll->verticalScrollbar.Reset(&bar);
+    scroll->Step(kFrame);
+    EXPECT_FLOAT_EQ(bar.Size(), 0.3f);
+    EXPECT_FLOAT_EQ(bar.Value(), 1);
+    EXPECT_FLOAT_EQ(handle.AnchorMin().y, 0.7f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().y, 1);
+
+    Wheel(-350 / scroll->wheelStep);
+    scroll->Step(kFrame);
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-5f);
+
+    bar.SetValue(0);  // moved from code, as a dialog does to show a chosen row
+    EXPECT_NEAR(Y(), 700, 1e-3f);
+    // The finger takes the handle where it is and pulls it up by half the free track.
+    scroll->Step(kFrame);
+    const Vec2 grip = ScreenAt(handle, {0, 10});
+    PointerEvent event = Pointer(grip, grip);
+    bar.OnPointerDown(event);
+    EXPECT_FLOAT_EQ(bar.Value(), 0);  // a press on the handle does not move it
+    event.position = grip + Vec2(0, 105);
+    bar.OnDrag(event);
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(Y(), 350, 0.1f);
+
+    bar.SetDirection(Scrollbar::Direction::TopToBottom);  // a bar that starts at the top
+    bar.SetValueWithoutNotify(0);
+    EXPECT_FLOAT_EQ(handle.AnchorMin().y, 0.7f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().y, 1);
 }
 
 // Through the event system: buttons in the list click on a tap and let a drag scroll the list.
