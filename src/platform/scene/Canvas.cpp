@@ -154,6 +154,27 @@ void ForGroups(const Node& node, F&& visit) {
 
 }  // namespace
 
+namespace {
+
+template <class T>
+void Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    World::Instance().Touch();
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float value) {
+    Change(alpha, value);
+}
+void CanvasGroup::SetInteractable(bool value) {
+    Change(interactable, value);
+}
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+    Change(blocksRaycasts, value);
+}
+
 float CanvasGroup::AlphaAt(const Node& node) {
     float alpha = 1;
     ForGroups(node, [&alpha](const CanvasGroup& g) { alpha *= g.alpha; });

@@ -75,10 +75,15 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
 // Alpha, interaction and touch for a subtree.
 class CanvasGroup : public Cloneable<CanvasGroup> {
   public:
+    // Set through the setters (or call World::Touch) so that the picture is redrawn.
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value);
+    void SetInteractable(bool value);
+    void SetBlocksRaycasts(bool value);
 
     // Products and conjunctions over the groups from the node up.
     static float AlphaAt(const Node& node);

@@ -36,9 +36,10 @@ struct DrawItem {
     Color color;                  // the tint with the groups' alpha multiplied in
     const Camera* camera = nullptr;
     bool clipped = false;
-    Rect clip;  // screen pixels, y up; meaningful when clipped
-    MeshContext meshContext;
-    bool visible = true;  // false when the final alpha is 0: skip drawing
+    Rect clip;                // screen pixels, y up; meaningful when clipped
+    MeshContext meshContext;  // pixelsPerUnit: the canvas's scale factor; node scales are left
+                              // out, so that a tweened scale never rasterises again
+    bool visible = true;      // false when the final alpha is 0: skip drawing
     bool interactable = true;
     bool blocksRaycasts = true;
 };

@@ -1,8 +1,8 @@
 #include "platform/scene/EventSystem.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -37,6 +37,8 @@ struct Pointer {
     Weak<Node> clickNode;
     Weak<Node> dragNode;
     Weak<Node> hovered;
+    Weak<Node> hit;  // under the pointer at the last event
+    std::optional<Vec3> worldPoint;
     const Camera* camera = nullptr;
 };
 
@@ -55,13 +57,7 @@ std::pair<Node*, H*> FindHandler(Node* start) {
 
 template <class F>
 void Deliver(const char* what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::Error("[Input] {} handler threw: {}", what, e.what());
-    } catch (...) {
-        log::Error("[Input] {} handler threw", what);
-    }
+    RunGuarded(call, [what] { return fmt::format("[Input] {} handler", what); });
 }
 
 Ray RayThrough(const Camera* camera, Vec2 screen) {
@@ -139,35 +135,64 @@ void EventSystem::Back() {
     impl_->queue.push_back({InputKind::Back});
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 position) const {
-    std::vector<RaycastHit> hits;
+namespace {
+
+bool FilterLets(const Node& node, Vec2 screen, const Camera* camera) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        const Component& c = node.ComponentAt(i);
+        if (!c.IsActiveAndEnabled() || c.IsDestroying()) continue;
+        if (auto* filter = dynamic_cast<const RaycastFilter*>(&c))
+            if (!filter->IsRaycastLocationValid(screen, camera)) return false;
+    }
+    return true;
+}
+
+std::optional<RaycastHit> HitItem(const DrawItem& item, const Ray& ray, Vec2 screen) {
+    if (!item.graphic->raycastTarget || !item.blocksRaycasts) return std::nullopt;
+    if (item.clipped && !item.clip.Contains(screen)) return std::nullopt;
+    const Mat4& world = *item.world;
+    const Vec3 normal = glm::cross(Vec3(world[0]), Vec3(world[1]));
+    if (glm::dot(normal, normal) < 1e-20f) return std::nullopt;
+    const auto point = ray.Intersect(Vec3(world[3]), glm::normalize(normal));
+    if (!point) return std::nullopt;
+    if (item.graphic->cullBackFace && FacesAway(world, item.camera)) return std::nullopt;
+    const Vec2 local(glm::inverse(world) * Vec4(*point, 1));
+    if (!item.graphic->HitTest(local) || !FilterLets(*item.node, screen, item.camera)) return std::nullopt;
+    return RaycastHit{item.graphic, *point, local, item.camera};
+}
+
+// Visits hits from the topmost down until the visitor returns false.
+template <class F>
+void ForEachHit(Vec2 screen, F&& visit) {
     const DrawOrder& order = DrawOrder::Current();
     const auto& canvases = order.Canvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        const Ray ray = RayThrough(c->camera, position);
+        const Ray ray = RayThrough(c->camera, screen);
         const auto items = order.Items(*c);
-        for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            const DrawItem& item = *it;
-            if (!item.graphic->raycastTarget || !item.blocksRaycasts) continue;
-            if (item.clipped && !item.clip.Contains(position)) continue;
-            const Mat4& world = *item.world;
-            const Vec3 normal = glm::cross(Vec3(world[0]), Vec3(world[1]));
-            if (glm::dot(normal, normal) < 1e-20f) continue;
-            const auto point = ray.Intersect(Vec3(world[3]), glm::normalize(normal));
-            if (!point) continue;
-            if (item.graphic->cullBackFace && FacesAway(world, item.camera)) continue;
-            const Vec2 local(glm::inverse(world) * Vec4(*point, 1));
-            if (!item.graphic->HitTest(local)) continue;
-            hits.push_back({item.graphic, *point, local, item.camera});
-        }
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (auto hit = HitItem(*it, ray, screen))
+                if (!visit(*hit)) return;
     }
+}
+
+}  // namespace
+
+std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 position) const {
+    std::vector<RaycastHit> hits;
+    ForEachHit(position, [&hits](const RaycastHit& hit) {
+        hits.push_back(hit);
+        return true;
+    });
     return hits;
 }
 
 std::optional<RaycastHit> EventSystem::Raycast(Vec2 position) const {
-    auto hits = RaycastAll(position);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    std::optional<RaycastHit> first;
+    ForEachHit(position, [&first](const RaycastHit& hit) {
+        first = hit;
+        return false;
+    });
+    return first;
 }
 
 std::optional<Vec2> EventSystem::ScreenCenter(const Node& node) const {
@@ -197,6 +222,10 @@ class PointerRouter {
     PointerRouter(const EventSystem& system, Pointer& pointer) : system_(system), p_(pointer) {}
 
     void Down(Vec2 position) {
+        if (p_.down) {  // the window lost the last release: end that press without a click
+            p_.eligibleForClick = false;
+            Up(p_.position);
+        }
         p_.position = p_.pressPosition = position;
         p_.down = true;
         p_.dragging = false;
@@ -262,8 +291,11 @@ class PointerRouter {
   private:
     Node* HitNode(Vec2 position) {
         auto hit = system_.Raycast(position);
+        Node* node = hit ? &hit->graphic->GetNode() : nullptr;
         p_.camera = hit ? hit->camera : nullptr;
-        return hit ? &hit->graphic->GetNode() : nullptr;
+        p_.hit.Reset(node);
+        p_.worldPoint = hit ? std::optional<Vec3>(hit->worldPoint) : std::nullopt;
+        return node;
     }
 
     PointerEvent Event(Vec2 delta) const {
@@ -277,6 +309,8 @@ class PointerRouter {
         event.pressed = p_.pressed;
         event.dragged = p_.dragging ? p_.dragNode : Weak<Node>{};
         event.camera = p_.camera;
+        event.hit = p_.hit;
+        event.worldPoint = p_.worldPoint;
         return event;
     }
 

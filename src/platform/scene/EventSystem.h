@@ -31,6 +31,8 @@ struct PointerEvent {
     Weak<Node> pressed;  // the node whose handler took the down
     Weak<Node> dragged;
     const Camera* camera = nullptr;  // the camera of the hit canvas
+    Weak<Node> hit;                  // the node under the pointer now (topmost raycast target)
+    std::optional<Vec3> worldPoint;  // where the pointer meets that node's plane
     bool used = false;
 };
 

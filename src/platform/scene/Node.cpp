@@ -203,7 +203,11 @@ void Node::RefreshActivation(bool parentActive) {
         else
             world.Deactivate(*components_[i]);
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivation(activeInHierarchy_);
+    for (std::size_t i = 0; i < children_.size();) {
+        Node* child = children_[i].get();
+        child->RefreshActivation(activeInHierarchy_);
+        if (i < children_.size() && children_[i].get() == child) ++i;  // else it moved away: same i
+    }
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {

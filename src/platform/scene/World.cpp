@@ -1,8 +1,8 @@
 #include "platform/scene/World.h"
 
-#include <exception>
 #include <typeinfo>
 
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Canvas.h"
@@ -16,31 +16,26 @@ constexpr int kFlushRounds = 16;
 
 template <class F>
 void Guarded(const Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::Error("[Scene] {} of {} on '{}' threw: {}", hook, typeid(component).name(),
-                   component.GetNode().Path(), e.what());
-    } catch (...) {
-        log::Error("[Scene] {} of {} on '{}' threw", hook, typeid(component).name(),
-                   component.GetNode().Path());
-    }
+    RunGuarded(call, [&] {
+        return fmt::format("[Scene] {} of {} on '{}'", hook, typeid(component).name(),
+                           component.GetNode().Path());
+    });
 }
 
 template <class F>
 void GuardedStep(const char* step, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::Error("[Scene] {} threw: {}", step, e.what());
-    } catch (...) {
-        log::Error("[Scene] {} threw", step);
-    }
+    RunGuarded(call, [step] { return fmt::format("[Scene] {}", step); });
 }
 
 void CollectSubtree(Node& node, std::vector<Node*>& out) {
     out.push_back(&node);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectSubtree(node.Child(i), out);
+}
+
+void CollectLiveSubtree(Node& node, std::vector<Node*>& out) {
+    if (node.IsDestroying()) return;
+    out.push_back(&node);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectLiveSubtree(node.Child(i), out);
 }
 
 std::size_t CountNodes(const Node& node) {
@@ -154,6 +149,10 @@ void World::KeepAcrossScenes(Node& node) {
 }
 
 void World::Frame(double realDelta) {
+    if (inFrame_) {
+        log::Error("[Scene] a frame was started from inside a frame");
+        return;
+    }
     inFrame_ = true;
     Time::Advance(realDelta);
     GuardedStep("input dispatch", [] { EventSystem::Instance().Dispatch(); });
@@ -318,7 +317,7 @@ void World::ForEachLive(const std::function<void(Component&)>& call) {
     for (auto& scene : scenes_)
         for (auto& root : scene->roots_) {
             impl_->subtree.clear();
-            CollectSubtree(*root, impl_->subtree);
+            CollectLiveSubtree(*root, impl_->subtree);
             for (Node* n : impl_->subtree)
                 for (auto& c : n->components_)
                     if (c->created_ && !c->destroying_) live.emplace_back(c.get());

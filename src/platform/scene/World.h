@@ -5,7 +5,9 @@
 //   3. routines resume, then tweens advance (a tween made this frame first moves next frame)
 //   4. OnLateFrame
 //   5. deferred destruction: OnDeactivate and OnRemove, then the memory is freed
-// After the frame the owner lays out canvases and builds the draw list when something changed.
+//   6. root canvases are placed for the window (Canvas::LayoutRoots)
+// After the frame the owner builds the draw list when Revision() moved. Step 3 runs whatever is
+// attached to onRoutines and then onTweens; the application attaches the runners.
 
 #include <functional>
 #include <memory>

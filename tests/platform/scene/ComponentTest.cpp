@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "platform/scene/EventSystem.h"
 #include "platform/scene/Node.h"
 #include "support/ExpectLog.h"
 
@@ -145,6 +146,22 @@ TEST_F(ComponentTest, OnCreateMayDestroyItsOwnNode) {
     EXPECT_FALSE(weak);
 }
 
+TEST_F(ComponentTest, ChildKeptAcrossScenesFromItsOnCreateDoesNotStrandItsSiblings) {
+    Node& parent = scene->AddRoot("parent");
+    parent.SetActive(false);
+    Node& first = parent.AddChild("first");
+    first.AddComponent<Probe>("1").onCreate = [](Probe& self) {
+        World::Instance().KeepAcrossScenes(self.GetNode());
+    };
+    Node& second = parent.AddChild("second");
+    second.AddComponent<Probe>("2");
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"1.create", "1.activate", "2.create", "2.activate"}));
+    EXPECT_TRUE(second.ActiveInHierarchy());
+    EXPECT_EQ(first.OwnerScene(), &World::Instance().KeptScene());
+    EXPECT_EQ(first.Parent(), nullptr);
+}
+
 TEST_F(ComponentTest, ActivationChangesOnlyWhenTheValueDiffers) {
     Node& node = scene->AddRoot("a");
     Probe& probe = node.AddComponent<Probe>();
@@ -187,15 +204,71 @@ TEST_F(ComponentTest, UnloadingASceneKeepsNodesMovedAcross) {
     EXPECT_TRUE(kept.ActiveInHierarchy());
 }
 
+class AppListener : public Component {
+  public:
+    std::vector<std::string> heard;
+
+  protected:
+    void OnAppPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnAppFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void OnAppQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(ComponentTest, AppHooksReachEveryLiveComponentEvenDisabledOrInKeptScenes) {
+    World& world = World::Instance();
+    auto& plain = scene->AddRoot("plain").AddComponent<AppListener>();
+    auto& disabled = scene->AddRoot("disabled").AddComponent<AppListener>();
+    disabled.SetEnabled(false);
+    Node& keptNode = scene->AddRoot("kept");
+    auto& kept = keptNode.AddComponent<AppListener>();
+    world.KeepAcrossScenes(keptNode);
+    Node& dying = scene->AddRoot("dying");
+    auto& doomed = dying.AddComponent<AppListener>();
+    dying.Destroy();
+    world.SendAppPause(true);
+    world.SendAppFocus(false);
+    world.SendAppQuit();
+    const Calls all{"pause", "blur", "quit"};
+    EXPECT_EQ(plain.heard, all);
+    EXPECT_EQ(disabled.heard, all);
+    EXPECT_EQ(kept.heard, all);
+    EXPECT_TRUE(doomed.heard.empty());
+}
+
+TEST_F(ComponentTest, DestroyedComponentLeavesItsNodeAndNothingLeaks) {
+    World& world = World::Instance();
+    Node& node = scene->AddRoot("a");
+    Probe& probe = node.AddComponent<Probe>("x");
+    node.AddComponent<Probe>("y");
+    for (int i = 0; i < 50; ++i) node.AddChild("child").AddComponent<Probe>("c");
+    EXPECT_EQ(world.ActiveComponentCount(), 52u);
+    probe.Destroy();
+    EXPECT_EQ(node.GetComponent<Probe>()->tag, "y");  // a destroying component is not found
+    Frame();
+    EXPECT_EQ(node.ComponentCount(), 1u);
+    EXPECT_EQ(world.ActiveComponentCount(), 51u);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) node.Child(i).Destroy();
+    Frame();
+    EXPECT_EQ(world.NodeCount(), 1u);
+    EXPECT_EQ(world.ActiveComponentCount(), 1u);
+}
+
+class Clicker : public Cloneable<Clicker>, public PointerClickHandler {
+  public:
+    void OnPointerClick(PointerEvent&) override {}
+};
+
 class Holder : public Cloneable<Holder> {
   public:
     Weak<Node> target;
     Weak<Probe> probe;
     Node* raw = nullptr;
+    PointerClickHandler* handler = nullptr;  // through a second base: another address
     void RemapAfterClone(const CloneMap& map) override {
         map.Remap(target);
         map.Remap(probe);
         map.Remap(raw);
+        map.Remap(handler);
     }
 };
 
@@ -209,6 +282,7 @@ TEST_F(ComponentTest, CloneCopiesTheSubtreeAndRemapsReferencesInsideIt) {
     holder.target.Reset(&face);
     holder.probe.Reset(face.GetComponent<Probe>());
     holder.raw = &outside;
+    holder.handler = &face.AddComponent<Clicker>();
     Take();
     std::unique_ptr<Node> copy = original.Clone();
     EXPECT_EQ(Take(), Calls{});  // not in a scene yet
@@ -222,6 +296,7 @@ TEST_F(ComponentTest, CloneCopiesTheSubtreeAndRemapsReferencesInsideIt) {
     EXPECT_EQ(copied->target.Get(), copiedFace);
     EXPECT_EQ(copied->probe.Get(), copiedFace->GetComponent<Probe>());
     EXPECT_EQ(copied->raw, &outside);
+    EXPECT_EQ(copied->handler, static_cast<PointerClickHandler*>(copiedFace->GetComponent<Clicker>()));
     EXPECT_EQ(copiedFace->AnchoredPosition(), Vec2(5, 6));
 }
 
