@@ -22,14 +22,4 @@ int DrawList::Open(const BitmapPtr& bitmap, const std::optional<PixelRect>& clip
     return static_cast<int>(batches_.back().vertexCount);
 }
 
-void DrawList::AddVertex(const DrawVertex& vertex) {
-    vertices_.push_back(vertex);
-    ++batches_.back().vertexCount;
-}
-
-void DrawList::AddTriangle(int a, int b, int c) {
-    indices_.insert(indices_.end(), {a, b, c});
-    batches_.back().indexCount += 3;
-}
-
 }  // namespace pk

@@ -44,8 +44,16 @@ class DrawList {
     // Starts a batch unless the last one has the same bitmap and clip; returns the index that the
     // batch's next vertex gets.
     int Open(const BitmapPtr& bitmap, const std::optional<PixelRect>& clip);
-    void AddVertex(const DrawVertex& vertex);
-    void AddTriangle(int a, int b, int c);
+    void AddVertex(const DrawVertex& vertex) {
+        vertices_.push_back(vertex);
+        ++batches_.back().vertexCount;
+    }
+    void AddTriangle(int a, int b, int c) {
+        indices_.push_back(a);
+        indices_.push_back(b);
+        indices_.push_back(c);
+        batches_.back().indexCount += 3;
+    }
 
   private:
     int width_ = 0, height_ = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -41,9 +42,12 @@ PixelRect FitAspect(int width, int height, float minAspect, float maxAspect) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    software_ = IsSoftware();
 }
 
 std::unique_ptr<Renderer> Renderer::CreateHidden(int width, int height, Backend backend) {
+    // A software frame is shown through the window's own pixels, not through a GL texture.
+    if (backend == Backend::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log::Error("[Render] no video: {}", SDL_GetError());
         return nullptr;
@@ -108,7 +112,9 @@ void Renderer::BeginFrame(Color background) {
     SDL_RenderClear(renderer_);
     const SDL_Rect content = ToSdl(ContentRect());
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a blended fill costs far more
     SDL_RenderFillRect(renderer_, &content);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
@@ -135,7 +141,6 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
 void Renderer::Draw(const DrawList& list) {
     const SDL_Rect content = ToSdl(ContentRect());
     SDL_RenderSetViewport(renderer_, &content);
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.indexCount == 0) continue;
         SDL_Texture* texture = TextureFor(batch.bitmap);
@@ -146,14 +151,51 @@ void Renderer::Draw(const DrawList& list) {
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
-        SDL_RenderGeometry(renderer_, texture, vertices + batch.firstVertex,
-                           static_cast<int>(batch.vertexCount), list.Indices().data() + batch.firstIndex,
-                           static_cast<int>(batch.indexCount));
+        if (software_)
+            DrawSoftware(texture, list, batch);
+        else
+            DrawGeometry(texture, list, batch, 0, batch.indexCount);
         ++stats_.batches;
         stats_.triangles += static_cast<int>(batch.indexCount / 3);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                            std::uint32_t firstIndex, std::uint32_t indexCount) {
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()) + batch.firstVertex;
+    SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(batch.vertexCount),
+                       list.Indices().data() + batch.firstIndex + firstIndex, static_cast<int>(indexCount));
+}
+
+void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch) {
+    SplitIntoRects(list, batch, runs_);
+    for (const RectRun& run : runs_) {
+        if (!run.isRect) {
+            DrawGeometry(texture, list, batch, run.firstIndex, run.indexCount);
+            continue;
+        }
+        const SDL_FRect target{run.x0, run.y0, run.x1 - run.x0, run.y1 - run.y0};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, run.r, run.g, run.b, run.a);
+            SDL_SetRenderDrawBlendMode(renderer_, run.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderFillRectF(renderer_, &target);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            continue;
+        }
+        const float w = static_cast<float>(batch.bitmap->Width()),
+                    h = static_cast<float>(batch.bitmap->Height());
+        const int sx = static_cast<int>(std::lround(run.u0 * w)),
+                  sy = static_cast<int>(std::lround(run.v0 * h));
+        const SDL_Rect source{sx, sy, std::max(1, static_cast<int>(std::lround(run.u1 * w)) - sx),
+                              std::max(1, static_cast<int>(std::lround(run.v1 * h)) - sy)};
+        SDL_SetTextureColorMod(texture, run.r, run.g, run.b);
+        SDL_SetTextureAlphaMod(texture, run.a);
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
 }
 
 std::shared_ptr<Bitmap> Renderer::ReadPixels() const {

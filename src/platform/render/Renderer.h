@@ -1,7 +1,8 @@
 #pragma once
 // Draws a draw list with SDL's geometry renderer: bitmaps become textures once (keyed by their id,
 // dropped when unused), sampled linearly and blended with straight alpha, which the software
-// renderer also supports. A bitmap's pixels must not change once it has been drawn.
+// renderer also supports. A bitmap's pixels must not change once it has been drawn. On the software
+// renderer, rectangles are blitted rather than drawn as triangles, which is many times faster.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RectRuns.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -68,11 +70,16 @@ class Renderer {
         std::uint64_t lastFrame = 0;
     };
     SDL_Texture* TextureFor(const BitmapPtr& bitmap);
+    void DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                      std::uint32_t firstIndex, std::uint32_t indexCount);
+    void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
     void EvictTextures();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* ownedWindow_ = nullptr;
     bool ownsRenderer_ = false;
+    bool software_ = false;
+    std::vector<RectRun> runs_;
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;

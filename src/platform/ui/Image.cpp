@@ -12,8 +12,8 @@ namespace pk {
 namespace {
 
 // Cells of a tilted picture: small enough that the affine error of one cell stays under a pixel.
-constexpr float kCellPixels = 48;
-constexpr int kMaxCells = 8;
+constexpr float kCellPixels = 32;
+constexpr int kMaxCells = 16;
 
 int CellsFor(float pixels) {
     return std::clamp(static_cast<int>(std::ceil(pixels / kCellPixels)), 1, kMaxCells);
@@ -70,8 +70,15 @@ Rect Image::DrawRect() const {
                                                              : rect;
 }
 
+void Image::OnLateFrame() {
+    if (!builtRect_ || GetNode().LocalRect() == *builtRect_) return;
+    builtRect_.reset();
+    SetMeshDirty();
+}
+
 void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
+    builtRect_ = GetNode().LocalRect();
     raster_ = nullptr;
     const Color color = Color::White();  // the draw list applies the tint
     const Rect rect = DrawRect();

@@ -4,6 +4,8 @@
 // SetMeshDirty(). On a perspective canvas a simple image is split into cells so that its texture
 // does not warp when tilted.
 
+#include <optional>
+
 #include "platform/render/Sprite.h"
 #include "platform/scene/Graphic.h"
 
@@ -35,8 +37,11 @@ class Image : public Cloneable<Image, Graphic> {
 
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
+    // Rebuilds after the node's rectangle changed (layout, a resized window).
+    void OnLateFrame() override;
 
   private:
+    std::optional<Rect> builtRect_;  // empty until built, and again once found stale
     bool OnPerspectiveCanvas() const;
     Rect DrawRect() const;
     bool InsideFill(Vec2 point, Rect rect) const;

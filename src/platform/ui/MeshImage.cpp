@@ -48,8 +48,15 @@ void MeshImage::ResetPositions() {
     SetMeshDirty();
 }
 
+void MeshImage::OnLateFrame() {
+    if (!builtRect_ || GetNode().LocalRect() == *builtRect_) return;
+    builtRect_.reset();
+    SetMeshDirty();
+}
+
 void MeshImage::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
+    builtRect_ = GetNode().LocalRect();
     const Rect rect = GetNode().LocalRect();
     Rect uv{0, 0, 1, 1};
     if (sprite_) {

@@ -4,6 +4,7 @@
 // rows of `columns` + 1 vertices from the bottom row up; a bend moves the vertices, the texture
 // stays pinned to them.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,8 +34,11 @@ class MeshImage : public Cloneable<MeshImage, Graphic> {
 
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
+    // Rebuilds after the node's rectangle changed (layout, a resized window).
+    void OnLateFrame() override;
 
   private:
+    std::optional<Rect> builtRect_;  // empty until built, and again once found stale
     std::size_t VertexCount() const { return static_cast<std::size_t>(columns_ + 1) * (rows_ + 1); }
 
     Sprite sprite_;

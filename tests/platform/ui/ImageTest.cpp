@@ -67,6 +67,19 @@ TEST_F(ImageTest, RastersOnceForASizeAndNotForATweenedScale) {
     EXPECT_EQ(Sprite::RasterCount(), rasters + 1);
 }
 
+TEST_F(ImageTest, FollowsItsRectangleWhenItIsResized) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Image& card = MakeCard(canvas);
+    Draw();
+    const auto revision = World::Instance().Revision();
+    Frame();
+    EXPECT_EQ(World::Instance().Revision(), revision);  // a still image asks for no new frame
+    card.GetNode().SetSizeDelta({200, 280});
+    Draw();
+    EXPECT_NEAR(list.Vertices()[2].x - list.Vertices()[0].x, 200, 2.5f);
+    EXPECT_EQ(list.Batches()[0].bitmap->Width(), Sprite::SizeStep(200) + 2);
+}
+
 TEST_F(ImageTest, TintAndGroupAlphaColourTheVertices) {
     Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
     Image& card = MakeCard(canvas);

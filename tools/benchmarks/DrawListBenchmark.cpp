@@ -1,0 +1,148 @@
+// A table in play: 52 tilted cards that move every frame over 100 widgets, through update and the
+// draw list, and drawn at 1920 x 1080 by each renderer. Reports the 99th percentile of a frame.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/DrawOrder.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+
+namespace pk {
+namespace {
+
+const char* kCardSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="180" height="252">
+  <rect x="2" y="2" width="176" height="248" rx="14" fill="#fbf6e9" stroke="#8a6d3b" stroke-width="3"/>
+  <path d="M90 60 L130 126 L90 192 L50 126 Z" fill="#c0392b"/></svg>)";
+const char* kPanelSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+  <rect x="1" y="1" width="62" height="62" rx="12" fill="#142850" stroke="#d4af37" stroke-width="2"/></svg>)";
+
+class Table {
+  public:
+    Table() {
+        Screen::Set(1920, 1080, 1);
+        World& world = World::Instance();
+        world.Clear();
+        Scene& scene = world.CreateScene("Bench");
+        Node& eye = scene.AddRoot("Camera");
+        eye.SetLocalPosition({0, 0, -1000});
+        Camera& camera = eye.AddComponent<Camera>();
+        Node& game = AddCanvas(scene, "Game", Canvas::Mode::Camera, &camera);
+        Node& felt = game.AddChild("felt");
+        felt.SetAnchors({0, 0}, {1, 1});
+        felt.SetSizeDelta({0, 0});
+        felt.AddComponent<Image>().SetTint({0.05f, 0.35f, 0.2f, 1});
+        const Sprite card = Sprite::FromSvgText(kCardSvg, "bench/card");
+        for (int i = 0; i < 52; ++i) {
+            Node& node = game.AddChild("card." + std::to_string(i));
+            node.SetSizeDelta({180, 252});
+            node.AddComponent<Image>().SetSprite(card);
+            cards_.push_back(&node);
+        }
+        Node& ui = AddCanvas(scene, "UI", Canvas::Mode::Overlay, nullptr);
+        const Sprite panel = Sprite::FromSvgText(kPanelSvg, "bench/panel").WithBorder({16, 16, 16, 16});
+        for (int i = 0; i < 100; ++i) {
+            Node& node = ui.AddChild("widget." + std::to_string(i));
+            node.SetAnchoredPosition(
+                {-880 + 176.f * static_cast<float>(i % 10), 480 - 96.f * static_cast<float>(i / 10)});
+            node.SetSizeDelta({160, 80});
+            Image& image = node.AddComponent<Image>();
+            image.SetSprite(panel);
+            image.type = i % 2 ? Image::Type::Sliced : Image::Type::Simple;
+        }
+        Step();
+    }
+    ~Table() { World::Instance().Clear(); }
+
+    // Moves every card a little, as a deal or a fan does, and runs one frame.
+    void Step() {
+        phase_ += 0.05f;
+        for (std::size_t i = 0; i < cards_.size(); ++i) {
+            const float t = phase_ + static_cast<float>(i) * 0.12f;
+            cards_[i]->SetLocalPosition({std::sin(t) * 700, -200 + std::cos(t * 0.7f) * 200, -40});
+            cards_[i]->SetLocalEulerAngles({38, 0, std::sin(t) * 20});
+        }
+        World::Instance().Frame(1.0 / 60);
+    }
+    void Build(DrawList& list) { builder_.Build(list, DrawOrder::Current()); }
+
+  private:
+    static Node& AddCanvas(Scene& scene, const char* name, Canvas::Mode mode, Camera* camera) {
+        Node& root = scene.AddRoot(name);
+        root.AddComponent<CanvasScaler>();
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.mode = mode;
+        canvas.SetSortingLayer(camera ? "Game" : "UI");
+        if (camera) canvas.camera.Reset(camera);
+        return root;
+    }
+
+    std::vector<Node*> cards_;
+    DrawListBuilder builder_;
+    float phase_ = 0;
+};
+
+// Times each iteration of `body` and reports the 99th percentile in milliseconds.
+template <class Body>
+void TimeFrames(benchmark::State& state, Body body) {
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    if (!milliseconds.empty())
+        state.counters["p99_ms"] =
+            milliseconds[std::min(milliseconds.size() - 1, milliseconds.size() * 99 / 100)];
+}
+
+void UpdateAndBuildDrawList(benchmark::State& state) {
+    Table table;
+    DrawList list;
+    TimeFrames(state, [&] {
+        table.Step();
+        table.Build(list);
+        benchmark::DoNotOptimize(list.TriangleCount());
+    });
+    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(UpdateAndBuildDrawList)->Unit(benchmark::kMicrosecond);
+
+void DrawFrame(benchmark::State& state, Renderer::Backend backend) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    log::SetLevel(log::Level::Warning);
+    Table table;
+    auto renderer = Renderer::CreateHidden(1920, 1080, backend);
+    if (!renderer || (backend == Renderer::Backend::Accelerated && renderer->IsSoftware())) {
+        state.SkipWithError("no such renderer here");
+        return;
+    }
+    DrawList list;
+    TimeFrames(state, [&] {
+        table.Step();
+        table.Build(list);
+        renderer->BeginFrame(Color::Black());
+        renderer->Draw(list);
+        renderer->Present();
+    });
+    state.counters["batches"] = renderer->FrameStats().batches;
+}
+BENCHMARK_CAPTURE(DrawFrame, gl, Renderer::Backend::Accelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFrame, software, Renderer::Backend::Software)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pk
