@@ -165,6 +165,13 @@ Vec2 TextEngine::Measure(const std::string& text, bool rich, const TextStyle& st
     return measures_[std::move(key)] = Vec2(box.width, box.height);
 }
 
+float TextEngine::CaretOffset(const TextRequest& request, int byteIndex) {
+    const TextFit fit = Fit(request);
+    const Fitter fitter(request);
+    return fitter.LayoutAt(fit.usedSize, fit.breaksWords)->CaretX(byteIndex) /
+           std::max(request.pixelsPerUnit, 1e-3f);
+}
+
 void TextEngine::Store(std::string key, std::shared_ptr<const RenderedText> value) {
     const Bitmap* bitmap = value->raster.bitmap.get();
     const std::size_t bytes = key.size() + (bitmap ? std::size_t(bitmap->Pitch()) * bitmap->Height() : 0);

@@ -1,7 +1,7 @@
 #pragma once
 // Lays out, fits and rasterises texts, and keeps what it drew. A text is rasterised once for
 // each (text, style, language, pixel size, box); the cache holds at most a bounded number of
-// bytes and drops the least recently used first.
+// bytes and drops the least recently used first. Main thread only.
 
 #include <cstddef>
 #include <list>
@@ -54,6 +54,10 @@ class TextEngine {
     // positive and the style wraps.
     Vec2 Measure(const std::string& text, bool rich, const TextStyle& style, const std::string& language,
                  float wrapWidth);
+
+    // The caret before byte `byteIndex` of the drawn text (tags removed): design units from the
+    // left edge of the text's block, as it is fitted in the request's box.
+    float CaretOffset(const TextRequest& request, int byteIndex);
 
     std::size_t CacheLimit() const { return limit_; }
     void SetCacheLimit(std::size_t bytes);

@@ -56,6 +56,8 @@ std::string& CurrentCode() {
     return code;
 }
 
+std::uint64_t revision = 0;
+
 const LanguageInfo& Info(std::string_view code) {
     if (code.empty()) code = CurrentCode();
     for (const LanguageInfo& info : kLanguages)
@@ -73,12 +75,11 @@ void TextLanguage::SetCurrent(std::string code) {
     code = std::string(Resolve(code));
     if (code == CurrentCode()) return;
     CurrentCode() = std::move(code);
-    Changed().Invoke();
+    ++revision;
 }
 
-Signal<>& TextLanguage::Changed() {
-    static Signal<> changed;
-    return changed;
+std::uint64_t TextLanguage::Revision() {
+    return revision;
 }
 
 bool TextLanguage::IsRightToLeft(std::string_view code) {

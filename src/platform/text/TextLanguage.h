@@ -2,10 +2,9 @@
 // The languages that texts are shaped for: their faces, their writing direction and the
 // process-wide current language, which the game sets and a label may override.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "platform/core/Signal.h"
 
 namespace pk {
 
@@ -14,8 +13,8 @@ class TextLanguage {
     // The game's language codes: en, de, es, fr, hi, in, it, pt, ar, bn, ur, ne. Others read as en.
     static const std::string& Current();
     static void SetCurrent(std::string code);
-    // Raised after the current language has changed.
-    static Signal<>& Changed();
+    // Counts changes of the current language, so that texts can tell when to lay out again.
+    static std::uint64_t Revision();
 
     // `code` empty: the current language.
     static bool IsRightToLeft(std::string_view code);

@@ -17,8 +17,8 @@ namespace pk {
 
 namespace {
 
-// Cairo refuses larger surfaces; a text that needs more is cut with a warning.
-constexpr int kMaxRasterSide = 8192;
+// Wider than any window: a text that needs more is cut, with a warning, rather than take 64 MiB.
+constexpr int kMaxRasterSide = 4096;
 
 PangoFontMap* SharedFontMap() {
     static PangoFontMap* map = pango_cairo_font_map_new();
@@ -163,7 +163,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
                        const Options& options)
     : impl_(std::make_unique<Impl>()), style_(style), options_(options) {
     PangoLayout* layout = impl_->layout = pango_layout_new(ContextFor(language));
-    PangoFontDescription* font = pango_font_description_from_string("");
+    PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, TextLanguage::FontFamilies(language).c_str());
     pango_font_description_set_absolute_size(font, std::max(1.0, double(options.fontPixels) * PANGO_SCALE));
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -217,6 +217,14 @@ std::string TextLayout::FirstFamily() const {
     return {};
 }
 
+float TextLayout::CaretX(int byteIndex) const {
+    const char* text = pango_layout_get_text(impl_->layout);
+    const int length = static_cast<int>(std::char_traits<char>::length(text));
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(impl_->layout, std::clamp(byteIndex, 0, length), &strong, nullptr);
+    return static_cast<float>(strong.x) / PANGO_SCALE - logical_.x;
+}
+
 void TextLayout::ComputeClusters() {
     PangoLayout* layout = impl_->layout;
     const std::vector<int> offsets = CharacterOffsets(pango_layout_get_text(layout));
@@ -247,20 +255,53 @@ void TextLayout::ComputeClusters() {
     if (offsets.back() == 0) clusterEnds_.clear();
 }
 
-TextRaster TextLayout::Rasterise(int visibleClusters) const {
-    const bool partial = visibleClusters >= 0 && visibleClusters < static_cast<int>(clusterEnds_.size());
-    if (clusterEnds_.empty() || visibleClusters == 0) return {};
+// The pixels that the drawing may touch: the logical box (so that placement can rely on it), the
+// ink grown by the outline, and the shadow's offset and soft edge.
+PixelBox TextLayout::RasterBounds() const {
     const float ppu = options_.pixelsPerUnit;
-    const float outline = std::max(0.0f, style_.outlineWidth * ppu);
-    const bool shadow = style_.shadowColor.a > 0;
-    const float blur = std::max(0.0f, style_.shadowBlur * ppu);
-    const float shadowX = style_.shadowOffset.x * ppu, shadowY = -style_.shadowOffset.y * ppu;
-
-    const PixelBox stroked = Grow(ink_, outline + 1);
+    const PixelBox stroked = Grow(ink_, std::max(0.0f, style_.outlineWidth * ppu) + 1);
     PixelBox bounds = Union(logical_, stroked);
-    if (shadow)
-        bounds = Union(bounds,
-                       Grow({stroked.x + shadowX, stroked.y + shadowY, stroked.width, stroked.height}, blur));
+    if (style_.shadowColor.a <= 0) return bounds;
+    const Vec2 offset = ShadowOffsetPixels();
+    const PixelBox shadow{stroked.x + offset.x, stroked.y + offset.y, stroked.width, stroked.height};
+    return Union(bounds, Grow(shadow, std::max(0.0f, style_.shadowBlur * ppu)));
+}
+
+Vec2 TextLayout::ShadowOffsetPixels() const {
+    return Vec2(style_.shadowOffset.x, -style_.shadowOffset.y) * options_.pixelsPerUnit;  // y down here
+}
+
+namespace {
+
+void TracePath(cairo_t* cr, PangoLayout* layout, float outline) {
+    cairo_new_path(cr);
+    pango_cairo_layout_path(cr, layout);
+    cairo_set_line_width(cr, 2 * outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+// The shadow's shape is the text with its outline, blurred, in one colour.
+void DrawShadow(cairo_t* cr, PangoLayout* layout, int left, int top, int width, int height, Vec2 offset,
+                float outline, float blur, Color color) {
+    CairoImage mask(CAIRO_FORMAT_A8, width, height);
+    cairo_translate(mask.cr, -left + offset.x, -top + offset.y);
+    TracePath(mask.cr, layout, outline);
+    cairo_fill_preserve(mask.cr);
+    if (outline > 0) cairo_stroke(mask.cr);
+    cairo_surface_flush(mask.surface);
+    BlurAlpha(cairo_image_surface_get_data(mask.surface), width, height,
+              cairo_image_surface_get_stride(mask.surface), blur);
+    cairo_surface_mark_dirty(mask.surface);
+    SetSource(cr, color);
+    cairo_mask_surface(cr, mask.surface, left, top);
+}
+
+}  // namespace
+
+TextRaster TextLayout::Rasterise(int visibleClusters) const {
+    const int steps = static_cast<int>(clusterEnds_.size());
+    if (steps == 0 || visibleClusters == 0) return {};
+    const PixelBox bounds = RasterBounds();
     const int left = static_cast<int>(std::floor(bounds.x)), top = static_cast<int>(std::floor(bounds.y));
     int width = static_cast<int>(std::ceil(bounds.x + bounds.width)) - left;
     int height = static_cast<int>(std::ceil(bounds.y + bounds.height)) - top;
@@ -273,33 +314,19 @@ TextRaster TextLayout::Rasterise(int visibleClusters) const {
 
     PangoLayout* layout = impl_->layout;
     std::optional<GlyphHider> hider;
-    if (partial) hider.emplace(layout, clusterEnds_[visibleClusters - 1]);
+    if (visibleClusters > 0 && visibleClusters < steps)
+        hider.emplace(layout, clusterEnds_[visibleClusters - 1]);
 
+    const float ppu = options_.pixelsPerUnit;
+    const float outline = std::max(0.0f, style_.outlineWidth * ppu);
     CairoImage image(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = image.cr;
     cairo_translate(cr, -left, -top);
-    if (shadow) {
-        CairoImage mask(CAIRO_FORMAT_A8, width, height);
-        cairo_translate(mask.cr, -left + shadowX, -top + shadowY);
-        pango_cairo_layout_path(mask.cr, layout);
-        cairo_fill_preserve(mask.cr);
-        if (outline > 0) {
-            cairo_set_line_width(mask.cr, 2 * outline);
-            cairo_set_line_join(mask.cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(mask.cr);
-        }
-        cairo_surface_flush(mask.surface);
-        BlurAlpha(cairo_image_surface_get_data(mask.surface), width, height,
-                  cairo_image_surface_get_stride(mask.surface), blur);
-        cairo_surface_mark_dirty(mask.surface);
-        SetSource(cr, style_.shadowColor);
-        cairo_mask_surface(cr, mask.surface, left, top);
-    }
+    if (style_.shadowColor.a > 0)
+        DrawShadow(cr, layout, left, top, width, height, ShadowOffsetPixels(), outline,
+                   std::max(0.0f, style_.shadowBlur * ppu), style_.shadowColor);
     if (outline > 0) {
-        cairo_new_path(cr);
-        pango_cairo_layout_path(cr, layout);
-        cairo_set_line_width(cr, 2 * outline);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        TracePath(cr, layout, outline);
         SetSource(cr, style_.outlineColor);
         cairo_stroke(cr);
     }

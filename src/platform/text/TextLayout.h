@@ -52,12 +52,17 @@ class TextLayout {
     // is a grapheme cluster, widened where shaping joined several into one glyph cluster (a
     // conjunct, a ligature), so that no step splits what the font draws as one.
     const std::vector<int>& ClusterEnds() const { return clusterEnds_; }
+    // Where a caret before the character at `byteIndex` of the drawn text stands: pixels from the
+    // logical box's left edge, at the line's direction (right of an Arabic word's first letter).
+    float CaretX(int byteIndex) const;
     // Draws the whole layout, or its first `visibleClusters` steps (the rest keep their place,
     // and the shown glyphs keep the joining of the whole text). The style gives the colours.
     TextRaster Rasterise(int visibleClusters = -1) const;
 
   private:
     void ComputeClusters();
+    PixelBox RasterBounds() const;
+    Vec2 ShadowOffsetPixels() const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

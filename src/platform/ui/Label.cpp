@@ -64,12 +64,6 @@ void Label::SetLanguage(std::string code) {
     SetMeshDirty();
 }
 
-void Label::OnCreate() {
-    TextLanguage::Changed().Add(GetLifetime(), [this] {
-        if (language_.empty()) SetMeshDirty();
-    });
-}
-
 TextRequest Label::Request() const {
     TextRequest request;
     request.text = text_;
@@ -103,12 +97,21 @@ int Label::ClusterCount() const {
 }
 
 void Label::OnLateFrame() {
-    // Wrapping and alignment depend on the rectangle, which a layout may change at any time.
-    if (GetNode().Size() != builtSize_) SetMeshDirty();
+    // Wrapping and alignment depend on the rectangle, which a layout may change at any time. A
+    // label that waits for its build already is not marked again: that would touch the world
+    // every frame, and a still screen would never stop drawing.
+    if (awaitingBuild_) return;
+    const bool resized = GetNode().Size() != builtSize_;
+    const bool relanguaged = language_.empty() && builtLanguage_ != TextLanguage::Revision();
+    if (!resized && !relanguaged) return;
+    awaitingBuild_ = true;
+    SetMeshDirty();
 }
 
 void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
+    awaitingBuild_ = false;
     builtSize_ = GetNode().Size();
+    builtLanguage_ = TextLanguage::Revision();
     pixelsPerUnit_ = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
     auto rendered = TextEngine::Instance().Render(Request());
     const TextRaster& raster = rendered->raster;

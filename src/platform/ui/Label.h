@@ -3,6 +3,7 @@
 // optionally shrunk to fit. Rich text reads <color=#RRGGBB> (quoted or bare), <size=N>, <b>, <i>;
 // plain mode shows every character as written. A typewriter reveal shows whole clusters only.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Graphic.h"
@@ -41,7 +42,6 @@ class Label : public Cloneable<Label, Graphic> {
     const std::string& Language() const { return language_; }
 
   protected:
-    void OnCreate() override;
     void OnLateFrame() override;
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
 
@@ -49,7 +49,9 @@ class Label : public Cloneable<Label, Graphic> {
     TextRequest Request() const;
 
     float pixelsPerUnit_ = 1;  // of the last build: Clipped() and UsedSize() answer for it
+    bool awaitingBuild_ = true;
     Vec2 builtSize_{0, 0};
+    std::uint64_t builtLanguage_ = 0;  // TextLanguage::Revision() of the last build
     std::string text_;
     TextStyle style_;
     bool rich_ = true;

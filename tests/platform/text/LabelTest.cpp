@@ -93,6 +93,20 @@ TEST_F(LabelTest, RebuildsWhenItsRectangleChanges) {
     EXPECT_GT(Bounds(Mesh()).height, 1.8f * oneLine);
 }
 
+TEST_F(LabelTest, StillLabelsLeaveTheWorldStill) {
+    // Drawn once, or never drawn at all: neither may ask for a new picture every frame.
+    Label& hidden = node->AddChild("hidden").AddComponent<Label>();
+    hidden.SetText("never drawn");
+    Mesh();
+    Frame();
+    const std::uint64_t revision = World::Instance().Revision();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(World::Instance().Revision(), revision);
+    node->SetSize({300, 100});
+    Frame();
+    EXPECT_GT(World::Instance().Revision(), revision);
+}
+
 TEST_F(LabelTest, FollowsTheCurrentLanguageUnlessOverridden) {
     label->SetText("دورك");
     const std::uint64_t english = Mesh().bitmap->Id();
@@ -103,6 +117,7 @@ TEST_F(LabelTest, FollowsTheCurrentLanguageUnlessOverridden) {
     const std::uint64_t pinnedId = pinned.Mesh(MeshContext{1}).bitmap->Id();
 
     TextLanguage::SetCurrent("ar");
+    Frame();
     EXPECT_NE(Mesh().bitmap->Id(), english);
     EXPECT_EQ(pinned.Mesh(MeshContext{1}).bitmap->Id(), pinnedId);
 }

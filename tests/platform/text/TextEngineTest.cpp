@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/text/TextLanguage.h"
 
 namespace pk {
@@ -196,6 +199,24 @@ TEST_F(TextEngineTest, EmptyAndHostileTextsDrawSafely) {
     EXPECT_EQ(engine.Fit(Request("&amp;<&>")).clusterCount, 8);
 }
 
+TEST_F(TextEngineTest, TagColoursReachThePixels) {
+    auto strongest = [&](const std::string& text) {
+        const Bitmap& b = *engine.Render(Request(text))->raster.bitmap;
+        std::array<int, 4> best{};
+        for (int i = 0; i < b.Width() * b.Height(); ++i)
+            if (b.Pixels()[i * 4 + 3] > best[3]) std::copy_n(b.Pixels() + i * 4, 4, best.begin());
+        return best;
+    };
+    const auto red = strongest("<color=#FF000080>I</color>");
+    EXPECT_NEAR(red[3], 128, 2);
+    EXPECT_GT(red[0], 240);
+    EXPECT_LT(red[1], 15);
+    const auto quoted = strongest("<color=\"#00FF00\">I</color>");
+    EXPECT_EQ(quoted[3], 255);
+    EXPECT_GT(quoted[1], 240);
+    EXPECT_LT(quoted[0], 15);
+}
+
 TEST_F(TextEngineTest, LineSpacingSpreadsTheLines) {
     TextStyle style;
     const float normal = engine.Fit(Request("one\ntwo\nthree", {}, style)).size.y;
@@ -257,6 +278,23 @@ TEST_F(TextEngineTest, SoftShadowHasASoftEdge) {
     EXPECT_GE(soft, 6);
 }
 
+TEST_F(TextEngineTest, CaretFollowsTheWritingDirection) {
+    TextRequest latin = Request("abc");
+    const float width = engine.Fit(latin).size.x;
+    EXPECT_NEAR(engine.CaretOffset(latin, 0), 0, 0.5f);
+    EXPECT_NEAR(engine.CaretOffset(latin, 3), width, 0.5f);
+    const float middle = engine.CaretOffset(latin, 1);
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, width);
+
+    TextRequest arabic = Request("دور");
+    arabic.language = "ar";
+    const float arabicWidth = engine.Fit(arabic).size.x;
+    EXPECT_NEAR(engine.CaretOffset(arabic, 0), arabicWidth, 0.5f);
+    EXPECT_NEAR(engine.CaretOffset(arabic, 6), 0, 0.5f);
+    EXPECT_NEAR(engine.CaretOffset(arabic, 99), 0, 0.5f);
+}
+
 TEST(TextLanguage, KnowsDirectionAndFallsBackToEnglish) {
     for (const char* code : {"ar", "ur"}) EXPECT_TRUE(TextLanguage::IsRightToLeft(code));
     for (const char* code : {"en", "de", "es", "fr", "hi", "in", "it", "pt", "bn", "ne"})
@@ -264,15 +302,13 @@ TEST(TextLanguage, KnowsDirectionAndFallsBackToEnglish) {
     EXPECT_EQ(TextLanguage::Resolve("xx"), "en");
     EXPECT_EQ(TextLanguage::ShapingTag("in"), "id");
 
-    int changes = 0;
-    Lifetime owner;
-    TextLanguage::Changed().Add(owner, [&] { ++changes; });
+    const std::uint64_t revision = TextLanguage::Revision();
     TextLanguage::SetCurrent("ar");
     EXPECT_TRUE(TextLanguage::IsRightToLeft(""));
     TextLanguage::SetCurrent("ar");
     TextLanguage::SetCurrent("zz");
     EXPECT_EQ(TextLanguage::Current(), "en");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(TextLanguage::Revision(), revision + 2);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "TextSamples.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/SceneFixture.h"
 #include "platform/text/TextEngine.h"
+#include "platform/ui/Label.h"
 
 namespace pk {
 namespace {
@@ -97,6 +102,67 @@ TEST(TextSamples, WritesTheRevealOfJoiningScripts) {
         x += 440;
     }
     ASSERT_TRUE(sheet.SavePng((folder / "reveal.png").string()));
+}
+
+// Labels through the real draw path, upright and in their rectangles (outlined in grey).
+class LabelSamples : public test::SceneTest {};
+
+TEST_F(LabelSamples, WritesLabelsDrawnByTheRenderer) {
+    auto renderer = Renderer::CreateHidden(1200, 600, Renderer::Backend::Software);
+    ASSERT_TRUE(renderer);
+    struct Sample {
+        const char* language;
+        const char* text;
+        TextAlign align;
+        Vec2 centre;
+    };
+    const Sample samples[] = {
+        {"en", "<b>Round 2</b> of <color=#FFD700>5</color>: bid now", TextAlign::UpperLeft, {320, 480}},
+        {"ar", "دورك الآن، العب ورقة رابحة", TextAlign::UpperRight, {880, 480}},
+        {"hi", "आपकी बारी है", TextAlign::Center, {320, 300}},
+        {"ur", "آپ کی باری ہے، پتا کھیلیں", TextAlign::Right, {880, 300}},
+        {"bn", "আপনার পালা", TextAlign::LowerLeft, {320, 120}},
+        {"de", "Überstichpunkte werden gezählt", TextAlign::LowerRight, {880, 120}},
+    };
+    DrawList list;
+    DrawListBuilder builder;
+    builder.Begin(list, 1200, 600);
+    const Projection overlay = Projection::Overlay({1200, 600});
+    std::vector<Node*> nodes;
+    for (const Sample& sample : samples) {
+        Node& frame = scene->AddRoot(std::string("frame.") + sample.language);
+        frame.SetSize({500, 150});
+        frame.SetLocalPosition({sample.centre.x, sample.centre.y, 0});
+        Node& node = scene->AddRoot(sample.language);
+        node.SetSize({500, 150});
+        node.SetLocalPosition({sample.centre.x, sample.centre.y, 0});
+        TextStyle style;
+        style.size = 40;
+        style.align = sample.align;
+        style.shrinkToFit = true;
+        style.outlineWidth = 2;
+        style.outlineColor = Color::FromHex("#10203A");
+        style.shadowColor = Color{0, 0, 0, 0.5f};
+        Label& label = node.AddComponent<Label>();
+        label.SetLanguage(sample.language);
+        label.SetText(sample.text);
+        label.SetStyle(style);
+        nodes.push_back(&node);
+        EXPECT_FALSE(label.Clipped()) << sample.language;
+    }
+    Frame();
+    for (Node* node : nodes) {
+        MeshBuilder frame;
+        frame.AddGridQuad(node->LocalRect(), {0, 0, 1, 1}, Color{1, 1, 1, 0.12f}, 1, 1);
+        builder.Add({&frame, node->LocalToWorld()}, overlay);
+        builder.Add({&node->GetComponent<Label>()->Mesh(MeshContext{1}), node->LocalToWorld()}, overlay);
+    }
+    renderer->BeginFrame(Color::FromHex("#0E4D3A"));
+    renderer->Draw(list);
+    const auto shot = renderer->ReadPixels();
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "pikora-text-samples";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(shot->SavePng((folder / "labels.png").string()));
 }
 
 }  // namespace
