@@ -65,7 +65,12 @@ void InputField::OnCreate() {
         child.SetOffsets({0, 0}, {0, 0});
         textLabel.Reset(&child.AddComponent<Label>());
     }
-    if (Label* label = textLabel.Get()) label->SetRichText(false);
+    if (Label* label = textLabel.Get()) {
+        label->SetRichText(false);
+        TextStyle style = label->Style();
+        style.wrap = false;  // one line
+        label->SetStyle(style);
+    }
     Refresh();
 }
 
@@ -200,14 +205,6 @@ void InputField::Refresh() {
     PlaceCaret();
 }
 
-float InputField::ShownWidth(const std::string& text) const {
-    const Label& label = *textLabel.Get();
-    TextStyle style = label.Style();
-    style.wrap = false;
-    if (const float used = label.UsedSize(); used > 0) style.size = used;
-    return TextEngine::Instance().Measure(text, false, style, label.Language(), 0).x;
-}
-
 Node& InputField::CaretNode() {
     if (!caret_) {
         Node& node = textLabel->GetNode().AddChild("Caret");
@@ -221,13 +218,19 @@ Node& InputField::CaretNode() {
 void InputField::PlaceCaret() {
     Label* label = textLabel.Get();
     if (!label || !focused_) return ShowCaret(false);
-    const std::string shown = editor_.Shown();
-    const float before = ShownWidth(shown.substr(0, editor_.ShownCaret()));
-    const float whole = ShownWidth(shown);
-    const float room = label->GetNode().Size().x;
-    const float x = (room - whole) * AlignShare(label->Style().align) + before;
+    // From the shaped layout, so that right-to-left text, kerning and joining put it right.
+    TextRequest request;
+    request.text = editor_.Shown();
+    request.rich = false;
+    request.style = label->Style();
+    request.language = label->Language();
+    request.box = label->GetNode().Size();
+    TextEngine& engine = TextEngine::Instance();
+    const TextFit fit = engine.Fit(request);
+    const float before = engine.CaretOffset(request, static_cast<int>(editor_.ShownCaret()));
+    const float x = (request.box.x - fit.size.x) * AlignShare(request.style.align) + before;
     Node& caret = CaretNode();
-    caret.SetSizeDelta({caretWidth, label->Style().size * 1.2f});
+    caret.SetSizeDelta({caretWidth, fit.usedSize * 1.2f});
     caret.SetAnchoredPosition({x, 0});
     caret.GetComponent<InputCaret>()->SetTint(caretColor);
     ShowCaret(true);

@@ -67,7 +67,6 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     void PlaceCaret();
     void ShowCaret(bool shown);
     Node& CaretNode();
-    float ShownWidth(const std::string& text) const;
 
     EditableText editor_;
     bool focused_ = false;

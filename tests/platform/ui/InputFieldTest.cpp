@@ -181,5 +181,17 @@ TEST_F(InputFieldTest, TheCaretFollowsTheTextAndBlinks) {
     EXPECT_FALSE(Caret()->ActiveSelf());
 }
 
+TEST_F(InputFieldTest, InRightToLeftTextTheCaretEndsOnTheLeft) {
+    TextStyle style = field->textLabel->Style();
+    style.align = TextAlign::Left;
+    field->textLabel->SetStyle(style);
+    field->textLabel->SetLanguage("ar");
+    Tap(*field);
+    Type("دور");
+    EXPECT_NEAR(Caret()->AnchoredPosition().x, 0, 1);  // after the last letter, at the left end
+    Press(Key::Home);
+    EXPECT_GT(Caret()->AnchoredPosition().x, 20);  // before the first letter, at the right end
+}
+
 }  // namespace
 }  // namespace pk
