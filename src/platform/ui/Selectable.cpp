@@ -59,7 +59,9 @@ void Selectable::OnPointerDown(PointerEvent& event) {
 void Selectable::OnPointerUp(PointerEvent& event) {
     if (!pressed_) return;
     pressed_ = false;
-    const bool click = !dragged_ && !event.dragging && IsInteractable() && ReleasedInside(event);
+    // Input blocked meanwhile, a drag, or a release that the window lost: no click.
+    const bool click = event.eligibleForClick && !event.dragging && !dragged_ &&
+                       !EventSystem::Instance().Blocked() && IsInteractable() && ReleasedInside(event);
     // A finger lifted is no longer over anything; a mouse stays.
     if (event.pointerId != 0) hovered_ = false;
     ApplyState(false);

@@ -267,6 +267,18 @@ TEST_F(ScrollListOfButtonsTest, ASliderInTheListKeepsItsDrags) {
     EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(ScrollListOfButtonsTest, APressEndedByABlockOrALostReleaseDoesNotClick) {
+    Press(Row(0));
+    EventSystem::Instance().PushBlock();  // an animation that must not be interrupted starts
+    Release(Row(0));
+    EventSystem::Instance().PopBlock();
+    Press(Row(1));
+    Press(Row(2));  // the window lost the release of the first press
+    EXPECT_TRUE(clicked.empty());
+    Release(Row(2));
+    EXPECT_EQ(clicked, std::vector<int>{2});
+}
+
 TEST_F(ScrollListOfButtonsTest, TheWheelReachesTheViewThroughItsButtons) {
     EventSystem::Instance().Scroll(Row(0), {0, -2});
     Frame();
