@@ -170,6 +170,13 @@ void ScrollView::OnPointerDown(PointerEvent&) {
     StopMovement();
 }
 
+bool ScrollView::CatchGlide() {
+    constexpr float kVisibleSpeed = 150;  // design units a second
+    const bool gliding = !dragging_ && glm::length(velocity_) > kVisibleSpeed;
+    StopMovement();
+    return gliding;
+}
+
 void ScrollView::OnBeginDrag(PointerEvent& event) {
     if (!content || !IsActiveAndEnabled()) return;
     const auto point = ViewPoint(event);

@@ -59,6 +59,9 @@ class ScrollView : public Cloneable<ScrollView>,
     Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {0, 0}; }
+    // A finger that lands on a gliding list stops it; true when it was gliding visibly (the press
+    // then only catches the list and clicks nothing).
+    bool CatchGlide();
     bool Dragging() const { return dragging_; }
 
     // Advances the glide and the spring by dt seconds of real time; the frame does it itself.

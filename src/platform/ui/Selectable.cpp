@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerSpace.h"
+#include "platform/ui/ScrollView.h"
 
 namespace pk {
 
@@ -51,7 +52,8 @@ void Selectable::OnPointerDown(PointerEvent& event) {
     if (!IsInteractable()) return;
     pressed_ = true;
     hovered_ = true;
-    dragged_ = false;
+    ScrollView* list = GetNode().GetComponentInParent<ScrollView>();
+    dragged_ = list && list->CatchGlide();
     event.used = true;
     ApplyState(false);
 }

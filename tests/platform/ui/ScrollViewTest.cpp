@@ -279,6 +279,22 @@ TEST_F(ScrollListOfButtonsTest, APressEndedByABlockOrALostReleaseDoesNotClick) {
     EXPECT_EQ(clicked, std::vector<int>{2});
 }
 
+TEST_F(ScrollListOfButtonsTest, ATapOnAGlidingListStopsItWithoutClicking) {
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    scroll->SetVelocity({0, 2000});
+    Frame();
+    Press(Row(5));
+    const float caught = Y();
+    Release(Row(5));
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(scroll->Velocity(), Vec2(0));
+    Frames(5);
+    EXPECT_FLOAT_EQ(Y(), caught);
+    Press(Row(5));  // at rest, a tap clicks again
+    Release(Row(5));
+    EXPECT_EQ(clicked, std::vector<int>{5});
+}
+
 TEST_F(ScrollListOfButtonsTest, TheWheelReachesTheViewThroughItsButtons) {
     EventSystem::Instance().Scroll(Row(0), {0, -2});
     Frame();
