@@ -58,7 +58,8 @@ void InputField::RemapAfterClone(const CloneMap& map) {
     map.Remap(caret_);
 }
 
-void InputField::OnCreate() {
+// Before the first frame, so that layout code has had the chance to give a label of its own.
+void InputField::OnBegin() {
     if (!textLabel) {
         Node& child = GetNode().AddChild("Text");
         child.SetAnchors({0, 0}, {1, 1});

@@ -22,7 +22,7 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     // A copy starts with no listeners: those of the original belong to the original's owners.
     InputField(const InputField& other);
 
-    // Made as a stretched child named "Text" when none is given by the time the field is created.
+    // Made as a stretched child named "Text" when none is given by the field's first frame.
     Weak<Label> textLabel;
     // Shown while the field is empty.
     Weak<Label> placeholder;
@@ -55,7 +55,7 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
 
   protected:
     void OnClicked(PointerEvent& event) override;
-    void OnCreate() override;
+    void OnBegin() override;
     void OnDeactivate() override;
     void OnFrame() override;
     void RemapAfterClone(const CloneMap& map) override;

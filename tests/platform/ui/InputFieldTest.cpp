@@ -103,6 +103,17 @@ TEST_F(InputFieldTest, EscapeRestoresTheTextOfTheStartOfTheEdit) {
     EXPECT_EQ(ends, std::vector<std::string>{"name:Ann"});
 }
 
+TEST_F(InputFieldTest, ALabelGivenByTheLayoutIsTheOnlyOne) {
+    Node& node = AddBox(canvas, "given", {400, 60}, {0, 200});
+    auto& given = node.AddComponent<InputField>();
+    given.textLabel.Reset(&node.AddChild("caption").AddComponent<Label>());
+    given.SetText("Ann");
+    Frame();
+    EXPECT_EQ(node.Find("Text"), nullptr);
+    EXPECT_EQ(given.textLabel->Text(), "Ann");
+    EXPECT_FALSE(given.textLabel->RichText());
+}
+
 TEST_F(InputFieldTest, TypedMarkupStaysPlainText) {
     Tap(*field);
     Type("<color=red>x</color>");
