@@ -114,6 +114,27 @@ TEST_F(InputFieldTest, ALabelGivenByTheLayoutIsTheOnlyOne) {
     EXPECT_FALSE(given.textLabel->RichText());
 }
 
+TEST_F(InputFieldTest, ACloneEditsItsOwnLabelWithItsOwnCaret) {
+    field->SetText("Ann");
+    Tap(*field);  // the original has made its caret
+    Node& copy = canvas.AddChild(field->GetNode().Clone());
+    copy.SetAnchoredPosition({0, -200});
+    auto* cloned = copy.GetComponent<InputField>();
+    Frame();
+    EXPECT_FALSE(cloned->IsFocused());
+    EXPECT_EQ(cloned->textLabel->Text(), "Ann");
+    Tap(*cloned);
+    Type("e");
+    EXPECT_EQ(cloned->Text(), "Anne");
+    EXPECT_EQ(field->Text(), "Ann");
+    EXPECT_EQ(field->textLabel->Text(), "Ann");
+    const Node& label = cloned->textLabel->GetNode();
+    EXPECT_TRUE(label.IsChildOf(copy));
+    int carets = 0;
+    for (std::size_t i = 0; i < label.ChildCount(); ++i) carets += label.Child(i).Name() == "Caret";
+    EXPECT_EQ(carets, 1);
+}
+
 TEST_F(InputFieldTest, TypedMarkupStaysPlainText) {
     Tap(*field);
     Type("<color=red>x</color>");
