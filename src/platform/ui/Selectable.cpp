@@ -130,6 +130,7 @@ void Selectable::OnDeactivate() {
 
 // Canvas groups can change without telling anyone, so the state is checked every frame.
 void Selectable::OnFrame() {
+    if (!targetGraphic && pressScale == 1 && scaleFactor_ == 1) return;  // nothing shows the state
     const State state = CurrentState();
     if (state != shownState_) ApplyState(false);
     if (useTint && fadeElapsed_ < fadeDuration) {
