@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
+#include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 
@@ -129,6 +131,18 @@ bool RectUtility::RectangleContainsScreenPoint(const Node& rect, Vec2 screen, co
 Vec2 RectUtility::WorldToScreenPoint(const Camera* camera, Vec3 world) {
     if (camera) return Vec2(camera->WorldToScreenPoint(world));
     return Vec2(world);
+}
+
+Rect RectUtility::ScreenRect(const Node& rect) {
+    const auto* canvas = rect.GetComponentInParent<Canvas>();
+    const Camera* camera = canvas ? canvas->ProjectingCamera() : nullptr;
+    Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : rect.WorldCorners()) {
+        const Vec2 p = WorldToScreenPoint(camera, corner);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace pk

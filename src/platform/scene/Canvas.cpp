@@ -15,6 +15,18 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
+std::vector<CanvasGroup*>& Groups() {
+    static std::vector<CanvasGroup*> groups;
+    return groups;
+}
+
+template <class T>
+bool Refresh(T& seen, const T& now) {
+    if (seen == now) return false;
+    seen = now;
+    return true;
+}
+
 constexpr int kLayerCount = static_cast<int>(std::size(Canvas::kLayers));
 
 Canvas* ParentCanvas(const Canvas& canvas) {
@@ -108,10 +120,30 @@ void Canvas::Layout() {
     node.SetWorldPosition(eye.WorldPosition() + rotation * Vec3(0, 0, planeDistance));
 }
 
+Canvas::Seen Canvas::Fields() const {
+    const pk::Camera* c = camera.Get();
+    return {mode,
+            c,
+            planeDistance,
+            overrideSorting,
+            c ? c->fieldOfView : 0,
+            c && c->orthographic,
+            c ? c->orthographicSize : 0,
+            c ? c->nearClip : 0,
+            c ? c->farClip : 0};
+}
+
 void Canvas::LayoutRoots() {
+    bool changed = false;
     auto& all = Registry();
-    for (std::size_t i = 0; i < all.size(); ++i)
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        changed = Refresh(all[i]->seen_, all[i]->Fields()) || changed;
         if (all[i]->IsRoot()) all[i]->Layout();
+    }
+    for (CanvasGroup* g : Groups())
+        changed = Refresh(g->seen_, {g->alpha, g->interactable, g->blocksRaycasts, g->ignoreParentGroups}) ||
+                  changed;
+    if (changed) World::Instance().Touch();
 }
 
 const std::vector<Canvas*>& Canvas::All() {
@@ -165,6 +197,14 @@ void Change(T& field, T value) {
 
 }  // namespace
 
+void CanvasGroup::OnActivate() {
+    Groups().push_back(this);
+    seen_ = {alpha, interactable, blocksRaycasts, ignoreParentGroups};
+}
+void CanvasGroup::OnDeactivate() {
+    std::erase(Groups(), this);
+}
+
 void CanvasGroup::SetAlpha(float value) {
     Change(alpha, value);
 }
@@ -194,16 +234,7 @@ bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
 }
 
 Rect RectMask::ScreenRect() const {
-    const Node& node = GetNode();
-    const auto* canvas = node.GetComponentInParent<Canvas>();
-    const Camera* cam = canvas ? canvas->ProjectingCamera() : nullptr;
-    Vec2 lo(1e30f), hi(-1e30f);
-    for (const Vec3& corner : node.WorldCorners()) {
-        const Vec2 p = RectUtility::WorldToScreenPoint(cam, corner);
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return RectUtility::ScreenRect(GetNode());
 }
 
 }  // namespace pk

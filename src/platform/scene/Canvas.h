@@ -4,6 +4,7 @@
 // Touch goes to the topmost canvas first. A nested canvas with overrideSorting sorts on its own.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -46,7 +47,9 @@ class Canvas : public Cloneable<Canvas> {
     // it, scaled so that one unit at local z = 0 shows as ScaleFactor pixels (negative z is
     // nearer, larger). Nested canvases are left alone.
     void Layout();
-    // Lays out every active root canvas; the world calls it after each frame.
+    // Lays out every active root canvas and notices fields changed in place (mode, camera,
+    // planeDistance, overrideSorting, the camera's lens, group fields), moving the revision;
+    // the world calls it after each frame and the draw order before it is read.
     static void LayoutRoots();
     // Active canvases, in activation order.
     static const std::vector<Canvas*>& All();
@@ -56,8 +59,12 @@ class Canvas : public Cloneable<Canvas> {
     void OnDeactivate() override;
 
   private:
+    using Seen = std::tuple<Mode, const pk::Camera*, float, bool, float, bool, float, float, float>;
+    Seen Fields() const;
+
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
+    Seen seen_{};
 };
 
 // Scales a root canvas so that the design size fits the window: the canvas's rectangle is the
@@ -89,6 +96,14 @@ class CanvasGroup : public Cloneable<CanvasGroup> {
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
+
+  protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    friend class Canvas;
+    std::tuple<float, bool, bool, bool> seen_{};
 };
 
 // Clips the drawing and the touch of its subtree to its rectangle.

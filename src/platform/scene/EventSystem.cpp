@@ -13,6 +13,7 @@
 namespace pk {
 namespace {
 
+// Pointer kinds first: they carry a position.
 enum class InputKind { Down, Move, Up, Scroll, Text, Editing, KeyDown, KeyUp, Back };
 
 struct Input {
@@ -81,6 +82,7 @@ struct EventSystem::Impl {
     bool focusOwned = false;
     std::vector<int> held;
     std::vector<int> pressedThisFrame;
+    Vec2 lastPosition{0};
 
     Pointer& PointerFor(int id) {
         for (auto& p : pointers)
@@ -358,8 +360,18 @@ void EventSystem::Dispatch() {
     impl_->applying.clear();
 }
 
+Vec2 EventSystem::LastPointerPosition() const {
+    return impl_->lastPosition;
+}
+
+bool EventSystem::AnyPointerDown() const {
+    return std::any_of(impl_->pointers.begin(), impl_->pointers.end(),
+                       [](const Pointer& p) { return p.down; });
+}
+
 void EventSystem::Apply(const void* raw) {
     const Input& input = *static_cast<const Input*>(raw);
+    if (input.kind <= InputKind::Scroll) impl_->lastPosition = input.position;
     switch (input.kind) {
         case InputKind::Down:
             PointerRouter(*this, impl_->PointerFor(input.pointerId)).Down(input.position);

@@ -119,6 +119,11 @@ class EventSystem {
     void Back();
     Signal<> onBack;
 
+    // Where the pointer that moved last stands (pixels, y up), as of the last dispatch, and whether
+    // any pointer is down; what a held card follows each frame.
+    Vec2 LastPointerPosition() const;
+    bool AnyPointerDown() const;
+
     // Applies queued input; called by the world at the start of a frame.
     void Dispatch();
 

@@ -124,6 +124,12 @@ Scene* World::FindScene(std::string_view name) const {
     return nullptr;
 }
 
+Node* World::FindByTail(std::string_view tail) const {
+    for (auto& scene : scenes_)
+        if (Node* found = scene->FindByTail(tail)) return found;
+    return nullptr;
+}
+
 Scene& World::KeptScene() {
     if (!impl_->kept) impl_->kept = &CreateScene("KeptAcrossScenes");
     return *impl_->kept;

@@ -44,6 +44,8 @@ class World {
     // Unloads at the end of the frame; nodes kept across scenes stay.
     void UnloadScene(Scene& scene);
     Scene* FindScene(std::string_view name) const;
+    // The first node, over all scenes in order, whose path ends in `tail` (see Node::FindByTail).
+    Node* FindByTail(std::string_view tail) const;
     // Moves a root node into the scene that outlives all others.
     void KeepAcrossScenes(Node& root);
     Scene& KeptScene();

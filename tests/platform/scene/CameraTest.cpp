@@ -74,6 +74,21 @@ TEST_F(CameraTest, HitTestFollowsTheProjectedShape) {
     EXPECT_FALSE(EventSystem::Instance().Raycast(outside));
 }
 
+TEST_F(CameraTest, ScreenRectBoundsTheProjectedCorners) {
+    const Rect rect = RectUtility::ScreenRect(*card);
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (Vec3 corner : {Vec3(-90, -130, 0), Vec3(90, 130, 0), Vec3(-90, 130, 0), Vec3(90, -130, 0)}) {
+        lo = glm::min(lo, ScreenOf(corner));
+        hi = glm::max(hi, ScreenOf(corner));
+    }
+    EXPECT_NEAR(rect.x, lo.x, 1e-3f);
+    EXPECT_NEAR(rect.y, lo.y, 1e-3f);
+    EXPECT_NEAR(rect.x + rect.width, hi.x, 1e-3f);
+    EXPECT_NEAR(rect.y + rect.height, hi.y, 1e-3f);
+    EXPECT_GT(rect.width, 180);  // the near edge shows wider than at the canvas plane
+    EXPECT_EQ(World::Instance().FindByTail("Table/card"), card);
+}
+
 TEST_F(CameraTest, CardTurnedOverShowsItsBackToTheCamera) {
     card->GetComponent<Graphic>()->cullBackFace = true;
     const Vec2 centre = ScreenOf({0, 0, 0});

@@ -60,16 +60,22 @@ TEST_F(CanvasTest, CameraCanvasShowsOneUnitAsScaleFactorPixelsAtZeroAndNearerIsL
     canvas.camera.Reset(&camera);
     canvas.planeDistance = 800;
     Node& card = canvas.GetNode().AddChild("card");
-    card.SetAnchoredPosition({200, 100});
     card.SetSizeDelta({100, 100});
-    Frame();
     auto screenOf = [&](Vec3 world) { return RectUtility::WorldToScreenPoint(&camera, world); };
-    ExpectNear(screenOf(card.WorldPosition()), {960 + 200, 540 + 100});
-    auto corners = card.WorldCorners();
-    EXPECT_NEAR(screenOf(corners[2]).x - screenOf(corners[0]).x, 100, 0.01f);
-    card.SetLocalPosition({200, 100, -200});
-    corners = card.WorldCorners();
-    EXPECT_GT(screenOf(corners[2]).x - screenOf(corners[0]).x, 100);
+    for (Vec2 window : {Vec2(1920, 1080), Vec2(960, 540), Vec2(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::Set(static_cast<int>(window.x), static_cast<int>(window.y));
+        card.SetLocalPosition({200, 100, 0});
+        Frame();
+        const float factor = canvas.ScaleFactor();
+        EXPECT_FLOAT_EQ(factor, window.y / 1080);
+        ExpectNear(screenOf(card.WorldPosition()), window * 0.5f + Vec2(200, 100) * factor);
+        auto corners = card.WorldCorners();
+        EXPECT_NEAR(screenOf(corners[2]).x - screenOf(corners[0]).x, 100 * factor, 0.01f);
+        card.SetLocalPosition({200, 100, -200});
+        corners = card.WorldCorners();
+        EXPECT_GT(screenOf(corners[2]).x - screenOf(corners[0]).x, 100 * factor * 1.2f);
+    }
 }
 
 }  // namespace

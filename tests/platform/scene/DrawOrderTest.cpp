@@ -125,6 +125,41 @@ TEST_F(DrawOrderTest, RevisionMovesOnVisibleChangesOnly) {
     }
 }
 
+TEST_F(DrawOrderTest, FieldsChangedInPlaceAreNoticedByTheNextFrameOrDrawOrderRead) {
+    Node& eye = scene->AddRoot("eye");
+    Camera& camera = eye.AddComponent<Camera>();
+    Node& holder = canvas->GetNode().AddChild("holder");
+    Canvas& nested = holder.AddComponent<Canvas>();
+    nested.SetSortingLayer("UI");
+    AddBox(holder, "inside", {0, 0});
+    AddBox(canvas->GetNode(), "after", {0, 0});
+    auto& group = holder.AddComponent<CanvasGroup>();
+    canvas->camera.Reset(&camera);
+    World& world = World::Instance();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"group alpha", [&] { group.alpha = 0.25f; }},
+        {"group raycasts", [&] { group.blocksRaycasts = false; }},
+        {"override sorting", [&] { nested.overrideSorting = true; }},
+        {"canvas mode", [&] { canvas->mode = Canvas::Mode::Camera; }},
+        {"plane distance", [&] { canvas->planeDistance = 500; }},
+        {"field of view", [&] { camera.fieldOfView = 40; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Frame();
+        const auto before = world.Revision();
+        change.apply();
+        Frame();
+        EXPECT_GT(world.Revision(), before);
+    }
+    EXPECT_EQ(Drawn(), (Names{"after", "inside"}));
+    EXPECT_FLOAT_EQ(DrawOrder::Current().AllItems()[1].color.a, 0.25f);
+}
+
 class CountingBox : public Cloneable<CountingBox, Graphic> {
   public:
     int builds = 0;

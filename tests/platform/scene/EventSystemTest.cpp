@@ -105,8 +105,11 @@ TEST_F(EventSystemTest, DragStartsOnlyPastTheThresholdAndThenCancelsTheClick) {
     EXPECT_EQ(last.dragged.Get(), a);
     ASSERT_TRUE(last.worldPoint);
     EXPECT_NEAR(last.worldPoint->x, At({-185, 0}).x, 1e-3f);
+    EXPECT_TRUE(input.AnyPointerDown());
+    EXPECT_EQ(input.LastPointerPosition(), At({-185, 0}));
     Up({-185, 0});
     EXPECT_EQ(Take(), (Events{"a.up", "a.end", "a.exit"}));
+    EXPECT_FALSE(input.AnyPointerDown());
 }
 
 TEST_F(EventSystemTest, NearestHandlerOfEachKindUpTheParentsTakesTheEvent) {
