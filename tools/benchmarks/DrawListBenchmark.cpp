@@ -1,5 +1,6 @@
-// A table in play: 52 tilted cards that move every frame over 100 widgets, through update and the
-// draw list, and drawn at 1920 x 1080 by each renderer. Reports the 99th percentile of a frame.
+// A table in play: tilted cards that move every frame over 100 widgets, through update and the
+// draw list, and drawn at 1920 x 1080 by each renderer: all 52 cards at full size (the deal), or a
+// hand of 13 and a trick of 4 at 0.6. Reports the 99th percentile of a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ const char* kPanelSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" he
 
 class Table {
   public:
-    Table() {
+    explicit Table(int cardCount = 52) {
         Screen::Set(1920, 1080, 1);
         World& world = World::Instance();
         world.Clear();
@@ -44,9 +45,10 @@ class Table {
         felt.SetSizeDelta({0, 0});
         felt.AddComponent<Image>().SetTint({0.05f, 0.35f, 0.2f, 1});
         const Sprite card = Sprite::FromSvgText(kCardSvg, "bench/card");
-        for (int i = 0; i < 52; ++i) {
+        for (int i = 0; i < cardCount; ++i) {
             Node& node = game.AddChild("card." + std::to_string(i));
             node.SetSizeDelta({180, 252});
+            if (cardCount < 52 && i >= 13) node.SetLocalScale(0.6f);
             node.AddComponent<Image>().SetSprite(card);
             cards_.push_back(&node);
         }
@@ -122,10 +124,10 @@ void UpdateAndBuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(UpdateAndBuildDrawList)->Unit(benchmark::kMicrosecond);
 
-void DrawFrame(benchmark::State& state, Renderer::Backend backend) {
+void DrawFrame(benchmark::State& state, Renderer::Backend backend, int cardCount) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     log::SetLevel(log::Level::Warning);
-    Table table;
+    Table table(cardCount);
     auto renderer = Renderer::CreateHidden(1920, 1080, backend);
     if (!renderer || (backend == Renderer::Backend::Accelerated && renderer->IsSoftware())) {
         state.SkipWithError("no such renderer here");
@@ -141,8 +143,10 @@ void DrawFrame(benchmark::State& state, Renderer::Backend backend) {
     });
     state.counters["batches"] = renderer->FrameStats().batches;
 }
-BENCHMARK_CAPTURE(DrawFrame, gl, Renderer::Backend::Accelerated)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFrame, software, Renderer::Backend::Software)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFrame, gl_deal, Renderer::Backend::Accelerated, 52)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFrame, gl_play, Renderer::Backend::Accelerated, 17)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFrame, software_deal, Renderer::Backend::Software, 52)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFrame, software_play, Renderer::Backend::Software, 17)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pk

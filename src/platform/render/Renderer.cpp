@@ -75,7 +75,7 @@ std::unique_ptr<Renderer> Renderer::CreateHidden(int width, int height, Backend 
 }
 
 Renderer::~Renderer() {
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture.texture);
+    ForgetTextures();
     if (!ownsRenderer_) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(ownedWindow_);
@@ -121,14 +121,14 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     if (!bitmap) return nullptr;
     Texture& entry = textures_[bitmap->Id()];
     entry.lastFrame = frame_;
-    if (entry.texture) return entry.texture;
+    if (entry.texture || entry.failed) return entry.texture;
     entry.bitmap = bitmap;
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                       bitmap->Width(), bitmap->Height());
     if (!entry.texture) {
         log::Error("[Render] cannot make a {}x{} texture: {}", bitmap->Width(), bitmap->Height(),
                    SDL_GetError());
-        textures_.erase(bitmap->Id());
+        entry.failed = true;
         return nullptr;
     }
     SDL_UpdateTexture(entry.texture, nullptr, bitmap->Pixels(), bitmap->Pitch());
@@ -217,11 +217,17 @@ void Renderer::Present() {
     EvictTextures();
 }
 
+void Renderer::ForgetTextures() {
+    for (auto& [id, texture] : textures_)
+        if (texture.texture) SDL_DestroyTexture(texture.texture);
+    textures_.clear();
+}
+
 void Renderer::EvictTextures() {
     std::erase_if(textures_, [this](auto& entry) {
         const Texture& texture = entry.second;
         const bool unused = texture.bitmap.expired() || frame_ - texture.lastFrame > kIdleFrames;
-        if (unused) SDL_DestroyTexture(texture.texture);
+        if (unused && texture.texture) SDL_DestroyTexture(texture.texture);
         return unused;
     });
 }

@@ -60,6 +60,8 @@ class Renderer {
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
     std::size_t TextureCount() const { return textures_.size(); }
+    // Drops every texture; they are made again when drawn (after the device was reset).
+    void ForgetTextures();
     // Frames a texture may go undrawn before it is dropped.
     static constexpr std::uint64_t kIdleFrames = 120;
 
@@ -68,6 +70,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
+        bool failed = false;  // could not be made; not tried again while the bitmap lives
     };
     SDL_Texture* TextureFor(const BitmapPtr& bitmap);
     void DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,

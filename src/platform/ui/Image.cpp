@@ -70,15 +70,19 @@ Rect Image::DrawRect() const {
                                                              : rect;
 }
 
+Image::Shape Image::CurrentShape() const {
+    return {GetNode().LocalRect(), type, fillMethod, fillClockwise, preserveAspect, rasterScale};
+}
+
 void Image::OnLateFrame() {
-    if (!builtRect_ || GetNode().LocalRect() == *builtRect_) return;
-    builtRect_.reset();
+    if (!built_ || CurrentShape() == *built_) return;
+    built_.reset();
     SetMeshDirty();
 }
 
 void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
-    builtRect_ = GetNode().LocalRect();
+    built_ = CurrentShape();
     raster_ = nullptr;
     const Color color = Color::White();  // the draw list applies the tint
     const Rect rect = DrawRect();

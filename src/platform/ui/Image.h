@@ -1,8 +1,8 @@
 #pragma once
 // Draws a sprite (or a plain colour) in the node's rectangle: simple, nine-sliced, or filled. The
-// picture is rasterised for the pixels it covers at rest; after changing a public field, call
-// SetMeshDirty(). On a perspective canvas a simple image is split into cells so that its texture
-// does not warp when tilted.
+// picture is rasterised for the pixels it covers at rest. Changed fields and a changed rectangle
+// take effect in the next frame (or at once with SetMeshDirty()). On a perspective canvas a simple image is
+// split into cells so that its texture does not warp when tilted.
 
 #include <optional>
 
@@ -41,7 +41,17 @@ class Image : public Cloneable<Image, Graphic> {
     void OnLateFrame() override;
 
   private:
-    std::optional<Rect> builtRect_;  // empty until built, and again once found stale
+    // What the mesh was built from; empty until built, and again once found stale.
+    struct Shape {
+        Rect rect;
+        Type type;
+        FillMethod fillMethod;
+        bool fillClockwise, preserveAspect;
+        float rasterScale;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape() const;
+    std::optional<Shape> built_;
     bool OnPerspectiveCanvas() const;
     Rect DrawRect() const;
     bool InsideFill(Vec2 point, Rect rect) const;

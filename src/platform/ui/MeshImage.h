@@ -43,7 +43,7 @@ class MeshImage : public Cloneable<MeshImage, Graphic> {
 
     Sprite sprite_;
     int columns_ = 16;
-    int rows_ = 4;
+    int rows_ = 8;
     std::vector<Vec3> positions_;  // empty: at rest
 };
 

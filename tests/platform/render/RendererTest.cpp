@@ -7,6 +7,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "support/ExpectLog.h"
 
 namespace pk {
 namespace {
@@ -140,6 +141,16 @@ TEST_P(RendererTest, UploadsABitmapOnceAndDropsItsTextureWhenUnused) {
 
     builder.Begin(list, kWidth, kHeight);
     for (std::uint64_t i = 0; i <= Renderer::kIdleFrames; ++i) DrawFrame();
+    EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
+TEST_P(RendererTest, ABitmapTooLargeForATextureIsReportedOnce) {
+    test::ExpectErrors(1);  // none where the renderer takes it
+    auto huge = std::make_shared<Bitmap>(70000, 1);
+    const MeshBuilder mesh = Quad({0, 0, 10, 10}, Color::White(), huge);
+    Add(mesh);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(DrawFrame());
+    renderer->ForgetTextures();
     EXPECT_EQ(renderer->TextureCount(), 0u);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/render/CanvasKit.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TestArt.h"
@@ -30,20 +31,6 @@ class SceneFrameTest : public test::SceneTest, public testing::WithParamInterfac
         ASSERT_TRUE(renderer);
     }
 
-    Node& AddCanvas(const char* name, Canvas::Mode mode, const char* layer) {
-        Node& root = scene->AddRoot(name);
-        root.AddComponent<CanvasScaler>();
-        Canvas& canvas = root.AddComponent<Canvas>();
-        canvas.mode = mode;
-        canvas.SetSortingLayer(layer);
-        if (mode == Canvas::Mode::Camera) {
-            Node& eye = scene->AddRoot("Camera");
-            eye.SetLocalPosition({0, 0, -1000});
-            canvas.camera.Reset(&eye.AddComponent<Camera>());
-            canvas.planeDistance = 1000;
-        }
-        return root;
-    }
     Image& AddBox(Node& parent, Vec2 position, Vec2 size, Color color) {
         Node& node = parent.AddChild("box");
         node.SetAnchoredPosition(position);
@@ -53,7 +40,7 @@ class SceneFrameTest : public test::SceneTest, public testing::WithParamInterfac
         return image;
     }
     void BuildTable() {
-        Node& game = AddCanvas("Game", Canvas::Mode::Camera, "Game");
+        Node& game = test::AddCanvas(*scene, Canvas::Mode::Camera, "Game");
         Node& felt = game.AddChild("felt");
         felt.SetAnchors({0, 0}, {1, 1});
         felt.SetSizeDelta({0, 0});
@@ -97,7 +84,7 @@ void ExpectColour(const Bitmap& frame, Vec2 at, Color expected, const char* what
 
 TEST_P(SceneFrameTest, DrawsWhereTheSceneSaysCullsAndClips) {
     BuildTable();
-    Node& ui = AddCanvas("UI", Canvas::Mode::Overlay, "UI");
+    Node& ui = test::AddCanvas(*scene, Canvas::Mode::Overlay, "UI");
     AddBox(ui, {-600, 300}, {100, 100}, {1, 0, 0, 1});
     Image& culled = AddBox(ui, {0, 300}, {100, 100}, {0, 0, 1, 1});
     culled.cullBackFace = true;

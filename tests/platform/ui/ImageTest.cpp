@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/CanvasKit.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/TestArt.h"
 #include "platform/scene/Canvas.h"
@@ -14,18 +15,7 @@ namespace {
 
 class ImageTest : public test::SceneTest {
   protected:
-    Node& MakeCanvas(Canvas::Mode mode) {
-        Node& root = scene->AddRoot("Canvas");
-        root.AddComponent<CanvasScaler>();
-        Canvas& canvas = root.AddComponent<Canvas>();
-        canvas.mode = mode;
-        if (mode == Canvas::Mode::Camera) {
-            Node& eye = scene->AddRoot("Camera");
-            eye.SetLocalPosition({0, 0, -1000});
-            canvas.camera.Reset(&eye.AddComponent<Camera>());
-        }
-        return root;
-    }
+    Node& MakeCanvas(Canvas::Mode mode) { return test::AddCanvas(*scene, mode); }
     Image& MakeCard(Node& canvas, Vec2 size = {100, 140}) {
         Node& node = canvas.AddChild("card");
         node.SetSizeDelta(size);
@@ -67,9 +57,10 @@ TEST_F(ImageTest, RastersOnceForASizeAndNotForATweenedScale) {
     EXPECT_EQ(Sprite::RasterCount(), rasters + 1);
 }
 
-TEST_F(ImageTest, FollowsItsRectangleWhenItIsResized) {
+TEST_F(ImageTest, FollowsItsRectangleAndFieldsWhenTheyChange) {
     Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
     Image& card = MakeCard(canvas);
+    card.SetFillAmount(0.25f);  // not shown while simple
     Draw();
     const auto revision = World::Instance().Revision();
     Frame();
@@ -78,6 +69,10 @@ TEST_F(ImageTest, FollowsItsRectangleWhenItIsResized) {
     Draw();
     EXPECT_NEAR(list.Vertices()[2].x - list.Vertices()[0].x, 200, 2.5f);
     EXPECT_EQ(list.Batches()[0].bitmap->Width(), Sprite::SizeStep(200) + 2);
+    card.type = Image::Type::Filled;  // a field set in place is seen too
+    card.fillMethod = Image::FillMethod::Radial360;
+    Draw();
+    EXPECT_EQ(list.TriangleCount(), 2u);  // a quarter sweep: to the corner, then to the side
 }
 
 TEST_F(ImageTest, TintAndGroupAlphaColourTheVertices) {
