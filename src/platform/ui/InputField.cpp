@@ -106,6 +106,7 @@ void InputField::ActivateInput() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
     pressesSeen_ = PressCount();
+    pointerWasDown_ = EventSystem::Instance().AnyPointerDown();
     textAtActivation_ = editor_.Text();
     editor_.MoveEnd();
     EventSystem::Instance().SetFocus(this, &GetLifetime());
@@ -190,10 +191,15 @@ void InputField::OnFrame() {
     Selectable::OnFrame();
     if (!focused_) return;
     if (!IsInteractable()) return DeactivateInput();
-    // Someone else took the keyboard, or the finger went down on another widget: the edit is over.
-    if (EventSystem::Instance().Focus() != this) return EndEdit();
-    if (PressCount() != pressesSeen_ && LastPressed() != this) return DeactivateInput();
+    // Someone else took the keyboard, or a finger went down on another widget or on nothing at all:
+    // the edit is over.
+    const EventSystem& events = EventSystem::Instance();
+    if (events.Focus() != this) return EndEdit();
+    const bool widgetPressed = PressCount() != pressesSeen_;
+    const bool fingerWentDown = events.AnyPointerDown() && !pointerWasDown_;
     pressesSeen_ = PressCount();
+    pointerWasDown_ = events.AnyPointerDown();
+    if (widgetPressed ? LastPressed() != this : fingerWentDown) return DeactivateInput();
     if (!textLabel) return;
     blinkClock_ += Time::UnscaledDeltaTime();
     ShowCaret(std::fmod(blinkClock_, 2 * kBlinkSeconds) < kBlinkSeconds);

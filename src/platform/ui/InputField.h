@@ -1,8 +1,8 @@
 #pragma once
 // A one-line text entry. A click focuses it; typed and composed text go in at the caret, which
-// blinks while focused. Enter or losing focus ends the edit; Escape ends it and restores the text
-// it had when the edit began. The text draws through a label child in plain mode, so that what a
-// player types is never read as markup.
+// blinks while focused. Enter, a press anywhere else or another field taking the keyboard ends the
+// edit; Escape ends it and restores the text it had when the edit began. The text draws through a label child
+// in plain mode, so that what a player types is never read as markup.
 
 #include <string>
 
@@ -72,6 +72,7 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     bool focused_ = false;
     std::string textAtActivation_;
     std::uint64_t pressesSeen_ = 0;
+    bool pointerWasDown_ = false;
     float blinkClock_ = 0;
     Weak<Node> caret_;
 };

@@ -187,6 +187,15 @@ TEST_F(InputFieldTest, PressingAnotherWidgetEndsTheEditButFocusFromItsClickStays
     Frame();
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ends, std::vector<std::string>{"name:Bo"});
+    EventSystem::Instance().PointerUp(at);
+    Frame();
+
+    Tap(*field);
+    Type("b");
+    EventSystem::Instance().PointerDown(ScreenAt(canvas, {-800, 400}));  // on nothing at all
+    Frame();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"name:Bo", "name:Bob"}));
 }
 
 TEST_F(InputFieldTest, TheCaretFollowsTheTextAndBlinks) {
