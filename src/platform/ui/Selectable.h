@@ -1,5 +1,5 @@
 #pragma once
-// Base of the widgets a finger presses: button, toggle, slider, input field. It keeps the visual
+// Base of the widgets a finger presses: button, toggle, slider, scroll bar, text field. It keeps the visual
 // state (normal, highlighted, pressed, disabled) and shows it through a tint of the target graphic,
 // a sprite swap on the target image and a small press scale. A press counts as a click only when
 // the finger went down on the widget, comes up over it and has not dragged past the threshold.
