@@ -58,14 +58,20 @@ void InputField::RemapAfterClone(const CloneMap& map) {
     map.Remap(caret_);
 }
 
-void InputField::OnCreate() {
+// Before the first frame, so that layout code has had the chance to give a label of its own.
+void InputField::OnBegin() {
     if (!textLabel) {
         Node& child = GetNode().AddChild("Text");
         child.SetAnchors({0, 0}, {1, 1});
         child.SetOffsets({0, 0}, {0, 0});
         textLabel.Reset(&child.AddComponent<Label>());
     }
-    if (Label* label = textLabel.Get()) label->SetRichText(false);
+    if (Label* label = textLabel.Get()) {
+        label->SetRichText(false);
+        TextStyle style = label->Style();
+        style.wrap = false;  // one line
+        label->SetStyle(style);
+    }
     Refresh();
 }
 
@@ -100,6 +106,7 @@ void InputField::ActivateInput() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
     pressesSeen_ = PressCount();
+    pointerWasDown_ = EventSystem::Instance().AnyPointerDown();
     textAtActivation_ = editor_.Text();
     editor_.MoveEnd();
     EventSystem::Instance().SetFocus(this, &GetLifetime());
@@ -184,10 +191,15 @@ void InputField::OnFrame() {
     Selectable::OnFrame();
     if (!focused_) return;
     if (!IsInteractable()) return DeactivateInput();
-    // Someone else took the keyboard, or the finger went down on another widget: the edit is over.
-    if (EventSystem::Instance().Focus() != this) return EndEdit();
-    if (PressCount() != pressesSeen_ && LastPressed() != this) return DeactivateInput();
+    // Someone else took the keyboard, or a finger went down on another widget or on nothing at all:
+    // the edit is over.
+    const EventSystem& events = EventSystem::Instance();
+    if (events.Focus() != this) return EndEdit();
+    const bool widgetPressed = PressCount() != pressesSeen_;
+    const bool fingerWentDown = events.AnyPointerDown() && !pointerWasDown_;
     pressesSeen_ = PressCount();
+    pointerWasDown_ = events.AnyPointerDown();
+    if (widgetPressed ? LastPressed() != this : fingerWentDown) return DeactivateInput();
     if (!textLabel) return;
     blinkClock_ += Time::UnscaledDeltaTime();
     ShowCaret(std::fmod(blinkClock_, 2 * kBlinkSeconds) < kBlinkSeconds);
@@ -198,14 +210,6 @@ void InputField::Refresh() {
     if (Label* label = textLabel.Get()) label->SetText(shown);
     if (Label* hint = placeholder.Get()) hint->GetNode().SetActive(shown.empty());
     PlaceCaret();
-}
-
-float InputField::ShownWidth(const std::string& text) const {
-    const Label& label = *textLabel.Get();
-    TextStyle style = label.Style();
-    style.wrap = false;
-    if (const float used = label.UsedSize(); used > 0) style.size = used;
-    return TextEngine::Instance().Measure(text, false, style, label.Language(), 0).x;
 }
 
 Node& InputField::CaretNode() {
@@ -221,13 +225,19 @@ Node& InputField::CaretNode() {
 void InputField::PlaceCaret() {
     Label* label = textLabel.Get();
     if (!label || !focused_) return ShowCaret(false);
-    const std::string shown = editor_.Shown();
-    const float before = ShownWidth(shown.substr(0, editor_.ShownCaret()));
-    const float whole = ShownWidth(shown);
-    const float room = label->GetNode().Size().x;
-    const float x = (room - whole) * AlignShare(label->Style().align) + before;
+    // From the shaped layout, so that right-to-left text, kerning and joining put it right.
+    TextRequest request;
+    request.text = editor_.Shown();
+    request.rich = false;
+    request.style = label->Style();
+    request.language = label->Language();
+    request.box = label->GetNode().Size();
+    TextEngine& engine = TextEngine::Instance();
+    const TextFit fit = engine.Fit(request);
+    const float before = engine.CaretOffset(request, static_cast<int>(editor_.ShownCaret()));
+    const float x = (request.box.x - fit.size.x) * AlignShare(request.style.align) + before;
     Node& caret = CaretNode();
-    caret.SetSizeDelta({caretWidth, label->Style().size * 1.2f});
+    caret.SetSizeDelta({caretWidth, fit.usedSize * 1.2f});
     caret.SetAnchoredPosition({x, 0});
     caret.GetComponent<InputCaret>()->SetTint(caretColor);
     ShowCaret(true);

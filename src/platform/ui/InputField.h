@@ -1,8 +1,8 @@
 #pragma once
 // A one-line text entry. A click focuses it; typed and composed text go in at the caret, which
-// blinks while focused. Enter or losing focus ends the edit; Escape ends it and restores the text
-// it had when the edit began. The text draws through a label child in plain mode, so that what a
-// player types is never read as markup.
+// blinks while focused. Enter, a press anywhere else or another field taking the keyboard ends the
+// edit; Escape ends it and restores the text it had when the edit began. The text draws through a label child
+// in plain mode, so that what a player types is never read as markup.
 
 #include <string>
 
@@ -22,7 +22,7 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     // A copy starts with no listeners: those of the original belong to the original's owners.
     InputField(const InputField& other);
 
-    // Made as a stretched child named "Text" when none is given by the time the field is created.
+    // Made as a stretched child named "Text" when none is given by the field's first frame.
     Weak<Label> textLabel;
     // Shown while the field is empty.
     Weak<Label> placeholder;
@@ -55,7 +55,7 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
 
   protected:
     void OnClicked(PointerEvent& event) override;
-    void OnCreate() override;
+    void OnBegin() override;
     void OnDeactivate() override;
     void OnFrame() override;
     void RemapAfterClone(const CloneMap& map) override;
@@ -67,12 +67,12 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     void PlaceCaret();
     void ShowCaret(bool shown);
     Node& CaretNode();
-    float ShownWidth(const std::string& text) const;
 
     EditableText editor_;
     bool focused_ = false;
     std::string textAtActivation_;
     std::uint64_t pressesSeen_ = 0;
+    bool pointerWasDown_ = false;
     float blinkClock_ = 0;
     Weak<Node> caret_;
 };

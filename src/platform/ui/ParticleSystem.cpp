@@ -136,6 +136,13 @@ void ParticleSystem::OnActivate() {
     if (playOnActivate) Play();
 }
 
+// Particles left from before would pop back into view when the node shows again.
+void ParticleSystem::OnDeactivate() {
+    Stop();
+    Clear();
+    Graphic::OnDeactivate();
+}
+
 void ParticleSystem::OnFrame() {
     if (IsAlive()) Simulate(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }

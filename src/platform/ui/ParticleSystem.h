@@ -88,6 +88,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Graphic> {
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
     void OnActivate() override;
+    void OnDeactivate() override;
     void OnFrame() override;
 
   private:

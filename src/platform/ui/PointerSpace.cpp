@@ -23,4 +23,10 @@ bool PointerOverNode(const Node& node, const PointerEvent& event) {
     return RectUtility::RectangleContainsScreenPoint(node, event.position, CameraFor(node, event));
 }
 
+float GrabOffset(const Node* handle, const PointerEvent& event, int axis) {
+    if (!handle || !PointerOverNode(*handle, event)) return 0;
+    const auto local = PointerInNode(*handle, event);
+    return local ? (*local)[axis] - handle->LocalRect().Center()[axis] : 0;
+}
+
 }  // namespace pk

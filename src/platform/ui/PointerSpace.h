@@ -13,5 +13,7 @@ class Node;
 
 std::optional<Vec2> PointerInNode(const Node& node, const PointerEvent& event);
 bool PointerOverNode(const Node& node, const PointerEvent& event);
+// How far from a handle's centre along the axis the finger holds it; 0 when it is not on the handle.
+float GrabOffset(const Node* handle, const PointerEvent& event, int axis);
 
 }  // namespace pk

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/PointerSpace.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace pk {
 
@@ -50,11 +51,15 @@ ScrollView::ScrollView(const ScrollView& other)
       elasticity(other.elasticity),
       inertia(other.inertia),
       decelerationRate(other.decelerationRate),
-      wheelStep(other.wheelStep) {}
+      wheelStep(other.wheelStep),
+      horizontalScrollbar(other.horizontalScrollbar),
+      verticalScrollbar(other.verticalScrollbar) {}
 
 void ScrollView::RemapAfterClone(const CloneMap& map) {
     map.Remap(content);
     map.Remap(viewport);
+    map.Remap(horizontalScrollbar);
+    map.Remap(verticalScrollbar);
 }
 
 Node& ScrollView::View() const {
@@ -165,6 +170,13 @@ void ScrollView::OnPointerDown(PointerEvent&) {
     StopMovement();
 }
 
+bool ScrollView::CatchGlide() {
+    constexpr float kVisibleSpeed = 150;  // design units a second
+    const bool gliding = !dragging_ && glm::length(velocity_) > kVisibleSpeed;
+    StopMovement();
+    return gliding;
+}
+
 void ScrollView::OnBeginDrag(PointerEvent& event) {
     if (!content || !IsActiveAndEnabled()) return;
     const auto point = ViewPoint(event);
@@ -259,6 +271,26 @@ void ScrollView::Step(float dt) {
     }
     previousPosition_ = node->AnchoredPosition();
     ReportIfChanged();
+    SyncBars();
+}
+
+void ScrollView::SyncBars() {
+    const Vec2 viewSize = ViewBounds().Size();
+    const Vec2 contentSize = ContentBounds().Size();
+    const Vec2 position = NormalizedPosition();
+    Scrollbar* bars[] = {horizontalScrollbar.Get(), verticalScrollbar.Get()};
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = bars[axis];
+        if (!bar) continue;
+        if (boundBars_[axis].Get() != bar) {
+            if (Scrollbar* old = boundBars_[axis].Get()) old->onValueChanged.Remove(boundIds_[axis]);
+            boundIds_[axis] = bar->onValueChanged.Add(
+                GetLifetime(), [this, axis](float value) { SetNormalizedAxis(axis, value); });
+            boundBars_[axis].Reset(bar);
+        }
+        bar->SetSize(contentSize[axis] > 0 ? viewSize[axis] / contentSize[axis] : 1);
+        bar->SetValueWithoutNotify(position[axis]);
+    }
 }
 
 void ScrollView::ReportIfChanged() {

@@ -4,6 +4,7 @@
 // edge (clamped). The mouse wheel scrolls it and is held at the edges. Positions are reported as
 // normalised values: 0 shows the left or bottom end of the content, 1 the right or top end.
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/core/Signal.h"
@@ -11,6 +12,8 @@
 #include "platform/scene/EventSystem.h"
 
 namespace pk {
+
+class Scrollbar;
 
 class ScrollView : public Cloneable<ScrollView>,
                    public PointerDownHandler,
@@ -38,6 +41,9 @@ class ScrollView : public Cloneable<ScrollView>,
     float decelerationRate = 0.135f;
     // Design units moved per notch of the wheel.
     float wheelStep = 60;
+    // Bars kept in step with the content; moving one scrolls the view.
+    Weak<Scrollbar> horizontalScrollbar;
+    Weak<Scrollbar> verticalScrollbar;
 
     // The normalised position, after every change of position or of the content's size.
     Signal<Vec2> onValueChanged;
@@ -53,6 +59,9 @@ class ScrollView : public Cloneable<ScrollView>,
     Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {0, 0}; }
+    // A finger that lands on a gliding list stops it; true when it was gliding visibly (the press
+    // then only catches the list and clicks nothing).
+    bool CatchGlide();
     bool Dragging() const { return dragging_; }
 
     // Advances the glide and the spring by dt seconds of real time; the frame does it itself.
@@ -83,6 +92,7 @@ class ScrollView : public Cloneable<ScrollView>,
     void MoveContentTo(Vec2 anchored);
     std::optional<Vec2> ViewPoint(const PointerEvent& event) const;
     void ReportIfChanged();
+    void SyncBars();
 
     Vec2 velocity_{0};
     bool dragging_ = false;
@@ -91,6 +101,8 @@ class ScrollView : public Cloneable<ScrollView>,
     Vec2 previousPosition_{0};
     std::optional<Vec2> reportedPosition_;
     Vec2 reportedContentSize_{0};
+    Weak<Scrollbar> boundBars_[2];
+    std::uint64_t boundIds_[2] = {0, 0};
 };
 
 }  // namespace pk

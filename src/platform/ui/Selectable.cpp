@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerSpace.h"
+#include "platform/ui/ScrollView.h"
 
 namespace pk {
 
@@ -51,7 +52,8 @@ void Selectable::OnPointerDown(PointerEvent& event) {
     if (!IsInteractable()) return;
     pressed_ = true;
     hovered_ = true;
-    dragged_ = false;
+    ScrollView* list = GetNode().GetComponentInParent<ScrollView>();
+    dragged_ = list && list->CatchGlide();
     event.used = true;
     ApplyState(false);
 }
@@ -59,7 +61,9 @@ void Selectable::OnPointerDown(PointerEvent& event) {
 void Selectable::OnPointerUp(PointerEvent& event) {
     if (!pressed_) return;
     pressed_ = false;
-    const bool click = !dragged_ && !event.dragging && IsInteractable() && ReleasedInside(event);
+    // Input blocked meanwhile, a drag, or a release that the window lost: no click.
+    const bool click = event.eligibleForClick && !event.dragging && !dragged_ &&
+                       !EventSystem::Instance().Blocked() && IsInteractable() && ReleasedInside(event);
     // A finger lifted is no longer over anything; a mouse stays.
     if (event.pointerId != 0) hovered_ = false;
     ApplyState(false);
@@ -126,6 +130,7 @@ void Selectable::OnDeactivate() {
 
 // Canvas groups can change without telling anyone, so the state is checked every frame.
 void Selectable::OnFrame() {
+    if (!targetGraphic && pressScale == 1 && scaleFactor_ == 1) return;  // nothing shows the state
     const State state = CurrentState();
     if (state != shownState_) ApplyState(false);
     if (useTint && fadeElapsed_ < fadeDuration) {

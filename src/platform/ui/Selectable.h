@@ -1,10 +1,11 @@
 #pragma once
-// Base of the widgets a finger presses: button, toggle, slider, input field. It keeps the visual
+// Base of the widgets a finger presses: button, toggle, slider, scroll bar, text field. It keeps the visual
 // state (normal, highlighted, pressed, disabled) and shows it through a tint of the target graphic,
 // a sprite swap on the target image and a small press scale. A press counts as a click only when
 // the finger went down on the widget, comes up over it and has not dragged past the threshold.
 // Drags that start on a widget which does not use them pass on to the nearest ancestor that
-// handles drags, so that a list of buttons in a scroll view still scrolls.
+// handles drags, so that a list of buttons in a scroll view still scrolls; a press that catches a
+// gliding list only stops it.
 
 #include <cstdint>
 
@@ -102,7 +103,7 @@ class Selectable : public Component,
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
-    bool dragged_ = false;
+    bool dragged_ = false;  // or the press only caught a gliding list: no click
     State shownState_ = State::Normal;
 
     // What the widget wrote last, so that a change by someone else becomes the new base.

@@ -64,14 +64,6 @@ void Slider::Set(float value, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-int Slider::Axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Slider::Reversed() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-}
-
 void Slider::OnActivate() {
     Selectable::OnActivate();
     UpdateVisuals();
@@ -108,12 +100,7 @@ Node* Slider::Track() const {
 void Slider::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);
     if (!IsInteractable()) return;
-    grabOffset_ = 0;
-    Node* handle = handleRect.Get();
-    if (handle && PointerOverNode(*handle, event)) {
-        if (auto local = PointerInNode(*handle, event))
-            grabOffset_ = (*local)[Axis()] - handle->LocalRect().Center()[Axis()];
-    }
+    grabOffset_ = GrabOffset(handleRect.Get(), event, Axis());
     FollowPointer(event);
 }
 

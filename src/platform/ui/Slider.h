@@ -5,12 +5,13 @@
 
 #include "platform/core/Signal.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/SlideDirection.h"
 
 namespace pk {
 
 class Slider : public Cloneable<Slider, Selectable> {
   public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     Slider() = default;
     // A copy starts with no listeners: those of the original belong to the original's owners.
@@ -49,8 +50,8 @@ class Slider : public Cloneable<Slider, Selectable> {
   private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;
-    int Axis() const;
-    bool Reversed() const;
+    int Axis() const { return AxisOf(direction_); }
+    bool Reversed() const { return IsReversed(direction_); }
     Node* Track() const;
     void FollowPointer(const PointerEvent& event);
     void UpdateVisuals();

@@ -103,6 +103,38 @@ TEST_F(InputFieldTest, EscapeRestoresTheTextOfTheStartOfTheEdit) {
     EXPECT_EQ(ends, std::vector<std::string>{"name:Ann"});
 }
 
+TEST_F(InputFieldTest, ALabelGivenByTheLayoutIsTheOnlyOne) {
+    Node& node = AddBox(canvas, "given", {400, 60}, {0, 200});
+    auto& given = node.AddComponent<InputField>();
+    given.textLabel.Reset(&node.AddChild("caption").AddComponent<Label>());
+    given.SetText("Ann");
+    Frame();
+    EXPECT_EQ(node.Find("Text"), nullptr);
+    EXPECT_EQ(given.textLabel->Text(), "Ann");
+    EXPECT_FALSE(given.textLabel->RichText());
+}
+
+TEST_F(InputFieldTest, ACloneEditsItsOwnLabelWithItsOwnCaret) {
+    field->SetText("Ann");
+    Tap(*field);  // the original has made its caret
+    Node& copy = canvas.AddChild(field->GetNode().Clone());
+    copy.SetAnchoredPosition({0, -200});
+    auto* cloned = copy.GetComponent<InputField>();
+    Frame();
+    EXPECT_FALSE(cloned->IsFocused());
+    EXPECT_EQ(cloned->textLabel->Text(), "Ann");
+    Tap(*cloned);
+    Type("e");
+    EXPECT_EQ(cloned->Text(), "Anne");
+    EXPECT_EQ(field->Text(), "Ann");
+    EXPECT_EQ(field->textLabel->Text(), "Ann");
+    const Node& label = cloned->textLabel->GetNode();
+    EXPECT_TRUE(label.IsChildOf(copy));
+    int carets = 0;
+    for (std::size_t i = 0; i < label.ChildCount(); ++i) carets += label.Child(i).Name() == "Caret";
+    EXPECT_EQ(carets, 1);
+}
+
 TEST_F(InputFieldTest, TypedMarkupStaysPlainText) {
     Tap(*field);
     Type("<color=red>x</color>");
@@ -155,6 +187,15 @@ TEST_F(InputFieldTest, PressingAnotherWidgetEndsTheEditButFocusFromItsClickStays
     Frame();
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ends, std::vector<std::string>{"name:Bo"});
+    EventSystem::Instance().PointerUp(at);
+    Frame();
+
+    Tap(*field);
+    Type("b");
+    EventSystem::Instance().PointerDown(ScreenAt(canvas, {-800, 400}));  // on nothing at all
+    Frame();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"name:Bo", "name:Bob"}));
 }
 
 TEST_F(InputFieldTest, TheCaretFollowsTheTextAndBlinks) {
@@ -179,6 +220,18 @@ TEST_F(InputFieldTest, TheCaretFollowsTheTextAndBlinks) {
     EXPECT_TRUE(Caret()->ActiveSelf());
     Press(Key::Enter);
     EXPECT_FALSE(Caret()->ActiveSelf());
+}
+
+TEST_F(InputFieldTest, InRightToLeftTextTheCaretEndsOnTheLeft) {
+    TextStyle style = field->textLabel->Style();
+    style.align = TextAlign::Left;
+    field->textLabel->SetStyle(style);
+    field->textLabel->SetLanguage("ar");
+    Tap(*field);
+    Type("دور");
+    EXPECT_NEAR(Caret()->AnchoredPosition().x, 0, 1);  // after the last letter, at the left end
+    Press(Key::Home);
+    EXPECT_GT(Caret()->AnchoredPosition().x, 20);  // before the first letter, at the right end
 }
 
 }  // namespace

@@ -87,6 +87,12 @@ TEST_F(ParticleSystemTest, MaximumStopAndClear) {
     EXPECT_TRUE(particles->IsAlive());
     particles->Clear();
     EXPECT_EQ(particles->ParticleCount(), 0);
+
+    particles->Play();
+    Run(1);
+    node.SetActive(false);  // hidden: nothing is left to pop back later
+    EXPECT_EQ(particles->ParticleCount(), 0);
+    EXPECT_FALSE(particles->IsPlaying());
 }
 
 TEST_F(ParticleSystemTest, StartValuesStayInTheirRangesAndASeedRepeats) {

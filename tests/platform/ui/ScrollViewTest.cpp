@@ -2,6 +2,7 @@
 
 #include "WidgetScene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 
 namespace pk {
@@ -152,6 +153,41 @@ TEST_F(ScrollViewTest, AHorizontalViewMovesOnlyAcross) {
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, -800 + 2 * scroll->wheelStep);
 }
 
+TEST_F(ScrollViewTest, AScrollbarShowsTheVisibleShareAndMovesTheView) {
+    Node& track = AddBox(canvas, "bar", {20, 300}, {250, 0});
+    Node& handle = AddBox(track, "handle", {0, 0});
+    auto& bar = track.AddComponent<Scrollbar>();
+    bar.handleRect.Reset(&handle);
+    scroll->verticalScrollbar.Reset(&bar);
+    scroll->Step(kFrame);
+    EXPECT_FLOAT_EQ(bar.Size(), 0.3f);
+    EXPECT_FLOAT_EQ(bar.Value(), 1);
+    EXPECT_FLOAT_EQ(handle.AnchorMin().y, 0.7f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().y, 1);
+
+    Wheel(-350 / scroll->wheelStep);
+    scroll->Step(kFrame);
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-5f);
+
+    bar.SetValue(0);  // moved from code, as a dialog does to show a chosen row
+    EXPECT_NEAR(Y(), 700, 1e-3f);
+    // The finger takes the handle where it is and pulls it up by half the free track.
+    scroll->Step(kFrame);
+    const Vec2 grip = ScreenAt(handle, {0, 10});
+    PointerEvent event = Pointer(grip, grip);
+    bar.OnPointerDown(event);
+    EXPECT_FLOAT_EQ(bar.Value(), 0);  // a press on the handle does not move it
+    event.position = grip + Vec2(0, 105);
+    bar.OnDrag(event);
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(Y(), 350, 0.1f);
+
+    bar.SetDirection(Scrollbar::Direction::TopToBottom);  // a bar that starts at the top
+    bar.SetValueWithoutNotify(0);
+    EXPECT_FLOAT_EQ(handle.AnchorMin().y, 0.7f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().y, 1);
+}
+
 // Through the event system: buttons in the list click on a tap and let a drag scroll the list.
 class ScrollListOfButtonsTest : public ScrollViewTest {
   protected:
@@ -229,6 +265,34 @@ TEST_F(ScrollListOfButtonsTest, ASliderInTheListKeepsItsDrags) {
     EXPECT_NEAR(slider.Value(), 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(Y(), 0);
     EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(ScrollListOfButtonsTest, APressEndedByABlockOrALostReleaseDoesNotClick) {
+    Press(Row(0));
+    EventSystem::Instance().PushBlock();  // an animation that must not be interrupted starts
+    Release(Row(0));
+    EventSystem::Instance().PopBlock();
+    Press(Row(1));
+    Press(Row(2));  // the window lost the release of the first press
+    EXPECT_TRUE(clicked.empty());
+    Release(Row(2));
+    EXPECT_EQ(clicked, std::vector<int>{2});
+}
+
+TEST_F(ScrollListOfButtonsTest, ATapOnAGlidingListStopsItWithoutClicking) {
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    scroll->SetVelocity({0, 2000});
+    Frame();
+    Press(Row(5));
+    const float caught = Y();
+    Release(Row(5));
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(scroll->Velocity(), Vec2(0));
+    Frames(5);
+    EXPECT_FLOAT_EQ(Y(), caught);
+    Press(Row(5));  // at rest, a tap clicks again
+    Release(Row(5));
+    EXPECT_EQ(clicked, std::vector<int>{5});
 }
 
 TEST_F(ScrollListOfButtonsTest, TheWheelReachesTheViewThroughItsButtons) {

@@ -83,6 +83,23 @@ TEST_F(ToggleGroupTest, OneOnAtATime) {
     EXPECT_EQ(group->ActiveToggle(), c);
 }
 
+TEST_F(ToggleGroupTest, TapsThroughTheEventSystemSwitchTabs) {
+    const auto tap = [](const Toggle& toggle) {
+        const Vec2 at = ScreenAt(toggle.GetNode(), {20, -30});  // off the checkmark, on the toggle
+        EventSystem::Instance().PointerDown(at);
+        EventSystem::Instance().PointerUp(at);
+        Frame();
+    };
+    c->GetNode().SetAnchoredPosition({0, -200});
+    b->GetNode().SetAnchoredPosition({0, 200});
+    Frame();
+    tap(*c);
+    tap(*c);
+    tap(*b);
+    EXPECT_EQ(States(), "010");
+    EXPECT_EQ(heard, "a- c+ c- b+ ");
+}
+
 TEST_F(ToggleGroupTest, AllowSwitchOffLetsTheLastOneGo) {
     group->allowSwitchOff = true;
     Click(*a);
