@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <string_view>
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
@@ -47,6 +49,15 @@ void SetIcon(SDL_Window* window, const std::string& path) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    // SDL falls back to an invisible driver when there is no display; a player must hear of it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (invisible && !options.hidden && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
