@@ -17,7 +17,8 @@ std::string lastError;
 
 spdlog::logger& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
-        auto made = std::make_shared<spdlog::logger>("pikora", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+        auto made =
+            std::make_shared<spdlog::logger>("pikora", std::make_shared<spdlog::sinks::stderr_sink_mt>());
         made->set_pattern("%H:%M:%S.%e %^%L%$ %v");
         made->set_level(spdlog::level::trace);
         return made;
@@ -27,19 +28,28 @@ spdlog::logger& Logger() {
 
 spdlog::level::level_enum ToSpd(Level l) {
     switch (l) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
-        case Level::Off: return spdlog::level::off;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
+        case Level::Off:
+            return spdlog::level::off;
     }
     return spdlog::level::info;
 }
 
 }  // namespace
 
-bool Enabled(Level l) { return l >= level.load(std::memory_order_relaxed); }
-void SetLevel(Level l) { level = l; }
+bool Enabled(Level l) {
+    return l >= level.load(std::memory_order_relaxed);
+}
+void SetLevel(Level l) {
+    level = l;
+}
 
 void Write(Level l, std::string_view line) {
     if (l == Level::Error) {
@@ -62,10 +72,16 @@ void Open(const std::string& filePath, std::size_t maxBytes) {
     }
 }
 
-void Close() { Logger().flush(); }
+void Close() {
+    Logger().flush();
+}
 
-int ErrorCount() { return errors.load(); }
-void ResetErrorCount() { errors = 0; }
+int ErrorCount() {
+    return errors.load();
+}
+void ResetErrorCount() {
+    errors = 0;
+}
 std::string LastError() {
     std::lock_guard lock(lastErrorMutex);
     return lastError;

@@ -37,10 +37,18 @@ Vec3 EulerFromQuat(Quat q) {
     return {wrap(x), wrap(y), wrap(z)};
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, Clamp01(t)); }
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
-Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::slerp(from, to, Clamp01(t));
+}
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
@@ -58,10 +66,14 @@ Color Color::FromHex(std::string_view hex) {
         for (std::size_t i = at; i < at + 2; ++i) {
             const char c = hex[i];
             value *= 16;
-            if (c >= '0' && c <= '9') value += c - '0';
-            else if (c >= 'a' && c <= 'f') value += c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') value += c - 'A' + 10;
-            else return -1;
+            if (c >= '0' && c <= '9')
+                value += c - '0';
+            else if (c >= 'a' && c <= 'f')
+                value += c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                value += c - 'A' + 10;
+            else
+                return -1;
         }
         return value;
     };

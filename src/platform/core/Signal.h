@@ -14,12 +14,14 @@ namespace pk {
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
     using Id = std::uint64_t;
 
     Id Add(Callback callback) { return AddEntry(std::move(callback), {}, false); }
-    Id Add(const Lifetime& owner, Callback callback) { return AddEntry(std::move(callback), owner.Watch(), true); }
+    Id Add(const Lifetime& owner, Callback callback) {
+        return AddEntry(std::move(callback), owner.Watch(), true);
+    }
     void Remove(Id id) {
         for (auto& entry : entries_)
             if (entry.id == id) entry.callback = nullptr;
@@ -51,7 +53,7 @@ public:
         if (--depth_ == 0) Compact();
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         Callback callback;

@@ -4,9 +4,13 @@
 
 namespace pk {
 
-void Time::SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
+void Time::SetTimeScale(float scale) {
+    timeScale_ = std::max(0.0f, scale);
+}
 
-void Time::SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+void Time::SetTargetFrameRate(int fps) {
+    targetFrameRate_ = fps;
+}
 
 void Time::Advance(double realDelta) {
     realDelta = std::max(0.0, realDelta);

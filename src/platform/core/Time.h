@@ -7,7 +7,7 @@
 namespace pk {
 
 class Time {
-public:
+  public:
     // Seconds of game time since the last frame: the real delta times the time scale.
     static float DeltaTime() { return deltaTime_; }
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
@@ -27,7 +27,7 @@ public:
     static void Advance(double realDelta);
     static void ResetForTests();
 
-private:
+  private:
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
     static inline double gameTime_ = 0;

@@ -8,7 +8,7 @@ namespace pk {
 
 // Shared flag that its owner clears on destruction. Copyable watchers see the change.
 class Lifetime {
-public:
+  public:
     Lifetime() : alive_(std::make_shared<bool>(true)) {}
     ~Lifetime() { *alive_ = false; }
     Lifetime(const Lifetime&) : alive_(std::make_shared<bool>(true)) {}
@@ -19,20 +19,20 @@ public:
     void End() { *alive_ = false; }
     bool Alive() const { return *alive_; }
 
-private:
+  private:
     std::shared_ptr<bool> alive_;
 };
 
 // A non-owning reference that knows when its target is gone.
 template <class T>
 class Weak {
-public:
+  public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     Weak(T* target) { Reset(target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : target_(other.target_), alive_(other.alive_) {}
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other)
+        : target_(other.target_), alive_(other.alive_) {}
 
     void Reset(T* target = nullptr) {
         target_ = target;
@@ -48,7 +48,7 @@ public:
     bool operator==(const Weak& o) const { return Get() == o.Get(); }
     bool operator==(const T* o) const { return Get() == o; }
 
-private:
+  private:
     template <class U>
     friend class Weak;
     T* target_ = nullptr;

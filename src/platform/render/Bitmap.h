@@ -10,7 +10,7 @@
 namespace pk {
 
 class Bitmap {
-public:
+  public:
     Bitmap(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -23,7 +23,7 @@ public:
     void LoadPremultipliedArgb(const std::uint8_t* data, int stride);
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t id_;

@@ -16,7 +16,7 @@ struct Vertex {
 };
 
 class MeshBuilder {
-public:
+  public:
     void Clear();
     // Adds a quad from lower-left, upper-left, upper-right, lower-right (clockwise on screen).
     void AddQuad(const Vertex& ll, const Vertex& ul, const Vertex& ur, const Vertex& lr);

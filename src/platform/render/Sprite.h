@@ -13,7 +13,7 @@ namespace pk {
 class SpriteSource;
 
 class Sprite {
-public:
+  public:
     Sprite() = default;
     // An SVG document from the assets (path relative to assets/), or its text.
     static Sprite FromSvgFile(const std::string& assetPath);
@@ -32,7 +32,7 @@ public:
     BitmapPtr RasterFor(int pixelWidth, int pixelHeight) const;
     bool operator==(const Sprite& o) const { return source_ == o.source_ && border_ == o.border_; }
 
-private:
+  private:
     std::shared_ptr<SpriteSource> source_;
     Vec4 border_{0};
 };

@@ -17,7 +17,7 @@ struct Ray {
 };
 
 class Camera : public Cloneable<Camera> {
-public:
+  public:
     float fieldOfView = 60;  // degrees, vertical
     bool orthographic = false;
     float orthographicSize = 540;  // half the view height in world units
@@ -38,13 +38,13 @@ public:
 
 // The window's size in pixels and its scale to design units; the app sets it.
 class Screen {
-public:
+  public:
     static int Width() { return width_; }
     static int Height() { return height_; }
     static float PixelDensity() { return density_; }
     static void Set(int width, int height, float density = 1);
 
-private:
+  private:
     static inline int width_ = 1920;
     static inline int height_ = 1080;
     static inline float density_ = 1;

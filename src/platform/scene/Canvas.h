@@ -12,7 +12,7 @@
 namespace pk {
 
 class Canvas : public Cloneable<Canvas> {
-public:
+  public:
     enum class Mode { Overlay, Camera };
 
     // The layers from bottom to top.
@@ -20,7 +20,7 @@ public:
     static int LayerIndex(std::string_view layer);
 
     Mode mode = Mode::Overlay;
-    Weak<pk::Camera> camera;   // Mode::Camera: the camera that projects it
+    Weak<pk::Camera> camera;     // Mode::Camera: the camera that projects it
     float planeDistance = 1000;  // Mode::Camera: the canvas plane's distance from the camera
     bool overrideSorting = false;
 
@@ -38,11 +38,11 @@ public:
     Canvas* RootCanvas();
     const pk::Camera* ProjectingCamera() const;
 
-protected:
+  protected:
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  private:
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
 };
@@ -50,18 +50,18 @@ private:
 // Scales a root canvas so that the design size fits the window: the canvas's rectangle is the
 // window in design units, matched between width (0) and height (1) as a blend in log space.
 class CanvasScaler : public Cloneable<CanvasScaler> {
-public:
+  public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 1;
     float Factor() const;
 
-protected:
+  protected:
     void OnLateFrame() override;
 };
 
 // Alpha, interaction and touch for a subtree.
 class CanvasGroup : public Cloneable<CanvasGroup> {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -75,7 +75,7 @@ public:
 
 // Clips the drawing and the touch of its subtree to its rectangle.
 class RectMask : public Cloneable<RectMask> {
-public:
+  public:
     // Screen rectangle of the mask in pixels (its corners' bounding box).
     Rect ScreenRect() const;
 };

@@ -21,7 +21,7 @@ class Node;
 class CloneMap;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
@@ -43,7 +43,7 @@ public:
     // After a clone: points references into the cloned subtree at their copies.
     virtual void RemapAfterClone(const CloneMap&) {}
 
-protected:
+  protected:
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnBegin() {}
@@ -55,7 +55,7 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
 
-private:
+  private:
     friend class Node;
     friend class World;
 
@@ -73,7 +73,7 @@ private:
 //   class Spin : public Cloneable<Spin> { ... };
 template <class Derived, class Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -35,53 +35,53 @@ struct PointerEvent {
 };
 
 class PointerDownHandler {
-public:
+  public:
     virtual ~PointerDownHandler() = default;
     virtual void OnPointerDown(PointerEvent& event) = 0;
 };
 class PointerUpHandler {
-public:
+  public:
     virtual ~PointerUpHandler() = default;
     virtual void OnPointerUp(PointerEvent& event) = 0;
 };
 class PointerClickHandler {
-public:
+  public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(PointerEvent& event) = 0;
 };
 class PointerEnterHandler {
-public:
+  public:
     virtual ~PointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEvent& event) = 0;
 };
 class PointerExitHandler {
-public:
+  public:
     virtual ~PointerExitHandler() = default;
     virtual void OnPointerExit(PointerEvent& event) = 0;
 };
 class BeginDragHandler {
-public:
+  public:
     virtual ~BeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEvent& event) = 0;
 };
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(PointerEvent& event) = 0;
 };
 class EndDragHandler {
-public:
+  public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(PointerEvent& event) = 0;
 };
 class ScrollHandler {
-public:
+  public:
     virtual ~ScrollHandler() = default;
     virtual void OnScroll(PointerEvent& event) = 0;
 };
 // Keyboard focus (input fields): text arrives as UTF-8, composed input as it is being composed.
 class TextInputHandler {
-public:
+  public:
     virtual ~TextInputHandler() = default;
     virtual void OnTextInput(const std::string& utf8) = 0;
     virtual void OnTextEditing(const std::string& composition, int cursor) = 0;
@@ -98,7 +98,7 @@ struct RaycastHit {
 };
 
 class EventSystem {
-public:
+  public:
     static EventSystem& Instance();
 
     // Pixels the finger must travel before a drag starts.
@@ -134,7 +134,7 @@ public:
     bool KeyHeld(int key) const;
     bool KeyPressedThisFrame(int key) const;
 
-private:
+  private:
     EventSystem();
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -16,7 +16,7 @@ struct MeshContext {
 };
 
 class Graphic : public Component {
-public:
+  public:
     Graphic() = default;
     Graphic(const Graphic& other) = default;
 
@@ -36,12 +36,12 @@ public:
     // Hit test in local space; the default is the node's rectangle.
     virtual bool HitTest(Vec2 localPoint) const;
 
-protected:
+  protected:
     virtual void BuildMesh(MeshBuilder& mesh, const MeshContext& context) = 0;
     void OnActivate() override;
     void OnDeactivate() override;
 
-private:
+  private:
     Color color_;
     MeshBuilder mesh_;
     bool meshDirty_ = true;
@@ -50,7 +50,7 @@ private:
 
 // Changes the mesh of the graphic on the same node after it is built (vertex effects, bends).
 class MeshModifier : public Component {
-public:
+  public:
     virtual void ModifyMesh(MeshBuilder& mesh) = 0;
     // Asks the node's graphic to rebuild.
     void SetGraphicDirty();

@@ -19,7 +19,7 @@ namespace pk {
 class Scene;
 
 class Node {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -152,7 +152,7 @@ public:
     void Destroy();
     bool IsDestroying() const { return destroying_; }
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Component;
@@ -195,7 +195,7 @@ private:
 
 // Old-to-new pointers of one clone, for RemapAfterClone.
 class CloneMap {
-public:
+  public:
     void Add(const void* original, void* copy) { map_[original] = copy; }
     template <class T>
     void Remap(Weak<T>& reference) const {
@@ -210,7 +210,7 @@ public:
         if (pointer && it != map_.end()) pointer = static_cast<T*>(it->second);
     }
 
-private:
+  private:
     std::unordered_map<const void*, void*> map_;
 };
 

@@ -17,7 +17,7 @@
 namespace pk {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
     Node& AddRoot(std::string name);
@@ -26,7 +26,7 @@ public:
     Node& Root(std::size_t index) const { return *roots_[index]; }
     Node* FindByTail(std::string_view tail) const;
 
-private:
+  private:
     friend class World;
     friend class Node;
     std::string name_;
@@ -34,7 +34,7 @@ private:
 };
 
 class World {
-public:
+  public:
     static World& Instance();
 
     Scene& CreateScene(std::string name);
@@ -67,7 +67,7 @@ public:
     std::size_t NodeCount() const;
     std::size_t ActiveComponentCount() const;
 
-private:
+  private:
     World();
     friend class Node;
     friend class Component;

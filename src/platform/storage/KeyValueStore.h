@@ -11,7 +11,7 @@
 namespace pk {
 
 class KeyValueStore {
-public:
+  public:
     // Opens (or creates) the store at `path`; an empty path keeps it in memory only.
     explicit KeyValueStore(std::string path);
     ~KeyValueStore();
@@ -32,7 +32,7 @@ public:
     static KeyValueStore& Main();
     static void SetMain(std::unique_ptr<KeyValueStore> store);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -7,7 +7,7 @@
 namespace pk {
 
 class Image : public Cloneable<Image, Graphic> {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -27,10 +27,10 @@ public:
 
     bool HitTest(Vec2 localPoint) const override;
 
-protected:
+  protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
 
-private:
+  private:
     Sprite sprite_;
     float fillAmount_ = 1;
 };

@@ -29,7 +29,7 @@ struct TextStyle {
 };
 
 class Label : public Cloneable<Label, Graphic> {
-public:
+  public:
     Label() { raycastTarget = false; }
 
     const std::string& Text() const { return text_; }
@@ -55,10 +55,10 @@ public:
     // The language whose fonts and direction the text uses; empty: the process's language.
     void SetLanguage(std::string code);
 
-protected:
+  protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
 
-private:
+  private:
     std::string text_;
     TextStyle style_;
     bool rich_ = true;
