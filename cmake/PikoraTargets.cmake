@@ -30,6 +30,8 @@ function(pikora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} pikora_test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}"
-                       ENVIRONMENT "PIKORA_ASSETS=${PROJECT_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+  # ENVIRONMENT first: an empty LABELS value would otherwise take the next keyword as its value.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES
+                       ENVIRONMENT "PIKORA_ASSETS=${PROJECT_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
+                       LABELS "${ARG_LABELS}")
 endfunction()

@@ -8,8 +8,8 @@ namespace {
 // One case: the follower's hand, the trick so far (leader first), and the cards that are legal.
 struct LegalCase {
     const char* name;
-    std::initializer_list<const char*> hand;
-    std::initializer_list<const char*> trick;
+    std::vector<const char*> hand;
+    std::vector<const char*> trick;
     const char* legal;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Game.h"
 #include "model/GameRuleCommon.h"
@@ -38,10 +39,11 @@ class MatchFixture : public ::testing::Test {
         game = std::make_unique<Game>();
         game->NewGame();
         GameRuleCommon::currentSuit = Suit::CLUBS;
+        game->currentTurn = Player::Player;
     }
 
     // Replaces the seat's hand (sorted into model order) and rebuilds the working sets.
-    void Hand(Player seat, std::initializer_list<const char*> cards) {
+    void Hand(Player seat, const std::vector<const char*>& cards) {
         auto& hand = game->playerCards[Index(seat)];
         hand.clear();
         for (const char* text : cards) C(text)->MoveTo(&hand);
