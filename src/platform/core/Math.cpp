@@ -15,21 +15,21 @@ Quat QuatFromEuler(Vec3 degrees) {
 }
 
 Vec3 EulerFromQuat(Quat q) {
-    // Inverse of y * x * z.
-    const Mat4 m = glm::mat4_cast(glm::normalize(q));
+    // Inverse of y * x * z: the rotation matrix has -sin x at row 1, column 2.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
+    const float cx = std::sqrt(m[2][0] * m[2][0] + m[2][2] * m[2][2]);
+    const float x = std::atan2(sx, cx);
     float y, z;
-    if (std::abs(sx) < 0.9999f) {
+    if (cx > 1e-6f) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
-    } else {
+    } else {  // x at +-90 degrees: y and z turn about the same axis, so all of it goes to y
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     }
     auto wrap = [](float radians) {
-        float d = glm::degrees(radians);
-        d = std::fmod(d, 360.0f);
+        float d = std::fmod(glm::degrees(radians), 360.0f);
         if (d < 0) d += 360.0f;
         if (d >= 360.0f) d -= 360.0f;
         return d;

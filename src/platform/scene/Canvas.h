@@ -4,6 +4,8 @@
 // Touch goes to the topmost canvas first. A nested canvas with overrideSorting sorts on its own.
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Camera.h"
@@ -37,14 +39,33 @@ class Canvas : public Cloneable<Canvas> {
     Canvas& SortingRoot();
     Canvas* RootCanvas();
     const pk::Camera* ProjectingCamera() const;
+    bool IsRoot() const;
+
+    // Places a root canvas for the current screen. Overlay: the canvas spans the window, its
+    // world units are pixels with the origin at the lower-left corner, and the canvas centre is
+    // the window centre. Camera: the canvas stands planeDistance in front of its camera, facing
+    // it, scaled so that one unit at local z = 0 shows as ScaleFactor pixels (negative z is
+    // nearer, larger). Nested canvases are left alone.
+    void Layout();
+    // Lays out every active root canvas and notices fields changed in place (mode, camera,
+    // planeDistance, overrideSorting, the camera's lens, group fields), moving the revision;
+    // the world calls it after each frame and the draw order before it is read.
+    static void LayoutRoots();
+    // Active canvases, in activation order.
+    static const std::vector<Canvas*>& All();
+    ~Canvas() override;
 
   protected:
     void OnActivate() override;
     void OnDeactivate() override;
 
   private:
+    using Seen = std::tuple<Mode, const pk::Camera*, float, bool, float, bool, float, float, float>;
+    Seen Fields() const;
+
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
+    Seen seen_{};
 };
 
 // Scales a root canvas so that the design size fits the window: the canvas's rectangle is the
@@ -62,15 +83,30 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
 // Alpha, interaction and touch for a subtree.
 class CanvasGroup : public Cloneable<CanvasGroup> {
   public:
+    // Set through the setters (or call World::Touch) so that the picture is redrawn.
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value);
+    void SetInteractable(bool value);
+    void SetBlocksRaycasts(bool value);
 
     // Products and conjunctions over the groups from the node up.
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
+
+    ~CanvasGroup() override;
+
+  protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+  private:
+    friend class Canvas;
+    std::tuple<float, bool, bool, bool> seen_{};
 };
 
 // Clips the drawing and the touch of its subtree to its rectangle.

@@ -31,6 +31,8 @@ struct PointerEvent {
     Weak<Node> pressed;  // the node whose handler took the down
     Weak<Node> dragged;
     const Camera* camera = nullptr;  // the camera of the hit canvas
+    Weak<Node> hit;                  // the node under the pointer now (topmost raycast target)
+    std::optional<Vec3> worldPoint;  // where the pointer meets that node's plane
     bool used = false;
 };
 
@@ -112,30 +114,48 @@ class EventSystem {
     void TextInput(std::string utf8);
     void TextEditing(std::string composition, int cursor);
     void KeyDown(int key);
-    // The back key (Esc, Android back).
+    void KeyUp(int key);
+    // The back key: the window sends Esc here, not to KeyDown.
     void Back();
     Signal<> onBack;
+
+    // Where the pointer that moved last stands (pixels, y up), as of the last dispatch, and whether
+    // any pointer is down; what a held card follows each frame.
+    Vec2 LastPointerPosition() const;
+    bool AnyPointerDown() const;
 
     // Applies queued input; called by the world at the start of a frame.
     void Dispatch();
 
-    // Topmost first.
+    // Topmost first. Graphics under a group that does not block raycasts, outside their masks,
+    // or showing their back with cullBackFace are not hit.
     std::vector<RaycastHit> RaycastAll(Vec2 position) const;
     std::optional<RaycastHit> Raycast(Vec2 position) const;
-    // True when a press at the node's visible centre would reach the node or one of its children.
+    // True when a press at the node's visible centre would reach the node or one of its children:
+    // false when the node is inactive, off screen, covered, clipped, under a group that is not
+    // interactable or does not block raycasts, or while input is blocked.
     bool Reachable(const Node& node) const;
+    // The screen point a finger would press for the node (its rectangle's centre), if on screen.
+    std::optional<Vec2> ScreenCenter(const Node& node) const;
 
     // While above zero no pointer input reaches any node (input blocks of uninterruptible phases).
     void PushBlock();
     void PopBlock();
     bool Blocked() const { return blockCount_ > 0; }
 
+    // Keyboard text goes to the handler until focus moves or its owner is gone (nullptr: nobody).
     void SetFocus(TextInputHandler* handler, const Lifetime* owner);
+    TextInputHandler* Focus() const;
     bool KeyHeld(int key) const;
     bool KeyPressedThisFrame(int key) const;
 
+    // Drops queued input, presses, focus, keys and blocks (tests, scene resets).
+    void Reset();
+
   private:
     EventSystem();
+    ~EventSystem();
+    void Apply(const void* input);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int blockCount_ = 0;

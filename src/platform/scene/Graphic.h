@@ -1,6 +1,8 @@
 #pragma once
 // A drawn component. It builds its mesh in local space when it is dirty; the draw list transforms,
 // projects and clips it, and the event system hit-tests it through the same projection.
+// BuildMesh writes vertex colours without the tint: the draw list multiplies them by the tint and
+// the groups' alpha (DrawItem::color), so that a tweened tint or alpha never rebuilds the mesh.
 
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
@@ -8,6 +10,7 @@
 
 namespace pk {
 
+class Camera;
 class Canvas;
 
 // Pixel facts the mesh may depend on (a picture is rasterised for the size it shows at).
@@ -46,6 +49,14 @@ class Graphic : public Component {
     MeshBuilder mesh_;
     bool meshDirty_ = true;
     float builtPixelsPerUnit_ = 0;
+};
+
+// A component beside a graphic that narrows where it takes touch (a spotlight lets touches through
+// its holes). False: the touch ignores this graphic and reaches what lies below.
+class RaycastFilter {
+  public:
+    virtual ~RaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vec2 screen, const Camera* camera) const = 0;
 };
 
 // Changes the mesh of the graphic on the same node after it is built (vertex effects, bends).

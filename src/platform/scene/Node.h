@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -169,6 +170,14 @@ class Node {
     void MarkTransformDirty();
     void RefreshActivation(bool parentActive);
     Rect ParentRect() const;
+    Vec2 AnchorReference() const;
+    Mat4 LocalMatrix() const;
+    void SetLocalMatrix(const Mat4& matrix);
+    // Takes this node out of its parent or scene; nullptr for a node that nothing in the world owns.
+    std::unique_ptr<Node> Detach();
+    std::vector<std::unique_ptr<Node>>* SiblingList() const;
+    bool PathEndsWith(std::string_view tail) const;
+    std::unique_ptr<Node> CloneInto(CloneMap& map, std::vector<Component*>& copies) const;
 
     std::string name_;
     Lifetime lifetime_;
@@ -193,25 +202,48 @@ class Node {
     mutable bool worldDirty_ = true;
 };
 
-// Old-to-new pointers of one clone, for RemapAfterClone.
+// Old-to-new pointers of one clone, for RemapAfterClone. Keys are most-derived addresses
+// (dynamic_cast<const void*>), so that a reference held through any base or interface matches.
 class CloneMap {
   public:
-    void Add(const void* original, void* copy) { map_[original] = copy; }
+    void Add(const Node* original, Node* copy) { map_[original] = {copy, nullptr}; }
+    void Add(const Component* original, Component* copy) {
+        map_[dynamic_cast<const void*>(original)] = {nullptr, copy};
+    }
+    // The copy of `original`, or nullptr when it lies outside the cloned subtree.
+    template <class T>
+    T* Find(const T* original) const {
+        if (!original) return nullptr;
+        auto it = map_.find(Key(original));
+        if (it == map_.end()) return nullptr;
+        if constexpr (std::is_base_of_v<Node, T>)
+            return static_cast<T*>(it->second.node);
+        else
+            return dynamic_cast<T*>(it->second.component);
+    }
+    // Leaves references to targets outside the subtree as they are.
     template <class T>
     void Remap(Weak<T>& reference) const {
-        if (T* target = reference.Get()) {
-            auto it = map_.find(static_cast<const void*>(target));
-            if (it != map_.end()) reference.Reset(static_cast<T*>(it->second));
-        }
+        if (T* copy = Find<T>(reference.Get())) reference.Reset(copy);
     }
     template <class T>
     void Remap(T*& pointer) const {
-        auto it = map_.find(static_cast<const void*>(pointer));
-        if (pointer && it != map_.end()) pointer = static_cast<T*>(it->second);
+        if (T* copy = Find<T>(pointer)) pointer = copy;
     }
 
   private:
-    std::unordered_map<const void*, void*> map_;
+    struct Copy {
+        Node* node;
+        Component* component;
+    };
+    template <class T>
+    static const void* Key(const T* p) {
+        if constexpr (std::is_polymorphic_v<T>)
+            return dynamic_cast<const void*>(p);
+        else
+            return static_cast<const void*>(p);
+    }
+    std::unordered_map<const void*, Copy> map_;
 };
 
 }  // namespace pk

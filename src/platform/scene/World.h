@@ -5,13 +5,16 @@
 //   3. routines resume, then tweens advance (a tween made this frame first moves next frame)
 //   4. OnLateFrame
 //   5. deferred destruction: OnDeactivate and OnRemove, then the memory is freed
-// After the frame the owner lays out canvases and builds the draw list when something changed.
+//   6. root canvases are placed for the window (Canvas::LayoutRoots)
+// After the frame the owner builds the draw list when Revision() moved. Step 3 runs whatever is
+// attached to onRoutines and then onTweens; the application attaches the runners.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Signal.h"
 #include "platform/scene/Node.h"
 
 namespace pk {
@@ -41,6 +44,8 @@ class World {
     // Unloads at the end of the frame; nodes kept across scenes stay.
     void UnloadScene(Scene& scene);
     Scene* FindScene(std::string_view name) const;
+    // The first node, over all scenes in order, whose path ends in `tail` (see Node::FindByTail).
+    Node* FindByTail(std::string_view tail) const;
     // Moves a root node into the scene that outlives all others.
     void KeepAcrossScenes(Node& root);
     Scene& KeptScene();
@@ -51,6 +56,11 @@ class World {
     void Frame(double realDelta);
     // Queues work for the end of the current frame (or the next one, outside a frame).
     void AtEndOfFrame(std::function<void()> work);
+    bool InFrame() const { return inFrame_; }
+
+    // Step 3 of the frame: the routine runner and then the tween runner attach here.
+    Signal<> onRoutines;
+    Signal<> onTweens;
 
     void SendAppPause(bool paused);
     void SendAppFocus(bool focused);
@@ -76,11 +86,19 @@ class World {
     void QueueDestroy(Node& node);
     void QueueDestroy(Component& component);
     void FlushDestroyed();
+    void Forget(Component& component);
+    void RunBegin();
+    void RunFrameHooks(bool late);
+    void DestroyNow(Node& node);
+    void RemoveNow(Component& component);
+    void UnloadNow(Scene& scene);
+    void ForEachLive(const std::function<void(Component&)>& call);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::uint64_t revision_ = 1;
+    bool inFrame_ = false;
 };
 
 }  // namespace pk

@@ -1,0 +1,248 @@
+#include "platform/scene/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
+
+namespace pk {
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+std::vector<CanvasGroup*>& Groups() {
+    static std::vector<CanvasGroup*> groups;
+    return groups;
+}
+
+template <class T>
+bool Refresh(T& seen, const T& now) {
+    if (seen == now) return false;
+    seen = now;
+    return true;
+}
+
+constexpr int kLayerCount = static_cast<int>(std::size(Canvas::kLayers));
+
+Canvas* ParentCanvas(const Canvas& canvas) {
+    const Node* parent = canvas.GetNode().Parent();
+    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+}  // namespace
+
+int Canvas::LayerIndex(std::string_view layer) {
+    for (int i = 0; i < kLayerCount; ++i)
+        if (layer == kLayers[i]) return i;
+    return -1;
+}
+
+void Canvas::SetSortingLayer(std::string layer) {
+    if (LayerIndex(layer) < 0) {
+        log::Warn("[Canvas] unknown sorting layer '{}' on '{}'; drawing it as Default", layer,
+                  GetNode().Path());
+    }
+    if (layer == sortingLayer_) return;
+    sortingLayer_ = std::move(layer);
+    World::Instance().Touch();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    World::Instance().Touch();
+}
+
+long long Canvas::SortKey() const {
+    const long long layer = std::max(0, LayerIndex(sortingLayer_));
+    return layer * (1LL << 32) + (static_cast<long long>(sortingOrder_) + (1LL << 31));
+}
+
+bool Canvas::IsRoot() const {
+    return ParentCanvas(*this) == nullptr;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    while (Canvas* up = ParentCanvas(*root)) root = up;
+    return root;
+}
+
+Canvas& Canvas::SortingRoot() {
+    Canvas* at = this;
+    while (!at->overrideSorting) {
+        Canvas* up = ParentCanvas(*at);
+        if (!up) break;
+        at = up;
+    }
+    return *at;
+}
+
+float Canvas::ScaleFactor() const {
+    Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
+    const auto* scaler = root->GetNode().GetComponent<CanvasScaler>();
+    return scaler && scaler->Enabled() ? scaler->Factor() : 1.0f;
+}
+
+const Camera* Canvas::ProjectingCamera() const {
+    const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
+    if (root->mode != Mode::Camera) return nullptr;
+    return root->camera.Get();
+}
+
+void Canvas::Layout() {
+    if (!IsRoot()) return;
+    Node& node = GetNode();
+    const float factor = ScaleFactor();
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node.SetPivot({0.5f, 0.5f});
+    node.SetSizeDelta(screen / factor);
+    const Camera* cam = ProjectingCamera();
+    if (!cam) {
+        node.SetWorldRotation(Quat(1, 0, 0, 0));
+        node.SetLocalScale(factor);
+        node.SetWorldPosition(Vec3(screen * 0.5f, 0));
+        return;
+    }
+    const Node& eye = cam->GetNode();
+    const Quat rotation = eye.WorldRotation();
+    const float visibleHeight = cam->orthographic
+                                    ? 2 * cam->orthographicSize
+                                    : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    node.SetWorldRotation(rotation);
+    node.SetLocalScale(factor * visibleHeight / screen.y);
+    node.SetWorldPosition(eye.WorldPosition() + rotation * Vec3(0, 0, planeDistance));
+}
+
+Canvas::Seen Canvas::Fields() const {
+    const pk::Camera* c = camera.Get();
+    return {mode,
+            c,
+            planeDistance,
+            overrideSorting,
+            c ? c->fieldOfView : 0,
+            c && c->orthographic,
+            c ? c->orthographicSize : 0,
+            c ? c->nearClip : 0,
+            c ? c->farClip : 0};
+}
+
+void Canvas::LayoutRoots() {
+    bool changed = false;
+    auto& all = Registry();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        changed = Refresh(all[i]->seen_, all[i]->Fields()) || changed;
+        if (all[i]->IsRoot()) all[i]->Layout();
+    }
+    for (CanvasGroup* g : Groups())
+        changed = Refresh(g->seen_, {g->alpha, g->interactable, g->blocksRaycasts, g->ignoreParentGroups}) ||
+                  changed;
+    if (changed) World::Instance().Touch();
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
+
+void Canvas::OnActivate() {
+    Registry().push_back(this);
+    if (IsRoot()) Layout();
+}
+
+void Canvas::OnDeactivate() {
+    std::erase(Registry(), this);
+}
+
+// A canvas freed without its hooks (a scene dropped outside the world) must not stay listed.
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
+
+float CanvasScaler::Factor() const {
+    const float w = static_cast<float>(Screen::Width()) / std::max(1.0f, referenceResolution.x);
+    const float h = static_cast<float>(Screen::Height()) / std::max(1.0f, referenceResolution.y);
+    const float blend = std::lerp(std::log2(w), std::log2(h), std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
+    return std::exp2(blend);
+}
+
+void CanvasScaler::OnLateFrame() {
+    if (auto* canvas = GetNode().GetComponent<Canvas>()) canvas->Layout();
+}
+
+namespace {
+
+template <class F>
+void ForGroups(const Node& node, F&& visit) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+        for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
+            auto* group = dynamic_cast<const CanvasGroup*>(&n->ComponentAt(i));
+            if (!group || !group->IsActiveAndEnabled() || group->IsDestroying()) continue;
+            visit(*group);
+            if (group->ignoreParentGroups) return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+void Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    World::Instance().Touch();
+}
+
+}  // namespace
+
+void CanvasGroup::OnActivate() {
+    Groups().push_back(this);
+    seen_ = {alpha, interactable, blocksRaycasts, ignoreParentGroups};
+}
+void CanvasGroup::OnDeactivate() {
+    std::erase(Groups(), this);
+}
+CanvasGroup::~CanvasGroup() {
+    std::erase(Groups(), this);
+}
+
+void CanvasGroup::SetAlpha(float value) {
+    Change(alpha, value);
+}
+void CanvasGroup::SetInteractable(bool value) {
+    Change(interactable, value);
+}
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+    Change(blocksRaycasts, value);
+}
+
+float CanvasGroup::AlphaAt(const Node& node) {
+    float alpha = 1;
+    ForGroups(node, [&alpha](const CanvasGroup& g) { alpha *= g.alpha; });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const Node& node) {
+    bool interactable = true;
+    ForGroups(node, [&interactable](const CanvasGroup& g) { interactable = interactable && g.interactable; });
+    return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
+    bool blocks = true;
+    ForGroups(node, [&blocks](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });
+    return blocks;
+}
+
+Rect RectMask::ScreenRect() const {
+    return RectUtility::ScreenRect(GetNode());
+}
+
+}  // namespace pk

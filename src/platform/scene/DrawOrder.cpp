@@ -1,0 +1,123 @@
+#include "platform/scene/DrawOrder.h"
+
+#include <algorithm>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
+
+namespace pk {
+
+struct DrawOrder::Walk {
+    long group = -1;
+    const Camera* camera = nullptr;
+    float pixelsPerUnit = 1;
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;
+};
+
+const DrawOrder& DrawOrder::Current() {
+    static DrawOrder order;
+    Canvas::LayoutRoots();
+    if (order.revision_ != World::Instance().Revision()) order.Rebuild();
+    return order;
+}
+
+void DrawOrder::Rebuild() {
+    World& world = World::Instance();
+    revision_ = world.Revision();
+    groupCount_ = 0;
+    open_.clear();
+    for (std::size_t s = 0; s < world.SceneCount(); ++s) {
+        Scene& scene = world.SceneAt(s);
+        for (std::size_t r = 0; r < scene.RootCount(); ++r) Visit(scene.Root(r), Walk{});
+    }
+    std::stable_sort(open_.begin(), open_.end(),
+                     [](const DrawCanvas& a, const DrawCanvas& b) { return a.sortKey < b.sortKey; });
+    canvases_.clear();
+    items_.clear();
+    for (DrawCanvas canvas : open_) {
+        auto& group = groups_[canvas.first];
+        canvas.first = items_.size();
+        canvas.count = group.size();
+        items_.insert(items_.end(), group.begin(), group.end());
+        canvases_.push_back(canvas);
+    }
+}
+
+std::size_t DrawOrder::OpenGroup(Canvas& canvas) {
+    const std::size_t index = groupCount_++;
+    if (groups_.size() <= index) groups_.emplace_back();
+    groups_[index].clear();
+    open_.push_back({&canvas, canvas.ProjectingCamera(), canvas.SortKey(), index, 0});
+    return index;
+}
+
+void DrawOrder::Visit(Node& node, Walk walk) {
+    if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
+    const std::size_t count = node.ComponentCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = node.ComponentAt(i);
+        if (!c.IsActiveAndEnabled() || c.IsDestroying()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(&c)) {
+            const bool root = canvas->IsRoot();
+            if (root) walk = Walk{};
+            if (root || canvas->overrideSorting) {
+                walk.group = static_cast<long>(OpenGroup(*canvas));
+                walk.camera = canvas->ProjectingCamera();
+                walk.pixelsPerUnit = canvas->ScaleFactor();
+            }
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(&c)) {
+            if (group->ignoreParentGroups) {
+                walk.alpha = group->alpha;
+                walk.interactable = group->interactable;
+                walk.blocksRaycasts = group->blocksRaycasts;
+            } else {
+                walk.alpha *= group->alpha;
+                walk.interactable = walk.interactable && group->interactable;
+                walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts;
+            }
+        } else if (auto* mask = dynamic_cast<RectMask*>(&c)) {
+            const Rect rect = mask->ScreenRect();
+            walk.clip = walk.clipped ? walk.clip.Intersection(rect) : rect;
+            walk.clipped = true;
+        }
+    }
+    if (walk.group >= 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
+            if (!graphic || !graphic->IsActiveAndEnabled() || graphic->IsDestroying()) continue;
+            DrawItem item;
+            item.graphic = graphic;
+            item.node = &node;
+            item.world = &node.LocalToWorld();
+            item.color = graphic->Tint();
+            item.color.a *= walk.alpha;
+            item.camera = walk.camera;
+            item.clipped = walk.clipped;
+            item.clip = walk.clip;
+            item.meshContext.pixelsPerUnit = walk.pixelsPerUnit;
+            item.visible = item.color.a > 0;
+            item.interactable = walk.interactable;
+            item.blocksRaycasts = walk.blocksRaycasts;
+            groups_[static_cast<std::size_t>(walk.group)].push_back(item);
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i), walk);
+}
+
+bool FacesAway(const Mat4& world, const Camera* camera) {
+    const Vec3 normal = glm::cross(Vec3(world[0]), Vec3(world[1]));  // +z of an unmirrored node
+    Vec3 view(0, 0, 1);
+    if (camera && !camera->orthographic)
+        view = Vec3(world[3]) - camera->GetNode().WorldPosition();
+    else if (camera)
+        view = camera->GetNode().Forward();
+    return glm::dot(normal, view) < 0;
+}
+
+}  // namespace pk

@@ -1,0 +1,85 @@
+#pragma once
+// The canvases and graphics in the order in which they draw, shared by the draw list and touch.
+//
+//   const DrawOrder& order = DrawOrder::Current();  // rebuilt when World::Revision() moved
+//   for (const DrawCanvas& canvas : order.Canvases())         // bottom to top
+//       for (const DrawItem& item : order.Items(canvas))      // bottom to top within it
+//           draw item.graphic->Mesh(item.meshContext) through *item.world and item.camera,
+//           vertex colours times item.color, clipped to item.clip when item.clipped
+//
+// A DrawCanvas is a sorting root: a root canvas or a nested one with overrideSorting, ordered by
+// sorting layer, then order, then hierarchy. A nested canvas without overrideSorting draws inside
+// its parent's list. Within a canvas, graphics follow the hierarchy (a later sibling on top).
+// Left out: inactive nodes, disabled graphics, graphics outside any canvas, and graphics whose
+// final alpha is 0 (they still take touch, so they are kept for hit tests: see `visible`).
+// Camera: nullptr means the overlay mapping, where world units are pixels (x right, y up, the
+// origin at the window's lower-left corner); otherwise project through camera->ViewMatrix() and
+// ProjectionMatrix(). Rebuilding allocates nothing once the vectors have grown.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Graphic.h"
+
+namespace pk {
+
+class Camera;
+class Canvas;
+class Node;
+
+struct DrawItem {
+    Graphic* graphic = nullptr;
+    Node* node = nullptr;
+    const Mat4* world = nullptr;  // the node's cached local-to-world matrix
+    Color color;                  // the tint with the groups' alpha multiplied in
+    const Camera* camera = nullptr;
+    bool clipped = false;
+    Rect clip;                // screen pixels, y up; meaningful when clipped
+    MeshContext meshContext;  // pixelsPerUnit: the canvas's scale factor; node scales are left
+                              // out, so that a tweened scale never rasterises again
+    bool visible = true;      // false when the final alpha is 0: skip drawing
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+struct DrawCanvas {
+    Canvas* canvas = nullptr;
+    const Camera* camera = nullptr;
+    long long sortKey = 0;
+    std::size_t first = 0;  // range in the item list
+    std::size_t count = 0;
+};
+
+class DrawOrder {
+  public:
+    // The shared order, rebuilt first when the world changed since the last call.
+    static const DrawOrder& Current();
+
+    void Rebuild();
+    const std::vector<DrawCanvas>& Canvases() const { return canvases_; }
+    std::span<const DrawItem> Items(const DrawCanvas& canvas) const {
+        return {items_.data() + canvas.first, canvas.count};
+    }
+    std::span<const DrawItem> AllItems() const { return items_; }
+    std::uint64_t BuiltRevision() const { return revision_; }
+
+  private:
+    struct Walk;
+    void Visit(Node& node, Walk walk);
+    std::size_t OpenGroup(Canvas& canvas);
+
+    std::vector<DrawCanvas> canvases_;
+    std::vector<DrawItem> items_;
+    std::vector<std::vector<DrawItem>> groups_;  // one per sorting root while walking; reused
+    std::vector<DrawCanvas> open_;
+    std::size_t groupCount_ = 0;
+    std::uint64_t revision_ = 0;
+};
+
+// True when the front of a flat node (the side it shows unrotated) looks away from the camera;
+// a mirrored node shows its back. The overlay mapping looks along +z.
+bool FacesAway(const Mat4& world, const Camera* camera);
+
+}  // namespace pk

@@ -1,0 +1,129 @@
+#include "platform/tween/SequenceTween.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace pk {
+
+SequenceTween::SequenceTween() {
+    ease = Ease::Linear;
+}
+
+bool SequenceTween::CanNest(const Tween& child) {
+    return !child.Nested() && !child.Started() && !child.Dead();
+}
+
+void SequenceTween::Add(float at, std::shared_ptr<Tween> child) {
+    if (!Open() || !child || !CanNest(*child) || child.get() == this) {
+        log::Warn("[Tween] a tween can join a sequence only once, before either starts");
+        return;
+    }
+    child->parent_ = this;
+    lastStart_ = at;
+    duration_ = std::max(duration_, at + child->FullDuration());
+    auto place = std::upper_bound(entries_.begin(), entries_.end(), at,
+                                  [](float t, const Entry& e) { return t < e.start; });
+    entries_.insert(place, Entry{at, std::move(child), {}});
+}
+
+void SequenceTween::Append(std::shared_ptr<Tween> child) {
+    Add(duration_, std::move(child));
+}
+void SequenceTween::Join(std::shared_ptr<Tween> child) {
+    Add(lastStart_, std::move(child));
+}
+void SequenceTween::Insert(float at, std::shared_ptr<Tween> child) {
+    Add(std::max(0.0f, at), std::move(child));
+}
+
+void SequenceTween::AppendInterval(float seconds) {
+    if (!Open()) return;
+    lastStart_ = duration_;
+    duration_ += std::max(0.0f, seconds);
+}
+
+void SequenceTween::InsertInterval(float at, float seconds) {
+    if (!Open() || seconds <= 0) return;
+    for (auto& entry : entries_)
+        if (entry.start >= at) entry.start += seconds;
+    if (lastStart_ >= at) lastStart_ += seconds;
+    duration_ = std::max(duration_, at) + seconds;
+}
+
+void SequenceTween::AppendCallback(Callback callback) {
+    InsertCallback(duration_, std::move(callback));
+}
+
+void SequenceTween::InsertCallback(float at, Callback callback) {
+    if (!Open()) return;
+    at = std::max(0.0f, at);
+    duration_ = std::max(duration_, at);
+    auto place = std::upper_bound(entries_.begin(), entries_.end(), at,
+                                  [](float t, const Entry& e) { return t < e.start; });
+    entries_.insert(place, Entry{at, nullptr, std::move(callback)});
+}
+
+void SequenceTween::Render(float time) {
+    if (time >= cursor_)
+        RenderForward(time);
+    else
+        RenderBackward(time, true);
+    cursor_ = time;
+}
+
+void SequenceTween::RenderForward(float time) {
+    // Index loop: a callback may kill this sequence, which only marks it dead.
+    for (std::size_t i = 0; i < entries_.size() && !Dead(); ++i) {
+        Entry& entry = entries_[i];
+        if (entry.start > time) break;
+        if (!entry.tween) {
+            if (!entry.fired) {
+                entry.fired = true;
+                Call(entry.callback, "sequence");
+            }
+            continue;
+        }
+        Tween& child = *entry.tween;
+        if (child.Dead()) continue;
+        if (child.Completed() && child.Position() >= time - entry.start) continue;
+        child.Goto(time - entry.start);
+    }
+}
+
+void SequenceTween::RenderBackward(float time, bool fireCallbacks) {
+    for (std::size_t i = entries_.size(); i-- > 0 && !Dead();) {
+        Entry& entry = entries_[i];
+        if (!entry.tween) {
+            if (fireCallbacks && entry.start >= time && !entry.fired) {
+                entry.fired = true;
+                Call(entry.callback, "sequence");
+            }
+            continue;
+        }
+        Tween& child = *entry.tween;
+        if (child.Dead() || !child.Started()) continue;
+        child.Goto(std::clamp(time - entry.start, 0.0f, child.FullDuration()));
+    }
+}
+
+void SequenceTween::BeginCycle(int cycle) {
+    for (auto& entry : entries_) entry.fired = false;
+    if (loopType == LoopType::Restart) {
+        RenderBackward(0, false);
+    }
+    cursor_ = loopType == LoopType::Yoyo && cycle % 2 == 1 ? duration_ : 0;
+    if (loopType == LoopType::Incremental) OnIncrement();
+}
+
+void SequenceTween::OnIncrement() {
+    for (auto& entry : entries_)
+        if (entry.tween) entry.tween->OnIncrement();
+}
+
+void SequenceTween::DisposeChildren(bool silent) {
+    for (auto& entry : entries_)
+        if (entry.tween) entry.tween->Dispose(silent);
+}
+
+}  // namespace pk

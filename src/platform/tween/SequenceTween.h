@@ -1,0 +1,57 @@
+#pragma once
+// A timeline of nested tweens, intervals and callbacks. Appended steps run one after the other,
+// a joined step starts with the step appended before it, an inserted step or callback starts at a
+// given time. Children are rendered in the order of their start times (ties in the order they
+// were added), so a step that follows another on the same value reads the value the first left.
+
+#include <memory>
+#include <vector>
+
+#include "platform/tween/Tween.h"
+
+namespace pk {
+
+class SequenceTween : public Tween {
+  public:
+    SequenceTween();
+
+    void Append(std::shared_ptr<Tween> child);
+    void Join(std::shared_ptr<Tween> child);
+    void Insert(float at, std::shared_ptr<Tween> child);
+    void AppendInterval(float seconds);
+    // Pushes everything that starts at or after `at` later by `seconds`.
+    void InsertInterval(float at, float seconds);
+    void AppendCallback(Callback callback);
+    void InsertCallback(float at, Callback callback);
+
+    float CycleDuration() const override { return duration_; }
+    // True when a tween may still be added: a sequence is fixed once it starts.
+    bool Open() const { return !Started(); }
+    // A tween can be nested once, before it starts, and never into itself.
+    static bool CanNest(const Tween& child);
+
+  protected:
+    void Render(float time) override;
+    void BeginCycle(int cycle) override;
+    void OnIncrement() override;
+    void DisposeChildren(bool silent) override;
+
+  private:
+    struct Entry {
+        float start;
+        std::shared_ptr<Tween> tween;  // null for a callback
+        Callback callback;
+        bool fired = false;
+    };
+    void Add(float at, std::shared_ptr<Tween> child);
+    void RenderForward(float time);
+    // Callbacks fire on a played backwards pass (yoyo), not on a rewind for a restart.
+    void RenderBackward(float time, bool fireCallbacks);
+
+    std::vector<Entry> entries_;  // sorted by start, stable
+    float duration_ = 0;
+    float lastStart_ = 0;
+    float cursor_ = 0;
+};
+
+}  // namespace pk

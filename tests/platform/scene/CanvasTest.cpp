@@ -1,0 +1,94 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "SceneFixture.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Node.h"
+
+namespace pk {
+namespace {
+
+class CanvasTest : public test::SceneTest {
+  protected:
+    Canvas& MakeCanvas(Canvas::Mode mode) {
+        Node& root = scene->AddRoot("Canvas");
+        root.AddComponent<CanvasScaler>();
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.mode = mode;
+        return canvas;
+    }
+    Camera& MakeCamera() {
+        Node& eye = scene->AddRoot("Camera");
+        eye.SetLocalPosition({0, 0, -1000});
+        return eye.AddComponent<Camera>();
+    }
+};
+
+void ExpectNear(Vec2 a, Vec2 b, float tolerance = 0.01f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+}
+
+TEST_F(CanvasTest, ScalerMatchesWidthOrHeightInLogSpace) {
+    Node& root = scene->AddRoot("c");
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    Screen::Set(1920 * 2, 1080, 1);
+    scaler.matchWidthOrHeight = 0;
+    EXPECT_FLOAT_EQ(scaler.Factor(), 2);
+    scaler.matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(scaler.Factor(), 1);
+    scaler.matchWidthOrHeight = 0.5f;
+    EXPECT_FLOAT_EQ(scaler.Factor(), std::sqrt(2.0f));
+}
+
+TEST_F(CanvasTest, OverlayCanvasPutsTheOriginAtTheWindowCentreInScaledPixels) {
+    Screen::Set(960, 540, 1);
+    Canvas& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Node& box = canvas.GetNode().AddChild("box");
+    box.SetAnchoredPosition({100, -50});
+    Frame();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.5f);
+    EXPECT_EQ(canvas.GetNode().Size(), Vec2(1920, 1080));
+    ExpectNear(RectUtility::WorldToScreenPoint(nullptr, box.WorldPosition()), {480 + 50, 270 - 25});
+    Node& corner = canvas.GetNode().AddChild("corner");
+    corner.SetAnchor({1, 1});
+    ExpectNear(RectUtility::WorldToScreenPoint(nullptr, corner.WorldPosition()), {960, 540});
+}
+
+TEST_F(CanvasTest, CameraCanvasShowsOneUnitAsScaleFactorPixelsAtZeroAndNearerIsLarger) {
+    Camera& camera = MakeCamera();
+    Canvas& canvas = MakeCanvas(Canvas::Mode::Camera);
+    canvas.camera.Reset(&camera);
+    canvas.planeDistance = 800;
+    Node& card = canvas.GetNode().AddChild("card");
+    card.SetSizeDelta({100, 100});
+    auto screenOf = [&](Vec3 world) { return RectUtility::WorldToScreenPoint(&camera, world); };
+    for (Vec2 window : {Vec2(1920, 1080), Vec2(960, 540), Vec2(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::Set(static_cast<int>(window.x), static_cast<int>(window.y));
+        card.SetLocalPosition({200, 100, 0});
+        Frame();
+        const float factor = canvas.ScaleFactor();
+        EXPECT_FLOAT_EQ(factor, window.y / 1080);
+        ExpectNear(screenOf(card.WorldPosition()), window * 0.5f + Vec2(200, 100) * factor);
+        auto corners = card.WorldCorners();
+        EXPECT_NEAR(screenOf(corners[2]).x - screenOf(corners[0]).x, 100 * factor, 0.01f);
+        card.SetLocalPosition({200, 100, -200});
+        corners = card.WorldCorners();
+        EXPECT_GT(screenOf(corners[2]).x - screenOf(corners[0]).x, 100 * factor * 1.2f);
+    }
+}
+
+TEST_F(CanvasTest, CanvasesOfASceneDroppedOutsideTheWorldLeaveTheRegistry) {
+    {
+        Scene loose("Loose");
+        Node& root = loose.AddRoot("c");
+        root.AddComponent<Canvas>();
+        root.AddComponent<CanvasGroup>();
+        EXPECT_EQ(Canvas::All().size(), 1u);
+    }
+    EXPECT_TRUE(Canvas::All().empty());
+    Frame();  // lays out the registered canvases: must not touch the freed one
+}
+
+}  // namespace
+}  // namespace pk

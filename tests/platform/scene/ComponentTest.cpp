@@ -1,0 +1,304 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/scene/Node.h"
+#include "support/ExpectLog.h"
+
+namespace pk {
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public Cloneable<Probe> {
+  public:
+    explicit Probe(std::string name = "p") : tag(std::move(name)) {}
+    std::string tag;
+    std::function<void(Probe&)> onCreate, onFrame;
+
+  protected:
+    void Log(const char* hook) { calls.push_back(tag + "." + hook); }
+    void OnCreate() override {
+        Log("create");
+        if (onCreate) onCreate(*this);
+    }
+    void OnActivate() override { Log("activate"); }
+    void OnBegin() override { Log("begin"); }
+    void OnFrame() override {
+        Log("frame");
+        if (onFrame) onFrame(*this);
+    }
+    void OnLateFrame() override { Log("late"); }
+    void OnDeactivate() override { Log("deactivate"); }
+    void OnRemove() override { Log("remove"); }
+};
+
+class ComponentTest : public test::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        calls.clear();
+    }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(ComponentTest, HooksRunInTheDocumentedOrderAcrossALifetime) {
+    Node& node = scene->AddRoot("a");
+    Probe& probe = node.AddComponent<Probe>();
+    EXPECT_EQ(Take(), (Calls{"p.create", "p.activate"}));
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"p.begin", "p.frame", "p.late"}));
+    node.SetActive(false);
+    node.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"p.deactivate", "p.activate", "p.frame", "p.late"}));
+    probe.Destroy();
+    EXPECT_EQ(Take(), Calls{});
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"p.frame", "p.late", "p.deactivate", "p.remove"}));
+    EXPECT_EQ(World::Instance().ActiveComponentCount(), 0u);
+}
+
+TEST_F(ComponentTest, InactiveNodeDelaysCreationAndDisabledComponentIsCreatedButNotActivated) {
+    Node& node = scene->AddRoot("a");
+    node.SetActive(false);
+    Probe& probe = node.AddComponent<Probe>();
+    probe.SetEnabled(false);
+    EXPECT_EQ(Take(), Calls{});
+    node.SetActive(true);
+    EXPECT_EQ(Take(), Calls{"p.create"});
+    Frame();
+    EXPECT_EQ(Take(), Calls{});
+    probe.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"p.activate", "p.begin", "p.frame", "p.late"}));
+}
+
+TEST_F(ComponentTest, ComponentAddedDuringFrameBeginsNextFrameAndFramesRunInActivationOrder) {
+    Node& node = scene->AddRoot("a");
+    Probe& first = node.AddComponent<Probe>("1");
+    node.AddComponent<Probe>("2");
+    bool added = false;
+    first.onFrame = [&](Probe& self) {
+        if (!std::exchange(added, true)) self.GetNode().AddComponent<Probe>("3");
+    };
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"1.begin", "2.begin", "1.frame", "3.create", "3.activate", "2.frame", "1.late",
+                             "2.late"}));
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"3.begin", "1.frame", "2.frame", "3.frame", "1.late", "2.late", "3.late"}));
+}
+
+TEST_F(ComponentTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+    Node& node = scene->AddRoot("a");
+    Probe& bad = node.AddComponent<Probe>("bad");
+    node.AddComponent<Probe>("good");
+    bad.onFrame = [](Probe&) { throw std::runtime_error("boom"); };
+    Take();
+    test::ExpectErrors(1);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"bad.begin", "good.begin", "bad.frame", "good.frame", "bad.late", "good.late"}));
+}
+
+TEST_F(ComponentTest, NodeDestructionIsDeferredAndWeakHandlesEmptyAfterwards) {
+    Node& parent = scene->AddRoot("parent");
+    Node& child = parent.AddChild("child");
+    child.AddComponent<Probe>("c");
+    Weak<Node> weakParent(&parent), weakChild(&child);
+    Weak<Probe> weakProbe(child.GetComponent<Probe>());
+    Take();
+    parent.Destroy();
+    EXPECT_TRUE(parent.IsDestroying());
+    EXPECT_TRUE(weakChild);
+    EXPECT_EQ(World::Instance().NodeCount(), 2u);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"c.begin", "c.frame", "c.late", "c.deactivate", "c.remove"}));
+    EXPECT_FALSE(weakParent);
+    EXPECT_FALSE(weakChild);
+    EXPECT_FALSE(weakProbe);
+    EXPECT_EQ(World::Instance().NodeCount(), 0u);
+}
+
+TEST_F(ComponentTest, ComponentThatNeverWasCreatedIsNotRemoved) {
+    Node& node = scene->AddRoot("a");
+    node.SetActive(false);
+    node.AddComponent<Probe>();
+    node.Destroy();
+    Frame();
+    EXPECT_EQ(Take(), Calls{});
+}
+
+TEST_F(ComponentTest, OnCreateMayDestroyItsOwnNode) {
+    Node& stage = scene->AddRoot("stage");
+    stage.SetActive(false);
+    Probe& probe = stage.AddComponent<Probe>("s");
+    probe.onCreate = [](Probe& self) { self.GetNode().Destroy(); };
+    Weak<Node> weak(&stage);
+    stage.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(),
+              (Calls{"s.create", "s.activate", "s.begin", "s.frame", "s.late", "s.deactivate", "s.remove"}));
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(ComponentTest, ChildKeptAcrossScenesFromItsOnCreateDoesNotStrandItsSiblings) {
+    Node& parent = scene->AddRoot("parent");
+    parent.SetActive(false);
+    Node& first = parent.AddChild("first");
+    first.AddComponent<Probe>("1").onCreate = [](Probe& self) {
+        World::Instance().KeepAcrossScenes(self.GetNode());
+    };
+    Node& second = parent.AddChild("second");
+    second.AddComponent<Probe>("2");
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"1.create", "1.activate", "2.create", "2.activate"}));
+    EXPECT_TRUE(second.ActiveInHierarchy());
+    EXPECT_EQ(first.OwnerScene(), &World::Instance().KeptScene());
+    EXPECT_EQ(first.Parent(), nullptr);
+}
+
+TEST_F(ComponentTest, ActivationChangesOnlyWhenTheValueDiffers) {
+    Node& node = scene->AddRoot("a");
+    Probe& probe = node.AddComponent<Probe>();
+    Take();
+    const auto before = World::Instance().Revision();
+    node.SetActive(true);
+    probe.SetEnabled(true);
+    EXPECT_EQ(Take(), Calls{});
+    EXPECT_EQ(World::Instance().Revision(), before);
+}
+
+TEST_F(ComponentTest, ChildOfInactiveParentStaysInactiveUntilTheParentWakes) {
+    Node& parent = scene->AddRoot("parent");
+    Node& child = parent.AddChild("child");
+    child.AddComponent<Probe>("c");
+    parent.SetActive(false);
+    child.SetActive(false);
+    child.SetActive(true);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    Take();
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), Calls{"c.activate"});
+}
+
+TEST_F(ComponentTest, UnloadingASceneKeepsNodesMovedAcross) {
+    World& world = World::Instance();
+    Scene& level = world.CreateScene("Level");
+    Node& kept = level.AddRoot("kept");
+    kept.AddComponent<Probe>("k");
+    level.AddRoot("gone").AddComponent<Probe>("g");
+    world.KeepAcrossScenes(kept);
+    Take();
+    world.UnloadScene(level);
+    Frame();
+    auto got = Take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "g.remove"), got.end());
+    EXPECT_EQ(std::find(got.begin(), got.end(), "k.remove"), got.end());
+    EXPECT_EQ(world.FindScene("Level"), nullptr);
+    EXPECT_EQ(kept.OwnerScene(), &world.KeptScene());
+    EXPECT_TRUE(kept.ActiveInHierarchy());
+}
+
+class AppListener : public Component {
+  public:
+    std::vector<std::string> heard;
+
+  protected:
+    void OnAppPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnAppFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void OnAppQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(ComponentTest, AppHooksReachEveryLiveComponentEvenDisabledOrInKeptScenes) {
+    World& world = World::Instance();
+    auto& plain = scene->AddRoot("plain").AddComponent<AppListener>();
+    auto& disabled = scene->AddRoot("disabled").AddComponent<AppListener>();
+    disabled.SetEnabled(false);
+    Node& keptNode = scene->AddRoot("kept");
+    auto& kept = keptNode.AddComponent<AppListener>();
+    world.KeepAcrossScenes(keptNode);
+    Node& dying = scene->AddRoot("dying");
+    auto& doomed = dying.AddComponent<AppListener>();
+    dying.Destroy();
+    world.SendAppPause(true);
+    world.SendAppFocus(false);
+    world.SendAppQuit();
+    const Calls all{"pause", "blur", "quit"};
+    EXPECT_EQ(plain.heard, all);
+    EXPECT_EQ(disabled.heard, all);
+    EXPECT_EQ(kept.heard, all);
+    EXPECT_TRUE(doomed.heard.empty());
+}
+
+TEST_F(ComponentTest, DestroyedComponentLeavesItsNodeAndNothingLeaks) {
+    World& world = World::Instance();
+    Node& node = scene->AddRoot("a");
+    Probe& probe = node.AddComponent<Probe>("x");
+    node.AddComponent<Probe>("y");
+    for (int i = 0; i < 50; ++i) node.AddChild("child").AddComponent<Probe>("c");
+    EXPECT_EQ(world.ActiveComponentCount(), 52u);
+    probe.Destroy();
+    EXPECT_EQ(node.GetComponent<Probe>()->tag, "y");  // a destroying component is not found
+    Frame();
+    EXPECT_EQ(node.ComponentCount(), 1u);
+    EXPECT_EQ(world.ActiveComponentCount(), 51u);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) node.Child(i).Destroy();
+    Frame();
+    EXPECT_EQ(world.NodeCount(), 1u);
+    EXPECT_EQ(world.ActiveComponentCount(), 1u);
+}
+
+class Clicker : public Cloneable<Clicker>, public PointerClickHandler {
+  public:
+    void OnPointerClick(PointerEvent&) override {}
+};
+
+class Holder : public Cloneable<Holder> {
+  public:
+    Weak<Node> target;
+    Weak<Probe> probe;
+    Node* raw = nullptr;
+    PointerClickHandler* handler = nullptr;  // through a second base: another address
+    void RemapAfterClone(const CloneMap& map) override {
+        map.Remap(target);
+        map.Remap(probe);
+        map.Remap(raw);
+        map.Remap(handler);
+    }
+};
+
+TEST_F(ComponentTest, CloneCopiesTheSubtreeAndRemapsReferencesInsideIt) {
+    Node& outside = scene->AddRoot("outside");
+    Node& original = scene->AddRoot("card");
+    Node& face = original.AddChild("face");
+    face.AddComponent<Probe>("f");
+    face.SetAnchoredPosition({5, 6});
+    auto& holder = original.AddComponent<Holder>();
+    holder.target.Reset(&face);
+    holder.probe.Reset(face.GetComponent<Probe>());
+    holder.raw = &outside;
+    holder.handler = &face.AddComponent<Clicker>();
+    Take();
+    std::unique_ptr<Node> copy = original.Clone();
+    EXPECT_EQ(Take(), Calls{});  // not in a scene yet
+    Node& placed = scene->AddRoot(std::move(copy));
+    EXPECT_EQ(Take(), (Calls{"f.create", "f.activate"}));
+    auto* copied = placed.GetComponent<Holder>();
+    ASSERT_NE(copied, nullptr);
+    Node* copiedFace = placed.Find("face");
+    ASSERT_NE(copiedFace, nullptr);
+    EXPECT_NE(copiedFace, &face);
+    EXPECT_EQ(copied->target.Get(), copiedFace);
+    EXPECT_EQ(copied->probe.Get(), copiedFace->GetComponent<Probe>());
+    EXPECT_EQ(copied->raw, &outside);
+    EXPECT_EQ(copied->handler, static_cast<PointerClickHandler*>(copiedFace->GetComponent<Clicker>()));
+    EXPECT_EQ(copiedFace->AnchoredPosition(), Vec2(5, 6));
+}
+
+}  // namespace
+}  // namespace pk
