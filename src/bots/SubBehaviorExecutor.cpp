@@ -6,7 +6,7 @@
 
 namespace pk {
 
-void ActHost::ExecuteBehavior(
+bool ActHost::ExecuteBehavior(
     const bt::TreeAsset& behavior,
     const std::vector<std::pair<std::string, std::unique_ptr<bt::SharedVariable>>>& args) {
     if (!tree_ || tree_->AssetName() != behavior.Name()) {
@@ -14,11 +14,12 @@ void ActHost::ExecuteBehavior(
         tree_ = bt::BehaviorTree::Build(behavior, AIManager::Registry(), &error);
         if (!tree_) {
             log::Error("[AI] sub-tree {} cannot be built: {}", behavior.Name(), error);
-            return;
+            return false;
         }
     }
     for (auto& [name, value] : args) tree_->SetVariable(name, *value);
     tree_->Tick();
+    return true;
 }
 
 BehaviorPool& BehaviorPool::Instance() {
@@ -63,14 +64,13 @@ void SubBehaviorExecutor::OnStart() {
     log::Debug("[AI]Execute [{}]", subBehavior);
     const bt::TreeAsset* asset =
         AIManager::Instance() ? AIManager::Instance()->FindTree(subBehavior) : nullptr;
-    if (asset)
-        act->ExecuteBehavior(*asset, args);
-    else
-        log::Error("[AI] no sub-tree named {}", subBehavior);
+    ran_ = asset && act->ExecuteBehavior(*asset, args);
+    if (!asset) log::Error("[AI] no sub-tree named {}", subBehavior);
 }
 
+// A host keeps its last tree, so only this run's tree may answer.
 bt::Status SubBehaviorExecutor::OnUpdate() {
-    return act && act->tree() ? act->tree()->LastStatus() : bt::Status::Failure;
+    return ran_ ? act->tree()->LastStatus() : bt::Status::Failure;
 }
 
 void SubBehaviorExecutor::OnEnd() {

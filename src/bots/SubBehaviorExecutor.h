@@ -14,8 +14,9 @@ namespace pk {
 
 class ActHost {
   public:
-    // Builds the tree when the file differs from the last one run here, sets the arguments, ticks once.
-    void ExecuteBehavior(
+    // Builds the tree when the file differs from the last one run here, sets the arguments, ticks
+    // once; false when the tree cannot be built.
+    bool ExecuteBehavior(
         const bt::TreeAsset& behavior,
         const std::vector<std::pair<std::string, std::unique_ptr<bt::SharedVariable>>>& args);
     bt::BehaviorTree* tree() const { return tree_.get(); }
@@ -47,6 +48,9 @@ class SubBehaviorExecutor : public bt::Action {
     std::string subBehavior;
     std::vector<std::string> passArgs;
     ActHost* act = nullptr;
+
+  private:
+    bool ran_ = false;
 };
 
 }  // namespace pk

@@ -40,7 +40,10 @@ class LazySceneSingleton : public Component {
         }
         return instance_.Get();
     }
-    static void ResetForTests() { applicationIsQuitting_ = false, instance_.Reset(); }
+    static void ResetForTests() {
+        applicationIsQuitting_ = false;
+        instance_.Reset();
+    }
 
   protected:
     virtual void Init() {}

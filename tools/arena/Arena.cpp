@@ -154,7 +154,7 @@ class Arena {
     }
 
     void PrintRecord(const Round& round) const {
-        nlohmann::json line;
+        nlohmann::ordered_json line;
         line["dealer"] = Index(round.dealer);
         line["hands"] = round.hands;
         line["bids"] = round.bids;

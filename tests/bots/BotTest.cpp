@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "bots/AIManager.h"
+#include "bots/Bot.h"
+#include "model/ManualScheduler.h"
+#include "support/ExpectLog.h"
+#include "support/MatchFixture.h"
+
+namespace pk {
+namespace {
+
+class BotTest : public test::MatchFixture {
+  protected:
+    BotTest() {
+        game->scheduler = &clock;
+        Bot::table = nullptr;
+        for (auto& bot : Bot::Instance()) bot.NewGame(*game);
+    }
+    // A "solo" tree made of the given root task.
+    void UseTree(const std::string& root) {
+        std::string error;
+        auto asset = bt::TreeAsset::Parse(
+            R"({"name": "solo", "variables": {"PlayerType": "SharedPlayer"}, "root": )" + root + "}", &error);
+        ASSERT_TRUE(asset && manager.AddTree(*asset, &error) && manager.UpdateGameMode()) << error;
+    }
+    ManualScheduler clock;
+    AIManager manager;
+};
+
+TEST_F(BotTest, AnIllegalCardFromTheTreeIsReplacedByTheFirstLegalOne) {
+    UseTree(
+        R"({"task": "Sequence", "children": [{"task": "ResetCards"}, {"task": "ForceSuit", "suit": "CLUBS"},
+        {"task": "RandomAvailableCard"}]})");
+    Hand(Player::Opponent1, {"h2", "h9", "c3"});
+    Play(Player::Player, "h5");
+    Turn(Player::Opponent1);
+    test::ExpectErrors(1);
+    Bot::Instance()[0].DecidePlay();
+    clock.Advance(0.31);
+    ASSERT_TRUE(game->trickCards[0]);
+    EXPECT_EQ(Name(*game->trickCards[0]), "h9") << "the lowest legal card: it must beat the five";
+    EXPECT_FALSE(game->playersNoneSuits[0][Index(Suit::HEARTS)]);
+}
+
+TEST_F(BotTest, ATickThatHandsBackNothingStillPlaysALegalCard) {
+    UseTree(
+        R"({"task": "Sequence", "children": [{"task": "ResetCards"}, {"task": "ForceSuit", "suit": "DIAMONDS"},
+        {"task": "RandomAvailableCard"}]})");
+    Hand(Player::Opponent1, {"c3", "s4"});
+    Play(Player::Player, "h5");
+    Turn(Player::Opponent1);
+    test::ExpectErrors(1);
+    Bot::Instance()[0].DecidePlay();
+    clock.Advance(0.31);
+    ASSERT_TRUE(game->trickCards[0]);
+    EXPECT_EQ(Name(*game->trickCards[0]), "s4") << "void in hearts: it must trump";
+    EXPECT_TRUE(game->playersNoneSuits[0][Index(Suit::HEARTS)]) << "a seat that does not follow is void";
+    EXPECT_EQ(game->trickBiggest, Player::Opponent1);
+}
+
+TEST_F(BotTest, ASecondBidRequestRestartsTheWaitAndTheTutorialDealHasFixedBids) {
+    Hand(Player::Opponent2, {"sA", "sK", "hA"});
+    game->isTutorialDeal_2 = true;
+    game->currentTurn = Player::Opponent2;
+    int calls = 0;
+    Bot::Instance()[1].DecideBid([&](int) { ++calls; });
+    clock.Advance(0.2);
+    Bot::Instance()[1].DecideBid([&](int) { ++calls; });
+    clock.Advance(0.2);
+    EXPECT_EQ(game->bidValues[1], -1) << "the wait started again";
+    clock.Advance(0.2);
+    EXPECT_EQ(game->bidValues[1], 3);
+    EXPECT_EQ(calls, 1);
+    Bot::Instance()[1].DecideBid([&](int) { ++calls; });
+    clock.Advance(1);
+    EXPECT_EQ(calls, 1) << "a seat that has bid ignores further requests";
+}
+
+}  // namespace
+}  // namespace pk

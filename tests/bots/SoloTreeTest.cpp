@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <numeric>
+
+#include "bots/AIManager.h"
+#include "bots/Bot.h"
+#include "bots/SpadeUtils.h"
+#include "bots/TablelessMatch.h"
+#include "foundation/PersistenceData.h"
+#include "model/DealerExtensions.h"
+#include "model/GameRecord.h"
+#include "model/ScoreManager.h"
+#include "model/ShuffleManager.h"
+#include "model/SpadeStatistic.h"
+#include "platform/core/Random.h"
+#include "support/MatchFixture.h"
+
+namespace pk {
+namespace {
+
+std::string TreeFolder() {
+    const char* assets = std::getenv("PIKORA_ASSETS");
+    return std::string(assets ? assets : "assets") + "/bots";
+}
+
+class SoloTreeTest : public test::MatchFixture {
+  protected:
+    SoloTreeTest() {
+        std::string error;
+        loaded = manager.LoadTrees(TreeFolder(), &error) && manager.UpdateGameMode();
+        EXPECT_TRUE(loaded) << error;
+    }
+    AIManager manager;
+    bool loaded = false;
+};
+
+// Uniform deals played out by four trees: every tick hands back exactly one legal card.
+TEST_F(SoloTreeTest, EveryTickHandsBackOneLegalCard) {
+    ASSERT_TRUE(loaded);
+    Random::Seed(2024);
+    for (int round = 0; round < 400; ++round) {
+        std::array<int, 52> board{};
+        do {
+            std::iota(board.begin(), board.end(), 1);
+            for (int i = 51; i > 0; --i) std::swap(board[i], board[Random::Below(i + 1)]);
+        } while (ShuffleManager::IsNeedReshuffle(board));
+        game->RoundOverClear();
+        game->NewRoundClear();
+        game->currentDealer = Seat(round % 4);
+        game->NewRound(board);
+        game->DealStockToHands();
+        for (auto& hand : game->playerCards) Game::SortCard(hand);
+        game->allPlayerCards->Init();
+        for (Player p : kSeats) game->bidValues[Index(p)] = SpadeUtils::CallBetterBid(p);
+        game->trickBeginner = DealerExtensions::Next(game->currentDealer);
+        for (int trick = 0; trick < 13; ++trick) {
+            Player seat = game->trickBeginner;
+            for (int i = 0; i < 4; ++i, seat = DealerExtensions::Next(seat)) {
+                game->currentTurn = seat;
+                std::vector<Card*> handedBack;
+                manager.Step(seat, [&](Card* c) { handedBack.push_back(c); });
+                ASSERT_EQ(handedBack.size(), 1u) << "round " << round << " trick " << trick;
+                CardPtr card = handedBack.front()->shared_from_this();
+                ASSERT_EQ(card->Parent(), &game->playerCards[Index(seat)]);
+                ASSERT_TRUE(GameRuleCommon::CheckCardCanPlay(*card, seat)) << card->ToString();
+                game->TakeFromHand(seat, card);
+                game->LandOnTrick(seat, card);
+            }
+            game->CollectTrick();
+        }
+        EXPECT_EQ(std::accumulate(game->gainValues.begin(), game->gainValues.end(), 0), 13);
+    }
+}
+
+class WholeMatchTest : public SoloTreeTest {
+  protected:
+    WholeMatchTest() : table(*game, clock) {
+        GameRecord::SetRoster(&seats);
+        Bot::BOT_NAME_MALE = {"Aron", "Bram"};
+        Bot::BOT_NAME_FEMALE = {"Cleo", "Dana"};
+        for (int i = 0; i < 3; ++i) {
+            Bot::Instance()[i].male = i == 1;
+            Bot::Instance()[i].RandomBot();
+        }
+        SpadeStatistic::Instance().BuildRecentResult();
+    }
+    ~WholeMatchTest() override { GameRecord::SetRoster(nullptr); }
+
+    ManualScheduler clock;
+    TablelessMatch table;
+    BotSeats seats;
+};
+
+TEST_F(WholeMatchTest, MatchesRunFromTheDrawToThePrize) {
+    ASSERT_TRUE(loaded);
+    int redeals = 0, endsByNine = 0;
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        Random::Seed(seed);
+        int humanTurns = 0;
+        table.onHumanTurn = [&] {
+            ++humanTurns;
+            EXPECT_FALSE(GameRecord::Damage()) << "every record saved in play is sound";
+        };
+        const auto mode = seed % 2 ? Game::NorvaneMode::Round3 : Game::NorvaneMode::Round5;
+        table.StartMatch(mode, 100);
+        clock.RunUntilIdle();
+        ASSERT_TRUE(table.MatchOver()) << "seed " << seed;
+        EXPECT_EQ(ScoreManager::Instance().CurrentRound(), static_cast<int>(mode));
+        EXPECT_GT(humanTurns, 0);
+        EXPECT_FALSE(GameRecord::HasRecord()) << "the record is cleared at the end";
+        const int coins = game->GetGameOverCoin();
+        EXPECT_TRUE(coins == 0 || coins == 100 || coins == 260) << coins;
+        game->GameOverClear();
+    }
+    redeals = table.Redeals();
+    endsByNine = table.EndsByNine();
+    EXPECT_EQ(PersistenceData::GetInt("GameCount.Round3", 0), 3);
+    EXPECT_EQ(PersistenceData::GetInt("GameCount.Round5", 0), 3);
+    RecordProperty("redeals", redeals);
+    RecordProperty("endsByNine", endsByNine);
+}
+
+TEST_F(WholeMatchTest, RedealsAndEndsByNineHappenOverManyMatches) {
+    ASSERT_TRUE(loaded);
+    Random::Seed(99);
+    for (int m = 0; m < 25 && (table.Redeals() == 0 || table.EndsByNine() == 0); ++m) {
+        table.StartMatch(Game::NorvaneMode::Round5, 100);
+        clock.RunUntilIdle();
+        ASSERT_TRUE(table.MatchOver());
+        game->GameOverClear();
+    }
+    EXPECT_GT(table.Redeals(), 0);
+    EXPECT_GT(table.EndsByNine(), 0);
+}
+
+TEST_F(WholeMatchTest, ASeedReplaysTheSameMatch) {
+    ASSERT_TRUE(loaded);
+    // The same seed and the same stored profile (the deal reads the rounds played).
+    auto play = [&] {
+        KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
+        ScoreManager::Instance().playerSort = {Player::Opponent1, Player::Opponent2, Player::Opponent3,
+                                               Player::Player};
+        Random::Seed(31);
+        table.StartMatch(Game::NorvaneMode::Round3, 100);
+        clock.RunUntilIdle();
+        std::string totals;
+        for (Player p : kSeats) totals += fmt::format("{} ", ScoreManager::Instance().TotalScore(p));
+        game->GameOverClear();
+        return totals;
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST_F(WholeMatchTest, ABotNeverBidsIntoTheNextMatch) {
+    ASSERT_TRUE(loaded);
+    Random::Seed(5);
+    table.StartMatch(Game::NorvaneMode::Round3, 100);
+    while (game->gameStep != Game::GameStep::Bid) clock.Advance(0.05);
+    clock.Advance(0.05);
+    game->GameOverClear();
+    game->NewGame();
+    clock.Advance(10);
+    EXPECT_EQ(game->bidValues, (std::array{-1, -1, -1, -1}));
+}
+
+TEST_F(WholeMatchTest, BotIdentitiesAvoidTheHumansAvatarAndLowerSeats) {
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 3; ++i) Bot::Instance()[i].RandomBot();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(Bot::Instance()[i].botAvatar, table.PlayerAvatar());
+            for (int lower = 0; lower < i; ++lower)
+                EXPECT_NE(Bot::Instance()[i].avatarIndex, Bot::Instance()[lower].avatarIndex);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "foundation/PersistenceData.h"
+#include "model/AttributionClient.h"
+#include "model/AttributionEvents.h"
+#include "model/MatchInfoManager.h"
+#include "model/ScoreManager.h"
+#include "model/SpadeStatistic.h"
+#include "support/MatchFixture.h"
+
+namespace pk {
+namespace {
+
+using Mode = Game::NorvaneMode;
+using PD = PersistenceData;
+
+class Recorder : public AttributionClient {
+  public:
+    void TrackEvent(const std::string& token) override { tokens.push_back(token); }
+    std::vector<std::string> tokens;
+};
+
+class StatisticsTest : public test::MatchFixture {
+  protected:
+    StatisticsTest() {
+        ScoreManager::Instance().Clear();
+        SpadeStatistic::Instance().BuildRecentResult();
+        AttributionEvents::SetClient(&recorder);
+        MatchInfoManager::Instance().NewGame();
+    }
+    ~StatisticsTest() override { AttributionEvents::SetClient(nullptr); }
+
+    // One scored round: the human's tricks and bid, the bots level at 1 of 1 (or above him).
+    void Round(Mode mode, int make, int bid, bool humanWins = true) {
+        auto& scores = ScoreManager::Instance();
+        for (Player p : {Player::Opponent1, Player::Opponent2, Player::Opponent3})
+            scores.AddScore(p, humanWins ? SpadeScore(0, 1) : SpadeScore(9, 9));
+        scores.AddScore(Player::Player, SpadeScore(make, bid));
+        game->norvaneMode = mode;
+        SpadeStatistic::Instance().Recore(mode);
+    }
+    void Match(Mode mode, bool won) {
+        ScoreManager::Instance().Clear();
+        for (int r = 0; r < static_cast<int>(mode); ++r) Round(mode, 3, 3, won);
+    }
+    int Key(const char* key) { return PD::GetInt(key, 0); }
+
+    Recorder recorder;
+};
+
+TEST_F(StatisticsTest, TheFirstRoundSetsCountAverageAndHighest) {
+    Round(Mode::Round3, 7, 4);
+    EXPECT_EQ(Key("RoundCountKey.Round3"), 1);
+    EXPECT_FLOAT_EQ(PD::GetFloat("AvgScoreKey.Round3", 0), 4.3f);
+    EXPECT_FLOAT_EQ(PD::GetFloat("MaxScoreKey.Round3", 0), 4.3f);
+    EXPECT_EQ(Key("BidCount.Round3"), 1);
+    EXPECT_EQ(Key("BidMet.Round3"), 1);
+    EXPECT_EQ(Key("BidMetStreakKey.Round3"), 1);
+    EXPECT_EQ(Key("GameCount.Round3"), 0) << "a round that does not end the match";
+    EXPECT_FALSE(PD::HasKey("Last5GameResult"));
+}
+
+TEST_F(StatisticsTest, AMissedBidAndAZeroBid) {
+    Round(Mode::Round3, 2, 3);
+    EXPECT_EQ(Key("BidCount.Round3"), 1);
+    EXPECT_EQ(Key("BidMet.Round3"), 0);
+    EXPECT_EQ(Key("BidMetStreakKey.Round3"), 0);
+    EXPECT_EQ(PD::GetFloat("MaxScoreKey.Round3", 0), 0) << "the highest score never goes below 0";
+    EXPECT_EQ(SpadeStatistic::Instance().HightestScoreValue(Mode::Round3), "0.0");
+    Round(Mode::Round3, 0, 0);
+    EXPECT_EQ(Key("NilCount.Round3"), 1);
+    EXPECT_EQ(Key("NilSuccess.Round3"), 1);
+    EXPECT_EQ(Key("BidCount.Round3"), 1);
+}
+
+TEST_F(StatisticsTest, TeamKeysMoveOnlyInMatchesOfFive) {
+    Round(Mode::Round3, 3, 3);
+    EXPECT_EQ(Key("TeamBidCountKey.Round3"), 0);
+    Round(Mode::Round5, 3, 3);
+    EXPECT_EQ(Key("TeamBidCountKey.Round5"), 1);
+    EXPECT_EQ(Key("TeamBidMetKey.Round5"), 0) << "the seat opposite took 0 of 1";
+}
+
+TEST_F(StatisticsTest, MatchesWinsStreaksAndTheirTexts) {
+    EXPECT_EQ(SpadeStatistic::Instance().GamesWonValue(Mode::Round3), "-");
+    Match(Mode::Round3, true);
+    Match(Mode::Round3, false);
+    Match(Mode::Round3, true);
+    EXPECT_EQ(Key("GameCount.Round3"), 3);
+    EXPECT_EQ(SpadeStatistic::Instance().GamesWonValue(Mode::Round3), "2(66.67%)");
+    EXPECT_EQ(Key("WinStreakKey.Round3"), 1);
+    EXPECT_EQ(Key("MaxWinStreakKey.Round3"), 1);
+    EXPECT_EQ(PD::GetString("Last5GameResult", ""), " W L W");
+    EXPECT_EQ(MatchInfoManager::Instance().GetPlayerWinCount(), 2) << "a finished match counts in the tally";
+    EXPECT_EQ(MatchInfoManager::Instance().GetOpponentWinCount(), 1);
+}
+
+TEST_F(StatisticsTest, TheLastFiveResultsKeepFive) {
+    for (int i = 0; i < 6; ++i) Match(Mode::Round3, i % 2 == 0);
+    EXPECT_EQ(PD::GetString("Last5GameResult", ""), " L W L W L");
+    PD::SetString("Last5GameResult", " W L");
+    SpadeStatistic::Instance().BuildRecentResult();
+    EXPECT_EQ(SpadeStatistic::Instance().last5GameResult, (std::deque<bool>{true, false}));
+    Match(Mode::Round3, true);
+    EXPECT_EQ(PD::GetString("Last5GameResult", ""), " W L W");
+}
+
+TEST_F(StatisticsTest, WinMilestonesAreSentOnceAtTheirCount) {
+    for (int i = 0; i < 6; ++i) Match(Mode::Round3, true);
+    EXPECT_EQ(recorder.tokens, (std::vector<std::string>{"k7wq2m"}));
+    recorder.tokens.clear();
+    AttributionEvents::SendWinCounts(501);
+    AttributionEvents::SendWinCounts(4);
+    EXPECT_TRUE(recorder.tokens.empty());
+}
+
+}  // namespace
+}  // namespace pk
