@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
@@ -77,7 +78,29 @@ class MixerBackend final : public AudioBackend {
 
 }  // namespace
 
+namespace {
+
+// True when some way to a sound device exists. Without one, SDL's probing of each driver only
+// fills standard error with the sound libraries' complaints.
+bool SoundReachable() {
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return true;
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path folder(runtime);
+        return std::filesystem::exists(folder / "pulse" / "native", ignored) ||
+               std::filesystem::exists(folder / "pipewire-0", ignored);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<AudioBackend> OpenMixerBackend(int channels) {
+    if (!SoundReachable()) {
+        log::Info("[Audio] no sound device; playing silently");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Info("[Audio] no sound device ({}); playing silently", SDL_GetError());
         return nullptr;
