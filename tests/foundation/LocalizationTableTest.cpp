@@ -384,6 +384,37 @@ TEST(LocalizationTable, HoldsEveryKeyTheGameUses) {
     EXPECT_TRUE(missing.empty()) << "keys the game uses that the table lacks:" << Join(missing);
 }
 
+// --- Bot names ------------------------------------------------------------------------------------
+
+// The bots draw their names from this list at every match; a seat panel shows them in Latin letters.
+TEST(BotNames, HoldFortyDistinctFirstNamesOfEachGenderInLatinLetters) {
+    const auto names =
+        nlohmann::json::parse(ReadFile(AssetsDir() / "texts" / "bot_names.json"), nullptr, false);
+    ASSERT_TRUE(names.is_object());
+    std::set<std::string> seen;
+    std::vector<std::string> faults;
+    for (const char* gender : {"male", "female"}) {
+        ASSERT_TRUE(names.contains(gender) && names[gender].is_array()) << gender;
+        EXPECT_GE(names[gender].size(), 40u) << gender;
+        for (const auto& name : names[gender]) {
+            if (!name.is_string()) {
+                faults.push_back(std::string(gender) + ": a name that is not a string");
+                continue;
+            }
+            const std::string text = name.get<std::string>();
+            if (!seen.insert(text).second) faults.push_back(text + ": listed twice");
+            const auto letters = CodePoints(text);
+            if (letters.empty() || letters.size() > 10)
+                faults.push_back(text + ": empty or longer than 10 letters");
+            for (char32_t c : letters)
+                if (!IsLatinLetter(c) && c != '-') faults.push_back(text + ": not written in Latin letters");
+            const TextLayout layout(RichText::Parse(text, false), TextStyle{}, "en", TextLayout::Options{});
+            if (layout.UnknownGlyphCount() > 0) faults.push_back(text + ": a letter without a glyph");
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
 // --- The checks' own tools --------------------------------------------------------------------------
 
 TEST(LocalizationTableChecks, FormatArgumentsReadCompositeFormats) {
