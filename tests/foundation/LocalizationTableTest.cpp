@@ -150,6 +150,12 @@ std::set<KeyUse> ScanForTextKeys(const std::string& source) {
     static const std::regex listLiteral(R"re("((?:[^"\\\n]|\\.)*)")re");
 
     std::set<KeyUse> uses;
+    // Regular expressions are slow; most files name none of the calls.
+    static const std::vector<std::string> triggers = {"Language", "LanFormat", "LanToast", "LocalizeText",
+                                                      "kTextKeys"};
+    bool any = false;
+    for (const std::string& trigger : triggers) any = any || source.find(trigger) != std::string::npos;
+    if (!any) return uses;
     for (const std::regex& call : calls)
         for (auto m = std::sregex_iterator(source.begin(), source.end(), call); m != std::sregex_iterator();
              ++m)
