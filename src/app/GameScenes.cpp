@@ -6,6 +6,7 @@
 #include "foundation/CallbackTaks.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameTheme.h"
+#include "foundation/base/GameContextLinks.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
@@ -106,6 +107,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     Node& cameraNode = root.AddChild("MainCamera");
     Camera& camera = cameraNode.AddComponent<Camera>();
     Camera::SetMain(&camera);
+    GameContextLinks::SetMainCamera(&camera);
 
     GameContext& context = root.AddComponent<GameContext>();
     context.languageTxt = ReadAsset(kLanguageAsset);

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "platform/ScratchFolder.h"
-#include "platform/core/Clock.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -25,7 +24,7 @@ class ProfileTest : public testing::Test {
     void TearDown() override {
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
         DataFolder::SetCurrent(nullptr);
-        Clock::UseSystemClock();
+        RestoreClock();
     }
     // Drops every write since the last save, as a killed process does.
     void Kill() { Reopen(); }
@@ -33,6 +32,8 @@ class ProfileTest : public testing::Test {
     std::filesystem::path File(const std::string& name) const { return scratch_ / name; }
 
   private:
+    // Out of line: the wall clock's header and the routines' header cannot meet in one file.
+    static void RestoreClock();
     void Reopen() {
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>((scratch_ / "store.db").string()));
     }
