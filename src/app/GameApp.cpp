@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -57,6 +58,7 @@ bool GameApp::Boot(std::string& error) {
         return false;
     }
     AssetFolder::SetRoot(*assets);
+    Sprite::SetAssetRoot(assets->string());
     AssetCatalogue::SetMain(std::make_unique<AssetCatalogue>(*assets));
     AppToolkit::Set(&toolkit);
     if (!Config::Main().Load((*assets / "config.json").string(), options_.configPath, error)) return false;
