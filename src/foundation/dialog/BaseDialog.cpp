@@ -72,6 +72,11 @@ void BaseDialog::OnCreate() {
     if (Button* close = defaultCloseBtn.Get()) close->onClick.Add([this] { Dismiss(); });
 }
 
+void BaseDialog::OnRemove() {
+    const auto it = openedDialogs_.find(className_);
+    if (it != openedDialogs_.end() && it->second.Get() == this) openedDialogs_.erase(it);
+}
+
 void BaseDialog::OnActivate() {
     if (SoundEffect()) GameAudios::DialogShow();
     DispatchDialogEvent(true);

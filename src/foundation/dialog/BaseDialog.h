@@ -68,6 +68,8 @@ class BaseDialog : public GameBehaviour {
   protected:
     void OnCreate() override;
     void OnActivate() override;
+    // A dialog destroyed without closing (its scene went) frees its class.
+    void OnRemove() override;
     // Finishes closing: destroys the root, lowers the dim count, runs the after-close chain.
     virtual void DestroyDialog();
 
