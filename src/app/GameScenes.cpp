@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/FoundationScene.h"
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
 #include "app/SplashScene.h"
@@ -121,6 +122,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     root.AddComponent<GameApplicationEvent>();
     root.SetActive(true);
 
+    FoundationScene::Build(boot, options);
     BuildSplash(boot, options, std::move(onFatal));
 }
 
