@@ -3,11 +3,13 @@
 #include "app/FoundationScene.h"
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
+#include "app/ProfileProgress.h"
 #include "app/SplashScene.h"
 #include "foundation/CallbackTaks.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameTheme.h"
 #include "foundation/base/GameContextLinks.h"
+#include "model/ShuffleStrategies.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
@@ -30,6 +32,8 @@ constexpr Vec2 kBackgroundSize{2520, 1080};
 constexpr Vec2 kLogoSize{880, 280};
 constexpr Vec2 kBarSize{SplashScene::kBarWidth, 36};
 constexpr Vec4 kBarInsets{18, 0, 18, 0};
+
+const ProfileProgress profileProgress;
 
 std::string ReadAsset(const char* relative) {
     auto text = Files::ReadText(AssetFolder::Path(relative));
@@ -97,6 +101,7 @@ void RegisterHomeScene(AssetCatalogue& catalogue) {
 }  // namespace
 
 void GameScenes::Build(const LaunchOptions& options, std::function<void(const std::string&)> onFatal) {
+    LevelDistributionShuffleStrategy::progress = &profileProgress;
     AssetCatalogue& catalogue = AssetCatalogue::Main();
     GameTheme::RegisterAssets(catalogue);
     RegisterHomeScene(catalogue);
