@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foundation/GameContext.h"
 #include "foundation/base/GameContextLinks.h"
 #include "platform/core/Log.h"
 
@@ -43,8 +44,10 @@ void CallbackTaks::Drain() {
     }
 }
 
+// Tasks appended after this go to the engine's main-thread queue instead.
 void CallbackTaks::OnRemove() {
     if (GameContextLinks::CallbackTaks() == this) GameContextLinks::SetCallbackTaks(nullptr);
+    if (GameContext::callbackTaks == this) GameContext::callbackTaks = nullptr;
 }
 
 std::size_t CallbackTaks::Pending() const {
