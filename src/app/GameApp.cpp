@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/DesktopToolkit.h"
 #include "app/GameScenes.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -22,6 +25,9 @@
 #include "platform/window/Window.h"
 
 namespace pk {
+namespace {
+const DesktopToolkit toolkit;
+}
 
 std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, std::string& error) {
     std::unique_ptr<GameApp> app(new GameApp);
@@ -52,6 +58,9 @@ bool GameApp::Boot(std::string& error) {
         return false;
     }
     AssetFolder::SetRoot(*assets);
+    Sprite::SetAssetRoot(assets->string());
+    AssetCatalogue::SetMain(std::make_unique<AssetCatalogue>(*assets));
+    AppToolkit::Set(&toolkit);
     if (!Config::Main().Load((*assets / "config.json").string(), options_.configPath, error)) return false;
 
     dataFolder_ = DataFolder::Open(options_.dataDir, error);
@@ -70,7 +79,7 @@ bool GameApp::Boot(std::string& error) {
     } else {
         Screen::Set(options_.width > 0 ? options_.width : 1920, options_.height > 0 ? options_.height : 1080);
     }
-    GameScenes::Build(options_);
+    GameScenes::Build(options_, [this](const std::string& reason) { Fail(reason); });
     return true;
 }
 
@@ -81,6 +90,11 @@ GameApp::~GameApp() {
 void GameApp::Frame(double seconds) {
     if (closed_) return;
     Engine::Frame(seconds);
+    if (!failure_.empty()) Quit();
+}
+
+void GameApp::Fail(const std::string& reason) {
+    if (failure_.empty()) failure_ = reason;
 }
 
 void GameApp::Quit() {
@@ -131,7 +145,7 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
     Presenter presenter(renderer);
     using SteadyClock = std::chrono::steady_clock;
     auto last = SteadyClock::now();
-    while (window->PumpEvents()) {
+    while (window->PumpEvents() && !app->QuitRequested()) {
         if (window->Minimised()) {
             // Paused like a phone in the background: no frames, no drawing, until restored.
             window->WaitForEvents(0.25);
@@ -151,6 +165,10 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         }
     }
     app->Quit();
+    if (!app->FailureReason().empty()) {
+        std::fprintf(stderr, "pikora: %s\n", app->FailureReason().c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -28,6 +28,10 @@ class GameApp {
     // Closes as the window's button does: the game saves, then the scenes are torn down.
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    // Ends the game after this frame: it saves and closes, and the program exits with `reason`.
+    void Fail(const std::string& reason);
+    // Why the game ended itself; empty after a normal quit.
+    const std::string& FailureReason() const { return failure_; }
 
     // Draws the current picture offscreen into a PNG file.
     bool Screenshot(const std::string& path, std::string& error);
@@ -43,6 +47,7 @@ class GameApp {
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Renderer> renderer_;  // offscreen, made for the first screenshot
     std::unique_ptr<Presenter> presenter_;
+    std::string failure_;
     bool quitRequested_ = false;
     bool closed_ = false;
 };

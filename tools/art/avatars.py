@@ -13,7 +13,7 @@ INK = "#2A2226"
 
 # name: skin, hair colour, hair style, jaw, dress, dress colour, background,
 #       extras (beard, glasses, earrings, age, freckles ...)
-SPECS = {
+PORTRAITS = {
     "B1": ("warm", "dark", "sidepart", "square", "sweater", "#2F4E8C", "#8FC6C0", ""),
     "B2": ("brown", "black", "curly", "square", "tee", "#3E9E58", "#F2C879", "stubble open"),
     "B3": ("porcelain", "ginger", "quiff", "square", "sweater", "#D8A23A", "#9DB8E8", "freckles open"),
@@ -305,7 +305,7 @@ def hijab_parts(color):
 
 
 def portrait(name):
-    skin, hair, style, jaw, kind, dress_c, bg, extras = SPECS[name]
+    skin, hair, style, jaw, kind, dress_c, bg, extras = PORTRAITS[name]
     hc = HAIR[hair]
     female = name.startswith("G")
     defs, body = _background(bg)
@@ -326,4 +326,4 @@ def portrait(name):
 
 
 def build(out):
-    return [out(f"avatars/{n}.svg", portrait(n)) for n in SPECS]
+    return [out(f"avatars/{n}.svg", portrait(n)) for n in PORTRAITS]

@@ -13,7 +13,7 @@ HAIR = {"brown": "#6B4226", "grey": "#A9A9A9", "ginger": "#C2632E",
         "white": "#E8E4DA"}
 
 # rank, suit -> robe, trim, accent, hair, skin, item, pattern
-SPECS = {
+FIGURES = {
     (13, 0): (RED, GOLD, BLUE, "brown", "light", "sword", "chevron"),
     (13, 1): (BLUE, RED, GOLD, "grey", "warm", "orb", "dots"),
     (13, 2): (GOLD, RED, INK, "ginger", "light", "axe", "diamond"),
@@ -235,7 +235,7 @@ def _item(kind, skin, trim, accent):
 
 
 def _half(rank, suit):
-    robe, trim, accent, hair, skin, item, pattern = SPECS[(rank, suit)]
+    robe, trim, accent, hair, skin, item, pattern = FIGURES[(rank, suit)]
     s = SKIN[skin]
     parts = _robe(robe, trim, accent, pattern, rank)
     parts += _head(rank, hair, s) + _headwear(rank, robe, trim, accent)

@@ -3,6 +3,8 @@
 // routines that wait on them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,13 @@ void MakeOtherTweens(Scene& scene, const Lifetime& owner, std::vector<float>& va
     }
 }
 
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
 void BM_TweenFrame(benchmark::State& state) {
     Time::ResetForTests();
     World& world = World::Instance();
@@ -65,12 +74,18 @@ void BM_TweenFrame(benchmark::State& state) {
     MakeCardTweens(scene, owner);
     MakeOtherTweens(scene, owner, values);
     Time::Advance(kFrame);
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Time::Advance(kFrame);
         Routines::Update();
         Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["tweens"] = Tweens::ActiveCount();
+    state.counters["p99_us"] = Percentile(micros, 0.99);
     Tweens::Clear();
     Routines::StopAll();
     world.Clear();

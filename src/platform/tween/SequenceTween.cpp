@@ -14,9 +14,15 @@ bool SequenceTween::CanNest(const Tween& child) {
     return !child.Nested() && !child.Started() && !child.Dead();
 }
 
+bool SequenceTween::Contains(const Tween& tween) const {
+    for (const Tween* t = this; t; t = t->parent_)
+        if (t == &tween) return true;
+    return false;
+}
+
 void SequenceTween::Add(float at, std::shared_ptr<Tween> child) {
-    if (!Open() || !child || !CanNest(*child) || child.get() == this) {
-        log::Warn("[Tween] a tween can join a sequence only once, before either starts");
+    if (!Open() || !child || !CanNest(*child) || Contains(*child)) {
+        log::Warn("[Tween] a tween joins one sequence once, before either starts or is nested");
         return;
     }
     child->parent_ = this;

@@ -28,8 +28,9 @@ class SequenceTween : public Tween {
     void InsertCallback(float at, Callback callback);
 
     float CycleDuration() const override { return duration_; }
-    // True when a tween may still be added: a sequence is fixed once it starts.
-    bool Open() const { return !Started(); }
+    // True when a tween may still be added: a sequence is fixed once it starts or is nested,
+    // since its parent has taken its length.
+    bool Open() const { return !Started() && !Nested(); }
     // A tween can be nested once, before it starts, and never into itself.
     static bool CanNest(const Tween& child);
 
@@ -47,6 +48,8 @@ class SequenceTween : public Tween {
         bool fired = false;
     };
     void Add(float at, std::shared_ptr<Tween> child);
+    // True for this sequence and the sequences that hold it: nesting one of them would loop.
+    bool Contains(const Tween& tween) const;
     void RenderForward(float time);
     // Callbacks fire on a played backwards pass (yoyo), not on a rewind for a restart.
     void RenderBackward(float time, bool fireCallbacks);

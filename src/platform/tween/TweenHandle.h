@@ -130,8 +130,9 @@ class SequenceHandle : public TweenSettings<SequenceHandle> {
     explicit SequenceHandle(std::weak_ptr<SequenceTween> sequence);
     operator TweenHandle() const { return TweenHandle(tween_); }
 
-    // The tween leaves the manager and plays as part of this sequence. A tween that has started,
-    // or that is already nested, is refused with a warning.
+    // The tween leaves the manager and plays as part of this sequence. A tween that has started
+    // or is already nested is refused with a warning. Build a sequence before nesting it: once
+    // nested (or started) it takes no more steps.
     SequenceHandle& Append(const TweenHandle& tween);
     SequenceHandle& Append(const SequenceHandle& sequence);
     SequenceHandle& Join(const TweenHandle& tween);

@@ -185,6 +185,10 @@ TEST_F(NodeTweenTest, PunchesAndShakesSwingAndReturnToTheirStart) {
     Tweens::PunchRotation(pointer, {0, 0, 30}, 1, 10, 0);
     Tweens::PunchPosition(heapCoin, {0, 20, 0}, 0.5f, 1, 0);
     Tweens::ShakePosition(shaken, {10, 10, 0}, 1, 10);
+    Node& trembling = scene->AddRoot("trembling");
+    trembling.SetLocalEulerAngles({38, 0, 0});
+    Tweens::ShakeRotation(trembling, {0, 0, 15}, 1, 10);
+    Tweens::ShakeScale(trembling, {0.2f, 0.2f, 0}, 1, 10);
     float lowestCoin = 0, highestCoin = 0, shakeReach = 0;
     bool cardMoved = false;
     for (int i = 0; i < 63; ++i) {
@@ -204,6 +208,8 @@ TEST_F(NodeTweenTest, PunchesAndShakesSwingAndReturnToTheirStart) {
     ExpectSameRotation(pointer.LocalRotation(), {0, 0, 0});
     ExpectNear(heapCoin.LocalPosition(), {0, 0, 0}, 1e-6f);
     ExpectNear(shaken.LocalPosition(), {0, 0, 0}, 1e-6f);
+    ExpectSameRotation(trembling.LocalRotation(), {38, 0, 0});
+    ExpectNear(trembling.LocalScale(), {1, 1, 1}, 1e-6f);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 

@@ -121,6 +121,18 @@ TEST_F(SequenceTest, StartedTweenCannotJoinASequence) {
     EXPECT_FLOAT_EQ(x, 1);
 }
 
+TEST_F(SequenceTest, SequenceCannotHoldItselfOrItsParent) {
+    auto outer = Tweens::Sequence();
+    auto inner = Tweens::Sequence();
+    outer.Append(inner);
+    inner.Append(outer).Append(inner);
+    inner.AppendInterval(0.25f);  // too late: outer has taken inner's length
+    EXPECT_FLOAT_EQ(inner.Duration(), 0);
+    outer.AppendCallback(Mark("done"));
+    Advance(kFrame);
+    EXPECT_EQ(events, std::vector<std::string>{"done@1"});
+}
+
 TEST_F(SequenceTest, InsertIntervalPushesLaterStepsBack) {
     float x = 0;
     auto seq = Tweens::Sequence();
