@@ -124,13 +124,10 @@ void Goods(Node& panel) {
 
 void OpenSample() {
     BaseDialog::Build<AskYesNoDialog>([](AskYesNoDialog& dialog) {
-        dialog.SetTitle(GameBehaviour::Language("Leave the table?"));
-        dialog.SetContent(GameBehaviour::Language(
-            "The round in play counts as lost, and your bid stays on the scoreboard."));
-        dialog.SetPositiveBtn(GameBehaviour::Language("Stay"));
-        dialog.SetNegativeBtn(GameBehaviour::Language("Leave"));
+        dialog.SetTitle(GameBehaviour::Language("menu_quit"));
+        dialog.SetContent(GameBehaviour::Language("ask_exit_game_msg"));
     });
-    GameBehaviour::Toast("Bid made: 4 tricks, 42 points", 30);
+    GameBehaviour::LanToast("toast_not_enough_coins", 30);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::unique_ptr<Node> BuildYesNo() {
 
     Kit::DialogFrame(*root, "frame", kFrame);
     const float top = kFrame.y / 2;
-    dialog.titleTxt.Reset(&Kit::Text(*root, "titleTxt", TextRole::Title, GameBehaviour::Language("Confirm"),
+    dialog.titleTxt.Reset(&Kit::Text(*root, "titleTxt", TextRole::Title, GameBehaviour::Language("message_title"),
                                      {kFrame.x - 208, 72}, TextAlign::Center));
     dialog.titleTxt->GetNode().SetAnchoredPosition({0, top - 96});
     dialog.contentTxt.Reset(
@@ -32,11 +32,11 @@ std::unique_ptr<Node> BuildYesNo() {
 
     const float buttonY = -top + 112;
     const float buttonX = (kit::kButtonWidth + kButtonGap) / 2;
-    KitButton ok = Kit::MakeButton(*root, "okBtn", ButtonTone::Gold, GameBehaviour::Language("Yes"));
+    KitButton ok = Kit::MakeButton(*root, "okBtn", ButtonTone::Gold, GameBehaviour::Language("dialog_yes"));
     ok.node.SetAnchoredPosition({buttonX, buttonY});
     dialog.okBtn.Reset(&ok.button);
     dialog.positiveBtnTxt.Reset(&ok.label);
-    KitButton cancel = Kit::MakeButton(*root, "cancelBtn", ButtonTone::Blue, GameBehaviour::Language("No"));
+    KitButton cancel = Kit::MakeButton(*root, "cancelBtn", ButtonTone::Blue, GameBehaviour::Language("dialog_no"));
     cancel.node.SetAnchoredPosition({-buttonX, buttonY});
     dialog.cancelBtn.Reset(&cancel.button);
     dialog.negativeBtnTxt.Reset(&cancel.label);
