@@ -5,6 +5,7 @@
 
 #include "app/BootFixture.h"
 #include "app/GameApp.h"
+#include "bots/Bot.h"
 #include "foundation/HomeSceneState.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Clock.h"
@@ -46,6 +47,8 @@ TEST_F(SplashSceneTest, TheFirstStartRecordsTheVersionAndReportsTheOpen) {
     EXPECT_EQ(Store().GetText("Norvane.FirstOpenDay"), std::to_string(Midnight("2026-12-20")));
     EXPECT_EQ(Store().GetText("Norvane.LastOpenDay"), std::to_string(Midnight("2026-12-20")));
     EXPECT_EQ(Store().GetInt("key_launch_app_count"), 1);
+    EXPECT_GE(Bot::BOT_NAME_MALE.size(), 40u) << "the bot names reached the seats";
+    EXPECT_GE(Bot::BOT_NAME_FEMALE.size(), 40u);
 }
 
 TEST_F(SplashSceneTest, LaterStartsReportTheAbsenceTheDaysAndTheRoundedBalance) {
