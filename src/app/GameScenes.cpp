@@ -9,6 +9,8 @@
 #include "foundation/GameContext.h"
 #include "foundation/GameTheme.h"
 #include "foundation/base/GameContextLinks.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/kit/KitBar.h"
 #include "model/ShuffleStrategies.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
@@ -31,7 +33,6 @@ constexpr const char* kHomeBackground = "HomeBackground";
 constexpr Vec2 kBackgroundSize{2520, 1080};
 constexpr Vec2 kLogoSize{880, 280};
 constexpr Vec2 kBarSize{SplashScene::kBarWidth, 36};
-constexpr Vec4 kBarInsets{18, 0, 18, 0};
 
 const ProfileProgress profileProgress;
 
@@ -49,10 +50,7 @@ Node& AddCanvas(Scene& scene, const std::string& name, const char* layer) {
 }
 
 Image& AddImage(Node& parent, const std::string& name, const Sprite& sprite, Vec2 at, Vec2 size) {
-    Node& node = parent.AddChild(name);
-    node.SetAnchoredPosition(at);
-    node.SetSizeDelta(size);
-    Image& image = node.AddComponent<Image>();
+    Image& image = Kit::Box(parent, name, size, anchor::Center, at).AddComponent<Image>();
     image.SetSprite(sprite);
     return image;
 }
@@ -66,18 +64,11 @@ void BuildSplash(Scene& boot, const LaunchOptions&, std::function<void(const std
     canvas.SetActive(false);
     AddImage(canvas, "background", Art("splash.svg"), {0, 0}, kBackgroundSize).preserveAspect = false;
     AddImage(canvas, "logo", Art("logo.svg"), {0, 40}, kLogoSize);
-    Image& track =
-        AddImage(canvas, "bar", Art("ui/bar_track.svg").WithBorder(kBarInsets), {0, -420}, kBarSize);
-    track.type = Image::Type::Sliced;
-    Image& fill =
-        AddImage(track.GetNode(), "fill", Art("ui/bar_fill.svg").WithBorder(kBarInsets), {0, 0}, kBarSize);
-    fill.type = Image::Type::Sliced;
-    Node& fillNode = fill.GetNode();
-    fillNode.SetAnchors({0, 0.5f}, {0, 0.5f});
-    fillNode.SetPivot({0, 0.5f});
+    KitBar& bar = Kit::Bar(canvas, "bar", kBarSize, 0);
+    Kit::Place(bar.GetNode(), anchor::Center, {0, -420}, kBarSize);
 
     SplashScene& splash = canvas.AddComponent<SplashScene>();
-    splash.barFill.Reset(&fillNode);
+    splash.barView.Reset(&bar);
     splash.onFatal = std::move(onFatal);
     canvas.SetActive(true);
 }

@@ -8,6 +8,7 @@
 #include "foundation/GameData.h"
 #include "foundation/GameTheme.h"
 #include "foundation/HomeSceneState.h"
+#include "foundation/kit/KitBar.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/async/Routines.h"
 #include "platform/async/Wait.h"
@@ -17,12 +18,6 @@
 #include "platform/scene/World.h"
 
 namespace pk {
-namespace {
-
-constexpr float kBarHeight = 36;
-constexpr float kBarCap = 36;  // narrower than its two round ends, the fill is not shown
-
-}  // namespace
 
 GameTheme* SplashScene::Theme() const {
     GameContext* context = GameContext::Instance();
@@ -93,11 +88,7 @@ Task SplashScene::WaitResourceLoaded(float minWaitTime) {
 }
 
 void SplashScene::ShowBar() {
-    Node* fill = barFill.Get();
-    if (!fill) return;
-    const float width = kBarWidth + bar_;
-    fill->SetActive(width >= kBarCap);
-    fill->SetSizeDelta({std::max(width, kBarCap), kBarHeight});
+    if (KitBar* view = barView.Get()) view->SetValue((kBarWidth + bar_) / kBarWidth);
     World::Instance().Touch();
 }
 

@@ -21,7 +21,7 @@ namespace pk {
 
 class AssetCatalogue;
 class GameTheme;
-class Node;
+class KitBar;
 class SceneLoad;
 
 class SplashScene : public GameBehaviour {
@@ -34,8 +34,8 @@ class SplashScene : public GameBehaviour {
     static inline std::function<void()> pingReachableHost;
     // Ends the game with one line for the player.
     std::function<void(const std::string& reason)> onFatal;
-    // The fill of the bar; its width follows the bar's position.
-    Weak<Node> barFill;
+    // The bar as drawn; it shows (position + 906) / 906 of its length.
+    Weak<KitBar> barView;
 
     float BarPosition() const { return bar_; }
     // The bar's target while the load reports `progress` (below 1).

@@ -43,6 +43,18 @@ class RecordingSink : public AnalyticsSink {
     std::vector<SentEvent> sent;
 };
 
+// The options of one start under the driver at local time `now`.
+inline LaunchOptions DriveOptions(const std::filesystem::path& dataDir, const std::string& now,
+                                  int width = 1280, int height = 720) {
+    LaunchOptions options;
+    options.dataDir = dataDir.string();
+    options.now = now;
+    options.seed = 1;
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
 class BootTest : public testing::Test {
   protected:
     void SetUp() override { AnalyticsSink::Set(&sink); }
@@ -52,14 +64,8 @@ class BootTest : public testing::Test {
     }
     // Starts the game at local time `now` and runs until the home scene stands alone.
     Driver& Launch(const std::string& now = "2026-12-20T10:00:00") {
-        LaunchOptions options;
-        options.dataDir = data.Path().string();
-        options.now = now;
-        options.seed = 1;
-        options.width = 1280;
-        options.height = 720;
         std::string error;
-        driver = Driver::Start(options, error);
+        driver = Driver::Start(DriveOptions(data.Path(), now), error);
         EXPECT_TRUE(driver) << error;
         return *driver;
     }

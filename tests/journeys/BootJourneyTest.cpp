@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/BootFixture.h"
 #include "app/drive/Driver.h"
 #include "platform/ScratchFolder.h"
 #include "platform/assets/AssetFolder.h"
@@ -20,14 +21,8 @@ class BootJourney : public testing::Test {
   protected:
     // Runs the lines of one launch through the driver's code; answers their results in order.
     std::vector<json> Play(const std::vector<std::string>& lines, const std::string& now) {
-        LaunchOptions options;
-        options.dataDir = data.Path().string();
-        options.now = now;
-        options.seed = 7;
-        options.width = 960;
-        options.height = 540;
         std::string error;
-        auto driver = Driver::Start(options, error);
+        auto driver = Driver::Start(test::DriveOptions(data.Path(), now, 960, 540), error);
         EXPECT_TRUE(driver) << error;
         std::vector<json> answers;
         if (!driver) return answers;
