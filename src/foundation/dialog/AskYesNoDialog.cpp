@@ -1,13 +1,23 @@
 #include "foundation/dialog/AskYesNoDialog.h"
 
 #include "foundation/dialog/GameDialogManager.h"
+#include "foundation/text/LocalizeText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
 
+namespace {
+// Gives the label a text of the caller's, which a switch of language must not replace.
+void SetOwnText(Label* label, const std::string& text) {
+    if (!label) return;
+    if (LocalizeText* binding = label->GetNode().GetComponent<LocalizeText>()) binding->SetEnabled(false);
+    label->SetText(text);
+}
+}  // namespace
+
 void AskYesNoDialog::SetTitle(const std::string& text) {
-    if (Label* label = titleTxt.Get()) label->SetText(text);
+    SetOwnText(titleTxt.Get(), text);
 }
 
 void AskYesNoDialog::SetContent(const std::string& text) {
@@ -15,11 +25,11 @@ void AskYesNoDialog::SetContent(const std::string& text) {
 }
 
 void AskYesNoDialog::SetPositiveBtn(const std::string& text) {
-    if (Label* label = positiveBtnTxt.Get()) label->SetText(text);
+    SetOwnText(positiveBtnTxt.Get(), text);
 }
 
 void AskYesNoDialog::SetNegativeBtn(const std::string& text) {
-    if (Label* label = negativeBtnTxt.Get()) label->SetText(text);
+    SetOwnText(negativeBtnTxt.Get(), text);
 }
 
 void AskYesNoDialog::OnBegin() {

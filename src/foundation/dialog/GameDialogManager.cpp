@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/GameData.h"
 #include "foundation/base/GameContextLinks.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/sound/GameAudios.h"
@@ -44,7 +45,7 @@ void GameDialogManager::ApplyTimeScale() {
     Time::SetTimeScale(1);
     const CanvasController* canvas = GameContextLinks::Canvas();
     const auto* timer = canvas ? dynamic_cast<const TurnTimerRole*>(canvas->gameScene.Get()) : nullptr;
-    if (timer && timer->IsNearTime() && GameAudios::SoundEffectSetting())
+    if (timer && timer->IsNearTime() && GameData::Instance().SoundEffect())
         GameAudios::PlayBgm(GameAudios::kTimerWarning);
 }
 

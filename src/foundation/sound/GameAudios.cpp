@@ -1,22 +1,15 @@
 #include "foundation/sound/GameAudios.h"
 
 #include "foundation/EventBusEx.h"
-#include "foundation/PersistenceData.h"
+#include "foundation/GameData.h"
 #include "foundation/sound/SoundManager.h"
 
 namespace pk {
 
-bool GameAudios::SoundEffectSetting() {
-    return PersistenceData::GetBool(kSoundEffectKey, true);
-}
-bool GameAudios::BgmSetting() {
-    return PersistenceData::GetBool(kBgmKey, true);
-}
-
 void GameAudios::OnBegin() {
-    on_ = SoundEffectSetting();
+    on_ = GameData::Instance().SoundEffect();
     EventBusEx::Instance().AddListener(this, &GameAudios::SoundEvt);
-    if (BgmSetting()) Bgm(true);
+    if (GameData::Instance().BGM()) Bgm(true);
 }
 
 void GameAudios::OnRemove() {
@@ -24,7 +17,7 @@ void GameAudios::OnRemove() {
 }
 
 void GameAudios::SoundEvt(const SoundEffectEvt&) {
-    on_ = SoundEffectSetting();
+    on_ = GameData::Instance().SoundEffect();
     if (!on_) StopBgm();
 }
 

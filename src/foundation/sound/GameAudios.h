@@ -24,10 +24,6 @@ class GameAudios : public SceneSingleton<GameAudios> {
     static inline const std::string kRoundWin = "round_win.mp3";
     static inline const std::string kChatPopup = "Bid气泡弹出.mp3";
 
-    // The profile keys of the two switches.
-    static inline const std::string kSoundEffectKey = "sound_effect";
-    static inline const std::string kBgmKey = "bgm";
-
     // False, playing nothing, while effects are off or no catalogue is in the scene.
     static bool Play(const std::string& name, float volume = 1);
     // Whatever the switches say.
@@ -46,9 +42,6 @@ class GameAudios : public SceneSingleton<GameAudios> {
     static bool RoundLose() { return Play(kRoundLose); }
     static bool RoundWin() { return Play(kRoundWin); }
     static bool ChatPopupShow() { return Play(kChatPopup); }
-
-    static bool SoundEffectSetting();
-    static bool BgmSetting();
 
     bool On() const { return on_; }
 

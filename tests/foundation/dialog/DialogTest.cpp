@@ -11,6 +11,7 @@
 #include "platform/assets/NodeTemplates.h"
 #include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 
 namespace pk {
@@ -185,6 +186,18 @@ TEST_F(DialogTest, AYesNoAnswerArrivesOnlyOnceTheDialogIsGone) {
     EXPECT_TRUE(answered && answer && destroyedFirst);
     EXPECT_FALSE(AskYesNoDialog::IsDialogShowing());
     EXPECT_EQ(host->BlackOverlayCount(), 0);
+}
+
+TEST_F(DialogTest, CaptionsGivenByTheCallerOutliveTheLocalisedDefaults) {
+    AskYesNoDialog* dialog = Open<AskYesNoDialog>([](AskYesNoDialog& d) {
+        d.SetPositiveBtn("Resume");
+        d.SetTitle("Saved match");
+    });
+    ASSERT_TRUE(dialog);
+    Frames(2);
+    EXPECT_EQ(dialog->positiveBtnTxt->Text(), "Resume");
+    EXPECT_EQ(dialog->titleTxt->Text(), "Saved match");
+    EXPECT_EQ(dialog->negativeBtnTxt->Text(), GameBehaviour::Language("dialog_no"));
 }
 
 TEST_F(DialogTest, TheCloseButtonAnswersNothing) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/EventBusEx.h"
-#include "foundation/PersistenceData.h"
+#include "foundation/GameData.h"
 #include "foundation/WorldFixture.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/sound/SoundManager.h"
@@ -33,7 +33,7 @@ class SoundTest : public test::WorldTest {
         Frames(1);
     }
     void SwitchEffects(bool on) {
-        PersistenceData::SetBool(GameAudios::kSoundEffectKey, on);
+        GameData::Instance().SetSoundEffect(on);
         EventBusEx::Instance().Dispatch(SoundEffectEvt{});
     }
 
@@ -48,7 +48,7 @@ TEST_F(SoundTest, EveryClipOfTheTableHasAFile) {
 }
 
 TEST_F(SoundTest, EffectsOffPlayNothingAndMakeNoObjectButMusicStillPlays) {
-    PersistenceData::SetBool(GameAudios::kSoundEffectKey, false);
+    GameData::Instance().SetSoundEffect(false);
     StartCatalogue();
     EXPECT_FALSE(GameAudios::Deal());
     EXPECT_FALSE(GameAudios::Play("收牌-1.mp3", 0.5f));
