@@ -31,7 +31,7 @@ Game::~Game() {
 
 void Game::NewGame() {
     selectDealerSource.Cancel();
-    selectDealerSource = CancellationSource();
+    selectDealerSource = MatchCancellation();
     allPlayerCards = std::make_unique<AllPlayerCards>(*this);
 }
 

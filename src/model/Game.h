@@ -86,7 +86,7 @@ class Game {
     std::array<CardPtr, 4> dealerSelectResult;
     std::unique_ptr<AllPlayerCards> allPlayerCards;
     std::stack<CardTransform> opHistory;
-    CancellationSource selectDealerSource;
+    MatchCancellation selectDealerSource;
 
     // ---- match settings
     NorvaneMode norvaneMode = NorvaneMode::Round3;

@@ -16,14 +16,14 @@ class MatchToken {
     bool operator==(const MatchToken& other) const { return flag_ == other.flag_; }
 
   private:
-    friend class CancellationSource;
+    friend class MatchCancellation;
     explicit MatchToken(std::shared_ptr<const bool> flag) : flag_(std::move(flag)) {}
     std::shared_ptr<const bool> flag_;
 };
 
-class CancellationSource {
+class MatchCancellation {
   public:
-    CancellationSource() : flag_(std::make_shared<bool>(false)) {}
+    MatchCancellation() : flag_(std::make_shared<bool>(false)) {}
     void Cancel() { *flag_ = true; }
     bool IsCancelled() const { return *flag_; }
     MatchToken Token() const { return MatchToken(flag_); }
