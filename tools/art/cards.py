@@ -13,8 +13,11 @@ W, H = 200, 280
 CX, CY, CW, CH, RX = 2, 2, 196, 276, 12
 RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
-TOP, BOTTOM, MID = 58, 222, 140
-COL = (68, 100, 132)
+# Pips are 40 units tall; the side columns keep clear of the corner index
+# (x < 47 at the top left, and its mirror image).
+PIP = 40
+TOP, BOTTOM, MID = 45, 235, 140
+COL = (69, 100, 131)
 ROW4 = [TOP + (BOTTOM - TOP) * i / 3 for i in range(4)]
 
 
@@ -30,8 +33,8 @@ def _pip_layout(rank):
         4: sides2,
         5: sides2 + [(m, MID)],
         6: sides3,
-        7: sides3 + [(m, half_hi - 4)],
-        8: sides3 + [(m, half_hi - 4), (m, half_lo + 4)],
+        7: sides3 + [(m, half_hi)],
+        8: sides3 + [(m, half_hi), (m, half_lo)],
         9: sides4 + [(m, MID)],
         10: sides4 + [(m, (ROW4[0] + ROW4[1]) / 2), (m, (ROW4[2] + ROW4[3]) / 2)],
     }[rank]
@@ -58,15 +61,15 @@ def _card_base(defs):
 def _index(rank, suit):
     label = RANKS.get(rank, str(rank))
     col = suit_color(suit)
-    squeeze = 0.74 if rank == 10 else 1
-    rank_text = group(text(0, 0, label, 56, fill=None, letter_spacing=-1 if rank == 10 else None),
-                      transform=f"translate({31 if rank == 10 else 28},60) scale({squeeze},1)")
+    squeeze = 0.7 if rank == 10 else 1
+    rank_text = group(text(0, 0, label, 56, fill=None, letter_spacing=-2 if rank == 10 else None),
+                      transform=f"translate({34 if rank == 10 else 28},60) scale({squeeze},1)")
     one = group([rank_text, pip(28, 86, 30)], fill=col)
     return [one, group(one, transform=f"rotate(180 {W / 2} {H / 2})")]
 
 
 def _pips(rank):
-    return [pip(x, y, 30, flip=y > MID + 1) for x, y in _pip_layout(rank)]
+    return [pip(x, y, PIP, flip=y > MID + 1) for x, y in _pip_layout(rank)]
 
 
 def _ace(suit, defs):
