@@ -62,13 +62,41 @@ def _pattern(kind, color, x0, x1, y0, y1):
     return out
 
 
+def _fabric(robe):
+    """Small diamonds woven into the robe on either side of the front panel."""
+    dark = shade(robe, 0.22)
+    out = []
+    for row, y in enumerate((110, 122)):
+        for x in range(22 + 7 * row, 186, 14):
+            if 88 < x < 140 or (y == 110 and not 52 < x < 176):
+                continue
+            out.append(poly([(x, y - 3), (x + 2.4, y), (x, y + 3), (x - 2.4, y)], fill=dark,
+                            stroke="none"))
+    return out
+
+
+def _hem(trim, accent):
+    """The band along the join; it meets its mirror image in one border."""
+    out = [rect(12, 130, 176, 10, fill=trim)]
+    for x in range(18, 188, 11):
+        out.append(poly([(x, 132), (x + 3, 135), (x, 138), (x - 3, 135)], fill=accent,
+                        stroke="none"))
+    return out
+
+
 def _robe(robe, trim, accent, pattern, rank):
-    body = [poly([(50, 140), (58, 106), (82, 90), (146, 90), (170, 106), (178, 140)],
-                 fill=robe)]
-    # Front panel with the pattern.
+    # The robe fills the frame's width at the join, so that both halves meet
+    # edge to edge however far the figure stands off the middle.
+    body = [path("M12,140V124C30,112 46,106 58,101L82,90H146L170,101"
+                 "C178,105 184,110 188,116V140Z", fill=robe)]
+    body += _fabric(robe)
+    # Front panel with the pattern, edged in gold.
     body.append(poly([(100, 92), (128, 92), (134, 140), (94, 140)], fill=trim))
     body += _pattern(pattern, accent, 100, 128, 100, 140)
     body.append(poly([(100, 92), (128, 92), (134, 140), (94, 140)], fill="none"))
+    for a, b in (((100, 92), (94, 140)), ((128, 92), (134, 140))):
+        body.append(path(f"M{a[0]},{a[1]}L{b[0]},{b[1]}", stroke=GOLD, stroke_width=3.2))
+    body += _hem(trim, accent)
     if rank == 13:  # ermine collar
         body.append(path("M78,92C96,106 132,106 150,92L156,100C134,118 94,118 72,100Z",
                          fill=CREAM))
@@ -91,6 +119,7 @@ def _robe(robe, trim, accent, pattern, rank):
     sleeve = shade(robe)
     body.append(path("M60,108C54,116 56,124 62,128L74,126C70,120 70,114 72,108Z", fill=sleeve))
     body.append(path("M60,124L74,122L75,128L61,130Z", fill=GOLD))
+    body += [circle(x, y, 1, fill=accent, stroke="none") for x, y in ((64, 126.5), (70.5, 125.5))]
     body.append(path("M170,108C168,118 160,124 148,126L144,118C152,116 158,112 160,104Z",
                      fill=sleeve))
     body.append(path("M150,116L143,118L146,127L152,125Z", fill=GOLD))
@@ -110,13 +139,25 @@ def _head(rank, hair, skin):
     if rank != 12:  # the queens' hair covers their ears
         out.append(ellipse(HX - 17, HY + 2, 3, 5, fill=skin))
         out.append(ellipse(HX + 17, HY + 2, 3, 5, fill=skin))
-    # Eyes, brows, nose, mouth.
-    for dx in (-7, 7):
-        out.append(ellipse(HX + dx, HY, 2.1, 2.6, fill=INK, stroke="none"))
-        out.append(path(f"M{HX + dx - 4},{HY - 6}L{HX + dx + 4},{HY - 6.5}",
-                        fill="none", stroke=hc if rank != 12 else INK,
-                        stroke_width=2))
-    out.append(path(f"M{HX - 2},{HY + 7}Q{HX},{HY + 9} {HX + 2},{HY + 7}",
+    # Eyes with whites and lids, brows that give each rank its temper, nose.
+    brow = INK if rank == 12 or hair in ("white", "grey", "blonde") else shade(hc, 0.3)
+    for side in (-1, 1):
+        ex = HX + side * 7
+        out.append(ellipse(ex, HY, 3.6, 2.5, fill="#FFFFFF", stroke=INK, stroke_width=0.8))
+        out.append(circle(ex + 0.5, HY + 0.3, 1.7, fill=INK, stroke="none"))
+        out.append(path(f"M{ex - 3.8},{HY - 0.4}Q{ex},{HY - 3.6} {ex + 3.8},{HY - 0.4}",
+                        fill="none", stroke=INK, stroke_width=1.4 if rank == 12 else 1))
+        if rank == 13:  # heavy brows drawn down towards the nose
+            d = (f"M{ex - side * 5},{HY - 5}L{ex + side * 4},{HY - 7.5}"
+                 f"L{ex + side * 4.5},{HY - 5.6}L{ex - side * 5},{HY - 3.4}Z")
+            out.append(path(d, fill=brow, stroke=brow, stroke_width=0.8))
+        elif rank == 12:  # fine high arches
+            out.append(path(f"M{ex - 4},{HY - 5}Q{ex},{HY - 8.5} {ex + 4},{HY - 5.5}",
+                            fill="none", stroke=brow, stroke_width=1.2))
+        else:  # raised, youthful
+            out.append(path(f"M{ex - 4},{HY - 5.5}Q{ex},{HY - 8} {ex + 4},{HY - 6}",
+                            fill="none", stroke=brow, stroke_width=1.8))
+    out.append(path(f"M{HX + 0.5},{HY + 1}L{HX + 2.5},{HY + 6.5}Q{HX + 1},{HY + 8} {HX - 2},{HY + 7}",
                     fill="none", stroke="#8A5A3C", stroke_width=1.3))
     out.append(circle(HX - 10, HY + 9, 3, fill="#E98F8F", fill_opacity=0.45,
                       stroke="none"))
@@ -181,19 +222,32 @@ def _item(kind, skin, trim, accent):
     hand = ellipse(66, 122, 6.5, 5.5, fill=skin)
     steel, wood = "#C9D1DC", "#7A4E2C"
     if kind == "sword":
-        return [poly([(62, 24), (67, 17), (72, 24), (70, 114), (64, 114)], fill=steel),
-                rect(54, 112, 26, 5, rx=2, fill=GOLD), hand]
+        return [poly([(62, 26), (67, 16), (72, 26), (71, 110), (63, 110)], fill=steel),
+                path("M67,26V104", stroke="#8E99A8", stroke_width=1.4),
+                rect(52, 109, 30, 5, rx=2.5, fill=GOLD),
+                circle(52, 111.5, 3.4, fill=accent), circle(82, 111.5, 3.4, fill=accent),
+                hand, circle(66, 130, 3.6, fill=GOLD)]
     if kind == "sceptre":
-        return [rect(62, 36, 5, 86, fill=GOLD), circle(64.5, 32, 7, fill=accent),
-                poly([(64.5, 18), (68, 26), (61, 26)], fill=GOLD), hand]
+        return ([rect(61.5, 40, 6, 82, fill=GOLD)] +
+                [rect(60, y, 9, 3.5, fill=accent) for y in (56, 76, 96)] +
+                [circle(64.5, 33, 8, fill=accent), circle(62, 30.5, 2, fill=CREAM,
+                                                          stroke="none"),
+                 path("M64.5,25V15M60,19.5H69", stroke=GOLD, stroke_width=3.2,
+                      stroke_linecap="round"), hand])
     if kind == "axe":
         return [rect(62, 22, 5, 100, fill=wood),
-                path("M67,28C82,26 88,40 86,54C80,48 74,46 67,48Z", fill=steel), hand]
+                path("M67,26C90,20 98,44 94,64C86,56 76,54 67,56Z", fill=steel),
+                path("M70,30C84,30 90,42 90,54", fill="none", stroke="#8E99A8", stroke_width=1.2),
+                path("M62,34L54,38L62,44Z", fill=steel),
+                poly([(64.5, 14), (67, 22), (62, 22)], fill=steel), hand]
     if kind == "orb":
-        return [circle(64, 110, 12, fill=GOLD), path("M52,110H76M64,98V122",
-                                                     stroke=INK, fill="none"),
-                poly([(64, 92), (67, 97), (61, 97)], fill=GOLD),
-                circle(56, 122, 5.5, fill=skin)]
+        return [circle(62, 106, 15, fill=GOLD), circle(58, 101, 4, fill="#F7DC8E",
+                                                        stroke="none"),
+                path("M47,106Q62,112 77,106M62,91V121", fill="none", stroke=INK,
+                     stroke_width=1.6),
+                path("M62,91V78M56.5,83.5H67.5", stroke=GOLD, stroke_width=3.4,
+                     stroke_linecap="round"),
+                circle(62, 106, 2.6, fill=accent), circle(53, 122, 6, fill=skin)]
     if kind == "flower":
         petals = [circle(66 + dx, 40 + dy, 5.5, fill=RED) for dx, dy in
                   ((0, -6), (6, 0), (0, 6), (-6, 0))]
@@ -219,9 +273,9 @@ def _item(kind, skin, trim, accent):
                 path("M66,36C84,46 82,70 66,80C52,68 54,46 66,36Z", fill=GREEN),
                 path("M66,40V78", fill="none", stroke="#2A5A3E"), hand]
     if kind == "staff":
-        return [rect(62, 40, 5, 82, fill=wood),
-                group([path(suits.CLUB, fill=INK)],
-                      transform="translate(64.5,30) scale(0.26)"), hand]
+        return [rect(62, 44, 5, 78, fill=wood), rect(60, 44, 9, 4, fill=GOLD),
+                group([path(suits.CLUB, fill=GREEN)],
+                      transform="translate(64.5,30) scale(0.34)"), hand]
     if kind == "arrow":
         return [rect(62.5, 26, 4, 94, fill=wood),
                 poly([(64.5, 16), (70, 28), (59, 28)], fill=steel),
