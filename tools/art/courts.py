@@ -1,9 +1,11 @@
 """Double-headed court figures in a flat geometric style."""
 
+import math
+
 import palette as P
 import suits
 from colors import mix, shade
-from svgkit import circle, ellipse, el, group, path, poly, polyline, rect, use
+from svgkit import circle, ellipse, el, group, num, path, poly, polyline, rect, use
 
 RED, BLUE, GOLD, INK = "#B8323F", "#2B4C8C", "#E2B24A", "#22242C"
 GREEN, PURPLE, CREAM = "#3C7A55", "#5B3F86", "#F7F0DE"
@@ -241,13 +243,14 @@ def _item(kind, skin, trim, accent):
                 path("M62,34L54,38L62,44Z", fill=steel),
                 poly([(64.5, 14), (67, 22), (62, 22)], fill=steel), hand]
     if kind == "orb":
-        return [circle(62, 106, 15, fill=GOLD), circle(58, 101, 4, fill="#F7DC8E",
-                                                        stroke="none"),
-                path("M47,106Q62,112 77,106M62,91V121", fill="none", stroke=INK,
+        # Held up on the palm, right of the frame's step.
+        return [circle(66, 124, 6, fill=skin), circle(74, 106, 14, fill=GOLD),
+                circle(70, 101, 3.6, fill="#F7DC8E", stroke="none"),
+                path("M60,106Q74,112 88,106M74,92V120", fill="none", stroke=INK,
                      stroke_width=1.6),
-                path("M62,91V78M56.5,83.5H67.5", stroke=GOLD, stroke_width=3.4,
+                path("M74,92V80M68.5,85.5H79.5", stroke=GOLD, stroke_width=3.4,
                      stroke_linecap="round"),
-                circle(62, 106, 2.6, fill=accent), circle(53, 122, 6, fill=skin)]
+                circle(74, 106, 2.6, fill=accent)]
     if kind == "flower":
         petals = [circle(66 + dx, 40 + dy, 5.5, fill=RED) for dx, dy in
                   ((0, -6), (6, 0), (0, 6), (-6, 0))]
@@ -256,12 +259,19 @@ def _item(kind, skin, trim, accent):
                  path("M66,70C56,64 52,70 50,74C58,76 62,74 66,70Z", fill=GREEN)] +
                 petals + [circle(66, 40, 4, fill=GOLD), hand])
     if kind == "fan":
-        blades = [path(f"M64,118L{64 + 34 * c},{118 - 40 * s}", fill="none")
-                  for c, s in ((-0.7, 0.7), (-0.35, 0.94), (0, 1), (0.35, 0.94),
-                               (0.7, 0.7))]
-        return ([path("M64,118L40,90A36,36 0 0,1 88,90Z", fill=accent)] + blades +
-                [path("M44,94A32,32 0 0,1 84,94", fill="none", stroke=GOLD,
-                      stroke_width=3), hand])
+        # Opened towards the chest, so that it stays inside the frame.
+        px, py, r = 66, 120, 40
+        tip = lambda a, rr=r: (px + rr * math.sin(math.radians(a)),
+                               py - rr * math.cos(math.radians(a)))
+        (x0, y0), (x1, y1) = tip(-10), tip(70)
+        (u0, v0), (u1, v1) = tip(-10, 34), tip(70, 34)
+        ribs = "".join(f"M{px},{py}L{num(x)},{num(y)}"
+                       for x, y in (tip(a, 36) for a in range(0, 70, 10)))
+        return [path(f"M{px},{py}L{num(x0)},{num(y0)}A{r},{r} 0 0,1 {num(x1)},{num(y1)}Z",
+                     fill=accent),
+                path(ribs, fill="none", stroke=shade(accent, 0.35), stroke_width=1),
+                path(f"M{num(u0)},{num(v0)}A34,34 0 0,1 {num(u1)},{num(v1)}", fill="none",
+                     stroke=GOLD, stroke_width=3), hand]
     if kind == "mirror":
         return [rect(62, 72, 5, 46, fill=GOLD), ellipse(64.5, 58, 11, 15, fill=GOLD),
                 ellipse(64.5, 58, 7.5, 11, fill="#BFD8EA"),
