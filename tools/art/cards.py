@@ -77,23 +77,25 @@ def _ace(suit, defs):
         return [pip(100, 140, 92)]
     defs.append(radial("aceGlow", [(0, "#FFF6D8"), (1, "#FFF6D8", 0)]))
     defs.append(linear("aceGold", [(0, P.GOLD_LIGHT), (1, P.GOLD_DARK)]))
+    # Few, bold ornaments: at hand size fine ones blur into a grey ring.
     body = [circle(100, 140, 74, fill="url(#aceGlow)"),
-            circle(100, 140, 66, fill="none", stroke="url(#aceGold)", stroke_width=3),
-            circle(100, 140, 60, fill="none", stroke=P.GOLD_DARK, stroke_width=1,
-                   stroke_dasharray="2 4")]
+            circle(100, 140, 66, fill="none", stroke="url(#aceGold)", stroke_width=5),
+            circle(100, 140, 58.5, fill="none", stroke=P.GOLD_DARK, stroke_width=1.6)]
     for i, (x, y) in enumerate(ring_points(100, 140, 66, 16, -90)):
-        a = -90 + i * 22.5
-        size = 7 if i % 2 == 0 else 4.5
-        body.append(poly([(x, y - size), (x + size * 0.6, y), (x, y + size),
-                          (x - size * 0.6, y)], fill="url(#aceGold)",
-                         transform=f"rotate({num(a + 90)} {num(x)} {num(y)})"))
+        if i % 2:
+            body.append(circle(x, y, 3.2, fill=P.GOLD_LIGHT, stroke=P.GOLD_DARK,
+                               stroke_width=1))
+            continue
+        body.append(poly([(x, y - 10), (x + 6, y), (x, y + 10), (x - 6, y)],
+                         fill="url(#aceGold)", stroke=P.GOLD_DARK, stroke_width=1,
+                         transform=f"rotate({num(i * 22.5)} {num(x)} {num(y)})"))
     # Laurel sprigs under the spade.
     for side in (1, -1):
-        for k in range(4):
-            lx, ly = 100 + side * (16 + k * 11), 196 - k * 9
-            ang = side * (60 - k * 14)
-            body.append(path("M0,0C4,-5 4,-12 0,-16C-4,-12 -4,-5 0,0Z",
-                             fill="url(#aceGold)",
+        for k in range(3):
+            lx, ly = 100 + side * (18 + k * 14), 194 - k * 12
+            ang = side * (58 - k * 16)
+            body.append(path("M0,0C6,-7 6,-17 0,-23C-6,-17 -6,-7 0,0Z",
+                             fill="url(#aceGold)", stroke=P.GOLD_DARK, stroke_width=0.8,
                              transform=f"translate({num(lx)},{num(ly)}) rotate({num(ang)})"))
     body += [pip(100, 138, 100),
              group([path(suits.SPADE, fill="none", stroke="#F7EFD9",
@@ -145,7 +147,7 @@ def back():
         rect(15, 15, 170, 250, 5, fill="url(#lattice)"),
         rect(15, 15, 170, 250, 5, fill="url(#backShine)"),
         rect(20, 20, 160, 240, 3, fill="none", stroke="url(#backGold)",
-             stroke_width=1.4),
+             stroke_width=2.2),
     ]
     # Medallion.
     body += [circle(100, 140, 46, fill="#0E1D44", stroke="url(#backGold)",
