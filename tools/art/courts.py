@@ -4,7 +4,7 @@ import math
 
 import palette as P
 import suits
-from colors import mix, shade
+from colors import mix, shade, tint
 from svgkit import circle, ellipse, el, group, num, path, poly, polyline, rect, use
 
 RED, BLUE, GOLD, INK = "#B8323F", "#2B4C8C", "#E2B24A", "#22242C"
@@ -29,6 +29,10 @@ FIGURES = {
     (11, 2): (BLUE, GOLD, GREEN, "blonde", "warm", "arrow", "dots"),
     (11, 3): (INK, RED, GOLD, "black", "light", "halberd", "chevron"),
 }
+
+# The kings' beards by suit, and the jacks who wear a moustache.
+BEARDS = {0: "full", 1: "long", 2: "short", 3: "forked"}
+MOUSTACHED_JACKS = {1, 3}
 
 FRAME = "M56,12H188V176H144V268H12V104H56Z"
 HX, HY = 114, 60  # head centre of the upper figure
@@ -66,7 +70,7 @@ def _pattern(kind, color, x0, x1, y0, y1):
 
 def _fabric(robe):
     """Small diamonds woven into the robe on either side of the front panel."""
-    dark = shade(robe, 0.22)
+    dark = tint(robe, 0.22) if robe in (INK, PURPLE) else shade(robe, 0.22)
     out = []
     for row, y in enumerate((110, 122)):
         for x in range(22 + 7 * row, 186, 14):
@@ -128,7 +132,7 @@ def _robe(robe, trim, accent, pattern, rank):
     return body
 
 
-def _head(rank, hair, skin):
+def _head(rank, suit, hair, skin):
     hc = HAIR[hair]
     out = [rect(HX - 7, 70, 14, 22, fill=skin)]
     if rank == 12:  # long hair falls behind the shoulders
@@ -165,17 +169,31 @@ def _head(rank, hair, skin):
                       stroke="none"))
     out.append(circle(HX + 10, HY + 9, 3, fill="#E98F8F", fill_opacity=0.45,
                       stroke="none"))
-    if rank == 13:  # beard and moustache
-        out.append(path(f"M{HX - 17},{HY + 4}C{HX - 14},{HY + 22} {HX - 8},{HY + 34} "
-                        f"{HX},{HY + 38}C{HX + 8},{HY + 34} {HX + 14},{HY + 22} "
+    if rank == 13:  # each king's beard has a cut of its own
+        tip = {"full": f"C{HX - 8},{HY + 34} {HX},{HY + 38} {HX},{HY + 38}"
+                       f"C{HX},{HY + 38} {HX + 8},{HY + 34}",
+               "long": f"C{HX - 6},{HY + 44} {HX},{HY + 48} {HX},{HY + 48}"
+                       f"C{HX},{HY + 48} {HX + 6},{HY + 44}",
+               "short": f"C{HX - 10},{HY + 28} {HX},{HY + 30} {HX},{HY + 30}"
+                        f"C{HX},{HY + 30} {HX + 10},{HY + 28}",
+               "forked": f"C{HX - 10},{HY + 34} {HX - 6},{HY + 42} {HX - 5},{HY + 42}"
+                         f"L{HX},{HY + 33}L{HX + 5},{HY + 42}"
+                         f"C{HX + 6},{HY + 42} {HX + 10},{HY + 34}"}[BEARDS[suit]]
+        out.append(path(f"M{HX - 17},{HY + 4}C{HX - 14},{HY + 22} {HX - 11},{HY + 28} "
+                        f"{HX - 10},{HY + 30}{tip} {HX + 10},{HY + 30}"
+                        f"C{HX + 11},{HY + 28} {HX + 14},{HY + 22} "
                         f"{HX + 17},{HY + 4}C{HX + 10},{HY + 12} {HX - 10},{HY + 12} "
                         f"{HX - 17},{HY + 4}Z", fill=hc))
-        out.append(path(f"M{HX - 9},{HY + 13}Q{HX},{HY + 8} {HX + 9},{HY + 13}"
-                        f"Q{HX},{HY + 12} {HX - 9},{HY + 13}Z", fill=hc))
+    if rank == 13 or (rank == 11 and suit in MOUSTACHED_JACKS):
+        out.append(path(f"M{HX - 10},{HY + 14}Q{HX - 5},{HY + 8} {HX},{HY + 11}"
+                        f"Q{HX + 5},{HY + 8} {HX + 10},{HY + 14}"
+                        f"Q{HX + 5},{HY + 11.5} {HX},{HY + 12.5}Q{HX - 5},{HY + 11.5} "
+                        f"{HX - 10},{HY + 14}Z", fill=hc if rank == 13 else shade(hc, 0.2)))
+    if rank == 13:
         out.append(path(f"M{HX - 4},{HY + 17}Q{HX},{HY + 19} {HX + 4},{HY + 17}",
                         fill="none", stroke="#8E3B3B", stroke_width=1.4))
     else:
-        out.append(path(f"M{HX - 5},{HY + 13}Q{HX},{HY + 17} {HX + 5},{HY + 13}",
+        out.append(path(f"M{HX - 5},{HY + 15}Q{HX},{HY + 19} {HX + 5},{HY + 15}",
                         fill="#C4505A", stroke="#8E3B3B", stroke_width=1))
     # Hair on the forehead.
     if rank == 12:
@@ -252,12 +270,13 @@ def _item(kind, skin, trim, accent):
                      stroke_linecap="round"),
                 circle(74, 106, 2.6, fill=accent)]
     if kind == "flower":
-        petals = [circle(66 + dx, 40 + dy, 5.5, fill=RED) for dx, dy in
-                  ((0, -6), (6, 0), (0, 6), (-6, 0))]
-        return ([path("M66,46C64,70 70,92 64,118", fill="none", stroke=GREEN,
-                      stroke_width=3),
-                 path("M66,70C56,64 52,70 50,74C58,76 62,74 66,70Z", fill=GREEN)] +
-                petals + [circle(66, 40, 4, fill=GOLD), hand])
+        petals = [circle(67 + 7 * math.cos(math.radians(a)), 36 + 7 * math.sin(math.radians(a)),
+                         6.5, fill=RED) for a in range(-90, 270, 72)]
+        return ([path("M67,44C64,70 70,92 64,118", fill="none", stroke=GREEN,
+                      stroke_width=3.4),
+                 path("M66,70C56,62 50,68 48,74C56,78 62,76 66,70Z", fill=GREEN),
+                 path("M67,88C76,80 82,84 84,88C78,94 72,94 67,88Z", fill=GREEN)] +
+                petals + [circle(67, 36, 5, fill=GOLD), hand])
     if kind == "fan":
         # Opened towards the chest, so that it stays inside the frame.
         px, py, r = 66, 120, 40
@@ -287,10 +306,10 @@ def _item(kind, skin, trim, accent):
                 group([path(suits.CLUB, fill=GREEN)],
                       transform="translate(64.5,30) scale(0.34)"), hand]
     if kind == "arrow":
-        return [rect(62.5, 26, 4, 94, fill=wood),
-                poly([(64.5, 16), (70, 28), (59, 28)], fill=steel),
-                poly([(62.5, 112), (56, 124), (62.5, 120)], fill=RED),
-                poly([(66.5, 112), (73, 124), (66.5, 120)], fill=RED), hand]
+        return [rect(62.5, 28, 4.5, 92, fill=wood),
+                poly([(64.75, 14), (72, 32), (64.75, 27), (57.5, 32)], fill=steel),
+                poly([(62.5, 90), (55, 104), (55, 112), (62.5, 102)], fill=RED),
+                poly([(67, 90), (74.5, 104), (74.5, 112), (67, 102)], fill=RED), hand]
     # halberd
     return [rect(62, 26, 5, 96, fill=wood),
             path("M67,34C84,34 88,46 88,56L67,52Z", fill=steel),
@@ -302,7 +321,7 @@ def _half(rank, suit):
     robe, trim, accent, hair, skin, item, pattern = FIGURES[(rank, suit)]
     s = SKIN[skin]
     parts = _robe(robe, trim, accent, pattern, rank)
-    parts += _head(rank, hair, s) + _headwear(rank, robe, trim, accent)
+    parts += _head(rank, suit, hair, s) + _headwear(rank, robe, trim, accent)
     parts += _item(item, s, trim, accent)
     parts.append(ellipse(140, 122, 6, 5, fill=s))
     return parts
