@@ -14,7 +14,7 @@ CX, CY, CW, CH, RX = 2, 2, 196, 276, 12
 RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
 # Pips are 40 units tall; the side columns keep clear of the corner index
-# (x < 47 at the top left, and its mirror image).
+# (x < 46 at the top left, and its mirror image).
 PIP = 40
 TOP, BOTTOM, MID = 45, 235, 140
 COL = (69, 100, 131)
@@ -61,7 +61,7 @@ def _card_base(defs):
 def _index(rank, suit):
     label = RANKS.get(rank, str(rank))
     col = suit_color(suit)
-    squeeze = 0.7 if rank == 10 else 1
+    squeeze = 0.68 if rank == 10 else 1
     rank_text = group(text(0, 0, label, 56, fill=None, letter_spacing=-2 if rank == 10 else None),
                       transform=f"translate({34 if rank == 10 else 28},60) scale({squeeze},1)")
     one = group([rank_text, pip(28, 86, 30)], fill=col)
