@@ -256,8 +256,8 @@ def _item(kind, skin, trim, accent):
                       stroke_linecap="round"), hand])
     if kind == "axe":
         return [rect(62, 22, 5, 100, fill=wood),
-                path("M67,26C90,20 98,44 94,64C86,56 76,54 67,56Z", fill=steel),
-                path("M70,30C84,30 90,42 90,54", fill="none", stroke="#8E99A8", stroke_width=1.2),
+                path("M67,26C88,20 95,44 91,64C84,56 75,54 67,56Z", fill=steel),
+                path("M70,30C82,30 87,42 87,54", fill="none", stroke="#8E99A8", stroke_width=1.2),
                 path("M62,34L54,38L62,44Z", fill=steel),
                 poly([(64.5, 14), (67, 22), (62, 22)], fill=steel), hand]
     if kind == "orb":
@@ -274,7 +274,7 @@ def _item(kind, skin, trim, accent):
                          6.5, fill=RED) for a in range(-90, 270, 72)]
         return ([path("M67,44C64,70 70,92 64,118", fill="none", stroke=GREEN,
                       stroke_width=3.4),
-                 path("M66,70C56,62 50,68 48,74C56,78 62,76 66,70Z", fill=GREEN),
+                 path("M66,70C60,62 55,64 53,68C58,74 62,74 66,70Z", fill=GREEN),
                  path("M67,88C76,80 82,84 84,88C78,94 72,94 67,88Z", fill=GREEN)] +
                 petals + [circle(67, 36, 5, fill=GOLD), hand])
     if kind == "fan":
@@ -304,7 +304,7 @@ def _item(kind, skin, trim, accent):
     if kind == "staff":
         return [rect(62, 44, 5, 78, fill=wood), rect(60, 44, 9, 4, fill=GOLD),
                 group([path(suits.CLUB, fill=GREEN)],
-                      transform="translate(64.5,30) scale(0.34)"), hand]
+                      transform="translate(65,30) scale(0.3)"), hand]
     if kind == "arrow":
         return [rect(62.5, 28, 4.5, 92, fill=wood),
                 poly([(64.75, 14), (72, 32), (64.75, 27), (57.5, 32)], fill=steel),
@@ -322,7 +322,8 @@ def _half(rank, suit):
     s = SKIN[skin]
     parts = _robe(robe, trim, accent, pattern, rank)
     parts += _head(rank, suit, hair, s) + _headwear(rank, robe, trim, accent)
-    parts += _item(item, s, trim, accent)
+    # Emblems stand a little right of the frame's step, clear of the index.
+    parts.append(group(_item(item, s, trim, accent), transform="translate(4,0)"))
     parts.append(ellipse(140, 122, 6, 5, fill=s))
     return parts
 
