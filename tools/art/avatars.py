@@ -1,7 +1,10 @@
 """Bust portraits composed from face, hair, dress and accessory parts."""
 
+import math
+import re
+
 from colors import mix, shade, tint
-from svgkit import circle, doc, ellipse, el, group, path, radial, rect
+from svgkit import circle, doc, ellipse, group, num, path, radial, rect
 
 SKIN = {"porcelain": "#F6D9C4", "light": "#F0C9A6", "warm": "#E3AE84",
         "tan": "#C98D62", "brown": "#9C6442", "deep": "#6E4330"}
@@ -34,11 +37,11 @@ PORTRAITS = {
     "G7": ("warm", "dark", "hijab", "round", "tee", "#D9C4A4", "#9ED0C8", "hijab:#C65B6E"),
     "G8": ("porcelain", "ginger", "wavy", "round", "jacket", "#4A79B8", "#F2D9A0", "freckles"),
     "G9": ("deep", "black", "braids", "round", "vneck", "#E0663F", "#F6E0A0", "hoops open"),
-    "G10": ("brown", "black", "long", "round", "vneck", "#E05F5A", "#A9C7EE", "studs"),
+    "G10": ("brown", "black", "bun", "round", "collar", "#2C9C9A", "#A9C7EE", "studs"),
     "G11": ("light", "brown", "bob", "round", "suit", "#22345F", "#F2B8A8", "mid studs closed"),
     "G12": ("light", "platinum", "pixie", "round", "turtle", "#2A2B33", "#F3C1CF", "studs closed"),
     "G13": ("tan", "brown", "curlylong", "round", "sweater", "#D8A23A", "#A9D7B8", ""),
-    "G30": ("warm", "dark", "wavy", "round", "vneck", "#3E9E58", "#F4C9A0", "hoops open"),
+    "G30": ("warm", "dark", "wavy", "round", "vneck", "#3F6EA8", "#F4C9A0", "hoops open"),
     "G48": ("porcelain", "grey", "bob", "round", "cardigan", "#C24B4B", "#B6CBEA", "old glasses"),
 }
 
@@ -50,9 +53,120 @@ FACE = {
 
 
 def _background(bg):
-    defs = [radial("bg", [(0, tint(bg, 0.35)), (1, bg)], cy=0.35, r=0.7),
-            el("clipPath", circle(128, 128, 124), id="disc")]
+    defs = [radial("bg", [(0, tint(bg, 0.35)), (1, bg)], cy=0.35, r=0.7)]
     return defs, [circle(128, 128, 124, fill="url(#bg)")]
+
+
+# ---- fitting the bust to the disc ----------------------------------------
+# A clip path costs a mask per picture when it is drawn, so the shapes that
+# reach past the disc are cut to it here instead, as polygons. The figure is
+# drawn scaled by FIG_SCALE about (128, 128) and moved down by FIG_DROP, so in
+# its own units the disc is smaller and a little higher.
+FIG_SCALE, FIG_DROP, DISC_R = 1.12, 12, 124
+DISC = (128, 128 - FIG_DROP / FIG_SCALE, DISC_R / FIG_SCALE)
+_EDGE = [(DISC[0] + DISC[2] * math.cos(2 * math.pi * i / 180),
+          DISC[1] + DISC[2] * math.sin(2 * math.pi * i / 180)) for i in range(180)]
+_TOKEN = re.compile(r"[MLHVCQZq]|-?(?:\d+\.?\d*|\.\d+)")
+
+
+def _inside(p):
+    return (p[0] - DISC[0]) ** 2 + (p[1] - DISC[1]) ** 2 <= DISC[2] ** 2
+
+
+def _bezier(p0, ctrl, p3, steps=16):
+    out = []
+    for i in range(1, steps + 1):
+        t = i / steps
+        if len(ctrl) == 1:
+            (c,) = ctrl
+            out.append(tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * d
+                             for a, b, d in zip(p0, c, p3)))
+        else:
+            c1, c2 = ctrl
+            out.append(tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b +
+                             3 * (1 - t) * t * t * c + t ** 3 * d
+                             for a, b, c, d in zip(p0, c1, c2, p3)))
+    return out
+
+
+def _flatten(d):
+    """Sub-paths of an absolute path as point lists (curves cut into steps)."""
+    toks, subs, cur, i, cmd = _TOKEN.findall(d), [], (0, 0), 0, None
+    while i < len(toks):
+        if toks[i].isalpha():
+            cmd, i = toks[i], i + 1
+            if cmd == "Z":
+                continue
+        take = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "Q": 4, "q": 4}[cmd]
+        v = [float(t) for t in toks[i:i + take]]
+        i += take
+        if cmd == "M":
+            cur = (v[0], v[1])
+            subs.append([cur])
+            cmd = "L"
+            continue
+        if cmd == "q":
+            v = [v[0] + cur[0], v[1] + cur[1], v[2] + cur[0], v[3] + cur[1]]
+        if cmd in "Qq":
+            pts = _bezier(cur, [(v[0], v[1])], (v[2], v[3]))
+        elif cmd == "C":
+            pts = _bezier(cur, [(v[0], v[1]), (v[2], v[3])], (v[4], v[5]))
+        else:
+            pts = [(v[0], cur[1]) if cmd == "H" else (cur[0], v[0]) if cmd == "V" else
+                   (v[0], v[1])]
+        subs[-1] += pts
+        cur = pts[-1]
+    return subs
+
+
+def _cut(poly):
+    """Sutherland-Hodgman against the disc's many-sided polygon."""
+    for a, b in zip(_EDGE, _EDGE[1:] + _EDGE[:1]):
+        side = lambda p: (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])
+        out = []
+        for p, q in zip(poly, poly[1:] + poly[:1]):
+            sp, sq = side(p), side(q)
+            if sp >= 0:
+                out.append(p)
+            if (sp >= 0) != (sq >= 0):
+                t = sp / (sp - sq)
+                out.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+        poly = out
+        if not poly:
+            break
+    return poly
+
+
+def _circle_points(cx, cy, r):
+    return [(cx + r * math.cos(2 * math.pi * i / 48), cy + r * math.sin(2 * math.pi * i / 48))
+            for i in range(48)]
+
+
+def _fit_element(m):
+    tag, attrs_ = m.group(1), m.group(2)
+    if tag == "circle":
+        g = {k: float(re.search(f' {k}="([^"]+)"', attrs_).group(1)) for k in ("cx", "cy", "r")}
+        subs = [_circle_points(g["cx"], g["cy"], g["r"])]
+        rest = re.sub(r' (cx|cy|r)="[^"]+"', "", attrs_)
+    else:
+        subs = _flatten(re.search(r' d="([^"]+)"', attrs_).group(1))
+        rest = re.sub(r' d="[^"]+"', "", attrs_)
+    if all(_inside(p) for sub in subs for p in sub):
+        return m.group(0)
+    if 'fill="none"' in attrs_:
+        # An open line: keep the points inside, which is all these strokes need.
+        subs = [[p for p in sub if _inside(p)] for sub in subs]
+        d = "".join("M" + "L".join(f"{num(x)},{num(y)}" for x, y in sub) for sub in subs if sub)
+    else:
+        cut = [_cut(sub) for sub in subs]
+        d = "".join("M" + "L".join(f"{num(x)},{num(y)}" for x, y in sub) + "Z"
+                    for sub in cut if len(sub) > 2)
+    return f'<path d="{d}"{rest}/>' if d else ""
+
+
+def fit_to_disc(parts):
+    """The figure's shapes, those that reach past the disc cut to its edge."""
+    return re.sub(r"<(path|circle)((?: [a-z-]+=\"[^\"]*\")*)/>", _fit_element, "".join(parts))
 
 
 # ---- hair ------------------------------------------------------------------
@@ -318,8 +432,9 @@ def portrait(name):
     else:
         figure += hair_back(style, hc) + dress(kind, dress_c, skin, extras)
         figure += face(skin, jaw, extras, hc, female) + earrings(extras) + hair_front(style, hc)
-    body.append(group(group(figure, transform="translate(128,140) scale(1.12) translate(-128,-128)"),
-                      clip_path="url(#disc)"))
+    body.append(group(fit_to_disc(figure),
+                      transform=f"translate(128,{128 + FIG_DROP}) scale({FIG_SCALE}) "
+                                "translate(-128,-128)"))
     body.append(circle(128, 128, 123, fill="none", stroke="#FFFFFF", stroke_opacity=0.35,
                        stroke_width=2))
     return doc(256, 256, body, defs)

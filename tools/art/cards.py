@@ -13,8 +13,11 @@ W, H = 200, 280
 CX, CY, CW, CH, RX = 2, 2, 196, 276, 12
 RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
-TOP, BOTTOM, MID = 58, 222, 140
-COL = (68, 100, 132)
+# Pips are 40 units tall; the side columns keep clear of the corner index
+# (x < 46 at the top left, and its mirror image).
+PIP = 40
+TOP, BOTTOM, MID = 45, 235, 140
+COL = (69, 100, 131)
 ROW4 = [TOP + (BOTTOM - TOP) * i / 3 for i in range(4)]
 
 
@@ -30,8 +33,8 @@ def _pip_layout(rank):
         4: sides2,
         5: sides2 + [(m, MID)],
         6: sides3,
-        7: sides3 + [(m, half_hi - 4)],
-        8: sides3 + [(m, half_hi - 4), (m, half_lo + 4)],
+        7: sides3 + [(m, half_hi)],
+        8: sides3 + [(m, half_hi), (m, half_lo)],
         9: sides4 + [(m, MID)],
         10: sides4 + [(m, (ROW4[0] + ROW4[1]) / 2), (m, (ROW4[2] + ROW4[3]) / 2)],
     }[rank]
@@ -58,15 +61,15 @@ def _card_base(defs):
 def _index(rank, suit):
     label = RANKS.get(rank, str(rank))
     col = suit_color(suit)
-    squeeze = 0.74 if rank == 10 else 1
-    rank_text = group(text(0, 0, label, 56, fill=None, letter_spacing=-1 if rank == 10 else None),
-                      transform=f"translate({31 if rank == 10 else 28},60) scale({squeeze},1)")
+    squeeze = 0.68 if rank == 10 else 1
+    rank_text = group(text(0, 0, label, 56, fill=None, letter_spacing=-2 if rank == 10 else None),
+                      transform=f"translate({34 if rank == 10 else 28},60) scale({squeeze},1)")
     one = group([rank_text, pip(28, 86, 30)], fill=col)
     return [one, group(one, transform=f"rotate(180 {W / 2} {H / 2})")]
 
 
 def _pips(rank):
-    return [pip(x, y, 30, flip=y > MID + 1) for x, y in _pip_layout(rank)]
+    return [pip(x, y, PIP, flip=y > MID + 1) for x, y in _pip_layout(rank)]
 
 
 def _ace(suit, defs):
@@ -74,23 +77,25 @@ def _ace(suit, defs):
         return [pip(100, 140, 92)]
     defs.append(radial("aceGlow", [(0, "#FFF6D8"), (1, "#FFF6D8", 0)]))
     defs.append(linear("aceGold", [(0, P.GOLD_LIGHT), (1, P.GOLD_DARK)]))
+    # Few, bold ornaments: at hand size fine ones blur into a grey ring.
     body = [circle(100, 140, 74, fill="url(#aceGlow)"),
-            circle(100, 140, 66, fill="none", stroke="url(#aceGold)", stroke_width=3),
-            circle(100, 140, 60, fill="none", stroke=P.GOLD_DARK, stroke_width=1,
-                   stroke_dasharray="2 4")]
+            circle(100, 140, 66, fill="none", stroke="url(#aceGold)", stroke_width=5),
+            circle(100, 140, 58.5, fill="none", stroke=P.GOLD_DARK, stroke_width=1.6)]
     for i, (x, y) in enumerate(ring_points(100, 140, 66, 16, -90)):
-        a = -90 + i * 22.5
-        size = 7 if i % 2 == 0 else 4.5
-        body.append(poly([(x, y - size), (x + size * 0.6, y), (x, y + size),
-                          (x - size * 0.6, y)], fill="url(#aceGold)",
-                         transform=f"rotate({num(a + 90)} {num(x)} {num(y)})"))
+        if i % 2:
+            body.append(circle(x, y, 3.2, fill=P.GOLD_LIGHT, stroke=P.GOLD_DARK,
+                               stroke_width=1))
+            continue
+        body.append(poly([(x, y - 10), (x + 6, y), (x, y + 10), (x - 6, y)],
+                         fill="url(#aceGold)", stroke=P.GOLD_DARK, stroke_width=1,
+                         transform=f"rotate({num(i * 22.5)} {num(x)} {num(y)})"))
     # Laurel sprigs under the spade.
     for side in (1, -1):
-        for k in range(4):
-            lx, ly = 100 + side * (16 + k * 11), 196 - k * 9
-            ang = side * (60 - k * 14)
-            body.append(path("M0,0C4,-5 4,-12 0,-16C-4,-12 -4,-5 0,0Z",
-                             fill="url(#aceGold)",
+        for k in range(3):
+            lx, ly = 100 + side * (18 + k * 14), 194 - k * 12
+            ang = side * (58 - k * 16)
+            body.append(path("M0,0C6,-7 6,-17 0,-23C-6,-17 -6,-7 0,0Z",
+                             fill="url(#aceGold)", stroke=P.GOLD_DARK, stroke_width=0.8,
                              transform=f"translate({num(lx)},{num(ly)}) rotate({num(ang)})"))
     body += [pip(100, 138, 100),
              group([path(suits.SPADE, fill="none", stroke="#F7EFD9",
@@ -142,7 +147,7 @@ def back():
         rect(15, 15, 170, 250, 5, fill="url(#lattice)"),
         rect(15, 15, 170, 250, 5, fill="url(#backShine)"),
         rect(20, 20, 160, 240, 3, fill="none", stroke="url(#backGold)",
-             stroke_width=1.4),
+             stroke_width=2.2),
     ]
     # Medallion.
     body += [circle(100, 140, 46, fill="#0E1D44", stroke="url(#backGold)",

@@ -1,9 +1,11 @@
 """Double-headed court figures in a flat geometric style."""
 
+import math
+
 import palette as P
 import suits
-from colors import mix, shade
-from svgkit import circle, ellipse, el, group, path, poly, polyline, rect, use
+from colors import mix, shade, tint
+from svgkit import circle, ellipse, el, group, num, path, poly, polyline, rect, use
 
 RED, BLUE, GOLD, INK = "#B8323F", "#2B4C8C", "#E2B24A", "#22242C"
 GREEN, PURPLE, CREAM = "#3C7A55", "#5B3F86", "#F7F0DE"
@@ -27,6 +29,10 @@ FIGURES = {
     (11, 2): (BLUE, GOLD, GREEN, "blonde", "warm", "arrow", "dots"),
     (11, 3): (INK, RED, GOLD, "black", "light", "halberd", "chevron"),
 }
+
+# The kings' beards by suit, and the jacks who wear a moustache.
+BEARDS = {0: "full", 1: "long", 2: "short", 3: "forked"}
+MOUSTACHED_JACKS = {1, 3}
 
 FRAME = "M56,12H188V176H144V268H12V104H56Z"
 HX, HY = 114, 60  # head centre of the upper figure
@@ -62,13 +68,41 @@ def _pattern(kind, color, x0, x1, y0, y1):
     return out
 
 
+def _fabric(robe):
+    """Small diamonds woven into the robe on either side of the front panel."""
+    dark = tint(robe, 0.22) if robe in (INK, PURPLE) else shade(robe, 0.22)
+    out = []
+    for row, y in enumerate((110, 122)):
+        for x in range(22 + 7 * row, 186, 14):
+            if 88 < x < 140 or (y == 110 and not 52 < x < 176):
+                continue
+            out.append(poly([(x, y - 3), (x + 2.4, y), (x, y + 3), (x - 2.4, y)], fill=dark,
+                            stroke="none"))
+    return out
+
+
+def _hem(trim, accent):
+    """The band along the join; it meets its mirror image in one border."""
+    out = [rect(12, 130, 176, 10, fill=trim)]
+    for x in range(18, 188, 11):
+        out.append(poly([(x, 132), (x + 3, 135), (x, 138), (x - 3, 135)], fill=accent,
+                        stroke="none"))
+    return out
+
+
 def _robe(robe, trim, accent, pattern, rank):
-    body = [poly([(50, 140), (58, 106), (82, 90), (146, 90), (170, 106), (178, 140)],
-                 fill=robe)]
-    # Front panel with the pattern.
+    # The robe fills the frame's width at the join, so that both halves meet
+    # edge to edge however far the figure stands off the middle.
+    body = [path("M12,140V124C30,112 46,106 58,101L82,90H146L170,101"
+                 "C178,105 184,110 188,116V140Z", fill=robe)]
+    body += _fabric(robe)
+    # Front panel with the pattern, edged in gold.
     body.append(poly([(100, 92), (128, 92), (134, 140), (94, 140)], fill=trim))
     body += _pattern(pattern, accent, 100, 128, 100, 140)
     body.append(poly([(100, 92), (128, 92), (134, 140), (94, 140)], fill="none"))
+    for a, b in (((100, 92), (94, 140)), ((128, 92), (134, 140))):
+        body.append(path(f"M{a[0]},{a[1]}L{b[0]},{b[1]}", stroke=GOLD, stroke_width=3.2))
+    body += _hem(trim, accent)
     if rank == 13:  # ermine collar
         body.append(path("M78,92C96,106 132,106 150,92L156,100C134,118 94,118 72,100Z",
                          fill=CREAM))
@@ -91,13 +125,14 @@ def _robe(robe, trim, accent, pattern, rank):
     sleeve = shade(robe)
     body.append(path("M60,108C54,116 56,124 62,128L74,126C70,120 70,114 72,108Z", fill=sleeve))
     body.append(path("M60,124L74,122L75,128L61,130Z", fill=GOLD))
+    body += [circle(x, y, 1, fill=accent, stroke="none") for x, y in ((64, 126.5), (70.5, 125.5))]
     body.append(path("M170,108C168,118 160,124 148,126L144,118C152,116 158,112 160,104Z",
                      fill=sleeve))
     body.append(path("M150,116L143,118L146,127L152,125Z", fill=GOLD))
     return body
 
 
-def _head(rank, hair, skin):
+def _head(rank, suit, hair, skin):
     hc = HAIR[hair]
     out = [rect(HX - 7, 70, 14, 22, fill=skin)]
     if rank == 12:  # long hair falls behind the shoulders
@@ -110,29 +145,55 @@ def _head(rank, hair, skin):
     if rank != 12:  # the queens' hair covers their ears
         out.append(ellipse(HX - 17, HY + 2, 3, 5, fill=skin))
         out.append(ellipse(HX + 17, HY + 2, 3, 5, fill=skin))
-    # Eyes, brows, nose, mouth.
-    for dx in (-7, 7):
-        out.append(ellipse(HX + dx, HY, 2.1, 2.6, fill=INK, stroke="none"))
-        out.append(path(f"M{HX + dx - 4},{HY - 6}L{HX + dx + 4},{HY - 6.5}",
-                        fill="none", stroke=hc if rank != 12 else INK,
-                        stroke_width=2))
-    out.append(path(f"M{HX - 2},{HY + 7}Q{HX},{HY + 9} {HX + 2},{HY + 7}",
+    # Eyes with whites and lids, brows that give each rank its temper, nose.
+    brow = INK if rank == 12 or hair in ("white", "grey", "blonde") else shade(hc, 0.3)
+    for side in (-1, 1):
+        ex = HX + side * 7
+        out.append(ellipse(ex, HY, 3.6, 2.5, fill="#FFFFFF", stroke=INK, stroke_width=0.8))
+        out.append(circle(ex + 0.5, HY + 0.3, 1.7, fill=INK, stroke="none"))
+        out.append(path(f"M{ex - 3.8},{HY - 0.4}Q{ex},{HY - 3.6} {ex + 3.8},{HY - 0.4}",
+                        fill="none", stroke=INK, stroke_width=1.4 if rank == 12 else 1))
+        if rank == 13:  # heavy brows drawn down towards the nose
+            d = (f"M{ex - side * 5},{HY - 5}L{ex + side * 4},{HY - 7.5}"
+                 f"L{ex + side * 4.5},{HY - 5.6}L{ex - side * 5},{HY - 3.4}Z")
+            out.append(path(d, fill=brow, stroke=brow, stroke_width=0.8))
+        elif rank == 12:  # fine high arches
+            out.append(path(f"M{ex - 4},{HY - 5}Q{ex},{HY - 8.5} {ex + 4},{HY - 5.5}",
+                            fill="none", stroke=brow, stroke_width=1.2))
+        else:  # raised, youthful
+            out.append(path(f"M{ex - 4},{HY - 5.5}Q{ex},{HY - 8} {ex + 4},{HY - 6}",
+                            fill="none", stroke=brow, stroke_width=1.8))
+    out.append(path(f"M{HX + 0.5},{HY + 1}L{HX + 2.5},{HY + 6.5}Q{HX + 1},{HY + 8} {HX - 2},{HY + 7}",
                     fill="none", stroke="#8A5A3C", stroke_width=1.3))
     out.append(circle(HX - 10, HY + 9, 3, fill="#E98F8F", fill_opacity=0.45,
                       stroke="none"))
     out.append(circle(HX + 10, HY + 9, 3, fill="#E98F8F", fill_opacity=0.45,
                       stroke="none"))
-    if rank == 13:  # beard and moustache
-        out.append(path(f"M{HX - 17},{HY + 4}C{HX - 14},{HY + 22} {HX - 8},{HY + 34} "
-                        f"{HX},{HY + 38}C{HX + 8},{HY + 34} {HX + 14},{HY + 22} "
+    if rank == 13:  # each king's beard has a cut of its own
+        tip = {"full": f"C{HX - 8},{HY + 34} {HX},{HY + 38} {HX},{HY + 38}"
+                       f"C{HX},{HY + 38} {HX + 8},{HY + 34}",
+               "long": f"C{HX - 6},{HY + 44} {HX},{HY + 48} {HX},{HY + 48}"
+                       f"C{HX},{HY + 48} {HX + 6},{HY + 44}",
+               "short": f"C{HX - 10},{HY + 28} {HX},{HY + 30} {HX},{HY + 30}"
+                        f"C{HX},{HY + 30} {HX + 10},{HY + 28}",
+               "forked": f"C{HX - 10},{HY + 34} {HX - 6},{HY + 42} {HX - 5},{HY + 42}"
+                         f"L{HX},{HY + 33}L{HX + 5},{HY + 42}"
+                         f"C{HX + 6},{HY + 42} {HX + 10},{HY + 34}"}[BEARDS[suit]]
+        out.append(path(f"M{HX - 17},{HY + 4}C{HX - 14},{HY + 22} {HX - 11},{HY + 28} "
+                        f"{HX - 10},{HY + 30}{tip} {HX + 10},{HY + 30}"
+                        f"C{HX + 11},{HY + 28} {HX + 14},{HY + 22} "
                         f"{HX + 17},{HY + 4}C{HX + 10},{HY + 12} {HX - 10},{HY + 12} "
                         f"{HX - 17},{HY + 4}Z", fill=hc))
-        out.append(path(f"M{HX - 9},{HY + 13}Q{HX},{HY + 8} {HX + 9},{HY + 13}"
-                        f"Q{HX},{HY + 12} {HX - 9},{HY + 13}Z", fill=hc))
+    if rank == 13 or (rank == 11 and suit in MOUSTACHED_JACKS):
+        out.append(path(f"M{HX - 10},{HY + 14}Q{HX - 5},{HY + 8} {HX},{HY + 11}"
+                        f"Q{HX + 5},{HY + 8} {HX + 10},{HY + 14}"
+                        f"Q{HX + 5},{HY + 11.5} {HX},{HY + 12.5}Q{HX - 5},{HY + 11.5} "
+                        f"{HX - 10},{HY + 14}Z", fill=hc if rank == 13 else shade(hc, 0.2)))
+    if rank == 13:
         out.append(path(f"M{HX - 4},{HY + 17}Q{HX},{HY + 19} {HX + 4},{HY + 17}",
                         fill="none", stroke="#8E3B3B", stroke_width=1.4))
     else:
-        out.append(path(f"M{HX - 5},{HY + 13}Q{HX},{HY + 17} {HX + 5},{HY + 13}",
+        out.append(path(f"M{HX - 5},{HY + 15}Q{HX},{HY + 19} {HX + 5},{HY + 15}",
                         fill="#C4505A", stroke="#8E3B3B", stroke_width=1))
     # Hair on the forehead.
     if rank == 12:
@@ -181,33 +242,55 @@ def _item(kind, skin, trim, accent):
     hand = ellipse(66, 122, 6.5, 5.5, fill=skin)
     steel, wood = "#C9D1DC", "#7A4E2C"
     if kind == "sword":
-        return [poly([(62, 24), (67, 17), (72, 24), (70, 114), (64, 114)], fill=steel),
-                rect(54, 112, 26, 5, rx=2, fill=GOLD), hand]
+        return [poly([(62, 26), (67, 16), (72, 26), (71, 110), (63, 110)], fill=steel),
+                path("M67,26V104", stroke="#8E99A8", stroke_width=1.4),
+                rect(52, 109, 30, 5, rx=2.5, fill=GOLD),
+                circle(52, 111.5, 3.4, fill=accent), circle(82, 111.5, 3.4, fill=accent),
+                hand, circle(66, 130, 3.6, fill=GOLD)]
     if kind == "sceptre":
-        return [rect(62, 36, 5, 86, fill=GOLD), circle(64.5, 32, 7, fill=accent),
-                poly([(64.5, 18), (68, 26), (61, 26)], fill=GOLD), hand]
+        return ([rect(61.5, 40, 6, 82, fill=GOLD)] +
+                [rect(60, y, 9, 3.5, fill=accent) for y in (56, 76, 96)] +
+                [circle(64.5, 33, 8, fill=accent), circle(62, 30.5, 2, fill=CREAM,
+                                                          stroke="none"),
+                 path("M64.5,25V15M60,19.5H69", stroke=GOLD, stroke_width=3.2,
+                      stroke_linecap="round"), hand])
     if kind == "axe":
         return [rect(62, 22, 5, 100, fill=wood),
-                path("M67,28C82,26 88,40 86,54C80,48 74,46 67,48Z", fill=steel), hand]
+                path("M67,26C88,20 95,44 91,64C84,56 75,54 67,56Z", fill=steel),
+                path("M70,30C82,30 87,42 87,54", fill="none", stroke="#8E99A8", stroke_width=1.2),
+                path("M62,34L54,38L62,44Z", fill=steel),
+                poly([(64.5, 14), (67, 22), (62, 22)], fill=steel), hand]
     if kind == "orb":
-        return [circle(64, 110, 12, fill=GOLD), path("M52,110H76M64,98V122",
-                                                     stroke=INK, fill="none"),
-                poly([(64, 92), (67, 97), (61, 97)], fill=GOLD),
-                circle(56, 122, 5.5, fill=skin)]
+        # Held up on the palm, right of the frame's step.
+        return [circle(66, 124, 6, fill=skin), circle(74, 106, 14, fill=GOLD),
+                circle(70, 101, 3.6, fill="#F7DC8E", stroke="none"),
+                path("M60,106Q74,112 88,106M74,92V120", fill="none", stroke=INK,
+                     stroke_width=1.6),
+                path("M74,92V80M68.5,85.5H79.5", stroke=GOLD, stroke_width=3.4,
+                     stroke_linecap="round"),
+                circle(74, 106, 2.6, fill=accent)]
     if kind == "flower":
-        petals = [circle(66 + dx, 40 + dy, 5.5, fill=RED) for dx, dy in
-                  ((0, -6), (6, 0), (0, 6), (-6, 0))]
-        return ([path("M66,46C64,70 70,92 64,118", fill="none", stroke=GREEN,
-                      stroke_width=3),
-                 path("M66,70C56,64 52,70 50,74C58,76 62,74 66,70Z", fill=GREEN)] +
-                petals + [circle(66, 40, 4, fill=GOLD), hand])
+        petals = [circle(67 + 7 * math.cos(math.radians(a)), 36 + 7 * math.sin(math.radians(a)),
+                         6.5, fill=RED) for a in range(-90, 270, 72)]
+        return ([path("M67,44C64,70 70,92 64,118", fill="none", stroke=GREEN,
+                      stroke_width=3.4),
+                 path("M66,70C60,62 55,64 53,68C58,74 62,74 66,70Z", fill=GREEN),
+                 path("M67,88C76,80 82,84 84,88C78,94 72,94 67,88Z", fill=GREEN)] +
+                petals + [circle(67, 36, 5, fill=GOLD), hand])
     if kind == "fan":
-        blades = [path(f"M64,118L{64 + 34 * c},{118 - 40 * s}", fill="none")
-                  for c, s in ((-0.7, 0.7), (-0.35, 0.94), (0, 1), (0.35, 0.94),
-                               (0.7, 0.7))]
-        return ([path("M64,118L40,90A36,36 0 0,1 88,90Z", fill=accent)] + blades +
-                [path("M44,94A32,32 0 0,1 84,94", fill="none", stroke=GOLD,
-                      stroke_width=3), hand])
+        # Opened towards the chest, so that it stays inside the frame.
+        px, py, r = 66, 120, 40
+        tip = lambda a, rr=r: (px + rr * math.sin(math.radians(a)),
+                               py - rr * math.cos(math.radians(a)))
+        (x0, y0), (x1, y1) = tip(-10), tip(70)
+        (u0, v0), (u1, v1) = tip(-10, 34), tip(70, 34)
+        ribs = "".join(f"M{px},{py}L{num(x)},{num(y)}"
+                       for x, y in (tip(a, 36) for a in range(0, 70, 10)))
+        return [path(f"M{px},{py}L{num(x0)},{num(y0)}A{r},{r} 0 0,1 {num(x1)},{num(y1)}Z",
+                     fill=accent),
+                path(ribs, fill="none", stroke=shade(accent, 0.35), stroke_width=1),
+                path(f"M{num(u0)},{num(v0)}A34,34 0 0,1 {num(u1)},{num(v1)}", fill="none",
+                     stroke=GOLD, stroke_width=3), hand]
     if kind == "mirror":
         return [rect(62, 72, 5, 46, fill=GOLD), ellipse(64.5, 58, 11, 15, fill=GOLD),
                 ellipse(64.5, 58, 7.5, 11, fill="#BFD8EA"),
@@ -219,14 +302,14 @@ def _item(kind, skin, trim, accent):
                 path("M66,36C84,46 82,70 66,80C52,68 54,46 66,36Z", fill=GREEN),
                 path("M66,40V78", fill="none", stroke="#2A5A3E"), hand]
     if kind == "staff":
-        return [rect(62, 40, 5, 82, fill=wood),
-                group([path(suits.CLUB, fill=INK)],
-                      transform="translate(64.5,30) scale(0.26)"), hand]
+        return [rect(62, 44, 5, 78, fill=wood), rect(60, 44, 9, 4, fill=GOLD),
+                group([path(suits.CLUB, fill=GREEN)],
+                      transform="translate(65,30) scale(0.3)"), hand]
     if kind == "arrow":
-        return [rect(62.5, 26, 4, 94, fill=wood),
-                poly([(64.5, 16), (70, 28), (59, 28)], fill=steel),
-                poly([(62.5, 112), (56, 124), (62.5, 120)], fill=RED),
-                poly([(66.5, 112), (73, 124), (66.5, 120)], fill=RED), hand]
+        return [rect(62.5, 28, 4.5, 92, fill=wood),
+                poly([(64.75, 14), (72, 32), (64.75, 27), (57.5, 32)], fill=steel),
+                poly([(62.5, 90), (55, 104), (55, 112), (62.5, 102)], fill=RED),
+                poly([(67, 90), (74.5, 104), (74.5, 112), (67, 102)], fill=RED), hand]
     # halberd
     return [rect(62, 26, 5, 96, fill=wood),
             path("M67,34C84,34 88,46 88,56L67,52Z", fill=steel),
@@ -238,8 +321,9 @@ def _half(rank, suit):
     robe, trim, accent, hair, skin, item, pattern = FIGURES[(rank, suit)]
     s = SKIN[skin]
     parts = _robe(robe, trim, accent, pattern, rank)
-    parts += _head(rank, hair, s) + _headwear(rank, robe, trim, accent)
-    parts += _item(item, s, trim, accent)
+    parts += _head(rank, suit, hair, s) + _headwear(rank, robe, trim, accent)
+    # Emblems stand a little right of the frame's step, clear of the index.
+    parts.append(group(_item(item, s, trim, accent), transform="translate(4,0)"))
     parts.append(ellipse(140, 122, 6, 5, fill=s))
     return parts
 
