@@ -49,10 +49,7 @@ std::unique_ptr<Node> BuildYesNo() {
     cancel.node.SetAnchoredPosition({-buttonX, buttonY});
     dialog.cancelBtn.Reset(&cancel.button);
     dialog.negativeBtnTxt.Reset(&Localised(cancel.label, "dialog_no"));
-
-    Button& close = Kit::IconButton(*root, "defaultCloseBtn", "close");
-    close.GetNode().SetAnchoredPosition({kFrame.x / 2 - 88, top - 88});
-    dialog.defaultCloseBtn.Reset(&close);
+    // No close button: closing gives no answer, so a question is answered by one of its two buttons.
     return root;
 }
 

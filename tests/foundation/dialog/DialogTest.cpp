@@ -200,15 +200,14 @@ TEST_F(DialogTest, CaptionsGivenByTheCallerOutliveTheLocalisedDefaults) {
     EXPECT_EQ(dialog->negativeBtnTxt->Text(), GameBehaviour::Language("dialog_no"));
 }
 
-TEST_F(DialogTest, TheCloseButtonAnswersNothing) {
-    int answers = 0;
-    AskYesNoDialog* dialog =
-        Open<AskYesNoDialog>([&](AskYesNoDialog& d) { d.onYesOrNo = [&](bool) { ++answers; }; });
-    ASSERT_TRUE(dialog);
-    dialog->defaultCloseBtn->Press();
-    Frames(3);
-    EXPECT_EQ(answers, 0);
-    EXPECT_TRUE(BaseDialog::OpenedNames().empty());
+// Closing would give no answer, so a question offers only its two answers.
+TEST_F(DialogTest, AQuestionHasNoCloseButton) {
+    for (auto* dialog : {static_cast<BaseDialog*>(Open<AskYesNoDialog>()),
+                         static_cast<BaseDialog*>(Open<GuideEndDialog>())}) {
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(dialog->defaultCloseBtn);
+        EXPECT_FALSE(dialog->GetNode().FindByTail("defaultCloseBtn"));
+    }
 }
 
 TEST_F(DialogTest, TheYesNoClassesHaveASlotEach) {
