@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/text/TextLanguage.h"
 
 namespace pk {
 
@@ -66,6 +67,8 @@ void GameContext::AddGameToStastic(Game*, bool playerWin) {
 
 void GameContext::LoadLanguage(const std::string& code) {
     s_LanguageDecider().ChooseLanguage(code);
+    // Labels take their fonts and their direction (right to left for Arabic and Urdu) from it.
+    TextLanguage::SetCurrent(code);
     log::Info("language 1: {}", code);
     if (!Language().Parse(languageTxt, code)) log::Warn("[Language] the language table is not a JSON object");
 }

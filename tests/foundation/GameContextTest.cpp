@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Files.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
@@ -128,6 +129,17 @@ TEST_F(GameContextTest, ASwitchOfLanguageReachesActiveTextsOnly) {
     EXPECT_EQ(hidden.Text(), "Play") << "activation does not refresh";
     EXPECT_EQ(GameContext::Language()["bid"], "") << "a key without the language reads empty";
     EXPECT_EQ(GameContext::Language()["nope"], "nope");
+}
+
+// The labels' fonts and direction follow the chosen language, so Arabic lays out right to left.
+TEST_F(GameContextTest, TheChosenLanguageReachesTheTextLayer) {
+    Locale::SetCurrent("ar_EG");
+    GameContext& context = MakeContext();
+    context.UpdateLanguage();
+    EXPECT_EQ(TextLanguage::Current(), "ar");
+    context.UpdateToLanguage("hi");
+    EXPECT_EQ(TextLanguage::Current(), "hi");
+    TextLanguage::SetCurrent("en");
 }
 
 TEST_F(GameContextTest, TheCountryComesFromALeftOverLocalIpFileElseTheLocale) {
