@@ -30,4 +30,9 @@ void MatchSettlement::OweDoubledPrize(const Booking& booking) {
     profile_.Save();
 }
 
+void MatchSettlement::OweDoubledBonus(const Booking& booking) {
+    profile_.OweCoins(booking.levelBonus, "doubled level bonus");
+    profile_.Save();
+}
+
 }  // namespace pk

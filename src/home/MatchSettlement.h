@@ -26,8 +26,10 @@ class MatchSettlement {
         : levels_(levels), profile_(profile) {}
 
     Booking Book(const MatchReward& reward);
-    // The double after a watched video: the prize once more, owed and paid with the rest.
+    // The doubles after a watched video: the prize, or the level bonus, once more. Owed and saved
+    // before the payout that shows it.
     void OweDoubledPrize(const Booking& booking);
+    void OweDoubledBonus(const Booking& booking);
 
   private:
     PlayerLevelManager& levels_;

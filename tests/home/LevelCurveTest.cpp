@@ -121,7 +121,7 @@ TEST_F(LevelCurveTest, TheLevelLoopEndsWhateverIsStored) {
 }
 
 // Several levels at once pay one bonus, that of the level reached, owed with the prize in the same
-// save as the experience; the countdown loses ten minutes.
+// save as the experience; the countdown loses ten minutes. Doubling either owes it once more.
 TEST_F(LevelCurveTest, AMultiLevelGainOwesOneBonusWithThePrize) {
     UseFileStore();
     CountDownUtility::Init();
@@ -142,9 +142,13 @@ TEST_F(LevelCurveTest, AMultiLevelGainOwesOneBonusWithThePrize) {
     EXPECT_EQ(profile.CoinCount(), 500) << "paid only when the coins fly in";
     CountDownUtility::Read();
     EXPECT_EQ(CountDownUtility::LengthTicks(), lengthBefore - 600 * CountDownUtility::kSecond);
-    EXPECT_EQ(profile.PayOwedCoins(), 2600 + levels.GetLevelBonus(4));
+    settlement.OweDoubledPrize(booking);
+    settlement.OweDoubledBonus(booking);
+    Kill();
+    const std::int64_t doubled = 2 * (2600 + levels.GetLevelBonus(4));
+    EXPECT_EQ(profile.PayOwedCoins(), doubled) << "the doubles were saved before their payout";
     EXPECT_EQ(profile.PayOwedCoins(), 0) << "never paid twice";
-    EXPECT_EQ(profile.CoinCount(), 500 + 2600 + levels.GetLevelBonus(4));
+    EXPECT_EQ(profile.CoinCount(), 500 + doubled);
 }
 
 TEST_F(LevelCurveTest, TheScoreMultiplierStepsEveryTwentyPoints) {
