@@ -1,7 +1,8 @@
 // pikora-economy: a new player's first matches on the game's own model, bots, table pages and level
 // curve. Each match he takes the highest bet he has unlocked and can pay, plays it out (his seat by
 // the game's tree, greedy or random cards), is paid the prize, the experience and any level bonus, and
-// collects the free coins and the daily reward whenever they are ready. Prints one line a match.
+// collects the free coins, the daily reward and the wheel's free spin whenever they are ready.
+// Prints one line a match.
 //   pikora-economy [--matches 100] [--seed 1] [--human tree|greedy|random] [--row 3|5|any]
 //                  [--session 8] [--tables DIR]
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "foundation/EventBusEx.h"
 #include "home/CountDownUtility.h"
 #include "home/DailyReward.h"
+#include "home/LuckyWheel.h"
 #include "home/MatchSettlement.h"
 #include "home/MemoryProfile.h"
 #include "home/PlayerLevelManager.h"
@@ -190,11 +192,18 @@ class Simulation {
         freeCoinsTotal_ += profile_.PayOwedCoins();
     }
 
+    // The daily reward and the wheel's free spin of the day.
     void CollectDaily() {
         DailyReward daily(profile_);
         daily.Open();
         daily.Collect();
-        const std::int64_t paid = profile_.PayOwedCoins();
+        std::int64_t paid = profile_.PayOwedCoins();
+        if (LuckyWheel::CheckSpinType(false) == LuckyWheel::SpinType::Free) {
+            wheel_.LoadWheel();
+            wheel_.Spin(LuckyWheel::TicketType::Daily, profile_);
+            paid += wheel_.RewardCoinCount();
+            wheel_.Collection(profile_);
+        }
         dailySince_ += paid;
         dailyTotal_ += paid;
     }
@@ -228,8 +237,10 @@ class Simulation {
         std::string gaps;
         for (std::size_t i = 0; i < unlockMatches_.size(); ++i)
             gaps += fmt::format("{}{}", i ? " " : "", unlockMatches_[i] - (i ? unlockMatches_[i - 1] : 0));
-        fmt::print("unlocks at matches: {} apart; free coins {}, daily rewards {}, waits for free coins {}\n",
-                   gaps.empty() ? "none" : gaps, freeCoinsTotal_, dailyTotal_, waits_);
+        fmt::print(
+            "unlocks at matches: {} apart; free coins {}, daily rewards and spins {}, waits for free coins "
+            "{}\n",
+            gaps.empty() ? "none" : gaps, freeCoinsTotal_, dailyTotal_, waits_);
         // How many of his bets the balance holds after a match, by tenths of the run.
         std::string covers;
         const std::size_t step = std::max<std::size_t>(covers_.size() / 10, 1);
@@ -247,6 +258,7 @@ class Simulation {
     TablelessMatch table_;
     AIManager ai_;
     BotSeats seats_;
+    LuckyWheel wheel_;
     ProfileLevel progress_;
     arena::SeatKind human_;
     std::optional<Game::NorvaneMode> row_;
