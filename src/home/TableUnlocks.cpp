@@ -26,4 +26,19 @@ std::vector<int> TableUnlocks::TakeNewUnlocks(int level) {
     return fresh;
 }
 
+std::optional<std::array<TableEntry, 4>> TableUnlocks::TablesOfIndex(const TableConfigPages& pages,
+                                                                     int index) {
+    if (index < 0 || PageOfIndex(index) >= pages.PageCount()) return std::nullopt;
+    const int page = PageOfIndex(index);
+    const int first = FirstColumnOfIndex(index);
+    const TableRow& round3 = pages.Row(page, Game::NorvaneMode::Round3);
+    const TableRow& round5 = pages.Row(page, Game::NorvaneMode::Round5);
+    return std::array<TableEntry, 4>{round3[first], round3[first + 1], round5[first], round5[first + 1]};
+}
+
+void TableUnlocks::QueueUnlockAnim(const std::vector<int>& indices) {
+    shouldShowUnlockAnime = true;
+    unplayedUnlockAnim.insert(unplayedUnlockAnim.end(), indices.begin(), indices.end());
+}
+
 }  // namespace pk

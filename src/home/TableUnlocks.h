@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "home/TableConfigPages.h"
+
 namespace pk {
 
 class TableUnlocks {
@@ -25,6 +27,16 @@ class TableUnlocks {
     // the announced maximum (the caller saves).
     static std::vector<int> TakeNewUnlocks(int level);
     static int UnlockedMaxIndex();
+
+    // The four tables an unlock index opens, as the unlock panel shows them: its two 3-round tables,
+    // then its two 5-round tables. Nothing for an index past the pages.
+    static std::optional<std::array<TableEntry, 4>> TablesOfIndex(const TableConfigPages& pages, int index);
+
+    // Unlocks announced after a match and not yet animated on the home screen, in order; the home
+    // screen plays them and empties the list. Memory only.
+    static inline std::vector<int> unplayedUnlockAnim;
+    static inline bool shouldShowUnlockAnime = false;
+    static void QueueUnlockAnim(const std::vector<int>& indices);
 };
 
 }  // namespace pk

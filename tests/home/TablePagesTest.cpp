@@ -119,5 +119,28 @@ TEST_F(TablePagesTest, EachUnlockIsAnnouncedOnce) {
     EXPECT_EQ(TableUnlocks::TakeNewUnlocks(4), std::vector<int>{1}) << "a damaged record reads as index 0";
 }
 
+// A jump from level 3 to 8 announces indices 1 and 2 and shows the tables of 2: the first half of
+// page 1, both rows.
+TEST_F(TablePagesTest, TheUnlockPanelShowsTheTablesOfTheHighestIndex) {
+    const TableConfigPages pages = PagesWithBets({100, 200, 300, 400, 500, 600, 800, 1000});
+    const auto fresh = TableUnlocks::TakeNewUnlocks(8);
+    ASSERT_EQ(fresh, (std::vector<int>{1, 2}));
+    TableUnlocks::unplayedUnlockAnim.clear();
+    TableUnlocks::QueueUnlockAnim(fresh);
+    EXPECT_TRUE(TableUnlocks::shouldShowUnlockAnime);
+    EXPECT_EQ(TableUnlocks::unplayedUnlockAnim, fresh);
+    const auto tables = TableUnlocks::TablesOfIndex(pages, fresh.back());
+    ASSERT_TRUE(tables);
+    EXPECT_EQ((*tables)[0].bet, 500);
+    EXPECT_EQ((*tables)[1].bet, 600);
+    EXPECT_EQ((*tables)[2].bet, 1000);
+    EXPECT_EQ((*tables)[3].bet, 1200);
+    EXPECT_EQ((*tables)[3].mode, Game::NorvaneMode::Round5);
+    EXPECT_EQ(TableUnlocks::TablesOfIndex(pages, 3)->front().bet, 800);
+    EXPECT_FALSE(TableUnlocks::TablesOfIndex(pages, 4)) << "past the pages";
+    TableUnlocks::unplayedUnlockAnim.clear();
+    TableUnlocks::shouldShowUnlockAnime = false;
+}
+
 }  // namespace
 }  // namespace pk
