@@ -1,0 +1,44 @@
+#include "home/TableUnlocks.h"
+
+#include <algorithm>
+
+#include "foundation/PersistenceData.h"
+
+namespace pk {
+
+int TableUnlocks::IndexForLevel(int level) {
+    int index = 0;
+    for (std::size_t k = 0; k < kUnlockLevel.size() && level >= kUnlockLevel[k]; ++k)
+        index = static_cast<int>(k);
+    return index;
+}
+
+int TableUnlocks::UnlockedMaxIndex() {
+    const int stored = PersistenceData::GetInt(kUnlockedMaxIndexKey, 0);
+    return std::clamp(stored, 0, static_cast<int>(kUnlockLevel.size()) - 1);
+}
+
+std::vector<int> TableUnlocks::TakeNewUnlocks(int level) {
+    const int reached = IndexForLevel(level);
+    std::vector<int> fresh;
+    for (int k = UnlockedMaxIndex() + 1; k <= reached; ++k) fresh.push_back(k);
+    if (!fresh.empty()) PersistenceData::SetInt(kUnlockedMaxIndexKey, reached);
+    return fresh;
+}
+
+std::optional<std::array<TableEntry, 4>> TableUnlocks::TablesOfIndex(const TableConfigPages& pages,
+                                                                     int index) {
+    if (index < 0 || PageOfIndex(index) >= pages.PageCount()) return std::nullopt;
+    const int page = PageOfIndex(index);
+    const int first = FirstColumnOfIndex(index);
+    const TableRow& round3 = pages.Row(page, Game::NorvaneMode::Round3);
+    const TableRow& round5 = pages.Row(page, Game::NorvaneMode::Round5);
+    return std::array<TableEntry, 4>{round3[first], round3[first + 1], round5[first], round5[first + 1]};
+}
+
+void TableUnlocks::QueueUnlockAnim(const std::vector<int>& indices) {
+    shouldShowUnlockAnime = true;
+    unplayedUnlockAnim.insert(unplayedUnlockAnim.end(), indices.begin(), indices.end());
+}
+
+}  // namespace pk
