@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/EconomyProfile.h"
+
 namespace pk {
 
-class GameData {
+class GameData : public EconomyProfile {
   public:
     enum class TutorialExperimentEnum { Unspecific = -2, None = -1, A = 0, B = 1 };
 
@@ -21,16 +23,16 @@ class GameData {
 
     // The balance. A legacy int "coin_count" moves to "coin_count_long" on the first read; a stored
     // negative balance reads as its absolute value and stays negative in the store.
-    std::int64_t CoinCount() const;
+    std::int64_t CoinCount() const override;
     // Every write raises one CoinUpdateEvent, also when the value does not change.
-    void SetCoinCount(std::int64_t value);
+    void SetCoinCount(std::int64_t value) override;
 
-    int PlayerLevel() const;
-    void SetPlayerLevel(int value);
-    std::int64_t PlayerExp() const;
-    void SetPlayerExp(std::int64_t value);
-    std::int64_t PlayerExpThisLevel() const;
-    void SetPlayerExpThisLevel(std::int64_t value);
+    int PlayerLevel() const override;
+    void SetPlayerLevel(int value) override;
+    std::int64_t PlayerExp() const override;
+    void SetPlayerExp(std::int64_t value) override;
+    std::int64_t PlayerExpThisLevel() const override;
+    void SetPlayerExpThisLevel(std::int64_t value) override;
     std::string PlayerName() const;
     void SetPlayerName(const std::string& value);
     std::string PlayerAvatar() const;
@@ -86,23 +88,23 @@ class GameData {
     // The launch bookkeeping, once per start before anything reads LaunchCount.
     void Launch();
     // Flushes the store.
-    void Save();
+    void Save() override;
 
     // ---- coins owed
     // Adds to the record (amounts add up; the reasons are kept, joined by '+'). Save afterwards,
     // together with the writes that used up what earned the coins.
-    void OweCoins(std::int64_t amount, const std::string& reason);
-    std::int64_t OwedCoins() const;
+    void OweCoins(std::int64_t amount, const std::string& reason) override;
+    std::int64_t OwedCoins() const override;
     std::string OwedReason() const;
     // Moves the owed coins into the balance, clears the record and saves; answers the amount paid.
-    std::int64_t PayOwedCoins();
+    std::int64_t PayOwedCoins() override;
     // Drops the record without paying, for a payout made another way in the same save.
     void ClearOwedCoins();
 
-    // In-memory flags of the post-match flow and the ad policy, false at every start.
+    // In-memory flags of the post-match flow and the ad policy, false at every start (levelHasUp
+    // comes with the economy's profile).
     bool NoInterAdNextTime = false;
     bool iSClickExitBtn = false;
-    bool levelHasUp = false;
 
   private:
     GameData() = default;

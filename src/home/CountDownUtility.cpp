@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/TimeUtility.h"
-#include "home/EconomyProfile.h"
+#include "foundation/EconomyProfile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"

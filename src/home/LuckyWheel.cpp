@@ -6,7 +6,7 @@
 
 #include "foundation/PersistenceData.h"
 #include "foundation/RandomUtils.h"
-#include "home/EconomyProfile.h"
+#include "foundation/EconomyProfile.h"
 #include "home/PropUtils.h"
 #include "platform/core/Log.h"
 

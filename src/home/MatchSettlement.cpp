@@ -2,7 +2,7 @@
 
 #include "foundation/TimeUtility.h"
 #include "home/CountDownUtility.h"
-#include "home/EconomyProfile.h"
+#include "foundation/EconomyProfile.h"
 #include "home/PlayerLevelManager.h"
 #include "platform/core/Log.h"
 

@@ -2,7 +2,7 @@
 // A profile held in memory, for the economy simulation and the tests: the same rules as the stored
 // profile (a save is counted, owed coins are paid in one step), with nothing written anywhere.
 
-#include "home/EconomyProfile.h"
+#include "foundation/EconomyProfile.h"
 
 namespace pk {
 

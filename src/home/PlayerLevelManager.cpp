@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/EconomyProfile.h"
 #include "foundation/EventBusEx.h"
-#include "home/EconomyProfile.h"
+#include "foundation/GameData.h"
+#include "home/TableConfigPages.h"
 #include "model/Game.h"
 #include "platform/core/Log.h"
 
@@ -81,6 +83,11 @@ int PlayerLevelManager::GetGameExpBase(const Game& game) {
 
 int GameExpInfo::Exp(const Game& game) {
     return game.GetGameOverExp();
+}
+
+PlayerLevelManager& PlayerLevelManager::Instance() {
+    static PlayerLevelManager manager(TableConfigPages::Shared(), GameData::Instance());
+    return manager;
 }
 
 }  // namespace pk

@@ -21,6 +21,8 @@ class PlayerLevelManager {
 
     PlayerLevelManager(const TableConfigPages& pages, EconomyProfile& profile);
     PlayerLevelManager(const TableConfigPages&& pages, EconomyProfile& profile) = delete;
+    // The one owner of the player's level, over the game's table pages and the profile.
+    static PlayerLevelManager& Instance();
 
     // Books `gainedExp`; answers the number of levels gained. Ordinary profile writes: the caller
     // saves them with whatever else the match books.

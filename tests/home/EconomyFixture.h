@@ -11,7 +11,7 @@
 
 #include "foundation/PersistenceData.h"
 #include "home/CountDownUtility.h"
-#include "home/EconomyProfile.h"
+#include "foundation/EconomyProfile.h"
 #include "home/TableConfigPages.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/KeyValueStore.h"
