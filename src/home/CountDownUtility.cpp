@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/TimeUtility.h"
 #include "foundation/EconomyProfile.h"
+#include "foundation/TimeUtility.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"

@@ -1,7 +1,7 @@
 #include "home/DailyReward.h"
 
-#include "foundation/PersistenceData.h"
 #include "foundation/EconomyProfile.h"
+#include "foundation/PersistenceData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 

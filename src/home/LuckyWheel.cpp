@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EconomyProfile.h"
 #include "foundation/PersistenceData.h"
 #include "foundation/RandomUtils.h"
-#include "foundation/EconomyProfile.h"
 #include "home/PropUtils.h"
 #include "platform/core/Log.h"
 

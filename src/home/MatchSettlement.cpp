@@ -1,8 +1,8 @@
 #include "home/MatchSettlement.h"
 
+#include "foundation/EconomyProfile.h"
 #include "foundation/TimeUtility.h"
 #include "home/CountDownUtility.h"
-#include "foundation/EconomyProfile.h"
 #include "home/PlayerLevelManager.h"
 #include "platform/core/Log.h"
 

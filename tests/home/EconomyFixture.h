@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/EconomyProfile.h"
 #include "foundation/PersistenceData.h"
 #include "home/CountDownUtility.h"
-#include "foundation/EconomyProfile.h"
 #include "home/TableConfigPages.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/KeyValueStore.h"
