@@ -75,6 +75,32 @@ TEST_F(SoloTreeTest, EveryTickHandsBackOneLegalCard) {
     }
 }
 
+// What the tree leads with nothing to cash: the Down seat holds no clubs, so a low club makes it
+// trump, unless the leader can first empty a side suit it holds alone while it has spades to trump
+// that suit later.
+TEST_F(SoloTreeTest, LeadsALoneSideCardBeforeLeadingIntoAVoid) {
+    ASSERT_TRUE(loaded);
+    struct Case {
+        std::vector<const char*> leader;
+        const char* led;
+    } cases[] = {
+        {{"s5", "h3", "c4", "c6"}, "h3"},
+        {{"d5", "h3", "c4", "c6"}, "c4"},
+        {{"s5", "h3", "h7", "c4", "c6"}, "c4"},
+    };
+    for (const Case& c : cases) {
+        Hand(Player::Player, c.leader);
+        Hand(Player::Opponent1, {"sA", "h9", "d2", "d3"});
+        Hand(Player::Opponent2, {"s2", "hK", "c9", "d9"});
+        Hand(Player::Opponent3, {"s3", "hQ", "cK", "d10"});
+        Lead(Player::Player);
+        std::vector<Card*> handedBack;
+        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        ASSERT_EQ(handedBack.size(), 1u);
+        EXPECT_EQ(Name(*handedBack.front()), c.led) << c.leader.front() << " " << c.leader[1];
+    }
+}
+
 class WholeMatchTest : public SoloTreeTest {
   protected:
     WholeMatchTest() : table(*game, clock) {
