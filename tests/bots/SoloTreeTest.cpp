@@ -75,6 +75,35 @@ TEST_F(SoloTreeTest, EveryTickHandsBackOneLegalCard) {
     }
 }
 
+// What the tree leads. The Down seat holds no clubs but holds spades: a low club makes it trump,
+// and the ace of clubs would be trumped, so it waits. A sure winner of another side suit goes
+// first; then a side card the leader holds alone, while it has spades to trump that suit later;
+// then a low club.
+TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
+    ASSERT_TRUE(loaded);
+    struct Case {
+        std::vector<const char*> leader;
+        const char* led;
+    } cases[] = {
+        {{"s5", "h3", "c4", "c6"}, "h3"},
+        {{"d5", "h3", "c4", "c6"}, "c4"},
+        {{"s5", "h3", "h7", "c4", "c6"}, "c4"},
+        {{"s5", "cA", "c4", "d6"}, "d6"},
+        {{"s5", "dA", "c4", "c6"}, "dA"},
+    };
+    for (const Case& c : cases) {
+        Hand(Player::Player, c.leader);
+        Hand(Player::Opponent3, {"sA", "h9", "d2", "d3"});
+        Hand(Player::Opponent2, {"s2", "hK", "c9", "d9"});
+        Hand(Player::Opponent1, {"s3", "hQ", "cK", "d10"});
+        Lead(Player::Player);
+        std::vector<Card*> handedBack;
+        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        ASSERT_EQ(handedBack.size(), 1u);
+        EXPECT_EQ(Name(*handedBack.front()), c.led) << c.leader.front() << " " << c.leader[1];
+    }
+}
+
 class WholeMatchTest : public SoloTreeTest {
   protected:
     WholeMatchTest() : table(*game, clock) {
