@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/DeviceServices.h"
 #include "app/GameScenes.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/audio/Audio.h"
@@ -80,6 +81,7 @@ GameApp::~GameApp() {
 
 void GameApp::Frame(double seconds) {
     if (closed_) return;
+    if (options_.headless) DeviceServices::Settle();
     Engine::Frame(seconds);
 }
 
@@ -90,6 +92,7 @@ void GameApp::Quit() {
     World& world = World::Instance();
     world.SendAppQuit();
     world.Clear();
+    DeviceServices::Shutdown();
     if (!KeyValueStore::Main().Save()) log::Warn("[App] the last save failed");
     Audio::Close();
     presenter_.reset();

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/DeviceServices.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -13,6 +14,7 @@ void GameScenes::Build(const LaunchOptions&) {
     Node& cameraNode = root.AddChild("MainCamera");
     Camera& camera = cameraNode.AddComponent<Camera>();
     Camera::SetMain(&camera);
+    DeviceServices::Install(root);
 }
 
 }  // namespace pk

@@ -56,12 +56,12 @@ std::string ConfigUtilityClient::getLocalConfig() {
     };
     auto priority = [](Json list) { return Json{{"type", "priority"}, {"ad", std::move(list)}}; };
     Json ad;
-    ad["banner"] = priority(
-        Json::array({banner("max", maxbanner(), 0), banner("google", c.Text("ads.units.googleBanner1"), 0.6),
-                     banner("google", c.Text("ads.units.googleBanner2"), 0.3)}));
+    ad["banner"] = priority(Json::array({banner("max", maxbanner(), 0),
+                                         banner("google", c.Text("ads.units.mobileAdsBanner1"), 0.6),
+                                         banner("google", c.Text("ads.units.mobileAdsBanner2"), 0.3)}));
     ad["inter"] = priority(Json::array({entry("max", maxinter())}));
-    ad["_rewarded"] =
-        priority(Json::array({entry("max", maxreward()), entry("google", c.Text("ads.units.googleReward"))}));
+    ad["_rewarded"] = priority(
+        Json::array({entry("max", maxreward()), entry("google", c.Text("ads.units.mobileAdsReward"))}));
     return Json{{"ad", ad}}.dump();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Log.h"
 #include "platform/host/DesktopAdLibrary.h"
+#include "platform/host/DesktopClients.h"
 
 namespace pk::host {
 
@@ -38,6 +39,14 @@ DesktopHost::~DesktopHost() {
 void DesktopHost::Shutdown() {
     ui_.Stop();
     callbacks_.Stop();
+}
+
+void DesktopHost::Settle() {
+    for (int round = 0; round < 3; ++round) {
+        ui_.WaitIdle(100);
+        callbacks_.WaitIdle(100);
+        ClientThread::Get().WaitIdle(100);
+    }
 }
 
 void DesktopHost::DefineStatic(const std::string& className, const std::string& method, Method body) {

@@ -38,6 +38,9 @@ class DesktopHost : public Host {
     ObjectRef New(const std::string& className, const Args& args) override;
     Value GetStatic(const std::string& className, const std::string& field) override;
     void Shutdown() override;
+    // Waits (briefly) until the host's threads have nothing left to do, so that a run on a virtual
+    // clock sees the platform answer between two frames as a real one would.
+    void Settle();
 
     UiThread& Ui() { return ui_; }
     UiThread& Callbacks() { return callbacks_; }

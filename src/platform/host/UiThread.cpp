@@ -1,5 +1,7 @@
 #include "platform/host/UiThread.h"
 
+#include <chrono>
+
 #include "platform/core/Guard.h"
 
 namespace pk::host {
@@ -42,6 +44,13 @@ void UiThread::SetStalled(bool stalled) {
     wake_.notify_all();
 }
 
+bool UiThread::WaitIdle(int ms) {
+    if (IsCurrent()) return false;
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::milliseconds(ms),
+                          [this] { return stopping_ || stalled_ || (queue_.empty() && !running_); });
+}
+
 void UiThread::Loop() {
     for (;;) {
         std::function<void()> runnable;
@@ -51,8 +60,14 @@ void UiThread::Loop() {
             if (stopping_) return;
             runnable = std::move(queue_.front());
             queue_.pop_front();
+            running_ = true;
         }
         RunGuarded(runnable, [this] { return "a runnable on " + name_; });
+        {
+            std::lock_guard lock(mutex_);
+            running_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

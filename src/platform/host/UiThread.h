@@ -28,6 +28,9 @@ class UiThread {
     // that never answers).
     void SetStalled(bool stalled);
 
+    // Waits until nothing is queued or running (false after `ms`); a stalled thread is not waited for.
+    bool WaitIdle(int ms);
+
   private:
     void Loop();
 
@@ -37,6 +40,8 @@ class UiThread {
     std::deque<std::function<void()>> queue_;
     bool stopping_ = false;
     bool stalled_ = false;
+    bool running_ = false;
+    std::condition_variable idle_;
     std::thread thread_;
 };
 
