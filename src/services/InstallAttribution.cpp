@@ -19,16 +19,16 @@ namespace {
 struct Answer {
     std::atomic<bool> done{false};
     std::atomic<bool> ok{false};
-    std::function<void(bool)> Callback() {
-        return [this](bool success) {
-            ok = success;
-            done = true;
+    static std::function<void(bool)> Callback(std::shared_ptr<Answer> self) {
+        return [self](bool success) {
+            self->ok = success;
+            self->done = true;
         };
     }
 };
 
-Task AwaitAnswer(std::shared_ptr<Answer> answer) {
-    co_await Wait::Until([answer] { return answer->done.load(); });
+WaitAwaiter AwaitAnswer(std::shared_ptr<Answer> answer) {
+    return Wait::Until([answer] { return answer->done.load(); });
 }
 
 struct SetOnExit {
@@ -79,7 +79,7 @@ Task AttributionStatus::intitializeAsync(std::shared_ptr<bool> done) {
         co_return;
     }
     auto defaults = std::make_shared<Answer>();
-    remote->SetDefaults({{"fromIAPAD", false}, {"fromIAAAD", false}}, defaults->Callback());
+    remote->SetDefaults({{"fromIAPAD", false}, {"fromIAAAD", false}}, Answer::Callback(defaults));
     co_await AwaitAnswer(defaults);
     co_await UpdateAttributioDataAsync(nullptr);
 }
@@ -101,9 +101,10 @@ Task AttributionStatus::UpdateRemoteConfigDataAsync() {
     if (!remote) co_return;
     log::Info("Fetching data...");
     auto fetch = std::make_shared<Answer>();
-    remote->Fetch(0, fetch->Callback());
+    remote->Fetch(0, Answer::Callback(fetch));
     co_await AwaitAnswer(fetch);
-    co_await FetchComplete(fetch->ok.load());
+    const bool completed = fetch->ok.load();
+    co_await FetchComplete(completed);
 }
 
 Task AttributionStatus::FetchComplete(bool fetchCompleted) {
@@ -119,7 +120,7 @@ Task AttributionStatus::FetchComplete(bool fetchCompleted) {
         co_return;
     }
     auto activate = std::make_shared<Answer>();
-    remote->Activate(activate->Callback());
+    remote->Activate(Answer::Callback(activate));
     co_await AwaitAnswer(activate);
     if (remote->Bool("fromIAPAD") || remote->Bool("fromIAAAD")) platform = googleadsName;
     log::Info("Remote data loaded and ready for use. Last fetch time {}.",
