@@ -1,8 +1,10 @@
 // The toolkit's classes and the standard classes of the platform, as the desktop answers them.
 
 #include <SDL.h>
+
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <filesystem>
 
 #include "platform/core/MainThread.h"
 #include "platform/host/DesktopHost.h"
@@ -58,7 +60,11 @@ void DesktopHost::DefineToolkit() {
         return Value();
     });
     DefineStatic(kit + "PolicyActivity", "show", [](const Args& args) {
-        OpenOrFail(Arg(args, 1).AsText());
+        const std::string address = Arg(args, 1).AsText();
+        std::error_code ec;
+        if (address.starts_with("file://") && !std::filesystem::exists(address.substr(7), ec))
+            throw HostError("no such page: " + address);
+        OpenOrFail(address);
         return Value();
     });
     DefineNew(kit + "LauncherType", [](const Args&) {
