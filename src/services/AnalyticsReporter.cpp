@@ -52,7 +52,10 @@ void AnalyticsReporter::Send(const std::string& key, const std::vector<Analytics
 }
 
 Task AnalyticsReporter::InternalSend(AnalyticsReporter* self, std::string name, Parameters table) {
-    co_await Wait::Until([self] { return self->HasInit(); });
+    // A lambda in a wait captures a local, never a parameter: this compiler's copies of captured
+    // coroutine parameters do not survive the suspension.
+    AnalyticsReporter* reporter = self;
+    co_await Wait::Until([reporter] { return reporter->HasInit(); });
     LogSend(name, table);
     if (auto* client = host::Clients::Analytics()) client->LogEvent(name, table);
 }

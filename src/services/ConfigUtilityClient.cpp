@@ -117,8 +117,8 @@ Task ConfigUtilityClient::initializeProcessWaiting(ConfigUtilityClient* self, Ob
     bool creationCalled = false;
     float elapsed = 0;
     const float finalLimit = timeout + 3;
-    if (self->adCreatingFinished_ && self->maxFinished_) co_return self->FinishInitialize();
-    for (;;) {
+    bool ready = self->adCreatingFinished_ && self->maxFinished_;
+    while (!ready) {
         co_await Wait::Frames(1);
         elapsed += Time::DeltaTime();
         if (!creationCalled && elapsed > timeout) {
@@ -130,10 +130,10 @@ Task ConfigUtilityClient::initializeProcessWaiting(ConfigUtilityClient* self, Ob
             log::Info("final timeout for wait initialAdManager");
             self->adCreatingFinished_ = true;
             self->maxFinished_ = true;
-            co_return self->FinishInitialize();
         }
-        if (self->adCreatingFinished_ && self->maxFinished_) co_return self->FinishInitialize();
+        ready = self->adCreatingFinished_ && self->maxFinished_;
     }
+    self->FinishInitialize();
 }
 
 void ConfigUtilityClient::initialAdManager(const ObjectRef& activity) {
@@ -225,22 +225,32 @@ bool ConfigUtilityClient::Blocking(PlatformCall call) {
     return holder->answer.load();
 }
 
-Task ConfigUtilityClient::NonBlocking(std::shared_ptr<Holder> holder, BoolCallback callback) {
-    if (!callback) co_return;
-    co_await Wait::Until([holder] { return holder->finished.load(); });
-    callback(holder->answer.load());
-}
-
 namespace {
+Task WaitAndDeliver(std::shared_ptr<ConfigUtilityClient::Holder> holder,
+                    IConfigUtilityClient::BoolCallback callback) {
+    // The lambda captures a local: this compiler's captured copies of coroutine parameters do not
+    // survive the suspension. The frame's `holder` keeps the answer alive.
+    const auto* answer = holder.get();
+    co_await Wait::Until([answer] { return answer->finished.load(); });
+    callback(answer->answer.load());
+}
+Task Nothing() {
+    co_await Wait::Frames(0);
+}
 Task AnswerFalseAfterAFrame(IConfigUtilityClient::BoolCallback callback) {
     co_await Wait::Frames(1);
     if (callback) callback(false);
 }
 Task AnswerNow(IConfigUtilityClient::BoolCallback callback, bool answer) {
     if (callback) callback(answer);
-    co_return;
+    co_await Wait::Frames(0);
 }
 }  // namespace
+
+// With an empty callback the routine ends at once; the posted call still runs.
+Task ConfigUtilityClient::NonBlocking(std::shared_ptr<Holder> holder, BoolCallback callback) {
+    return callback ? WaitAndDeliver(std::move(holder), std::move(callback)) : Nothing();
+}
 
 void ConfigUtilityClient::UpdateOrientation(int targetOri) {
     ObjectRef banner = Banner();

@@ -61,8 +61,9 @@ class ConfigUtilityClient : public IConfigUtilityClient {
     bool AdCreatingFinished() const { return adCreatingFinished_.load(); }
     bool MaxFinished() const { return maxFinished_.load(); }
 
-  private:
     struct Holder;
+
+  private:
     using PlatformCall = std::function<host::Value()>;
 
     void initialConfigUtility(const host::ObjectRef& activity);

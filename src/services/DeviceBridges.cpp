@@ -125,6 +125,14 @@ std::string ToolkitManager::MailLink(const std::string& email, const std::string
     return "mailto:" + email + "?subject=" + title + "&body=";
 }
 
+std::string ToolkitManager::FeedbackAddress() {
+    return Config::Main().Text("feedback.address");
+}
+
+std::string ToolkitManager::FeedbackSubject() {
+    return Config::Main().Text("feedback.subject", "Pikora Feedback");
+}
+
 void ToolkitManager::Contact(const std::string& email, const std::string& title) {
     OpenAddress(MailLink(email, title));
 }

@@ -61,6 +61,9 @@ class ToolkitManager {
     SaveVideoTask SaveVideo(const std::vector<std::string>& inputPaths, const std::string& outpath);
 
     static std::string MailLink(const std::string& email, const std::string& title);
+    // The feedback mail's address and subject, from the settings.
+    static std::string FeedbackAddress();
+    static std::string FeedbackSubject();
     // The local privacy page, as a file address.
     static std::string PrivacyPageAddress();
 };

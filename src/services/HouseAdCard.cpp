@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/ServiceRoles.h"
+#include "services/ServiceUi.h"
 
 namespace pk {
 
@@ -25,11 +26,6 @@ const Color kMuted = Color::FromHex("#B7C2DA");
 
 std::string Text(const std::string& key) {
     return ServiceRoles::Current().Text(key);
-}
-
-std::string Format(std::string text, int value) {
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
 }
 
 Node& Place(Node& parent, const std::string& name, Vec2 at, Vec2 size) {
@@ -47,20 +43,7 @@ Image& Picture(Node& parent, const std::string& name, const Sprite& sprite, Vec2
 
 Label& Words(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
              float fontSize, Color color, bool bold = false, TextAlign align = TextAlign::Center) {
-    Label& label = Place(parent, name, at, size).AddComponent<Label>();
-    TextStyle style;
-    style.size = fontSize;
-    style.minSize = 28;
-    style.bold = bold;
-    style.color = color;
-    style.shrinkToFit = true;
-    style.align = align;
-    style.shadowColor = Color{0, 0, 0, 0.35f};
-    style.shadowBlur = 6;
-    label.SetStyle(style);
-    label.SetRichText(false);
-    label.SetText(text);
-    return label;
+    return AddPlainLabel(parent, name, at, size, PlainText{fontSize, color, bold, align}, text);
 }
 
 Sprite Art(const std::string& path) {
@@ -135,8 +118,8 @@ void HouseAdCard::Build(int tip) {
                         {0, -250}, {420, 104});
     go.type = Image::Type::Sliced;
     go.GetNode().AddComponent<Button>().onClick.Add([this] { Close(); });
-    Words(go.GetNode(), "label", Text("house_ad_continue"), {0, 4}, {360, 72}, 38, Color::FromHex("#2A1A08"),
-          true);
+    Words(go.GetNode(), "label", Text(IsRewardedKind() ? "house_ad_collect" : "house_ad_continue"), {0, 4},
+          {360, 72}, 38, Color::FromHex("#2A1A08"), true);
     continueButton_.Reset(&go.GetNode());
     if (IsRewardedKind()) {
         go.GetNode().SetActive(false);
@@ -148,7 +131,8 @@ void HouseAdCard::Build(int tip) {
 }
 
 void HouseAdCard::ShowCountdown(int seconds) {
-    if (Label* label = countdown_.Get()) label->SetText(Format(Text("house_ad_reward_in_{0}"), seconds));
+    if (Label* label = countdown_.Get())
+        label->SetText(FormatWithNumber(Text("house_ad_reward_in_{0}"), seconds));
 }
 
 Task HouseAdCard::CountDown(HouseAdCard* self) {

@@ -73,15 +73,14 @@ void AttributionStatus::printStatus() const {
 
 Task AttributionStatus::intitializeAsync(std::shared_ptr<bool> done) {
     SetOnExit finish{std::move(done)};
-    auto* remote = host::Clients::RemoteConfig();
-    if (!remote) {
+    if (auto* remote = host::Clients::RemoteConfig()) {
+        auto defaults = std::make_shared<Answer>();
+        remote->SetDefaults({{"fromIAPAD", false}, {"fromIAAAD", false}}, Answer::Callback(defaults));
+        co_await AwaitAnswer(defaults);
+        co_await UpdateAttributioDataAsync(nullptr);
+    } else {
         log::Warn("[Attribution] no remote configuration client");
-        co_return;
     }
-    auto defaults = std::make_shared<Answer>();
-    remote->SetDefaults({{"fromIAPAD", false}, {"fromIAAAD", false}}, Answer::Callback(defaults));
-    co_await AwaitAnswer(defaults);
-    co_await UpdateAttributioDataAsync(nullptr);
 }
 
 Task AttributionStatus::UpdateAttributioDataAsync(std::function<void()> callback) {
@@ -97,35 +96,34 @@ Task AttributionStatus::UpdateAttributioDataAsync(std::function<void()> callback
 }
 
 Task AttributionStatus::UpdateRemoteConfigDataAsync() {
-    auto* remote = host::Clients::RemoteConfig();
-    if (!remote) co_return;
-    log::Info("Fetching data...");
-    auto fetch = std::make_shared<Answer>();
-    remote->Fetch(0, Answer::Callback(fetch));
-    co_await AwaitAnswer(fetch);
-    const bool completed = fetch->ok.load();
-    co_await FetchComplete(completed);
+    if (auto* remote = host::Clients::RemoteConfig()) {
+        log::Info("Fetching data...");
+        auto fetch = std::make_shared<Answer>();
+        remote->Fetch(0, Answer::Callback(fetch));
+        co_await AwaitAnswer(fetch);
+        const bool completed = fetch->ok.load();
+        co_await FetchComplete(completed);
+    }
 }
 
 Task AttributionStatus::FetchComplete(bool fetchCompleted) {
     auto* remote = host::Clients::RemoteConfig();
+    const auto status =
+        fetchCompleted ? remote->LastFetchStatus() : host::RemoteConfigClient::FetchStatus::Pending;
     if (!fetchCompleted) {
         log::Error("Retrieval hasn't finished.");
-        co_return;
-    }
-    const auto status = remote->LastFetchStatus();
-    if (status != host::RemoteConfigClient::FetchStatus::Success) {
+    } else if (status != host::RemoteConfigClient::FetchStatus::Success) {
         log::Error("{} was unsuccessful\n{}: {}", "FetchComplete", "LastFetchStatus",
                    host::RemoteConfigClient::StatusName(status));
-        co_return;
+    } else {
+        auto activate = std::make_shared<Answer>();
+        remote->Activate(Answer::Callback(activate));
+        co_await AwaitAnswer(activate);
+        if (remote->Bool("fromIAPAD") || remote->Bool("fromIAAAD")) platform = googleadsName;
+        log::Info("Remote data loaded and ready for use. Last fetch time {}.",
+                  WallClock::Format(remote->LastFetchTicks()));
+        if (auto call = std::exchange(updateCallback, nullptr)) call();
     }
-    auto activate = std::make_shared<Answer>();
-    remote->Activate(Answer::Callback(activate));
-    co_await AwaitAnswer(activate);
-    if (remote->Bool("fromIAPAD") || remote->Bool("fromIAAAD")) platform = googleadsName;
-    log::Info("Remote data loaded and ready for use. Last fetch time {}.",
-              WallClock::Format(remote->LastFetchTicks()));
-    if (auto call = std::exchange(updateCallback, nullptr)) call();
 }
 
 void AttributeToTool::onGetAndPrintAttribute() {

@@ -40,10 +40,22 @@ std::shared_ptr<OpenAds::Holder> OpenAds::Post(std::function<host::Value()> call
     return holder;
 }
 
+namespace {
+Task WaitAndDeliver(std::shared_ptr<OpenAds::Holder> holder, std::function<void(bool)> callback) {
+    // The lambda captures a local: this compiler's captured copies of coroutine parameters do not
+    // survive the suspension. The frame's `holder` keeps the answer alive.
+    const auto* answer = holder.get();
+    co_await Wait::Until([answer] { return answer->finished.load(); });
+    callback(answer->answer.load());
+}
+Task Nothing() {
+    co_await Wait::Frames(0);
+}
+}  // namespace
+
+// With an empty callback the routine ends at once; the posted call still runs.
 Task OpenAds::Deliver(std::shared_ptr<Holder> holder, std::function<void(bool)> callback) {
-    if (!callback) co_return;
-    co_await Wait::Until([holder] { return holder->finished.load(); });
-    callback(holder->answer.load());
+    return callback ? WaitAndDeliver(std::move(holder), std::move(callback)) : Nothing();
 }
 
 Task OpenAds::showAdIfAvailable(std::function<void(bool)> callback) {

@@ -22,8 +22,9 @@ class OpenAds {
     Task showAdIfAvailable(std::function<void(bool)> callback);
     Task isAdAvailable(std::function<void(bool)> callback);
 
-  private:
     struct Holder;
+
+  private:
     static Task Deliver(std::shared_ptr<Holder> holder, std::function<void(bool)> callback);
     std::shared_ptr<Holder> Post(std::function<host::Value()> call);
     host::ObjectRef openAdsClient;

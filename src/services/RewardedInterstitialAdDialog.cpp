@@ -10,31 +10,18 @@
 #include "platform/ui/Label.h"
 #include "services/RewardedInterstitialAdManager.h"
 #include "services/ServiceRoles.h"
+#include "services/ServiceUi.h"
 
 namespace pk {
 
 namespace {
 
 Label& AddText(Node& parent, const char* name, Vec2 at, Vec2 size, float fontSize, Color color, bool bold) {
-    Node& node = parent.AddChild(name);
-    node.SetAnchoredPosition(at);
-    node.SetSizeDelta(size);
-    Label& label = node.AddComponent<Label>();
-    TextStyle style;
-    style.size = fontSize;
-    style.minSize = 28;
-    style.bold = bold;
-    style.color = color;
-    style.shrinkToFit = true;
-    label.SetStyle(style);
-    label.SetRichText(false);
-    return label;
+    return AddPlainLabel(parent, name, at, size, PlainText{fontSize, color, bold, TextAlign::Center});
 }
 
 std::string LanFormat(const std::string& key, int value) {
-    std::string text = ServiceRoles::Current().Text(key);
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
-    return text;
+    return FormatWithNumber(ServiceRoles::Current().Text(key), value);
 }
 
 }  // namespace
@@ -102,13 +89,13 @@ Task RewardedInterstitialAdDialog::CountDown(RewardedInterstitialAdDialog* self)
     }
     if (Button* cancel = self->cancelBtn.Get()) cancel->SetInteractable(false);
     auto& manager = RewardedInterstitialAdManager::Instance();
-    if (!manager.IsAdLoaded()) {
+    if (manager.IsAdLoaded()) {
+        manager.ShowRewardedInterstitialAd(self->rewardVideoType);
+    } else {
         // Nothing to show: the offer ends unrewarded rather than waiting for a close that never comes.
         self->onReward.Invoke(false);
         self->Dismiss();
-        co_return;
     }
-    manager.ShowRewardedInterstitialAd(self->rewardVideoType);
 }
 
 void RewardedInterstitialAdDialog::OnCancel() {
