@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
@@ -193,6 +194,36 @@ void HouseAdPresenterImpl::Present(host::HouseAdKind kind, std::function<void(bo
         return;
     }
     HouseAdCard::Open(kind, nextTip_++, std::move(closed));
+}
+
+void HouseAdPresenterImpl::SetBannerVisible(bool visible) {
+    bannerVisible_ = visible;
+    if (!visible) {
+        if (Node* banner = banner_.Get()) banner->Destroy();
+        banner_.Reset();
+        return;
+    }
+    if (banner_) return;
+    Node& root = World::Instance().KeptScene().AddRoot("HouseBanner");
+    root.AddComponent<CanvasScaler>();
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.SetSortingLayer("UIAbove");
+    canvas.SetSortingOrder(kSortingOrderBanner);
+    Node& strip = root.AddChild("strip");
+    strip.SetAnchors({0, 0}, {1, 0});
+    strip.SetPivot({0.5f, 0});
+    strip.SetSizeDelta({0, kBannerHeight});
+    Image& panel = strip.AddComponent<Image>();
+    panel.SetSprite(Art("ui/panel.svg").WithBorder({24, 24, 24, 24}));
+    panel.type = Image::Type::Sliced;
+    Picture(strip, "hint", Art("ui/icons/hint.svg"), {-760, 0}, {64, 64});
+    Words(strip, "tip", Text("house_ad_tip_" + std::to_string(nextTip_++ % HouseAdCard::kTipCount + 1)),
+          {40, 0}, {1500, 96}, 30, kText, false, TextAlign::Left);
+    banner_.Reset(&root);
+}
+
+int HouseAdPresenterImpl::BannerHeightPixels() const {
+    return static_cast<int>(kBannerHeight * static_cast<float>(Screen::Height()) / 1080.0f);
 }
 
 void HouseAdPresenterImpl::Notice(const std::string& text) {

@@ -60,14 +60,18 @@ class HouseAdCard : public Component {
 class HouseAdPresenterImpl : public host::HouseAdPresenter {
   public:
     void Present(host::HouseAdKind kind, std::function<void(bool)> closed) override;
-    void SetBannerVisible(bool visible) override { bannerVisible_ = visible; }
-    int BannerHeightPixels() const override { return 0; }
+    // The house banner: a strip along the bottom edge with a playing tip.
+    void SetBannerVisible(bool visible) override;
+    int BannerHeightPixels() const override;
     void Notice(const std::string& text) override;
     bool BannerVisible() const { return bannerVisible_; }
 
   private:
+    static constexpr float kBannerHeight = 120;  // design units
+    static constexpr int kSortingOrderBanner = 400;
     int nextTip_ = 0;
     bool bannerVisible_ = false;
+    Weak<Node> banner_;
 };
 
 }  // namespace pk

@@ -127,3 +127,25 @@ TEST_F(HouseAdCardTest, TakenDownWithTheScenesItStillReportsOnce) {
 
 }  // namespace
 }  // namespace pk::test
+
+namespace pk::test {
+namespace {
+
+TEST_F(HouseAdCardTest, TheHouseBannerStandsAlongTheBottomUntilHidden) {
+    HouseAdPresenterImpl presenter;
+    EXPECT_EQ(presenter.BannerHeightPixels(), 120);
+    presenter.SetBannerVisible(true);
+    presenter.SetBannerVisible(true);
+    Engine::Frame(1.0 / 60);
+    int banners = 0;
+    for (std::size_t i = 0; i < World::Instance().KeptScene().RootCount(); ++i)
+        banners += World::Instance().KeptScene().Root(i).Name() == "HouseBanner" ? 1 : 0;
+    EXPECT_EQ(banners, 1);
+    Shot("house_banner.png");
+    presenter.SetBannerVisible(false);
+    Engine::Frame(1.0 / 60);
+    EXPECT_EQ(World::Instance().KeptScene().FindByTail("HouseBanner"), nullptr);
+}
+
+}  // namespace
+}  // namespace pk::test
