@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/DesktopToolkit.h"
+#include "app/DeviceServices.h"
 #include "app/GameScenes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
@@ -93,6 +94,7 @@ GameApp::~GameApp() {
 
 void GameApp::Frame(double seconds) {
     if (closed_) return;
+    if (options_.headless) DeviceServices::Settle();
     Engine::Frame(seconds);
     if (!failure_.empty()) Quit();
 }
@@ -110,6 +112,7 @@ void GameApp::Quit() {
     Routines::StopAll();
     Tweens::Clear();
     world.Clear();
+    DeviceServices::Shutdown();
     WebRequest::Shutdown();
     if (!KeyValueStore::Main().Save()) log::Warn("[App] the last save failed");
     Audio::Close();

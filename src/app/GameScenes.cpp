@@ -15,6 +15,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
+#include "app/DeviceServices.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -115,6 +116,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     context.gameSetup = GameSetup::Run;
     root.AddComponent<CallbackTaks>();
     root.AddComponent<GameApplicationEvent>();
+    DeviceServices::Install(root);
     root.SetActive(true);
 
     FoundationScene::Build(boot, options);

@@ -1,0 +1,13 @@
+#pragma once
+// Events of the ad layer on the game's event bus. Nothing in the game dispatches them yet.
+
+#include "foundation/Events.h"
+
+namespace pk {
+
+// Every ad should go: the banner is hidden.
+struct RemoveAllAdEvt : Event {};
+// A layout rectangle changed its size (the screen turned).
+struct TransformDimensionChangeEvt : Event {};
+
+}  // namespace pk
