@@ -84,8 +84,7 @@ void RegisterHomeScene(AssetCatalogue& catalogue) {
         return sprite;
     });
     catalogue.RegisterScene(
-        SplashScene::kHomeScene, {kHomeBackground}, [](const std::vector<AssetHandle>& assets) {
-            Scene& home = World::Instance().CreateScene(SplashScene::kHomeScene);
+        SplashScene::kHomeScene, {kHomeBackground}, [](Scene& home, const std::vector<AssetHandle>& assets) {
             Node& canvas = AddCanvas(home, "HomeCanvas", "UI");
             AddImage(canvas, "background", *assets[0].As<Sprite>(), {0, 0}, kBackgroundSize).preserveAspect =
                 false;

@@ -15,11 +15,11 @@ void EasyBehaviour::SafeEnable(Component* component, bool enable) {
 }
 
 RoutineHandle EasyBehaviour::DelayInvoke(float delay, std::function<void()> action) {
-    return StartDelayed(delay, std::move(action), Clock::Scaled);
+    return StartDelayed(delay, std::move(action), TimeBase::Scaled);
 }
 
 RoutineHandle EasyBehaviour::DelayInvokeRealtime(float delay, std::function<void()> action) {
-    return StartDelayed(delay, std::move(action), Clock::Real);
+    return StartDelayed(delay, std::move(action), TimeBase::Real);
 }
 
 RoutineHandle EasyBehaviour::SafeStopRoutine(RoutineHandle handle) {
@@ -32,7 +32,7 @@ void EasyBehaviour::OnDeactivate() {
     routineOwner_.reset();
 }
 
-RoutineHandle EasyBehaviour::StartDelayed(float delay, std::function<void()> action, Clock clock) {
+RoutineHandle EasyBehaviour::StartDelayed(float delay, std::function<void()> action, TimeBase clock) {
     if (!AncestorsActive()) return {};
     if (!routineOwner_) routineOwner_ = std::make_unique<Lifetime>();
     // An unset action still takes its wait, as a routine that simply ends.

@@ -39,7 +39,7 @@ class EasyBehaviour : public Component {
     void OnDeactivate() override;
 
   private:
-    RoutineHandle StartDelayed(float delay, std::function<void()> action, Clock clock);
+    RoutineHandle StartDelayed(float delay, std::function<void()> action, TimeBase clock);
     bool AncestorsActive() const;
     std::unique_ptr<Lifetime> routineOwner_;
 };
