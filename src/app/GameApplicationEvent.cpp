@@ -7,7 +7,6 @@
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
 #include "model/Game.h"
-#include "platform/core/Clock.h"
 
 namespace pk {
 namespace {
@@ -32,7 +31,7 @@ std::int64_t GameApplicationEvent::GameState() {
 }
 
 void GameApplicationEvent::OnBegin() {
-    const std::int64_t today = Clock::TodayTicks();
+    const std::int64_t today = LaunchRecords::TodayTicks();
     if (P::GetBool("Norvane.FirstOpen", true)) {
         AnalyticsSink::Send("User-open-first");
         P::SetBool("Norvane.FirstOpen", false);
@@ -42,7 +41,7 @@ void GameApplicationEvent::OnBegin() {
     }
     GameData& data = GameData::Instance();
     const std::int64_t lastOpen = P::GetLong("Norvane.LastOpenDay", 0);
-    const std::int64_t day = lastOpen != 0 ? (lastOpen - today) / Clock::kTicksPerDay : 0;
+    const std::int64_t day = lastOpen != 0 ? LaunchRecords::DaysBetween(today, lastOpen) : 0;
     AnalyticsSink::Send("UserInfo-open-all", {{"Account", Account(data.CoinCount())},
                                               {"Level", std::int64_t{data.PlayerLevel()}},
                                               {"Avatar", data.PlayerAvatar()},
@@ -66,7 +65,7 @@ void GameApplicationEvent::OnAppFocus(bool hasFocus) {
         return;
     }
     if (context && context->adClose) return;
-    const std::int64_t now = Clock::NowTicks();
+    const std::int64_t now = LaunchRecords::NowTicks();
     AnalyticsSink::Send("Exit-Game", {{"Game-State", GameState()}});
     P::SetLong("Norvane.LastCloseTime", now);
     P::Save();

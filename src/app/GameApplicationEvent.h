@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "platform/scene/Component.h"
+#include "foundation/base/GameBehaviour.h"
 
 namespace pk {
 
-class GameApplicationEvent : public Component {
+class GameApplicationEvent : public GameBehaviour {
   public:
     // 0 without a match model, 2 while a round is being dealt, bid or played, 1 otherwise.
     static std::int64_t GameState();

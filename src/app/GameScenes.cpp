@@ -1,11 +1,15 @@
 #include "app/GameScenes.h"
 
+#include "app/FoundationScene.h"
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
+#include "app/ProfileProgress.h"
 #include "app/SplashScene.h"
 #include "foundation/CallbackTaks.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameTheme.h"
+#include "foundation/base/GameContextLinks.h"
+#include "model/ShuffleStrategies.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
@@ -28,6 +32,8 @@ constexpr Vec2 kBackgroundSize{2520, 1080};
 constexpr Vec2 kLogoSize{880, 280};
 constexpr Vec2 kBarSize{SplashScene::kBarWidth, 36};
 constexpr Vec4 kBarInsets{18, 0, 18, 0};
+
+const ProfileProgress profileProgress;
 
 std::string ReadAsset(const char* relative) {
     auto text = Files::ReadText(AssetFolder::Path(relative));
@@ -94,6 +100,7 @@ void RegisterHomeScene(AssetCatalogue& catalogue) {
 }  // namespace
 
 void GameScenes::Build(const LaunchOptions& options, std::function<void(const std::string&)> onFatal) {
+    LevelDistributionShuffleStrategy::progress = &profileProgress;
     AssetCatalogue& catalogue = AssetCatalogue::Main();
     GameTheme::RegisterAssets(catalogue);
     RegisterHomeScene(catalogue);
@@ -105,6 +112,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     Node& cameraNode = root.AddChild("MainCamera");
     Camera& camera = cameraNode.AddComponent<Camera>();
     Camera::SetMain(&camera);
+    GameContextLinks::SetMainCamera(&camera);
 
     GameContext& context = root.AddComponent<GameContext>();
     context.languageTxt = ReadAsset(kLanguageAsset);
@@ -118,6 +126,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     root.AddComponent<GameApplicationEvent>();
     root.SetActive(true);
 
+    FoundationScene::Build(boot, options);
     BuildSplash(boot, options, std::move(onFatal));
 }
 

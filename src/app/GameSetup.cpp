@@ -7,6 +7,7 @@
 #include "foundation/GameTheme.h"
 #include "foundation/PersistentPath.h"
 #include "foundation/Statistic.h"
+#include "foundation/base/GameContextLinks.h"
 #include "foundation/data/PropertiesData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -18,6 +19,7 @@ void GameSetup::Run(GameContext& context) {
     Time::SetTargetFrameRate(60);
     // One pointer is all the event system follows, so multi-touch is off already.
     GameContext::callbackTaks = context.GetNode().GetComponent<CallbackTaks>();
+    GameContextLinks::SetCallbackTaks(GameContext::callbackTaks);
     context.UpdateLanguage();
 
     GameData& data = GameData::Instance();

@@ -43,6 +43,14 @@ std::int64_t LaunchRecords::NowTicks() {
     return Clock::NowTicks();
 }
 
+std::int64_t LaunchRecords::TodayTicks() {
+    return Clock::TodayTicks();
+}
+
+std::int64_t LaunchRecords::DaysBetween(std::int64_t fromMidnight, std::int64_t toMidnight) {
+    return (toMidnight - fromMidnight) / Clock::kTicksPerDay;
+}
+
 double LaunchRecords::SecondsSince(std::int64_t ticks) {
     return static_cast<double>(Clock::NowTicks() - ticks) / Clock::kTicksPerSecond;
 }

@@ -16,6 +16,9 @@ struct LaunchRecords {
     // Whole seconds from "Norvane.LastCloseTime" to now; 0 when it was never stored.
     static std::int64_t SecondsSinceLastClose();
     static std::int64_t NowTicks();
+    // The local day's midnight, and whole days from one midnight to another.
+    static std::int64_t TodayTicks();
+    static std::int64_t DaysBetween(std::int64_t fromMidnight, std::int64_t toMidnight);
     static double SecondsSince(std::int64_t ticks);
 };
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/base/GameBehaviour.h"
 #include "platform/async/Task.h"
 #include "platform/core/Weak.h"
-#include "platform/scene/Component.h"
 
 namespace pk {
 
@@ -24,7 +24,7 @@ class GameTheme;
 class Node;
 class SceneLoad;
 
-class SplashScene : public Component {
+class SplashScene : public GameBehaviour {
   public:
     static constexpr float kEmpty = -906;
     static constexpr float kBarWidth = 906;

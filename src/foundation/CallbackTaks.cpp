@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foundation/base/GameContextLinks.h"
 #include "platform/core/Log.h"
 
 namespace pk {
@@ -40,6 +41,10 @@ void CallbackTaks::Drain() {
             return;
         }
     }
+}
+
+void CallbackTaks::OnRemove() {
+    if (GameContextLinks::CallbackTaks() == this) GameContextLinks::SetCallbackTaks(nullptr);
 }
 
 std::size_t CallbackTaks::Pending() const {

@@ -9,16 +9,17 @@
 #include <memory>
 #include <mutex>
 
+#include "foundation/base/MainLoopQueue.h"
 #include "platform/scene/Component.h"
 
 namespace pk {
 
-class CallbackTaks : public Component {
+class CallbackTaks : public Component, public MainLoopQueue {
   public:
     using Action = std::function<void()>;
 
     // Any thread.
-    void Append(Action action);
+    void Append(Action action) override;
     // A callable that appends `action` each time it is called, from any thread. It holds the queue,
     // not the component, so a late call after the component has gone is harmless.
     Action AppendToMainLoopTasks(Action action);
@@ -30,6 +31,7 @@ class CallbackTaks : public Component {
 
   protected:
     void OnFrame() override { Drain(); }
+    void OnRemove() override;
 
   private:
     struct Queue {

@@ -20,9 +20,13 @@ bool Gone(const std::weak_ptr<const bool>& watch) {
 
 DelayManager& DelayManager::Instance() {
     if (DelayManager* current = instance_.Get()) return *current;
+    // The newest scene that unloads like any other; not the scene of nodes kept across scenes.
     World& world = World::Instance();
-    Scene& scene = world.SceneCount() > 0 ? world.SceneAt(world.SceneCount() - 1) : world.CreateScene("Main");
-    DelayManager& made = scene.AddRoot("DelayManager").AddComponent<DelayManager>();
+    Scene* scene = nullptr;
+    for (std::size_t i = world.SceneCount(); i-- > 0 && !scene;)
+        if (&world.SceneAt(i) != &world.KeptScene()) scene = &world.SceneAt(i);
+    if (!scene) scene = &world.CreateScene("Main");
+    DelayManager& made = scene->AddRoot("DelayManager").AddComponent<DelayManager>();
     instance_.Reset(&made);
     return made;
 }

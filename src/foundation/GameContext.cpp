@@ -4,6 +4,7 @@
 #include "foundation/GameTheme.h"
 #include "foundation/PersistenceData.h"
 #include "foundation/Statistic.h"
+#include "foundation/base/GameContextLinks.h"
 #include "foundation/data/PropertiesData.h"
 #include "foundation/text/LanguageDecider.h"
 #include "foundation/text/LanguageLocalLization.h"
@@ -30,6 +31,8 @@ void GameContext::OnCreate() {
     SceneSingleton<GameContext>::OnCreate();
     registered_ = Instance() == this;
     if (!registered_) return;
+    GameContextLinks::SetLanguage(&Language());
+    GameContextLinks::SetContext(this);
     if (clearData) WipeStoredData();
     if (gameSetup) gameSetup(*this);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The application context: one component on the boot scene's root, kept for the whole run. It owns
 // the localisation table and the language decider (class-wide), the statistics record and the card
-// theme, holds the registrations of the shared views and the running match, and saves the
-// player's state when the app is paused, quits or the context is removed.
+// theme, holds the running match, and saves the player's state when the app is paused, quits or
+// the context is removed. The shared views (toast, canvas controller, side menu, main camera)
+// register in GameContextLinks, where the components below the app find them.
 //
 // Its creation hook registers it, wipes the stored data when clearData is set, and runs the start-
 // up that the app hands it in `gameSetup` (the start-up knows every subsystem, so it lives above).
@@ -19,15 +20,11 @@
 namespace pk {
 
 class CallbackTaks;
-class Camera;
-class CanvasController;
 class ChatManager;
 class Game;
 class GameTheme;
-class GameToast;
 class LanguageDecider;
 class LanguageLocalLization;
-class MenuManager;
 class PersistentPropData;
 class Statistic;
 
@@ -40,7 +37,6 @@ class GameContext : public SceneSingleton<GameContext> {
     static LanguageLocalLization& Language();
     static LanguageDecider& s_LanguageDecider();
     static inline CallbackTaks* callbackTaks = nullptr;
-    static inline Weak<GameToast> gameToast;
     static inline Weak<ChatManager> chatManager;
 
     // ---- set in the scene
@@ -52,10 +48,7 @@ class GameContext : public SceneSingleton<GameContext> {
     bool adClose = false;
     std::function<void(GameContext&)> gameSetup;
 
-    // ---- registrations
-    Weak<CanvasController> canvasController;
-    Weak<MenuManager> menuManager;
-    Weak<Camera> mainCamera;
+    // ---- registered by the table scene
     Game* game = nullptr;
 
     // ---- owned

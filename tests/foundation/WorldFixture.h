@@ -24,6 +24,7 @@ class WorldTest : public FrameTest {
         EventSystem::Instance().Reset();
         Screen::Set(1920, 1080, 1);
         MainThread::Clear();
+        MainThread::BindToCurrentThread();
         routinesId_ = world.onRoutines.Add([] { Routines::Update(); });
         tweensId_ = world.onTweens.Add([] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
         scene = &world.CreateScene("Test");
@@ -39,7 +40,10 @@ class WorldTest : public FrameTest {
         FrameTest::TearDown();
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) World::Instance().Frame(kFrame);
+        for (int i = 0; i < count; ++i) {
+            MainThread::Drain();
+            World::Instance().Frame(kFrame);
+        }
     }
     void RunSeconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 

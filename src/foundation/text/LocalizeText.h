@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "foundation/base/GameBehaviour.h"
 #include "platform/core/Signal.h"
-#include "platform/scene/Component.h"
 
 namespace pk {
 
-class LocalizeText : public Component {
+class LocalizeText : public GameBehaviour {
   public:
     std::string key;
 

@@ -23,6 +23,9 @@ class GameToast : public GameBehaviour {
     void ShowMsg(const std::string& txt, float duration);
     void HideMsg();
 
+    // Builds a toast with its nodes under a canvas node.
+    static GameToast& Create(Node& canvas);
+
     // The text showing, or empty while hidden.
     std::string ShownText() const;
 

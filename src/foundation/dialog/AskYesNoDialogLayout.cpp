@@ -1,0 +1,58 @@
+// The nodes of the yes/no dialogs: a framed question with a gold main answer and a blue other one.
+#include "foundation/dialog/AskYesNoDialog.h"
+#include "foundation/dialog/ExtendAnima.h"
+#include "foundation/kit/Kit.h"
+#include "platform/assets/NodeTemplates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace pk {
+
+namespace {
+
+constexpr Vec2 kFrame{1040, 608};
+constexpr float kButtonGap = 48;
+
+template <class T>
+std::unique_ptr<Node> BuildYesNo() {
+    auto root = std::make_unique<Node>(ShortTypeName(typeid(T)));
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetOffsets({0, 0}, {0, 0});
+    T& dialog = root->AddComponent<T>();
+    root->AddComponent<ExtendAnima>();
+
+    Kit::DialogFrame(*root, "frame", kFrame);
+    const float top = kFrame.y / 2;
+    dialog.titleTxt.Reset(&Kit::Text(*root, "titleTxt", TextRole::Title, GameBehaviour::Language("message_title"),
+                                     {kFrame.x - 208, 72}, TextAlign::Center));
+    dialog.titleTxt->GetNode().SetAnchoredPosition({0, top - 96});
+    dialog.contentTxt.Reset(
+        &Kit::Text(*root, "contentTxt", TextRole::Body, "", {kFrame.x - 160, 232}, TextAlign::Center));
+    dialog.contentTxt->GetNode().SetAnchoredPosition({0, 16});
+
+    const float buttonY = -top + 112;
+    const float buttonX = (kit::kButtonWidth + kButtonGap) / 2;
+    KitButton ok = Kit::MakeButton(*root, "okBtn", ButtonTone::Gold, GameBehaviour::Language("dialog_yes"));
+    ok.node.SetAnchoredPosition({buttonX, buttonY});
+    dialog.okBtn.Reset(&ok.button);
+    dialog.positiveBtnTxt.Reset(&ok.label);
+    KitButton cancel = Kit::MakeButton(*root, "cancelBtn", ButtonTone::Blue, GameBehaviour::Language("dialog_no"));
+    cancel.node.SetAnchoredPosition({-buttonX, buttonY});
+    dialog.cancelBtn.Reset(&cancel.button);
+    dialog.negativeBtnTxt.Reset(&cancel.label);
+
+    Button& close = Kit::IconButton(*root, "defaultCloseBtn", "close");
+    close.GetNode().SetAnchoredPosition({kFrame.x / 2 - 88, top - 88});
+    dialog.defaultCloseBtn.Reset(&close);
+    return root;
+}
+
+}  // namespace
+
+void AskYesNoDialog::RegisterTemplates() {
+    NodeTemplates::Register("AskYesNoDialog", &BuildYesNo<AskYesNoDialog>);
+    NodeTemplates::Register("GuideEndDialog", &BuildYesNo<GuideEndDialog>);
+    NodeTemplates::Register("NewGuideDialog", &BuildYesNo<NewGuideDialog>);
+}
+
+}  // namespace pk
