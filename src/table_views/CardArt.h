@@ -15,6 +15,8 @@ class CardArt {
     static Sprite Back();
     // A shared part: "shadow", "lie_shadow", "hint", "front_hint", "stock_count", "suit_badge_N".
     static Sprite Part(const std::string& name);
+    // The avatar picture of that name ("B1", "G30"), the first of the set when none has it.
+    static Sprite Avatar(const std::string& name);
 };
 
 }  // namespace pk

@@ -9,8 +9,10 @@
 
 namespace pk {
 
+class GameCard;
 class GameLayoutResolve;
 class Node;
+class TableAvatar;
 
 // The pointer lesson of the scripted deal, as the card views see it.
 class ICardGuidance {
@@ -24,6 +26,9 @@ class ICardGuidance {
     // Shows the minimum-defence pointer again; false when the lesson has no such row.
     virtual bool GuideMinDefend() = 0;
     virtual void HideGuide() = 0;
+    // The pointers of the bid lesson: at the tutorial's bid, then at the confirm button.
+    virtual void OnSelectBid() = 0;
+    virtual void OnConfirmBid() = 0;
 };
 
 class ICardTableScene {
@@ -46,6 +51,18 @@ class ICardTableScene {
     virtual Node* SpadeBrokenCardParent() = 0;
     // The resolver of the current match, or nullptr before the first.
     virtual const GameLayoutResolve* LayoutResolve() const = 0;
+
+    // ---- what the bid panel asks
+    // A match is running at the table.
+    virtual bool InGame() const = 0;
+    // Switches off the reminder that comes after 10 s without a move.
+    virtual void StopIdleHint() = 0;
+    // Refreshes the seat's panel and the scoreboard after its bid or a trick.
+    virtual void UpdatePlayerBidScore(Player seat) = 0;
+    virtual TableAvatar* SeatPanel(Player seat) = 0;
+    virtual GameCard* GetGameCard(const Card& card) = 0;
+    // Puts the hand's canvas back on the table's sorting layer after the lesson lifted it.
+    virtual void RestoreHandCanvas() = 0;
 
   private:
     static inline ICardTableScene* instance_ = nullptr;

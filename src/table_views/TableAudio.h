@@ -1,7 +1,6 @@
 #pragma once
-// The clips the table's views play, by their names in the game's sound catalogue. The app routes
-// them to the catalogue, which plays them only while sound effects are on; until then they are
-// silent. Tests listen in.
+// The clips the table's views play, by their names in the game's sound catalogue, which plays them
+// only while sound effects are on. A listener set here hears them instead (tests).
 
 #include <functional>
 #include <string>

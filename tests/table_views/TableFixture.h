@@ -3,6 +3,7 @@
 // panel, a match model with hands written as text ("hA", "s10"), and a fake table scene that
 // records what the card views report and ask for.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,9 +44,11 @@ class FakeGuidance : public ICardGuidance {
         return minDefendRow;
     }
     void HideGuide() override { ++hidden; }
+    void OnSelectBid() override { ++selectBidShown; }
+    void OnConfirmBid() override { ++confirmBidShown; }
 
     bool spadeAttacking = false, minDefending = false, minDefendRow = true;
-    int spadeAttackShown = 0, minDefendShown = 0, hidden = 0;
+    int spadeAttackShown = 0, minDefendShown = 0, hidden = 0, selectBidShown = 0, confirmBidShown = 0;
 };
 
 class FakeTableScene : public ICardTableScene, public IGameSceneDataProvider, public IGameCardEventHandler {
@@ -57,6 +60,16 @@ class FakeTableScene : public ICardTableScene, public IGameSceneDataProvider, pu
     void AllCardsHideHint() override { ++hintsCleared; }
     Node* SpadeBrokenCardParent() override { return tablePanel; }
     const GameLayoutResolve* LayoutResolve() const override { return &layout; }
+    bool InGame() const override { return inGame; }
+    void StopIdleHint() override { idleHintStopped = true; }
+    void UpdatePlayerBidScore(Player seat) override { updatedSeats.push_back(seat); }
+    TableAvatar* SeatPanel(Player seat) override { return seats[Index(seat)]; }
+    GameCard* GetGameCard(const Card& card) override {
+        for (GameCard* view : views)
+            if (view->card && view->card->Id() == card.Id()) return view;
+        return nullptr;
+    }
+    void RestoreHandCanvas() override { ++handCanvasRestored; }
     Node* GetTableCardPanel() override { return tablePanel; }
     Node* GetPlayerCardPanel() override { return handPanel; }
 
@@ -71,6 +84,11 @@ class FakeTableScene : public ICardTableScene, public IGameSceneDataProvider, pu
     CardPtr target;
     FakeGuidance guidance;
     GameLayoutResolve layout;
+    bool inGame = true, idleHintStopped = false;
+    std::vector<Player> updatedSeats;
+    std::array<TableAvatar*, 4> seats{};
+    std::vector<GameCard*> views;
+    int handCanvasRestored = 0;
     std::vector<std::string> hints;
     std::vector<GameCardState> released;
     int hintsCleared = 0, selectChanges = 0, moves = 0, moveCompletes = 0;
@@ -117,6 +135,7 @@ class TableTest : public WorldTest {
         view.Bind(card);
         view.UpdateSprite();
         view.Show(true);
+        table.views.push_back(&view);
         game->allPlayerCards->Clear();
         game->allPlayerCards->Init();
         return view;
