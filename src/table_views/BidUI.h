@@ -24,7 +24,8 @@ class BidUI : public GameBehaviour {
     static constexpr int tutorialScore = 6;
     static constexpr float kOpenBlock = 1;
     static constexpr float kBarSeconds = 60;
-    static constexpr float kBarTravel = 610;
+    // The bar's width, which it slides out of view over the 60 s.
+    static constexpr float kBarTravel = 400;
     // A player with fewer wins bids without a time bar.
     static constexpr int kWinsForTimeBar = 3;
     static constexpr float kNoBar = 100;

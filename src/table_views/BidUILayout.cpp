@@ -13,8 +13,8 @@
 namespace pk {
 namespace {
 
-constexpr Vec2 kChip{104, 96};
-constexpr float kChipGap = 16;
+constexpr Vec2 kChip{88, 88};
+constexpr float kChipGap = 12;
 constexpr int kFirstRow = 7;
 
 Toggle& AddChip(Node& parent, BidUI& panel, int bid) {
@@ -51,11 +51,11 @@ void AddHints(Node& root, BidUI& panel) {
 
     Node& only = Kit::Box(root, "onlyHint", {0, 0});
     panel.onlyHint.Reset(&only);
-    Node& withBar = Kit::Box(root, "notOnlyHint", {610, 16});
-    withBar.SetAnchoredPosition({-BidUILayout::kWidth / 2 + 48 + 305, -top + 64});
+    Node& withBar = Kit::Box(root, "notOnlyHint", {BidUI::kBarTravel, 16});
+    withBar.SetAnchoredPosition({-BidUILayout::kWidth / 2 + 48 + BidUI::kBarTravel / 2, -top + 64});
     withBar.AddComponent<RectMask>();
-    Kit::Panel(withBar, "track", {610, 16}, PanelKind::Inset);
-    Node& bar = Kit::Box(withBar, "timeBar", {610, 16});
+    Kit::Panel(withBar, "track", {BidUI::kBarTravel, 16}, PanelKind::Inset);
+    Node& bar = Kit::Box(withBar, "timeBar", {BidUI::kBarTravel, 16});
     Image& fill = bar.AddComponent<Image>();
     fill.SetTint(KitStyle::Main().Named("gold"));
     panel.timeBar.Reset(&bar);
@@ -79,8 +79,8 @@ BidUI& BidUILayout::Build(Node& parent, std::string name) {
     for (int bid = 1; bid <= BidUI::kMaxBid; ++bid) panel.scores[bid].Reset(&AddChip(chips, panel, bid));
     AddHints(root, panel);
     KitButton ok = Kit::MakeButton(root, "confirm", ButtonTone::Green, GameBehaviour::Language("bid_confirm"),
-                                   {272, 96});
-    ok.node.SetAnchoredPosition({kWidth / 2 - 48 - 136, -kHeight / 2 + 64});
+                                   {240, 96});
+    ok.node.SetAnchoredPosition({kWidth / 2 - 48 - 120, -kHeight / 2 + 64});
     panel.confirm.Reset(&ok.button);
     panel.confirmText.Reset(&ok.label);
     return panel;

@@ -11,7 +11,7 @@ class Node;
 
 class BidUILayout {
   public:
-    static constexpr float kWidth = 1008;
+    static constexpr float kWidth = 768;
     static constexpr float kHeight = 416;
     static BidUI& Build(Node& parent, std::string name);
 };

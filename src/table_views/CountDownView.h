@@ -21,7 +21,8 @@ class TableAvatar;
 class CountDownView : public GameBehaviour {
   public:
     static constexpr float CountDownTime = 30;
-    static constexpr float soloDown = 50;
+    // From the score panel's centre to below its lower edge.
+    static constexpr float soloDown = 72;
     static constexpr float kTravel = 200;
 
     Weak<Image> greenImg, yellowImg, redImg;

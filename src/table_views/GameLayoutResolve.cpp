@@ -73,7 +73,9 @@ Vec3 GameLayoutResolve::GetPlayerCardPos(int cardIndex, int total, bool) const {
     const auto top =
         RectUtility::ScreenPointToLocalPoint(holder, anchor, canvas ? canvas->ProjectingCamera() : nullptr);
     const Vec2 origin = top.value_or(Vec2(0, 0));
-    return {delta.x + origin.x, delta.y + origin.y, holder.LocalPosition().z};
+    // In the place-holder's own plane, where the screen point was taken: the scene brings the whole
+    // hand nearer the camera by the place-holder's depth.
+    return {delta.x + origin.x, delta.y + origin.y, 0};
 }
 
 Vec3 GameLayoutResolve::GetPlayerCardRotate(int cardIndex, int total) const {

@@ -2,6 +2,7 @@
 
 #include "bots/Bot.h"
 #include "foundation/GameContext.h"
+#include "foundation/GameData.h"
 #include "foundation/dialog/GameDialogManager.h"
 #include "model/Game.h"
 #include "model/ScoreManager.h"
@@ -63,10 +64,14 @@ void ScoreDialog::FillSlots() {
     for (int slot = 0; slot < 4; ++slot) {
         const Player seat = SeatOfSlot(slot);
         if (seat == Player::Player) {
-            if (soloPlayerName[slot] && human && human->soloName)
-                soloPlayerName[slot]->SetText(human->soloName->Text());
-            if (soloPlayerHead[slot] && human && human->avatarImg)
-                soloPlayerHead[slot]->SetSprite(human->avatarImg->GetSprite());
+            const GameData& profile = GameData::Instance();
+            if (soloPlayerName[slot])
+                soloPlayerName[slot]->SetText(human && human->soloName ? human->soloName->Text()
+                                                                       : profile.PlayerName());
+            if (soloPlayerHead[slot])
+                soloPlayerHead[slot]->SetSprite(human && human->avatarImg
+                                                    ? human->avatarImg->GetSprite()
+                                                    : CardArt::Avatar(profile.PlayerAvatar()));
         } else {
             const Bot& bot = Bot::Instance()[Index(seat)];
             if (soloPlayerName[slot]) soloPlayerName[slot]->SetText(bot.botName);

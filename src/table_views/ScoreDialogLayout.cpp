@@ -17,7 +17,7 @@ constexpr float kLabelColumn = 200;
 constexpr float kSlotWidth = 232;
 constexpr float kLine = 64;
 constexpr float kSeatsTop = 112;
-constexpr float kFirstLine = 300;
+constexpr float kFirstLine = 280;
 
 float SlotX(int slot) {
     const float left = -kWidth / 2 + 64 + kLabelColumn;
@@ -66,7 +66,7 @@ void BuildRoundLine(Node& parent, ScoreDialog& dialog, int round, float y) {
 }
 
 void BuildTotals(Node& board, ScoreDialog& dialog) {
-    Node& line = Line(board, dialog, "totalLine", {0, 208}, anchor::Bottom);
+    Node& line = Line(board, dialog, "totalLine", {0, 176}, anchor::Bottom);
     Label& label = Kit::Text(line, "totalTxt", TextRole::Heading, GameBehaviour::Language("score_total"),
                              {kLabelColumn, kLine - 16}, TextAlign::Left);
     label.GetNode().SetAnchoredPosition({-kWidth / 2 + 48 + kLabelColumn / 2 + 24, 0});
@@ -87,7 +87,8 @@ void BuildFooter(Node& board, ScoreDialog& dialog) {
     browsed.GetNode().SetAnchor(anchor::Bottom);
     browsed.GetNode().SetAnchoredPosition({-kWidth / 2 + 64 + 88 + 116, 72 + 44});
     dialog.soloRoundText.Reset(&browsed);
-    Button& next = Kit::IconButton(board, "soloPostBtn", "play");
+    Button& next = Kit::IconButton(board, "soloPostBtn", "back");
+    if (Node* arrow = next.GetNode().Find("icon")) arrow->SetLocalEulerAngles({0, 0, 180});
     next.GetNode().SetAnchor(anchor::Bottom);
     next.GetNode().SetAnchoredPosition({-kWidth / 2 + 64 + 88 + 232 + 44, 72 + 44});
     dialog.soloPostBtn.Reset(&next);

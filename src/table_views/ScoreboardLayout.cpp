@@ -15,8 +15,8 @@ constexpr float kRow = 44;
 constexpr float kHeader = 52;
 constexpr float kMargin = 16;
 // Column centres from the rows' left edge, and widths.
-constexpr float kNameWidth = 176;
-constexpr float kNumberWidth = 96;
+constexpr float kNameWidth = 152;
+constexpr float kNumberWidth = 80;
 
 Label& Cell(Node& row, const char* name, float x, float width, TextRole role, TextAlign align) {
     Label& label = Kit::Text(row, name, role, "", {width, kRow}, align);

@@ -47,6 +47,7 @@ void TableAvatar::ResetPanel(bool left) {
     Vec3 at = soloPanel->LocalPosition();
     at.x = left ? -PanelOffset() : PanelOffset();
     soloPanel->SetLocalPosition(at);
+    if (soloTexts) soloTexts->SetAnchoredPosition({left ? -kTextShift : kTextShift, 0});
 }
 
 std::string TableAvatar::DefaultScoreText() {

@@ -31,6 +31,9 @@ class TableAvatar : public GameBehaviour {
     Weak<Button> btn;
     Weak<Image> avatarImg, avatarBgImg, avatarLightImg, soloBrandLightImg;
     Weak<Node> guideAvatar, soloPanel, dialogPanel, dialogPos, playerType, D;
+    // The plate's texts, moved to the side of the plate that the picture leaves free.
+    Weak<Node> soloTexts;
+    static constexpr float kTextShift = 40;
     Weak<Label> soloName, soloMB, dialogText;
     Weak<CanvasGroup> dialogGroup;
 

@@ -10,7 +10,9 @@
 namespace pk {
 namespace {
 
-constexpr Vec2 kPlate{176, 104};
+// The plate tucks under the picture's frame; its texts stand in the part that shows.
+constexpr Vec2 kPlate{208, 104};
+constexpr float kTextWidth = 128;
 constexpr float kFrame = 148;
 constexpr float kRing = 168;
 
@@ -27,10 +29,13 @@ void BuildPlate(Node& root, TableAvatar& seat) {
     light.GetNode().SetActive(false);
     seat.soloBrandLightImg.Reset(&light);
     Kit::Panel(plate, "plate", kPlate);
-    Label& name = Kit::Text(plate, "soloName", TextRole::Caption, "", {kPlate.x - 24, 36});
+    Node& texts =
+        Kit::Box(plate, "soloTexts", {kTextWidth, kPlate.y}, anchor::Center, {TableAvatar::kTextShift, 0});
+    seat.soloTexts.Reset(&texts);
+    Label& name = Kit::Text(texts, "soloName", TextRole::Caption, "", {kTextWidth, 36});
     name.GetNode().SetAnchoredPosition({0, 24});
     seat.soloName.Reset(&name);
-    Label& made = Kit::Text(plate, "soloMB", TextRole::Number, "", {kPlate.x - 24, 48});
+    Label& made = Kit::Text(texts, "soloMB", TextRole::Number, "", {kTextWidth, 48});
     made.GetNode().SetAnchoredPosition({0, -18});
     seat.soloMB.Reset(&made);
     seat.soloPanel.Reset(&plate);
