@@ -6,8 +6,8 @@
 
 #include "app/GameApp.h"
 #include "app/drive/DriverProtocol.h"
-#include "platform/audio/Audio.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

@@ -23,8 +23,9 @@ std::unique_ptr<Node> BuildYesNo() {
 
     Kit::DialogFrame(*root, "frame", kFrame);
     const float top = kFrame.y / 2;
-    dialog.titleTxt.Reset(&Kit::Text(*root, "titleTxt", TextRole::Title, GameBehaviour::Language("message_title"),
-                                     {kFrame.x - 208, 72}, TextAlign::Center));
+    dialog.titleTxt.Reset(&Kit::Text(*root, "titleTxt", TextRole::Title,
+                                     GameBehaviour::Language("message_title"), {kFrame.x - 208, 72},
+                                     TextAlign::Center));
     dialog.titleTxt->GetNode().SetAnchoredPosition({0, top - 96});
     dialog.contentTxt.Reset(
         &Kit::Text(*root, "contentTxt", TextRole::Body, "", {kFrame.x - 160, 232}, TextAlign::Center));
@@ -36,7 +37,8 @@ std::unique_ptr<Node> BuildYesNo() {
     ok.node.SetAnchoredPosition({buttonX, buttonY});
     dialog.okBtn.Reset(&ok.button);
     dialog.positiveBtnTxt.Reset(&ok.label);
-    KitButton cancel = Kit::MakeButton(*root, "cancelBtn", ButtonTone::Blue, GameBehaviour::Language("dialog_no"));
+    KitButton cancel =
+        Kit::MakeButton(*root, "cancelBtn", ButtonTone::Blue, GameBehaviour::Language("dialog_no"));
     cancel.node.SetAnchoredPosition({-buttonX, buttonY});
     dialog.cancelBtn.Reset(&cancel.button);
     dialog.negativeBtnTxt.Reset(&cancel.label);
