@@ -2,6 +2,7 @@
 // hand, to judge them by eye at any window shape: the hand fanned on its arc, a trick with its
 // best card bright, the seat panels with the turn light and the timer, the scoreboard, and the
 // bid panel or the score dialog over it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,9 +41,10 @@ namespace {
 
 using namespace pk;
 
-// Where the seats and their trick slots stand, in design units from the table's centre; x of the
-// side seats is measured in from the window's edge.
-constexpr float kSideSeatInset = 230;
+// Where the seats and their trick slots stand, in design units from the table's centre. The side
+// seats stand in from the window's edge, and on wide windows no further out than the felt's edge.
+constexpr float kSideSeatInset = 250;
+constexpr float kSideSeatReach = 800;
 const Vec3 kTrickSlots[4] = {{-170, 30, 0}, {0, 170, 0}, {170, 30, 0}, {0, -110, 0}};
 
 struct Table {
@@ -91,7 +93,7 @@ void Deal(Game& game) {
 }
 
 void BuildSeats(Table& table, float width) {
-    const float side = width / 2 - kSideSeatInset;
+    const float side = std::min(width / 2 - kSideSeatInset, kSideSeatReach);
     const Vec2 at[4] = {{-side, 60}, {0, 420}, {side, 60}, {-width / 2 + 150, -210}};
     const char* names[4] = {"opponent1", "opponent2", "opponent3", "playerAvatar"};
     const char* people[4][2] = {{"Amara", "G3"}, {"Lukas", "B4"}, {"Priya", "G7"}, {"You", "B1"}};
