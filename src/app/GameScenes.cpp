@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/DeviceServices.h"
 #include "app/FoundationScene.h"
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
@@ -15,7 +16,6 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
-#include "app/DeviceServices.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"

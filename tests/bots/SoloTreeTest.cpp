@@ -85,10 +85,8 @@ TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
         std::vector<const char*> leader;
         const char* led;
     } cases[] = {
-        {{"s5", "h3", "c4", "c6"}, "h3"},
-        {{"d5", "h3", "c4", "c6"}, "c4"},
-        {{"s5", "h3", "h7", "c4", "c6"}, "c4"},
-        {{"s5", "cA", "c4", "d6"}, "d6"},
+        {{"s5", "h3", "c4", "c6"}, "h3"},       {{"d5", "h3", "c4", "c6"}, "c4"},
+        {{"s5", "h3", "h7", "c4", "c6"}, "c4"}, {{"s5", "cA", "c4", "d6"}, "d6"},
         {{"s5", "dA", "c4", "c6"}, "dA"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,63 @@
+#include "table_views/GameHint.h"
+
+#include "model/Game.h"
+#include "platform/scene/Canvas.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+
+namespace pk {
+
+bool GameHint::GuideGame() {
+    const Game* game = Game::Instance();
+    return game && game->isGuideGame;
+}
+
+void GameHint::ShowHint(const std::string& hintInfo, float holdTime, std::function<void()> update,
+                        std::function<void()> complete, const std::string& sub) {
+    if (playing_ || GuideGame() || !trans) return;
+    SetSubInfo(sub);
+    seq_.Kill();
+    Node& banner = *trans;
+    SafeActive(&banner, true);
+    playing_ = true;
+    if (text) text->SetText(hintInfo);
+    banner.SetLocalPosition({0, kStartY, 0});
+    auto seq = Tweens::Sequence();
+    seq.Append(Tweens::MoveLocalY(banner, kShownY, kSlide));
+    if (cg) seq.Join(Tweens::Fade(*cg, 1, kSlide));
+    if (holdTime >= 0) {
+        seq.AppendInterval(std::max(0.0f, holdTime - kSlide));
+        seq.Append(Tweens::MoveLocalY(banner, kLeaveY, kSlide));
+        if (cg) seq.Join(Tweens::Fade(*cg, 0, kSlide));
+        seq.OnUpdate([update = std::move(update)] {
+               if (update) update();
+           })
+            .OnComplete([this, complete = std::move(complete)] {
+                if (complete) complete();
+                SafeActive(trans.Get(), false);
+                playing_ = false;
+            });
+    }
+    seq.SetOwner(GetLifetime());
+    seq_ = seq;
+}
+
+void GameHint::UpdateHint(const std::string& hint, const std::string& sub) {
+    if (GuideGame()) return;
+    if (text) text->SetText(hint);
+    SetSubInfo(sub);
+}
+
+void GameHint::HideHint() {
+    seq_.Kill();
+    SafeActive(trans.Get(), false);
+    playing_ = false;
+}
+
+void GameHint::SetSubInfo(const std::string& sub) {
+    if (!subInfo) return;
+    SafeActive(&subInfo->GetNode(), !sub.empty());
+    if (!sub.empty()) subInfo->SetText(sub);
+}
+
+}  // namespace pk

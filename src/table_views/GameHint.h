@@ -1,0 +1,44 @@
+#pragma once
+// The table's hint banner: a line, with an optional second line, that slides up into view, stays,
+// and slides on up as it fades. A hint that comes while another shows is dropped, not queued; the
+// tutorial match shows none. It runs on game time, so a dimmed dialog holds it.
+
+#include <functional>
+#include <string>
+
+#include "foundation/base/GameBehaviour.h"
+#include "platform/core/Weak.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace pk {
+
+class CanvasGroup;
+class Label;
+
+class GameHint : public GameBehaviour {
+  public:
+    static constexpr float kSlide = 0.5f;
+    static constexpr float kStartY = -70;
+    static constexpr float kShownY = -50;
+    static constexpr float kLeaveY = -30;
+
+    Weak<Node> trans;
+    Weak<CanvasGroup> cg;
+    Weak<Label> text, subInfo;
+
+    // holdTime < 0 keeps the banner up until HideHint.
+    void ShowHint(const std::string& hintInfo, float holdTime, std::function<void()> update = {},
+                  std::function<void()> complete = {}, const std::string& sub = {});
+    void UpdateHint(const std::string& hint, const std::string& sub = {});
+    void HideHint();
+    bool Playing() const { return playing_; }
+
+  private:
+    void SetSubInfo(const std::string& sub);
+    static bool GuideGame();
+
+    SequenceHandle seq_;
+    bool playing_ = false;
+};
+
+}  // namespace pk

@@ -1,0 +1,111 @@
+#include "table_views/NoteBoard.h"
+
+#include <algorithm>
+
+#include "foundation/GameContext.h"
+#include "model/DealerExtensions.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "table_views/NoteBoardGrid.h"
+
+namespace pk {
+namespace {
+
+void SetGameSpeed(float scale) {
+    if (GameContext* context = GameContext::Instance())
+        context->SetGameSpeed(scale);
+    else
+        Time::SetTimeScale(scale);
+}
+
+WasteType TypeOf(Player seat) {
+    return seat == Player::Player ? WasteType::DiscardByPlayer : WasteType::DiscardByOpponent;
+}
+
+}  // namespace
+
+void NoteBoard::OnCreate() {
+    const Lifetime& owner = GetLifetime();
+    if (zoomInBtn) zoomInBtn->onClick.Add(owner, [this] { ShowDetail(); });
+    if (thumbnailBgBtn) thumbnailBgBtn->onClick.Add(owner, [this] { ShowDetail(); });
+    if (zoomOutBtn) zoomOutBtn->onClick.Add(owner, [this] { ShowThumbnail(); });
+    if (maskBtn) maskBtn->onClick.Add(owner, [this] { ShowThumbnail(); });
+    // Taps on the detail panel itself are swallowed.
+    if (detailBgBtn) detailBgBtn->onClick.Add(owner, [] {});
+    for (auto* grid : {thumbnailWasteGrid.Get(), thumbnailOpponentHoldsGrid.Get()})
+        if (grid) grid->thumbnail = true;
+    for (auto* grid : {detailWasteGrid.Get(), detailOpponentHoldsGrid.Get()})
+        if (grid) grid->thumbnail = false;
+}
+
+// The detail view holds the game: bots, the turn timer and every scaled animation wait for it.
+void NoteBoard::Present(View view) {
+    const bool detail = view == View::Detail;
+    SetGameSpeed(detail ? 0.0f : 1.0f);
+    if (detail) log::Debug("TimeScale{}", 0);
+    SafeActive(&GetNode(), view != View::Hidden);
+    SafeActive(thumbnailBoard.Get(), view == View::Thumbnail);
+    SafeActive(detailBoard.Get(), detail);
+    if (maskImg) maskImg->SetEnabled(detail);
+    if (continueHintTxt) continueHintTxt->SetEnabled(detail);
+}
+
+void NoteBoard::ShowThumbnail() {
+    Present(View::Thumbnail);
+}
+
+void NoteBoard::ShowDetail() {
+    Present(View::Detail);
+}
+
+void NoteBoard::Hide() {
+    Present(View::Hidden);
+}
+
+std::vector<NoteBoard::Entry> NoteBoard::RoundRecord(const Game& game) {
+    std::vector<Entry> record;
+    auto history = game.opHistory;
+    std::vector<CardTransform> oldestFirst;
+    for (; !history.empty(); history.pop()) oldestFirst.push_back(history.top());
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    for (const CardTransform& move : oldestFirst)
+        record.push_back({Card::Make(move.id), TypeOf(Seat(move.from.player))});
+    Player seat = game.trickBeginner;
+    for (int i = 0; i < 4; ++i, seat = DealerExtensions::Next(seat)) {
+        const CardPtr& card = game.trickCards[Index(seat)];
+        if (!card) continue;
+        const bool listed = std::any_of(record.begin(), record.end(),
+                                        [&](const Entry& e) { return e.card->Id() == card->Id(); });
+        if (!listed) record.push_back({card, TypeOf(seat)});
+    }
+    return record;
+}
+
+void NoteBoard::Fill(NoteBoardGrid* grid, const std::vector<Entry>& entries, std::size_t from, bool typed) {
+    if (!grid) return;
+    CardList cards;
+    std::vector<WasteType> types;
+    for (std::size_t i = from; i < entries.size(); ++i) {
+        cards.push_back(entries[i].card);
+        types.push_back(entries[i].type);
+    }
+    grid->UpdateItemCount(cards);
+    grid->UpdateItems(cards, typed ? &types : nullptr);
+}
+
+void NoteBoard::UpdateGame(const Game& game) {
+    const std::vector<Entry> record = RoundRecord(game);
+    std::vector<Entry> known;
+    for (const CardPtr& card : game.GetOpponentCardsVisible()) known.push_back({card, WasteType::None});
+    const auto lastThree = [](std::size_t n) { return n > kThumbnailCards ? n - kThumbnailCards : 0; };
+    Fill(thumbnailWasteGrid.Get(), record, lastThree(record.size()), true);
+    Fill(thumbnailOpponentHoldsGrid.Get(), known, lastThree(known.size()), false);
+    Fill(detailWasteGrid.Get(), record, 0, true);
+    Fill(detailOpponentHoldsGrid.Get(), known, 0, false);
+}
+
+}  // namespace pk

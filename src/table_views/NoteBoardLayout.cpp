@@ -1,0 +1,120 @@
+#include "table_views/NoteBoardLayout.h"
+
+#include "foundation/base/GameBehaviour.h"
+#include "foundation/kit/Kit.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "table_views/CardArt.h"
+#include "table_views/NoteBoard.h"
+#include "table_views/NoteBoardGrid.h"
+#include "table_views/NoteBoardItem.h"
+
+namespace pk {
+namespace {
+
+constexpr Vec2 kCell{88, 112};
+constexpr Vec2 kThumbnail{336, 184};
+constexpr Vec2 kDetail{1264, 664};
+
+NoteBoardItem& MakeCell(Node& grid) {
+    Node& node = Kit::Box(grid, "noteBoardItem", kCell);
+    NoteBoardItem& cell = node.AddComponent<NoteBoardItem>();
+    Image& back = node.AddComponent<Image>();
+    back.raycastTarget = false;
+    cell.cardPanelBg.Reset(&back);
+    const Sprite face = KitArt::Ui("panel_inset.svg");
+    cell.cardPanelSprites = {face, face};
+    back.SetTint(KitStyle::Main().Named("ivory"));
+    Label& rank = Kit::Text(node, "rankTxt", TextRole::Title, "", {kCell.x - 8, 52});
+    TextStyle style = rank.Style();
+    style.shadowColor = Color::Clear();
+    rank.SetStyle(style);
+    rank.GetNode().SetAnchoredPosition({0, 20});
+    cell.rankTxt.Reset(&rank);
+    Node& suit = Kit::Box(node, "suitImg", NoteBoardItem::normalSize);
+    Image& suitImage = suit.AddComponent<Image>();
+    suitImage.preserveAspect = true;
+    suitImage.raycastTarget = false;
+    cell.suitRect.Reset(&suit);
+    cell.suitImg.Reset(&suitImage);
+    for (int s = 0; s < 4; ++s) cell.suitSprites[s] = CardArt::Part("suit_badge_" + std::to_string(s));
+    const Color red = KitStyle::Main().Named("suitRed"), black = KitStyle::Main().Named("suitBlack");
+    cell.suitColors = {red, black, red, black};
+    Image& over =
+        Kit::Box(node, "overLineImg", {kCell.x - 16, 6}, anchor::Top, {0, -4}).AddComponent<Image>();
+    over.SetTint(KitStyle::Main().Named("danger"));
+    Image& under =
+        Kit::Box(node, "underLineImg", {kCell.x - 16, 6}, anchor::Bottom, {0, 4}).AddComponent<Image>();
+    under.SetTint(KitStyle::Main().Named("confirm"));
+    cell.overLineImg.Reset(&over);
+    cell.underLineImg.Reset(&under);
+    return cell;
+}
+
+NoteBoardGrid& Grid(Node& parent, std::string name, Vec2 size, Vec2 offset) {
+    Node& node = Kit::Box(parent, std::move(name), size, anchor::TopLeft, offset);
+    GridLayout& layout = node.AddComponent<GridLayout>();
+    layout.cellSize = kCell;
+    layout.spacing = {8, 8};
+    NoteBoardGrid& grid = node.AddComponent<NoteBoardGrid>();
+    grid.noteBoardItemTemplate = &MakeCell;
+    return grid;
+}
+
+void BuildThumbnail(Node& root, NoteBoard& board) {
+    Node& thumb = Kit::Box(root, "thumbnailBoard", kThumbnail, anchor::TopLeft, {32, -144});
+    board.thumbnailBoard.Reset(&thumb);
+    Kit::Panel(thumb, "back", kThumbnail);
+    Button& background = thumb.Find("back")->AddComponent<Button>();
+    board.thumbnailBgBtn.Reset(&background);
+    board.thumbnailWasteGrid.Reset(&Grid(thumb, "thumbnailWasteGrid", {kThumbnail.x - 96, 100}, {16, -40}));
+    board.thumbnailOpponentHoldsGrid.Reset(
+        &Grid(thumb, "thumbnailOpponentHoldsGrid", {kThumbnail.x - 96, 40}, {16, -150}));
+    Button& zoom = Kit::IconButton(thumb, "zoomInBtn", "plus");
+    zoom.GetNode().SetAnchor(anchor::Right);
+    zoom.GetNode().SetAnchoredPosition({-56, 0});
+    board.zoomInBtn.Reset(&zoom);
+    thumb.SetActive(false);
+}
+
+void BuildDetail(Node& root, NoteBoard& board) {
+    Node& mask = Kit::Fill(root, "maskImg");
+    Image& dim = Kit::Dim(mask, "dim");
+    board.maskImg.Reset(&dim);
+    board.maskBtn.Reset(&dim.GetNode().AddComponent<Button>());
+    Label& hint = Kit::Text(mask, "continueHintTxt", TextRole::Body,
+                            GameBehaviour::Language("note_board_close"), {960, 48});
+    hint.GetNode().SetAnchor(anchor::Bottom);
+    hint.GetNode().SetAnchoredPosition({0, 64});
+    board.continueHintTxt.Reset(&hint);
+    Node& detail = Kit::Box(root, "detailBoard", kDetail);
+    board.detailBoard.Reset(&detail);
+    Image& frame = Kit::DialogFrame(detail, "frame", kDetail);
+    board.detailBgBtn.Reset(&frame.GetNode().AddComponent<Button>());
+    Label& title = Kit::Text(detail, "title", TextRole::Title, GameBehaviour::Language("record_title"),
+                             {kDetail.x - 240, 64});
+    title.GetNode().SetAnchoredPosition({0, kDetail.y / 2 - 64});
+    board.detailWasteGrid.Reset(&Grid(detail, "detailWasteGrid", {kDetail.x - 96, 480}, {48, -112}));
+    board.detailOpponentHoldsGrid.Reset(
+        &Grid(detail, "detailOpponentHoldsGrid", {kDetail.x - 96, 40}, {48, -608}));
+    Button& zoomOut = Kit::IconButton(detail, "zoomOutBtn", "close");
+    zoomOut.GetNode().SetAnchoredPosition({kDetail.x / 2 - 72, kDetail.y / 2 - 72});
+    board.zoomOutBtn.Reset(&zoomOut);
+    detail.SetActive(false);
+}
+
+}  // namespace
+
+NoteBoard& NoteBoardLayout::Build(Node& parent, std::string name) {
+    Node& root = Kit::Fill(parent, std::move(name));
+    // Hidden until the boost shows it; its creation hook binds the buttons built below.
+    root.SetActive(false);
+    NoteBoard& board = root.AddComponent<NoteBoard>();
+    BuildDetail(root, board);
+    BuildThumbnail(root, board);
+    return board;
+}
+
+}  // namespace pk

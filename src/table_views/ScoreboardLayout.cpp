@@ -1,0 +1,84 @@
+#include "table_views/ScoreboardLayout.h"
+
+#include "foundation/base/GameBehaviour.h"
+#include "foundation/kit/Kit.h"
+#include "platform/scene/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "table_views/Scoreboard.h"
+
+namespace pk {
+namespace {
+
+constexpr float kRow = 44;
+constexpr float kHeader = 52;
+constexpr float kMargin = 16;
+// Column centres from the rows' left edge, and widths.
+constexpr float kNameWidth = 152;
+constexpr float kNumberWidth = 80;
+
+Label& Cell(Node& row, const char* name, float x, float width, TextRole role, TextAlign align) {
+    Label& label = Kit::Text(row, name, role, "", {width, kRow}, align);
+    label.GetNode().SetAnchor(anchor::Left);
+    label.GetNode().SetPivot(anchor::Left);
+    label.GetNode().SetAnchoredPosition({x, 0});
+    return label;
+}
+
+void BuildRows(Node& table, Scoreboard& board, float width) {
+    Node& header = Kit::Box(table, "header", {width, kHeader}, anchor::Top);
+    board.currentRound.Reset(
+        &Cell(header, "currentRound", 0, kNameWidth, TextRole::Heading, TextAlign::Left));
+    Label& bidsTitle =
+        Cell(header, "bidsTitle", kNameWidth, 2 * kNumberWidth, TextRole::Caption, TextAlign::Right);
+    bidsTitle.SetText(GameBehaviour::Language("scoreboard_bids"));
+    board.roundSum.Reset(&Cell(header, "roundSum", kNameWidth + 2 * kNumberWidth, kNumberWidth,
+                               TextRole::Heading, TextAlign::Center));
+    for (int row = 0; row < 4; ++row) {
+        Node& line = Kit::Box(table, "row" + std::to_string(row), {width, kRow}, anchor::Top,
+                              {0, -kHeader - row * kRow});
+        board.playerNames[row].Reset(
+            &Cell(line, "playerName", 0, kNameWidth, TextRole::Caption, TextAlign::Left));
+        board.totalScores[row].Reset(
+            &Cell(line, "totalScore", kNameWidth, kNumberWidth, TextRole::Body, TextAlign::Center));
+        board.currentRounds[row].Reset(&Cell(line, "currentRound", kNameWidth + kNumberWidth, kNumberWidth,
+                                             TextRole::Body, TextAlign::Center));
+        board.predictScores[row].Reset(&Cell(line, "predictScore", kNameWidth + 2 * kNumberWidth,
+                                             kNumberWidth, TextRole::Body, TextAlign::Center));
+        if (row == 0) board.playerScoreRT.Reset(&board.totalScores[row]->GetNode());
+    }
+}
+
+}  // namespace
+
+Scoreboard& ScoreboardLayout::Build(Node& parent, std::string name) {
+    Node& root = Kit::Box(parent, std::move(name), {522, 254}, anchor::TopRight);
+    // The creation hook binds the icon, so it waits until the board is built.
+    root.SetActive(false);
+    Scoreboard& board = root.AddComponent<Scoreboard>();
+    board.boardTF.Reset(&root);
+    Image& back = root.AddComponent<Image>();
+    back.SetSprite(KitArt::Ui("panel.svg"));
+    back.type = Image::Type::Sliced;
+    const float width = board.boardOpenRect.x - 2 * kMargin - 88;
+    Node& table =
+        Kit::Box(root, "tableTF", {width, kHeader + 4 * kRow}, anchor::TopLeft, {kMargin, -kMargin});
+    board.tableTF.Reset(&table);
+    board.tableCanvasGroup.Reset(&table.AddComponent<CanvasGroup>());
+    BuildRows(table, board, width);
+    board.predictNotReachColor = KitStyle::Main().Named("textMuted");
+
+    board.closeSprite = KitArt::Icon("close");
+    board.openSprite = KitArt::Icon("chart");
+    Button& icon = Kit::IconButton(root, "iconBtn", "close", ButtonTone::Blue, 88);
+    icon.GetNode().SetAnchor(anchor::TopRight);
+    icon.GetNode().SetPivot({0.5f, 0.5f});
+    icon.GetNode().SetAnchoredPosition({-6 - 44, -6 - 44});
+    board.iconBtn.Reset(&icon);
+    if (Node* glyph = icon.GetNode().Find("icon")) board.iconImg.Reset(glyph->GetComponent<Image>());
+    root.SetActive(true);
+    return board;
+}
+
+}  // namespace pk
