@@ -5,6 +5,7 @@
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
 #include "app/ProfileProgress.h"
+#include "app/ServiceWiring.h"
 #include "app/SplashScene.h"
 #include "foundation/CallbackTaks.h"
 #include "foundation/GameContext.h"
@@ -117,6 +118,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     root.AddComponent<CallbackTaks>();
     root.AddComponent<GameApplicationEvent>();
     DeviceServices::Install(root);
+    ServiceWiring::Install(context);
     root.SetActive(true);
 
     FoundationScene::Build(boot, options);

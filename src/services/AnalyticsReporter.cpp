@@ -18,9 +18,9 @@ std::string Dashes(std::string text) {
 }
 }  // namespace
 
-AnalyticsValue::AnalyticsValue(float value) : text_(PersistenceData::FormatFloat(value)) {}
+EventValue::EventValue(float value) : text_(PersistenceData::FormatFloat(value)) {}
 
-bool AnalyticsReporter::WireForm(const std::string& key, const std::vector<AnalyticsValue>& parameters,
+bool AnalyticsReporter::WireForm(const std::string& key, const std::vector<EventValue>& parameters,
                                  std::string& name, Parameters& table) {
     table.clear();
     if (parameters.size() % 2 != 0) {
@@ -39,14 +39,14 @@ std::string AnalyticsReporter::LogLine(const std::string& name, const Parameters
     return line + "} ";
 }
 
-void AnalyticsReporter::SendEvent(const std::string& key, const std::vector<AnalyticsValue>& parameters) {
+void AnalyticsReporter::SendEvent(const std::string& key, const std::vector<EventValue>& parameters) {
     std::string name;
     Parameters table;
     if (!WireForm(key, parameters, name, table)) return;
     Routines::Start(*this, InternalSend(this, std::move(name), std::move(table)));
 }
 
-void AnalyticsReporter::Send(const std::string& key, const std::vector<AnalyticsValue>& parameters) {
+void AnalyticsReporter::Send(const std::string& key, const std::vector<EventValue>& parameters) {
     if (auto* reporter = Instance()) return reporter->SendEvent(key, parameters);
     log::Warn("[Analytics] no reporter for {}", key);
 }

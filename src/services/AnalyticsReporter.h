@@ -23,15 +23,15 @@ struct EnumName {
     std::string name;
 };
 
-class AnalyticsValue {
+class EventValue {
   public:
-    AnalyticsValue(const char* text) : text_(text) {}
-    AnalyticsValue(std::string text) : text_(std::move(text)) {}
-    AnalyticsValue(int value) : text_(std::to_string(value)) {}
-    AnalyticsValue(long value) : text_(std::to_string(value)) {}
-    AnalyticsValue(long long value) : text_(std::to_string(value)) {}
-    AnalyticsValue(float value);
-    AnalyticsValue(EnumName value) : text_(std::move(value.name)) {}
+    EventValue(const char* text) : text_(text) {}
+    EventValue(std::string text) : text_(std::move(text)) {}
+    EventValue(int value) : text_(std::to_string(value)) {}
+    EventValue(long value) : text_(std::to_string(value)) {}
+    EventValue(long long value) : text_(std::to_string(value)) {}
+    EventValue(float value);
+    EventValue(EnumName value) : text_(std::move(value.name)) {}
     // The value's text in the device's culture.
     const std::string& Text() const { return text_; }
 
@@ -43,16 +43,16 @@ class AnalyticsReporter : public SceneSingleton<AnalyticsReporter> {
   public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
-    void SendEvent(const std::string& key, const std::vector<AnalyticsValue>& parameters = {});
+    void SendEvent(const std::string& key, const std::vector<EventValue>& parameters = {});
     bool HasInit() const { return app_->load(std::memory_order_acquire) != 0; }
 
     // The wire form; false (and an error in the log) for a list of odd length.
-    static bool WireForm(const std::string& key, const std::vector<AnalyticsValue>& parameters,
+    static bool WireForm(const std::string& key, const std::vector<EventValue>& parameters,
                          std::string& name, Parameters& table);
     static std::string LogLine(const std::string& name, const Parameters& table);
 
     // Sends through the reporter when there is one; logged and dropped otherwise.
-    static void Send(const std::string& key, const std::vector<AnalyticsValue>& parameters = {});
+    static void Send(const std::string& key, const std::vector<EventValue>& parameters = {});
 
   protected:
     void OnCreate() override;

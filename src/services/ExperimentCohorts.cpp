@@ -236,12 +236,18 @@ NewVersionStrategy& NewVersionStrategy::Instance() {
     return instance;
 }
 
+PersistentPropData& NewVersionStrategy::File() {
+    if (!propData) {
+        DataFolder* folder = DataFolder::Current();
+        const std::string path =
+            folder ? folder->File("NewVersionStrategy.data").string() : "NewVersionStrategy.data";
+        propData = std::make_unique<PersistentPropData>(path);
+    }
+    return *propData;
+}
+
 void NewVersionStrategy::Restore() {
-    DataFolder* folder = DataFolder::Current();
-    const std::string path =
-        folder ? folder->File("NewVersionStrategy.data").string() : "NewVersionStrategy.data";
-    propData = std::make_unique<PersistentPropData>(path);
-    propData->Restore();
+    File().Restore();
 }
 
 void NewVersionStrategy::Save() {

@@ -115,6 +115,9 @@ class TutorialStrategy {
 class NewVersionStrategy {
   public:
     static NewVersionStrategy& Instance();
+    // The property file in the data folder, made on first use; the application context restores
+    // and saves it with its other files.
+    PersistentPropData& File();
     void Restore();
     void Save();
     bool GetRewardReceived() const;

@@ -12,7 +12,7 @@ namespace {
 TEST(AnalyticsWireForm, TransformsNamesAndValues) {
     struct Case {
         std::string key;
-        std::vector<AnalyticsValue> list;
+        std::vector<EventValue> list;
         std::string name;
         AnalyticsReporter::Parameters table;
     };
