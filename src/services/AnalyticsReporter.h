@@ -47,8 +47,8 @@ class AnalyticsReporter : public SceneSingleton<AnalyticsReporter> {
     bool HasInit() const { return app_->load(std::memory_order_acquire) != 0; }
 
     // The wire form; false (and an error in the log) for a list of odd length.
-    static bool WireForm(const std::string& key, const std::vector<EventValue>& parameters,
-                         std::string& name, Parameters& table);
+    static bool WireForm(const std::string& key, const std::vector<EventValue>& parameters, std::string& name,
+                         Parameters& table);
     static std::string LogLine(const std::string& name, const Parameters& table);
 
     // Sends through the reporter when there is one; logged and dropped otherwise.
