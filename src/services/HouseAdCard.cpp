@@ -133,7 +133,7 @@ void HouseAdCard::Build(int tip) {
 
 void HouseAdCard::ShowCountdown(int seconds) {
     if (Label* label = countdown_.Get())
-        label->SetText(FormatWithNumber(Text("house_ad_reward_in_{0}"), seconds));
+        label->SetText(FormatWithNumber(Text("house_ad_reward_in"), seconds));
 }
 
 Task HouseAdCard::CountDown(HouseAdCard* self) {

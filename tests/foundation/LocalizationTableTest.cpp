@@ -135,13 +135,16 @@ struct KeyUse {
 };
 
 // The text keys that a source file passes to the localisation calls: `Language("k")`,
-// `LanFormat("k", ...)`, `LanToast("k", ...)`, `Language["k"]` (the table's indexer, also through
+// `LanFormat("k", ...)`, `LanToast("k", ...)`, the services' `Text("k")` and `Notice("k")`,
+// `Language["k"]` (the table's indexer, also through
 // `GameContext::Language()`), a `LocalizeText` built or set with a key, and the literals of a
 // `kTextKeys` list. A literal followed by `+` is a prefix of keys completed at run time.
 std::set<KeyUse> ScanForTextKeys(const std::string& source) {
     static const std::string literal = R"re("((?:[^"\\\n]|\\.)*)"\s*(\+)?)re";
     static const std::vector<std::regex> calls = {
         std::regex(R"(\b(?:Language|LanFormat|LanToast)\s*\(\s*)" + literal),
+        // A free Text(...) or Notice(...), not a member call such as a setting's Text(key).
+        std::regex(R"((?:^|[^.\w:>])(?:Text|Notice)\s*\(\s*)" + literal),
         std::regex(R"(\bLanguage\s*(?:\(\s*\))?\s*\[\s*)" + literal),
         std::regex(R"(\bLocalizeText\s*>?\s*[({]\s*)" + literal),
         std::regex(R"(\bLocalizeText\b[^;\n]*\b(?:SetText|SetKey|key\s*=)\s*\(?\s*)" + literal),
@@ -151,8 +154,8 @@ std::set<KeyUse> ScanForTextKeys(const std::string& source) {
 
     std::set<KeyUse> uses;
     // Regular expressions are slow; most files name none of the calls.
-    static const std::vector<std::string> triggers = {"Language", "LanFormat", "LanToast", "LocalizeText",
-                                                      "kTextKeys"};
+    static const std::vector<std::string> triggers = {"Language",  "LanFormat", "LanToast", "LocalizeText",
+                                                      "kTextKeys", "Text(",     "Notice("};
     bool any = false;
     for (const std::string& trigger : triggers) any = any || source.find(trigger) != std::string::npos;
     if (!any) return uses;
