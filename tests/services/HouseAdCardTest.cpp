@@ -39,7 +39,7 @@ class WordsRoles : public ServiceRoles {
             {"house_ad_tip_1",
              "Count the spades as they fall: once the high ones are out, your small spade can win the last "
              "trick."},
-            {"house_ad_reward_in_{0}", "Your reward in {0} s"},
+            {"house_ad_reward_in", "Your reward in {0} s"},
             {"house_ad_collect", "Collect"},
         };
         auto it = texts.find(key);
