@@ -24,6 +24,10 @@ TEST_F(LegalPlayTest, TableOfCases) {
         {"void, best spade too high: anything", {"s9", "c5"}, {"h2", "s10"}, "c5 s9"},
         {"void, can overtrump: only the higher spade", {"s9", "sJ", "c5"}, {"h2", "s10"}, "sJ"},
         {"void, no spades: anything", {"c5", "dK"}, {"hK"}, "c5 dK"},
+        {"beat the best card, not the led one", {"h10", "hQ", "h6"}, {"h5", "hJ"}, "hQ"},
+        {"only the led card is beaten: any heart", {"h10", "h6", "s4"}, {"h5", "hJ"}, "h6 h10"},
+        {"void, a trump above the ace: anything", {"sK", "s3", "c5"}, {"h2", "sA"}, "c5 s3 sK"},
+        {"void, trumped twice: beat the higher trump", {"s8", "sQ", "c5"}, {"h2", "s6", "sJ"}, "sQ"},
     };
     for (const auto& c : cases) {
         game = std::make_unique<Game>();
