@@ -1,0 +1,38 @@
+#include "home/MatchSettlement.h"
+
+#include "foundation/TimeUtility.h"
+#include "home/CountDownUtility.h"
+#include "home/EconomyProfile.h"
+#include "home/PlayerLevelManager.h"
+#include "platform/core/Log.h"
+
+namespace pk {
+
+MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward) {
+    Booking booking;
+    booking.reward = reward;
+    booking.levelBefore = profile_.PlayerLevel();
+    booking.levelsGained = levels_.OnGameEnd(reward.exp);
+    if (booking.levelsGained > 0) {
+        booking.levelBonus = levels_.GetLevelBonus(profile_.PlayerLevel());
+        profile_.OweCoins(booking.levelBonus, "level bonus");
+    }
+    profile_.OweCoins(reward.prize, "match prize");
+    ++CountDownUtility::roundCount;
+    CountDownUtility::UpdateTime(TimeUtility::Minutes_1.count() * CountDownUtility::kSecond);
+    profile_.Save();
+    log::Info("rewardCoinCount: {}", reward.prize);
+    return booking;
+}
+
+void MatchSettlement::OweDoubledPrize(const Booking& booking) {
+    profile_.OweCoins(booking.reward.prize, "doubled match prize");
+    profile_.Save();
+}
+
+void MatchSettlement::OweDoubledBonus(const Booking& booking) {
+    profile_.OweCoins(booking.levelBonus, "doubled level bonus");
+    profile_.Save();
+}
+
+}  // namespace pk
