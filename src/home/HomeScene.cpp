@@ -465,7 +465,8 @@ Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
 }
 
 void HomeScene::OnBack() {
-    if (!GetNode().ActiveInHierarchy() || HomeSceneState::sceneLoading) return;
+    const Node* root = homeRoot.Get();
+    if (!root || !root->ActiveInHierarchy() || HomeSceneState::sceneLoading) return;
     if (AskYesNoDialog::IsDialogShowing()) return;
     if (const GameDialogManager* host = GameDialogManager::Instance(); host && host->BlackOverlayCount() > 0)
         return;
