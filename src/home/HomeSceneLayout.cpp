@@ -64,8 +64,9 @@ HomeItem& MakeTile(Node& grid, int column) {
 
     Image& table = Picture(node, "bgImage", Sprite{}, {312, 208}, anchor::Top, {0, -80});
     item.bgImage.Reset(&table);
-    Image& flag = Picture(node, "flagImg", KitArt::Ui("badge_pill.svg"), {232, 56}, anchor::Top, {0, -16});
-    flag.preserveAspect = false;
+    Image& flag = Kit::Panel(node, "flagImg", {232, 56}, PanelKind::Inset);
+    Kit::Place(flag.GetNode(), anchor::Top, {0, -16}, {232, 56});
+    flag.raycastTarget = false;
     item.flagImg.Reset(&flag);
     Label& round = Text(flag.GetNode(), "roundTxt", TextRole::Button, {208, 48}, anchor::Center, {0, 0});
     TextStyle roundStyle = Style().Text(TextRole::Button);
@@ -74,7 +75,7 @@ HomeItem& MakeTile(Node& grid, int column) {
     round.SetStyle(roundStyle);
     item.roundTxt.Reset(&round);
 
-    Label& betCaption = Text(node, "betCaption", TextRole::Caption, {296, 40}, anchor::Top, {0, -300});
+    Label& betCaption = Text(node, "betCaption", TextRole::Caption, {296, 48}, anchor::Top, {0, -296});
     betCaption.SetText(GameBehaviour::Language("home_tile_bet"));
     Node& betRow = Kit::Box(node, "betRow", {296, 64}, anchor::Top, {0, -344});
     Picture(betRow, "coin", KitArt::Ui("coin.svg"), {52, 52}, anchor::Left, {24, 0});
