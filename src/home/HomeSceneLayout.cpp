@@ -110,8 +110,11 @@ std::unique_ptr<Node> MakePage() {
 }
 
 void BuildTopBar(Node& root, HomeScene& home) {
-    Node& bar = Kit::Box(root, "topBar", {1920, 136}, anchor::Top, {0, 0});
-    bar.AddComponent<WidthFit>();
+    // Full width, so that the menu and the balance keep to the window's corners at any shape.
+    Node& bar = root.AddChild("topBar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetOffsets({0, -136}, {0, 0});
 
     Button& menu = Kit::IconButton(bar, "menuBtn", "menu");
     Kit::Place(menu.GetNode(), anchor::Left, {40, 0}, {88, 88});

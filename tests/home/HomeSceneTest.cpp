@@ -54,6 +54,35 @@ TEST_F(LobbyTest, AnUnlockAnimationOpensWhatTheLevelReached) {
     EXPECT_FALSE(Grid().Pick(2)->IsLocked());
 }
 
+struct UnlockCase {
+    std::vector<int> queue;
+    int level;
+    int endPage;
+};
+
+class UnlockQueueTest : public LobbyTest, public testing::WithParamInterface<UnlockCase> {
+  public:
+    UnlockQueueTest() { level = GetParam().level; }
+};
+
+TEST_P(UnlockQueueTest, EachPendingHalfIsShownOnItsPage) {
+    home->unplayedUnlockAnim = GetParam().queue;
+    home->shouldShowUnlockAnime = true;
+    home->Show();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(home->isUnlocking);
+    RunSeconds(HomeScene::kUnlockStartWait + 4 * HomeScene::kUnlockStepWait + 0.2f);
+    EXPECT_FALSE(home->isUnlocking);
+    EXPECT_EQ(home->currentPage, GetParam().endPage);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(Grid().PickTeam(column)->IsLocked(),
+                  GameData::Instance().PlayerLevel() < Grid().PickTeam(column)->unlockLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queues, UnlockQueueTest,
+                         testing::Values(UnlockCase{{2, 3}, 10, 1}, UnlockCase{{3, 4}, 13, 2},
+                                         UnlockCase{{1}, 4, 0}));
+
 // ---- rows and pages
 
 TEST_F(LobbyTest, TheToggleSlidesTheOtherRowIn) {
