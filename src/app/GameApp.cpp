@@ -7,6 +7,7 @@
 #include "app/DesktopToolkit.h"
 #include "app/DeviceServices.h"
 #include "app/GameScenes.h"
+#include "home/HomeScene.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/async/Routines.h"
@@ -85,6 +86,8 @@ bool GameApp::Boot(std::string& error) {
         Screen::Set(options_.width > 0 ? options_.width : 1920, options_.height > 0 ? options_.height : 1080);
     }
     GameScenes::Build(options_, [this](const std::string& reason) { Fail(reason); });
+    // Asked from inside a frame: the quit waits for the frame's end.
+    HomeScene::quitApplication = [this] { quitAsked_ = true; };
     return true;
 }
 
@@ -96,7 +99,7 @@ void GameApp::Frame(double seconds) {
     if (closed_) return;
     if (options_.headless) DeviceServices::Settle();
     Engine::Frame(seconds);
-    if (!failure_.empty()) Quit();
+    if (!failure_.empty() || quitAsked_) Quit();
 }
 
 void GameApp::Fail(const std::string& reason) {

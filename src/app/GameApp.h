@@ -51,6 +51,7 @@ class GameApp {
     std::unique_ptr<Presenter> presenter_;
     std::string failure_;
     bool quitRequested_ = false;
+    bool quitAsked_ = false;
     bool closed_ = false;
 };
 

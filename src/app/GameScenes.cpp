@@ -13,6 +13,8 @@
 #include "foundation/base/GameContextLinks.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/KitBar.h"
+#include "home/HomeScene.h"
+#include "home/TableConfigPages.h"
 #include "model/ShuffleStrategies.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
@@ -75,19 +77,19 @@ void BuildSplash(Scene& boot, const LaunchOptions&, std::function<void(const std
     canvas.SetActive(true);
 }
 
-// The home screen as it stands before the home issue builds it: its background, filling the window.
+// The lobby, loaded by the splash behind its progress bar.
 void RegisterHomeScene(AssetCatalogue& catalogue) {
     catalogue.Register<Sprite>(kHomeBackground, [](const std::filesystem::path& root) {
         auto sprite = std::make_shared<Sprite>(Sprite::FromSvgFile((root / "art" / "home_bg.svg").string()));
         if (!*sprite) throw std::runtime_error("cannot read the home background");
         return sprite;
     });
-    catalogue.RegisterScene(
-        SplashScene::kHomeScene, {kHomeBackground}, [](Scene& home, const std::vector<AssetHandle>& assets) {
-            Node& canvas = AddCanvas(home, "HomeCanvas", "UI");
-            AddImage(canvas, "background", *assets[0].As<Sprite>(), {0, 0}, kBackgroundSize).preserveAspect =
-                false;
-        });
+    catalogue.RegisterScene(SplashScene::kHomeScene, {kHomeBackground},
+                            [](Scene& home, const std::vector<AssetHandle>& assets) {
+                                (void)assets;
+                                Node& canvas = AddCanvas(home, "HomeCanvas", "UI");
+                                HomeScene::Build(canvas, TableConfigPages::Shared());
+                            });
 }
 
 }  // namespace

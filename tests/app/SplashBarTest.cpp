@@ -33,7 +33,7 @@ TEST_F(SplashBarBootTest, TheBarFillsMonotonicallyAndTheSplashLeavesWhenItIsFull
     EXPECT_NEAR(positions.back(), 0, 0.1f);
     for (std::size_t i = 1; i < positions.size(); ++i) EXPECT_GE(positions[i], positions[i - 1]) << i;
     EXPECT_GT(positions.size(), 10u) << "the bar is seen moving";
-    EXPECT_TRUE(game.FindShown("HomeCanvas/background"));
+    EXPECT_TRUE(game.FindShown("HomeCanvas/HomeScene/background"));
 }
 
 }  // namespace

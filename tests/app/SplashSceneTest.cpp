@@ -32,7 +32,7 @@ TEST_F(SplashSceneTest, TheFirstStartRecordsTheVersionAndReportsTheOpen) {
     ASSERT_TRUE(Shown("Splash/logo"));
     ASSERT_TRUE(Run("wait 2")["ok"]);
     EXPECT_FALSE(Shown("Splash/logo")) << "the splash removes itself";
-    EXPECT_TRUE(Shown("HomeCanvas/background"));
+    EXPECT_TRUE(Shown("HomeCanvas/HomeScene/background"));
     EXPECT_FALSE(HomeSceneState::sceneLoading);
 
     EXPECT_EQ(sink.Names(), (std::vector<std::string>{"User-open-first", "UserInfo-open-all", "Launch"}));

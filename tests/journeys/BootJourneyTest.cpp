@@ -51,7 +51,7 @@ class BootJourney : public testing::Test {
 };
 
 TEST_F(BootJourney, ASecondLaunchFindsTheFirstOnesRecordsAndAKilledOneLeavesItsLaunch) {
-    auto first = Play({"until HomeCanvas/background 10", "wait 1", "get key_launch_app_count",
+    auto first = Play({"until HomeCanvas/HomeScene/background 10", "wait 1", "get key_launch_app_count",
                        "get Norvane.SoldLaunchCount", "get Norvane.FirstOpenDay", "set player_level int 4"},
                       "2026-12-20T21:00:00");
     ASSERT_EQ(first.size(), 6u);
@@ -62,7 +62,7 @@ TEST_F(BootJourney, ASecondLaunchFindsTheFirstOnesRecordsAndAKilledOneLeavesItsL
     ASSERT_TRUE(statistic) << "the statistics file is written on quit";
     EXPECT_TRUE(statistic->starts_with("\xEF\xBB\xBF{\"gameCount\":0,"));
 
-    auto second = Play({"until HomeCanvas/background 10", "wait 1", "get key_launch_app_count",
+    auto second = Play({"until HomeCanvas/HomeScene/background 10", "wait 1", "get key_launch_app_count",
                         "get Norvane.SoldLaunchCount", "get Norvane.FirstOpenDay", "get player_level",
                         "get Norvane.Version.InstallVersion"},
                        "2026-12-21T20:00:00");

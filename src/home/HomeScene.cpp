@@ -1,0 +1,542 @@
+#include "home/HomeScene.h"
+
+#include "foundation/EventBusEx.h"
+#include "foundation/GameContext.h"
+#include "foundation/GameData.h"
+#include "foundation/GameTheme.h"
+#include "foundation/HomeSceneState.h"
+#include "foundation/PersistenceData.h"
+#include "foundation/dialog/AskYesNoDialog.h"
+#include "foundation/dialog/GameDialogManager.h"
+#include "foundation/input/InputHelpers.h"
+#include "foundation/sound/GameAudios.h"
+#include "foundation/widgets/ScrollList.h"
+#include "home/ButtonGrid.h"
+#include "home/CoinCountView.h"
+#include "home/CountDownUtility.h"
+#include "home/ExpBar.h"
+#include "home/GameModeControl.h"
+#include "home/HomeItem.h"
+#include "home/LobbyRoles.h"
+#include "model/MatchInfoManager.h"
+#include "platform/async/Routines.h"
+#include "platform/async/Wait.h"
+#include "platform/core/Time.h"
+#include "platform/scene/EventSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace pk {
+namespace {
+
+constexpr const char* kGameUsedTime = "Norvane.GameUsedTime";
+constexpr const char* kRoundUsedTime = "Norvane.RoundUsedTime";
+constexpr const char* kGameStartTime = "Norvane.GameStartTime";
+constexpr const char* kFirstInGame = "Norvane.Setting.FirstInGame";
+constexpr const char* kCoinNotEnoughCount = "CoinNotEnoughCount";
+constexpr const char* kVideoClicks = "Button-Click-Homepage-Free100";
+
+void ForgetPlayTime() {
+    PersistenceData::DeleteKey(kGameUsedTime);
+    PersistenceData::DeleteKey(kRoundUsedTime);
+    PersistenceData::Save();
+}
+
+void BindClick(const Weak<Button>& button, const Lifetime& owner, std::function<void()> action) {
+    if (Button* b = button.Get()) b->onClick.Add(owner, std::move(action));
+}
+
+}  // namespace
+
+void HomeScene::OnCreate() {
+    instance_.Reset(this);
+    isUnlocking = false;
+    BindButtons();
+    auto& bus = EventBusEx::Instance();
+    bus.AddListener(this, &HomeScene::OnAvatarChange);
+    bus.AddListener(this, &HomeScene::OnExpUpdate);
+    bus.AddListener(this, &HomeScene::OnLevelUp);
+    EventSystem::Instance().onBack.Add(GetLifetime(), [self = Weak<HomeScene>(this)] {
+        if (HomeScene* home = self.Get()) home->OnBack();
+    });
+    SetupPages();
+    // Tiles and the video button take no tap in the first moment after start.
+    if (InteractionBuffer* buffer = interactionBuffer.Get()) buffer->Interacted();
+}
+
+void HomeScene::BindButtons() {
+    Weak<HomeScene> self(this);
+    const Lifetime& owner = GetLifetime();
+    BindClick(menuBtn, owner, [] {
+        if (LobbyMenu* menu = LobbyMenu::Registered())
+            menu->ShowHomeMenu();
+        else
+            ComingSoon();
+    });
+    BindClick(avatarBtn, owner, [] {
+        if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
+            dialogs->OpenStatistic();
+        else
+            ComingSoon();
+    });
+    BindClick(videoBtn, owner, [self] {
+        PersistenceData::SetInt(kVideoClicks, PersistenceData::GetInt(kVideoClicks, 0) + 1);
+        PersistenceData::Save();
+        HomeScene* home = self.Get();
+        InteractionBuffer* buffer = home ? home->interactionBuffer.Get() : nullptr;
+        if (!home || (buffer && !buffer->IsInteractable())) return;
+        if (buffer) buffer->Interacted();
+        // No rewarded video can be shown on this platform yet.
+        LanToast("reward_video_not_loaded", 2);
+    });
+    BindClick(freeCoinBtn, owner, [] {
+        if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
+            dialogs->OpenFreeCoins(1, true);
+        else
+            ComingSoon();
+    });
+    BindClick(luckyWheelBtn, owner, [] {
+        if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
+            dialogs->OpenLuckyWheel();
+        else
+            ComingSoon();
+    });
+    BindClick(dailyBounsBtn, owner, [] {
+        if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
+            dialogs->OpenDailyReward();
+        else
+            ComingSoon();
+    });
+    BindClick(prePageBtn, owner, [self] {
+        if (HomeScene* home = self.Get()) home->PrePageSwitch();
+    });
+    BindClick(nextPageBtn, owner, [self] {
+        if (HomeScene* home = self.Get()) home->NextPageSwitch();
+    });
+}
+
+void HomeScene::ComingSoon() {
+    LanToast("comming_soon_msg", 2);
+}
+
+// ---- pages
+
+void HomeScene::SetupPages() {
+    ScrollList* list = gameTable.Get();
+    if (!list) return;
+    Weak<HomeScene> self(this);
+    auto show = [self](ScrollList::ScrollItem& item) {
+        HomeScene* home = self.Get();
+        ButtonGrid* grid =
+            item.transform ? item.transform->GetComponentInChildren<ButtonGrid>(true) : nullptr;
+        if (home && grid) home->SetupPage(*grid, item.index);
+    };
+    list->SetInitAction(show);
+    list->SetBeforeShow(show);
+    list->SetStepStart([self] {
+        if (HomeScene* home = self.Get()) home->isGameTableSteping = true;
+    });
+    list->SetStepComplete([self](ScrollList::ScrollItem&) {
+        if (HomeScene* home = self.Get()) home->isGameTableSteping = false;
+    });
+    list->Init();
+}
+
+void HomeScene::SetupPage(ButtonGrid& grid, int page) {
+    if (!pages || page < 0 || page >= pages->PageCount()) return;
+    if (page < static_cast<int>(tileSprites.size()))
+        grid.itemBgSprite = tileSprites[static_cast<std::size_t>(page)];
+    const Color color = page < static_cast<int>(configColors.size())
+                            ? configColors[static_cast<std::size_t>(page)]
+                            : Color::White();
+    const TablePage& entries = pages->Pages()[static_cast<std::size_t>(page)];
+    grid.Setup(entries.round3, entries.round5, color);
+    Weak<HomeScene> self(this);
+    for (int i = 0; i < ButtonGrid::kColumns; ++i) {
+        for (HomeItem* item : {grid.Pick(i), grid.PickTeam(i)}) {
+            if (!item) continue;
+            Button* button = item->btn.Get();
+            if (!button) continue;
+            button->onClick.Clear();
+            const Game::NorvaneMode length =
+                item == grid.Pick(i) ? Game::NorvaneMode::Round3 : Game::NorvaneMode::Round5;
+            button->onClick.Add(PlayBtnClick(page, item->gameMode, length, item->bet, item->targetPoint,
+                                             item->unlockLevel, item->maxMultiple));
+        }
+    }
+    const GameModeControl* control = gameModeControl.Get();
+    grid.AdjustGameMode(control && control->CurR3Active());
+    HoldPendingUnlocks(grid, page);
+}
+
+void HomeScene::HoldPendingUnlocks(ButtonGrid& grid, int page) {
+    if (!isUnlocking || unplayedUnlockAnim.empty()) return;
+    if (page >= unplayedUnlockAnim.front() / 2) {
+        grid.SetLock(0);
+        grid.SetLock(1);
+    }
+    UpdatePageSwitchButton();
+    ShowPageLabel();
+}
+
+ButtonGrid* HomeScene::GetCurrentButtonGrid() const {
+    const ScrollList* list = gameTable.Get();
+    Node* view = list ? list->Item(0) : nullptr;
+    return view ? view->GetComponentInChildren<ButtonGrid>(true) : nullptr;
+}
+
+void HomeScene::PrePageSwitch() {
+    const GameModeControl* control = gameModeControl.Get();
+    ScrollList* list = gameTable.Get();
+    if (currentPage == 0 || (control && control->switching) || !list || !list->Previous()) return;
+    GameAudios::Play("游戏首页翻页按钮点击.mp3");
+    --currentPage;
+    UpdatePageSwitchButton();
+    ShowPageLabel();
+}
+
+void HomeScene::NextPageSwitch() {
+    const GameModeControl* control = gameModeControl.Get();
+    ScrollList* list = gameTable.Get();
+    if (currentPage >= maxPage || (control && control->switching) || !list || !list->Next()) return;
+    GameAudios::Play("游戏首页翻页按钮点击.mp3");
+    ++currentPage;
+    UpdatePageSwitchButton();
+    ShowPageLabel();
+}
+
+void HomeScene::UpdatePageSwitchButton() {
+    if (Button* pre = prePageBtn.Get()) pre->SetInteractable(currentPage > 0);
+    if (Button* next = nextPageBtn.Get()) next->SetInteractable(currentPage < maxPage);
+}
+
+void HomeScene::ShowPageLabel() {
+    if (Label* label = difficultyTxt.Get()) {
+        label->SetText(LanFormat("home_page_label", currentPage + 1));
+        if (currentPage < static_cast<int>(configColors.size()))
+            label->SetTint(configColors[static_cast<std::size_t>(currentPage)]);
+    }
+}
+
+void HomeScene::UnlockItem() {
+    ButtonGrid* grid = GetCurrentButtonGrid();
+    if (!grid) return;
+    for (int i = 0; i < ButtonGrid::kColumns; ++i) {
+        if (HomeItem* item = grid->Pick(i)) item->InitItemState();
+        if (HomeItem* item = grid->PickTeam(i)) item->InitItemState();
+    }
+}
+
+// ---- the start of a match
+
+std::function<void()> HomeScene::PlayBtnClick(int difficulty, Game::GameMode gameMode,
+                                              Game::NorvaneMode norvaneMode, int bet, int targetPoint,
+                                              int unlockLevel, int maxMultiple) {
+    TableStart start;
+    start.difficulty = difficulty;
+    start.gameMode = gameMode;
+    start.norvaneMode = norvaneMode;
+    start.bet = bet;
+    start.targetPoint = targetPoint;
+    start.unlockLevel = unlockLevel;
+    start.maxMultiple = maxMultiple;
+    Weak<HomeScene> self(this);
+    return [self, start] {
+        if (HomeScene* home = self.Get()) home->StartFlow(start);
+    };
+}
+
+void HomeScene::StartFlow(const TableStart& start) {
+    InteractionBuffer* buffer = interactionBuffer.Get();
+    if (buffer && !buffer->IsInteractable()) return;
+    if (buffer) buffer->Interacted();
+    TableLauncher* table = TableLauncher::Registered();
+    if (!table) {
+        LanToast("home_table_not_ready", 2);
+        return;
+    }
+    if (!table->HasSavedGame()) {
+        OpenNewGame(start);
+        return;
+    }
+    Weak<HomeScene> self(this);
+    BaseDialog::Build<AskYesNoDialog>([self, start](AskYesNoDialog& dialog) {
+        dialog.SetContent(Language("load_his_game"));
+        dialog.SetPositiveBtn(Language("load_his_game_yes"));
+        dialog.SetNegativeBtn(Language("load_his_game_no"));
+        // Declining starts a new match; the table replaces the saved one when it saves.
+        dialog.onYesOrNo = [self, start](bool resume) {
+            HomeScene* home = self.Get();
+            if (!home) return;
+            if (resume)
+                home->OpenLoadGame();
+            else
+                home->OpenNewGame(start);
+        };
+    });
+}
+
+void HomeScene::OpenNewGame(const TableStart& start) {
+    ForgetPlayTime();
+    if (GameData::Instance().CoinCount() < start.bet) {
+        PersistenceData::SetInt(kCoinNotEnoughCount, PersistenceData::GetInt(kCoinNotEnoughCount, 1) + 1);
+        PersistenceData::Save();
+        if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
+            dialogs->OpenGetCoin(kVideoRewardCoins);
+        else
+            LanToast("toast_not_enough_coins", 2);
+        return;
+    }
+    GameData::Instance().SetRecentDifficulty(start.difficulty);
+    NewGame(start);
+}
+
+void HomeScene::NewGame(const TableStart& start) {
+    TableLauncher* table = TableLauncher::Registered();
+    if (!table || table->IsShowing()) return;
+    HideRoot();
+    table->Show();
+    if (GameContext* context = GameContext::Instance(); context && context->game)
+        context->game->lastDealer.reset();
+    TableStart match = start;
+    match.isGuideGame = false;
+    match.resizeTableDirect = true;
+    table->NewGame(match);
+    MatchInfoManager::Instance().NewGame();
+}
+
+void HomeScene::OpenNewGuideGame(bool resizeTableDirect) {
+    ForgetPlayTime();
+    TableLauncher* table = TableLauncher::Registered();
+    if (!table) {
+        LanToast("home_table_not_ready", 2);
+        return;
+    }
+    TableStart lesson;
+    lesson.norvaneMode = Game::NorvaneMode::Round5;
+    lesson.bet = 100;
+    lesson.targetPoint = 200;
+    lesson.unlockLevel = 1;
+    lesson.isGuideGame = true;
+    lesson.resizeTableDirect = resizeTableDirect;
+    const bool fromTable = table->IsShowing();
+    if (!fromTable) {
+        HideRoot();
+        table->Show();
+    }
+    if (GameContext* context = GameContext::Instance(); context && context->game)
+        context->game->lastDealer.reset();
+    table->NewGame(lesson);
+    if (!fromTable) MatchInfoManager::Instance().NewGame();
+}
+
+void HomeScene::OpenLoadGame() {
+    TableLauncher* table = TableLauncher::Registered();
+    if (!table) return;
+    PersistenceData::SetFloat(kGameStartTime, static_cast<float>(Time::RealTime()));
+    PersistenceData::Save();
+    HideRoot();
+    table->Show();
+    table->LoadGame();
+}
+
+void HomeScene::HideRoot() {
+    SafeActive(homeRoot.Get(), false);
+}
+
+void HomeScene::Hide() {
+    HideRoot();
+}
+
+// ---- first start, return, back key
+
+void HomeScene::OnBegin() {
+    if (CoinCountView* coins = coinCountView.Get()) {
+        coins->autoUpdate = true;
+        coins->UpdateCoinCount();
+    }
+    OnAvatarChange({});
+    if (Label* text = freeCoinTxt.Get()) text->SetText(LanFormat("free_coins", kFreeCoinsShown));
+    if (ExpBar* bar = expBar.Get()) bar->UpdateExp();
+    UpdatePageSwitchButton();
+    ShowPageLabel();
+    if (GameData::Instance().PlayerIsRookie())
+        AskFirstStart();
+    else
+        CheckShowFreeCoinDialog();
+}
+
+// No close button: the offer waits for a yes or a no, and its text says where "no" leads.
+void HomeScene::AskFirstStart() {
+    Weak<HomeScene> self(this);
+    BaseDialog::Build<NewGuideDialog>([self](NewGuideDialog& dialog) {
+        dialog.SetTitle(Language("new_guide_title"));
+        dialog.SetContent(Language("new_guide_msg"));
+        dialog.SetPositiveBtn(Language("new_guide_yes_btn"));
+        dialog.SetNegativeBtn(Language("new_guide_no_btn"));
+        dialog.onYesOrNo = [self](bool yes) {
+            if (HomeScene* home = self.Get()) Routines::Start(*home, home->AnswerFirstStart(yes));
+        };
+    });
+}
+
+Task HomeScene::AnswerFirstStart(bool yes) {
+    if (yes) {
+        OpenNewGuideGame(true);
+        co_return;
+    }
+    GameData::Instance().SetPlayerIsRookie(false);
+    GameData::Instance().Save();
+    LobbyMenu* menu = LobbyMenu::Registered();
+    if (!menu) {
+        CheckShowFreeCoinDialog();
+        co_return;
+    }
+    menu->AdjustSortingLayer("Guidance");
+    menu->ShowGameMenu();
+    EatRaycasterEvt::DispatchEvt(true);
+    co_await Wait::Realtime(0.5f);
+    EatRaycasterEvt::DispatchEvt(false);
+}
+
+void HomeScene::CheckShowFreeCoinDialog() {
+    if (!CountDownUtility::TimeUP()) return;
+    if (PersistenceData::GetBool(kFirstInGame, true)) {
+        PersistenceData::SetBool(kFirstInGame, false);
+        PersistenceData::Save();
+        return;
+    }
+    if (LobbyDialogs* dialogs = LobbyDialogs::Registered()) dialogs->OpenFreeCoins(1, false);
+}
+
+void HomeScene::Show() {
+    isUnlocking = false;
+    if (TableLauncher* table = TableLauncher::Registered()) table->SetInGame(false);
+    SafeActive(homeRoot.Get(), true);
+    if (ExpBar* bar = expBar.Get()) bar->UpdateExp();
+    Weak<HomeScene> self(this);
+    auto after = [self] {
+        if (HomeScene* home = self.Get()) home->CheckShowFreeCoinDialog();
+    };
+    if (shouldShowUnlockAnime)
+        Routines::Start(*this, ShowUnlockAnime(after));
+    else
+        after();
+}
+
+Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
+    EatRaycasterEvt::DispatchEvt(true);
+    isUnlocking = true;
+    co_await Wait::Seconds(kUnlockStartWait);
+    shouldShowUnlockAnime = false;
+    const std::vector<int> queue = unplayedUnlockAnim;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const int k = queue[i];
+        const int half = k % 2;
+        bool whole = false;
+        if (half == 0 && i + 1 < queue.size()) {
+            ++i;
+            whole = true;
+        }
+        const int page = k / 2;
+        if (page != currentPage && page <= maxPage) {
+            currentPage = page;
+            if (ScrollList* list = gameTable.Get()) list->ChangePage(page);
+            UpdatePageSwitchButton();
+            ShowPageLabel();
+            co_await Wait::Seconds(kUnlockStepWait);
+        }
+        if (ButtonGrid* grid = GetCurrentButtonGrid()) {
+            if (whole) {
+                grid->PlayUnlockAnim(0);
+                grid->PlayUnlockAnim(1);
+            } else {
+                grid->PlayUnlockAnim(half);
+            }
+        }
+        co_await Wait::Seconds(kUnlockStepWait);
+    }
+    unplayedUnlockAnim.clear();
+    UnlockItem();
+    EatRaycasterEvt::DispatchEvt(false);
+    isUnlocking = false;
+    SafeInvoke(onComplete);
+}
+
+void HomeScene::OnBack() {
+    const Node* root = homeRoot.Get();
+    if (!root || !root->ActiveInHierarchy() || HomeSceneState::sceneLoading) return;
+    if (AskYesNoDialog::IsDialogShowing()) return;
+    if (const GameDialogManager* host = GameDialogManager::Instance(); host && host->BlackOverlayCount() > 0)
+        return;
+    ShowExitDialog();
+}
+
+void HomeScene::ShowExitDialog() {
+    BaseDialog::Build<AskYesNoDialog>([](AskYesNoDialog& dialog) {
+        dialog.SetTitle(Language("menu_quit"));
+        dialog.SetContent(Language("ask_exit_game_msg"));
+        dialog.onYesOrNo = [](bool quit) {
+            if (quit && quitApplication) quitApplication();
+        };
+    });
+}
+
+// Books the coins before the flight, so that closing the game during it loses nothing, and the
+// counter counts up to the balance the profile now holds.
+void HomeScene::OnRewardCoin() {
+    GameData& data = GameData::Instance();
+    data.SetCoinCount(data.CoinCount() + kVideoRewardCoins);
+    data.Save();
+    CoinCountView* coins = coinCountView.Get();
+    Node* from = coinRtf.Get();
+    if (coins && from) coins->StartAddCoinAnim(*from, kVideoRewardCoins, [] { GameAudios::CoinReceive(); });
+}
+
+// ---- activation and listeners
+
+void HomeScene::OnActivate() {
+    GameBehaviour::OnActivate();
+    EventBusEx::Instance().AddListener(this, &HomeScene::OnBgm);
+    if (GameData::Instance().BGM()) GameAudios::Bgm(true);
+}
+
+void HomeScene::OnDeactivate() {
+    EventBusEx::Instance().RemoveListener(this, &HomeScene::OnBgm);
+    GameAudios::Bgm(false);
+    GameBehaviour::OnDeactivate();
+}
+
+void HomeScene::OnRemove() {
+    auto& bus = EventBusEx::Instance();
+    bus.RemoveListener(this, &HomeScene::OnAvatarChange);
+    bus.RemoveListener(this, &HomeScene::OnExpUpdate);
+    bus.RemoveListener(this, &HomeScene::OnLevelUp);
+    bus.RemoveListener(this, &HomeScene::OnBgm);
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void HomeScene::OnAvatarChange(const AvatarChangeEvt&) {
+    Image* avatar = playerAvatarImg.Get();
+    GameContext* context = GameContext::Instance();
+    if (avatar && context && context->gameTheme)
+        avatar->SetSprite(context->gameTheme->GetAvatar(GameData::Instance().PlayerAvatar()));
+}
+
+void HomeScene::OnExpUpdate(const PlayerExpUpdateEvt&) {
+    ExpBar* bar = expBar.Get();
+    if (!bar) return;
+    const GameData& data = GameData::Instance();
+    bar->SetExp(data.PlayerExpThisLevel(), bar->NeedOf(data.PlayerLevel()));
+}
+
+void HomeScene::OnLevelUp(const PlayerLevelUpEvt&) {
+    if (ExpBar* bar = expBar.Get()) bar->SetLevel(GameData::Instance().PlayerLevel());
+}
+
+void HomeScene::OnBgm(const BgmEvt&) {
+    GameAudios::Bgm(GameData::Instance().BGM());
+}
+
+}  // namespace pk

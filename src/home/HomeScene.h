@@ -1,0 +1,116 @@
+#pragma once
+// The lobby: pages of table tiles with a row toggle, page buttons and a swipe area; the balance,
+// the level bar and the lobby buttons. It lives for the whole run beside the table; a tile hides
+// the lobby and hands its table to the table scene, and the table's way back is Show().
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Events.h"
+#include "foundation/base/GameBehaviour.h"
+#include "home/TableConfigPages.h"
+#include "home/TableLauncher.h"
+#include "platform/async/Task.h"
+#include "platform/core/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace pk {
+
+class Button;
+class ButtonGrid;
+class CoinCountView;
+class ExpBar;
+class GameModeControl;
+class Image;
+class InteractionBuffer;
+class Label;
+class ScrollList;
+
+class HomeScene : public GameBehaviour {
+  public:
+    static constexpr float kInteractionCoolDown = 0.5f;
+    static constexpr float kUnlockStartWait = 0.5f;
+    static constexpr float kUnlockStepWait = 1.0f;
+    static constexpr int kVideoRewardCoins = 100;
+    static constexpr int kFreeCoinsShown = 100;
+
+    static HomeScene* Instance() { return instance_.Get(); }
+    // Builds the lobby's nodes under `canvas` from the interface kit, for these table pages.
+    static HomeScene& Build(Node& canvas, const TableConfigPages& pages);
+    // Quits the game; the application sets it.
+    static inline std::function<void()> quitApplication;
+
+    int maxPage = 9;
+    int currentPage = 0;
+    const TableConfigPages* pages = nullptr;
+    std::vector<Color> configColors;
+    std::vector<Sprite> tileSprites;
+
+    Weak<ScrollList> gameTable;
+    Weak<GameModeControl> gameModeControl;
+    Weak<InteractionBuffer> interactionBuffer;
+    Weak<Node> homeRoot;
+    Weak<ExpBar> expBar;
+    Weak<CoinCountView> coinCountView;
+    Weak<Node> coinRtf;
+    Weak<Image> playerAvatarImg;
+    Weak<Label> difficultyTxt;
+    Weak<Label> freeCoinTxt;
+    Weak<Button> menuBtn, avatarBtn, videoBtn, freeCoinBtn, luckyWheelBtn, dailyBounsBtn, prePageBtn,
+        nextPageBtn;
+
+    bool isGameTableSteping = false;
+    bool isUnlocking = false;
+    // Pending unlock indices (page = k / 2, half = k % 2), shown on the next return from a match.
+    std::vector<int> unplayedUnlockAnim;
+    bool shouldShowUnlockAnime = false;
+
+    void Show();
+    void Hide();
+    // The start flow of one tile.
+    std::function<void()> PlayBtnClick(int difficulty, Game::GameMode gameMode, Game::NorvaneMode norvaneMode,
+                                       int bet, int targetPoint, int unlockLevel, int maxMultiple);
+    void OpenNewGuideGame(bool resizeTableDirect);
+    ButtonGrid* GetCurrentButtonGrid() const;
+    void PrePageSwitch();
+    void NextPageSwitch();
+    void UnlockItem();
+    void UpdatePageSwitchButton();
+    void ShowExitDialog();
+    void CheckShowFreeCoinDialog();
+    void OnRewardCoin();
+
+  protected:
+    void OnCreate() override;
+    void OnBegin() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnRemove() override;
+
+  private:
+    void BindButtons();
+    void SetupPages();
+    void SetupPage(ButtonGrid& grid, int page);
+    void ShowPageLabel();
+    void OnBack();
+    void StartFlow(const TableStart& start);
+    void OpenNewGame(const TableStart& start);
+    void NewGame(const TableStart& start);
+    void OpenLoadGame();
+    void AskFirstStart();
+    Task AnswerFirstStart(bool yes);
+    Task ShowUnlockAnime(std::function<void()> onComplete);
+    void HoldPendingUnlocks(ButtonGrid& grid, int page);
+    void HideRoot();
+    static void ComingSoon();
+
+    void OnAvatarChange(const AvatarChangeEvt&);
+    void OnExpUpdate(const PlayerExpUpdateEvt&);
+    void OnLevelUp(const PlayerLevelUpEvt&);
+    void OnBgm(const BgmEvt&);
+
+    static inline Weak<HomeScene> instance_;
+};
+
+}  // namespace pk

@@ -1,0 +1,278 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "foundation/input/InputHelpers.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/kit/KitArt.h"
+#include "foundation/kit/KitBar.h"
+#include "foundation/widgets/ScrollList.h"
+#include "home/ButtonGrid.h"
+#include "home/CoinCountView.h"
+#include "home/ExpBar.h"
+#include "home/GameModeControl.h"
+#include "home/HomeItem.h"
+#include "home/HomeScene.h"
+#include "home/SlideSwitchPage.h"
+#include "home/WidthFit.h"
+#include "platform/scene/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+
+namespace pk {
+namespace {
+
+constexpr Vec2 kBackgroundSize{2520, 1080};
+constexpr Vec2 kTileSize{344, 488};
+constexpr Vec2 kGridSize{1545, 520};
+constexpr Vec2 kToggleSize{288, 88};
+constexpr float kLobbyButton = 120;
+
+const KitStyle& Style() {
+    return KitStyle::Main();
+}
+
+Image& Picture(Node& parent, std::string name, Sprite sprite, Vec2 size, Vec2 at, Vec2 offset) {
+    Image& image = Kit::Box(parent, std::move(name), size, at, offset).AddComponent<Image>();
+    image.SetSprite(std::move(sprite));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Label& Text(Node& parent, std::string name, TextRole role, Vec2 size, Vec2 at, Vec2 offset) {
+    Label& label = Kit::Text(parent, std::move(name), role, "", size);
+    Kit::Place(label.GetNode(), at, offset, size);
+    label.raycastTarget = false;
+    return label;
+}
+
+// One table tile: an accent pill with the match length, the table, the bet; a dark veil with the
+// padlock and the opening level while it is locked.
+HomeItem& MakeTile(Node& grid, int column) {
+    Node& node = Kit::Box(grid, fmt::format("tile.{}", column), kTileSize, {0, 0.5f});
+    node.SetPivot({0.5f, 0.5f});
+    Image& panel = node.AddComponent<Image>();
+    panel.SetSprite(KitArt::Ui("panel.svg"));
+    Button& button = node.AddComponent<Button>();
+    button.targetGraphic.Reset(&panel);
+    button.pressScale = 0.96f;
+    HomeItem& item = node.AddComponent<HomeItem>();
+    item.btn.Reset(&button);
+
+    Image& table = Picture(node, "bgImage", Sprite{}, {312, 208}, anchor::Top, {0, -80});
+    item.bgImage.Reset(&table);
+    Image& flag = Kit::Panel(node, "flagImg", {232, 56}, PanelKind::Inset);
+    Kit::Place(flag.GetNode(), anchor::Top, {0, -16}, {232, 56});
+    flag.raycastTarget = false;
+    item.flagImg.Reset(&flag);
+    Label& round = Text(flag.GetNode(), "roundTxt", TextRole::Button, {208, 48}, anchor::Center, {0, 0});
+    TextStyle roundStyle = Style().Text(TextRole::Button);
+    roundStyle.size = 28;
+    roundStyle.shrinkToFit = true;
+    round.SetStyle(roundStyle);
+    item.roundTxt.Reset(&round);
+
+    Label& betCaption = Text(node, "betCaption", TextRole::Caption, {296, 48}, anchor::Top, {0, -296});
+    betCaption.SetText(GameBehaviour::Language("home_tile_bet"));
+    Node& betRow = Kit::Box(node, "betRow", {296, 64}, anchor::Top, {0, -344});
+    Picture(betRow, "coin", KitArt::Ui("coin.svg"), {52, 52}, anchor::Left, {24, 0});
+    Label& bet = Text(betRow, "betTxt", TextRole::Number, {208, 64}, anchor::Left, {88, 0});
+    TextStyle betStyle = Style().Text(TextRole::Number);
+    betStyle.size = 48;
+    betStyle.align = TextAlign::Left;
+    bet.SetStyle(betStyle);
+    item.betTxt.Reset(&bet);
+
+    Image& mask = Kit::Fill(node, "bgMask", 4).AddComponent<Image>();
+    mask.SetSprite(KitArt::Ui("panel.svg"));
+    mask.SetTint({0, 0, 0, 0.6f});
+    mask.raycastTarget = false;
+    item.bgMask.Reset(&mask.GetNode());
+    Node& lock = Kit::Box(node, "lockMark", {120, 120}, anchor::Center, {0, 24});
+    Picture(lock, "lock", KitArt::Ui("lock.svg"), {104, 104}, anchor::Center, {0, 0});
+    item.lockMark.Reset(&lock);
+    Label& level = Text(node, "levelTxt", TextRole::Heading, {312, 56}, anchor::Center, {0, -72});
+    TextStyle levelStyle = Style().Text(TextRole::Heading);
+    levelStyle.shrinkToFit = true;
+    level.SetStyle(levelStyle);
+    item.levelTxt.Reset(&level);
+    return item;
+}
+
+std::unique_ptr<Node> MakePage() {
+    auto page = std::make_unique<Node>("page");
+    ButtonGrid& grid = page->AddComponent<ButtonGrid>();
+    grid.itemTemplate = &MakeTile;
+    return page;
+}
+
+void BuildTopBar(Node& root, HomeScene& home) {
+    // Full width, so that the menu and the balance keep to the window's corners at any shape.
+    Node& bar = root.AddChild("topBar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetOffsets({0, -136}, {0, 0});
+
+    Button& menu = Kit::IconButton(bar, "menuBtn", "menu");
+    Kit::Place(menu.GetNode(), anchor::Left, {40, 0}, {88, 88});
+    home.menuBtn.Reset(&menu);
+
+    Node& avatarNode = Kit::Box(bar, "avatarBtn", {112, 112}, anchor::Left, {152, 0});
+    Image& frame = avatarNode.AddComponent<Image>();
+    frame.SetSprite(KitArt::Ui("panel.svg"));
+    Button& avatar = avatarNode.AddComponent<Button>();
+    avatar.targetGraphic.Reset(&frame);
+    avatar.pressScale = 0.95f;
+    home.avatarBtn.Reset(&avatar);
+    Image& face = Picture(avatarNode, "playerAvatarImg", Sprite{}, {96, 96}, anchor::Center, {0, 0});
+    home.playerAvatarImg.Reset(&face);
+
+    Node& expNode = Kit::Box(bar, "expBar", {360, 96}, anchor::Left, {288, 0});
+    ExpBar& exp = expNode.AddComponent<ExpBar>();
+    Label& level = Text(expNode, "levelTxt", TextRole::Heading, {360, 48}, anchor::TopLeft, {0, 0});
+    TextStyle levelStyle = Style().Text(TextRole::Heading);
+    levelStyle.align = TextAlign::Left;
+    level.SetStyle(levelStyle);
+    exp.levelTxt.Reset(&level);
+    KitBar& slider = Kit::Bar(expNode, "expSlider", {304, 28}, 0);
+    Kit::Place(slider.GetNode(), anchor::BottomLeft, {48, 8}, {304, 28});
+    exp.expSlider.Reset(&slider);
+    Image& star = Picture(expNode, "expRtf", KitArt::Ui("star.svg"), {48, 48}, anchor::BottomLeft, {0, 0});
+    exp.expRtf.Reset(&star.GetNode());
+    exp.rtf.Reset(&root);
+    home.expBar.Reset(&exp);
+
+    Image& counter = Kit::Panel(bar, "coinCountView", {392, 96}, PanelKind::Inset);
+    Kit::Place(counter.GetNode(), anchor::Right, {-40, 0}, {392, 96});
+    CoinCountView& coins = counter.GetNode().AddComponent<CoinCountView>();
+    Image& coin =
+        Picture(counter.GetNode(), "coinRtf", KitArt::Ui("coin.svg"), {72, 72}, anchor::Left, {16, 0});
+    coins.coinRtf.Reset(&coin.GetNode());
+    Label& count =
+        Text(counter.GetNode(), "coinCountTxt", TextRole::Number, {280, 64}, anchor::Left, {100, 0});
+    TextStyle countStyle = Style().Text(TextRole::Number);
+    countStyle.align = TextAlign::Left;
+    countStyle.shrinkToFit = true;
+    count.SetStyle(countStyle);
+    coins.coinCountTxt.Reset(&count);
+    coins.rtf.Reset(&root);
+    home.coinCountView.Reset(&coins);
+}
+
+Toggle& ModeToggle(Node& track, std::string name, const std::string& caption, Vec2 offset,
+                   Weak<Label>& text) {
+    Node& node = Kit::Box(track, std::move(name), kToggleSize, anchor::Center, offset);
+    node.AddComponent<Image>().SetTint(Color::Clear());
+    Toggle& toggle = node.AddComponent<Toggle>();
+    Label& label = Text(node, "caption", TextRole::Button, {kToggleSize.x - 32, 56}, anchor::Center, {0, 0});
+    TextStyle style = Style().Text(TextRole::Button);
+    style.shrinkToFit = true;
+    label.SetStyle(style);
+    label.SetText(caption);
+    text.Reset(&label);
+    return toggle;
+}
+
+void BuildModeToggle(Node& root, HomeScene& home) {
+    Image& track =
+        Kit::Panel(root, "gameModeControl", {2 * kToggleSize.x + 16, kToggleSize.y + 16}, PanelKind::Inset);
+    Kit::Place(track.GetNode(), anchor::Top, {0, -144}, {2 * kToggleSize.x + 16, kToggleSize.y + 16});
+    Node& t = track.GetNode();
+    Image& active = Kit::Box(t, "activeBG", kToggleSize, anchor::Center).AddComponent<Image>();
+    active.SetSprite(KitArt::Button(ButtonTone::Gold, ButtonState::Normal));
+    active.raycastTarget = false;
+    GameModeControl& control = t.AddComponent<GameModeControl>();
+    control.activeBG.Reset(&active.GetNode());
+    control.soloToggle.Reset(&ModeToggle(t, "soloToggle", GameBehaviour::Language("home_mode_round3"),
+                                         {-kToggleSize.x / 2, 0}, control.r3Txt));
+    control.partnerToggle.Reset(&ModeToggle(t, "partnerToggle", GameBehaviour::Language("home_mode_round5"),
+                                            {kToggleSize.x / 2, 0}, control.r5Txt));
+    control.scene.Reset(&home);
+    home.gameModeControl.Reset(&control);
+}
+
+void BuildGrid(Node& root, HomeScene& home) {
+    Node& area = Kit::Box(root, "tableArea", {1920, 600}, anchor::Center, {0, -36});
+    area.AddComponent<WidthFit>();
+    Label& label = Text(area, "difficultyTxt", TextRole::Title, {600, 64}, anchor::Top, {0, 24});
+    home.difficultyTxt.Reset(&label);
+
+    Node& list = Kit::Box(area, "gameTable", kGridSize, anchor::Center, {0, -24});
+    list.AddComponent<RectMask>();
+    ScrollList& scroll = list.AddComponent<ScrollList>();
+    scroll.itemFactory = &MakePage;
+    scroll.showCount = 1;
+    scroll.totalCount = home.maxPage + 1;
+    scroll.allowLoop = false;
+    scroll.dragScrollable = false;
+    scroll.startInit = false;
+    home.gameTable.Reset(&scroll);
+    SlideSwitchPage& swipe = area.AddComponent<SlideSwitchPage>();
+    swipe.scene.Reset(&home);
+
+    Button& pre = Kit::IconButton(area, "prePageBtn", "back", ButtonTone::Blue, 104);
+    Kit::Place(pre.GetNode(), anchor::Left, {40, -24}, {104, 104});
+    home.prePageBtn.Reset(&pre);
+    Button& next = Kit::IconButton(area, "nextPageBtn", "back", ButtonTone::Blue, 104);
+    Kit::Place(next.GetNode(), anchor::Right, {-40, -24}, {104, 104});
+    if (Node* icon = next.GetNode().Find("icon")) icon->SetLocalEulerAngles({0, 0, 180});
+    home.nextPageBtn.Reset(&next);
+}
+
+Button& LobbyButton(Node& row, std::string name, const std::string& icon, ButtonTone tone,
+                    const std::string& key, float x, Weak<Label>* caption = nullptr) {
+    Node& slot = Kit::Box(row, name + "Slot", {240, 176}, anchor::Center, {x, 0});
+    Button& button = Kit::IconButton(slot, std::move(name), icon, tone, kLobbyButton);
+    Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kLobbyButton, kLobbyButton});
+    Label& label = Text(slot, "caption", TextRole::Body, {240, 48}, anchor::Bottom, {0, 0});
+    TextStyle style = Style().Text(TextRole::Body);
+    style.shrinkToFit = true;
+    label.SetStyle(style);
+    label.SetText(GameBehaviour::Language(key));
+    if (caption) caption->Reset(&label);
+    return button;
+}
+
+void BuildLobbyButtons(Node& root, HomeScene& home) {
+    Node& row = Kit::Box(root, "lobbyButtons", {1920, 184}, anchor::Bottom, {0, 16});
+    row.AddComponent<WidthFit>();
+    home.freeCoinBtn.Reset(&LobbyButton(row, "freeCoinBtn", "coin", ButtonTone::Gold, "home_free_coins_btn",
+                                        -420, &home.freeCoinTxt));
+    home.dailyBounsBtn.Reset(
+        &LobbyButton(row, "dailyBounsBtn", "gift", ButtonTone::Gold, "home_daily_btn", -140));
+    home.luckyWheelBtn.Reset(
+        &LobbyButton(row, "luckyWheelBtn", "wheel", ButtonTone::Gold, "home_wheel_btn", 140));
+    home.videoBtn.Reset(&LobbyButton(row, "videoBtn", "video", ButtonTone::Green, "home_video_btn", 420));
+}
+
+}  // namespace
+
+HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages) {
+    canvas.SetActive(false);
+    Node& root = Kit::Fill(canvas, "HomeScene");
+    Image& background = Picture(root, "background", Sprite::FromSvgFile("art/home_bg.svg"), kBackgroundSize,
+                                anchor::Center, {0, 0});
+    background.preserveAspect = false;
+    root.AddComponent<InteractionBuffer>().uninteractionSeconds = kInteractionCoolDown;
+
+    HomeScene& home = canvas.AddComponent<HomeScene>();
+    home.homeRoot.Reset(&root);
+    home.interactionBuffer.Reset(root.GetComponent<InteractionBuffer>());
+    home.pages = &tablePages;
+    home.maxPage = std::max(0, tablePages.PageCount() - 1);
+    for (int page = 0; page <= home.maxPage; ++page) {
+        home.configColors.push_back(Style().PageAccent(page));
+        home.tileSprites.push_back(Sprite::FromSvgFile(fmt::format("art/tiles/page_{}.svg", page % 10)));
+    }
+    BuildTopBar(root, home);
+    BuildModeToggle(root, home);
+    BuildGrid(root, home);
+    BuildLobbyButtons(root, home);
+    canvas.SetActive(true);
+    return home;
+}
+
+}  // namespace pk

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/GameData.h"
+#include "foundation/WorldFixture.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/kit/KitBar.h"
+#include "home/CoinCountView.h"
+#include "home/ExpBar.h"
+#include "platform/scene/Canvas.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Label.h"
+
+namespace pk::test {
+namespace {
+
+class CounterTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
+        canvas = &scene->AddRoot("Canvas");
+        canvas->AddComponent<CanvasScaler>();
+        canvas->AddComponent<Canvas>();
+        canvas->SetActive(false);
+        Node& node = Kit::Box(*canvas, "coins", {400, 96});
+        view = &node.AddComponent<CoinCountView>();
+        text = &Kit::Text(node, "coinCountTxt", TextRole::Number, "", {300, 64});
+        view->coinCountTxt.Reset(text);
+        view->coinRtf.Reset(&Kit::Box(node, "coinRtf", {64, 64}));
+        view->rtf.Reset(canvas);
+        start = &Kit::Box(*canvas, "rewardSpot", {128, 128}, anchor::Center, {0, -300});
+        canvas->SetActive(true);
+        Frames(1);
+    }
+    void TearDown() override {
+        World::Instance().Clear();
+        KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
+        WorldTest::TearDown();
+    }
+    int FlyingIcons() const {
+        int count = 0;
+        for (std::size_t i = 0; i < canvas->ChildCount(); ++i)
+            if (canvas->Child(i).Name() == "flyingIcon" && !canvas->Child(i).IsDestroying()) ++count;
+        return count;
+    }
+    // Books `add` as the caller does, then shows it.
+    void Win(std::int64_t add) {
+        GameData::Instance().SetCoinCount(GameData::Instance().CoinCount() + add);
+        view->StartAddCoinAnim(*start, add, [this] { ++completed; });
+        Frames(1);
+    }
+
+    Node* canvas = nullptr;
+    Node* start = nullptr;
+    CoinCountView* view = nullptr;
+    Label* text = nullptr;
+    int completed = 0;
+};
+
+TEST_F(CounterTest, TheCountEndsOnTheBookedBalance) {
+    GameData::Instance().SetCoinCount(1000);
+    view->autoUpdate = true;
+    view->UpdateCoinCount();
+    Win(1234);
+    EXPECT_EQ(FlyingIcons(), 5);
+    // Until the first coin lands the counter stands on the old balance, though the profile moved.
+    EXPECT_EQ(view->CoinCount(), 1000);
+    RunSeconds(0.75f + 0.05f);
+    EXPECT_GT(view->CoinCount(), 1000);
+    EXPECT_LT(view->CoinCount(), 2234);
+    EXPECT_EQ((view->CoinCount() - 1000) % 123, 0);
+    RunSeconds(0.3f);
+    EXPECT_EQ(view->CoinCount(), 2234);
+    EXPECT_EQ(text->Text(), "2,234");
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(FlyingIcons(), 0);
+}
+
+TEST_F(CounterTest, IconsFollowTheAmount) {
+    for (auto [amount, icons] : {std::pair{5, 1}, {30, 3}, {250, 5}}) {
+        Win(amount);
+        EXPECT_EQ(FlyingIcons(), icons) << amount;
+        RunSeconds(1.2f);
+    }
+}
+
+TEST_F(CounterTest, ASmallAmountShowsAtOnce) {
+    GameData::Instance().SetCoinCount(500);
+    Win(5);
+    EXPECT_EQ(view->CoinCount(), 505);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CounterTest, ThousandsAreGroupedAsTheLanguageGroupsThem) {
+    struct Case {
+        std::int64_t n;
+        const char* language;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{1234567, "en", "1,234,567"}, Case{1234567, "de", "1.234.567"}, Case{999, "en", "999"},
+          Case{1000, "hi", "1,000"}, Case{-1234, "en", "-1,234"}, Case{0, "en", "0"}})
+        EXPECT_EQ(CoinCountView::GroupThousands(c.n, c.language), c.shown) << c.n << " " << c.language;
+}
+
+class ExpBarTest : public CounterTest {
+  protected:
+    void SetUp() override {
+        CounterTest::SetUp();
+        Node& node = Kit::Box(*canvas, "expBar", {360, 96});
+        bar = &node.AddComponent<ExpBar>();
+        slider = &Kit::Bar(node, "expSlider", {304, 28}, 0);
+        bar->expSlider.Reset(slider);
+        bar->levelTxt.Reset(&Kit::Text(node, "levelTxt", TextRole::Heading, "", {360, 48}));
+        bar->needOfLevel = [](int level) { return level == 1 ? 200 : 300; };
+        Frames(1);
+    }
+    ExpBar* bar = nullptr;
+    KitBar* slider = nullptr;
+};
+
+TEST_F(ExpBarTest, TheBarShowsTheProfilesLevelAndFill) {
+    GameData::Instance().SetPlayerLevel(1);
+    GameData::Instance().SetPlayerExpThisLevel(50);
+    bar->UpdateExp();
+    EXPECT_EQ(bar->Level(), 1);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.25f);
+    EXPECT_EQ(bar->levelTxt.Get()->Text(), "level 1");
+    // A level-up not yet shown keeps the level before it.
+    GameData::Instance().SetPlayerLevel(2);
+    GameData::Instance().levelHasUp = true;
+    bar->UpdateExp();
+    EXPECT_EQ(bar->Level(), 1);
+    GameData::Instance().levelHasUp = false;
+}
+
+TEST_F(ExpBarTest, ExperienceWithinTheLevelFillsInItsShareOfASecond) {
+    bar->SetLevel(1);
+    bar->SetExp(50, 200);
+    bool done = false;
+    bar->StartAddExpAnim(*start, 100, 1, [&] { done = true; });
+    RunSeconds(0.75f + 0.5f + 0.05f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(bar->CurrentExp(), 150);
+    EXPECT_NEAR(bar->Fill(), 0.75f, 0.01f);
+}
+
+TEST_F(ExpBarTest, ALevelUpCarriesTheRestIntoTheNextLevel) {
+    bar->SetLevel(1);
+    bar->SetExp(150, 200);
+    bool done = false;
+    bar->StartAddExpAnim(*start, 100, 2, [&] { done = true; });
+    RunSeconds(0.75f + 0.25f + 0.2f + 0.1f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(bar->Level(), 2);
+    EXPECT_EQ(bar->ExpToLevelUp(), 300);
+    EXPECT_EQ(bar->CurrentExp(), 50);
+    EXPECT_NEAR(bar->Fill(), 50.0f / 300, 0.01f);
+}
+
+TEST_F(ExpBarTest, ACarryThatWouldFillTheNextLevelIsCut) {
+    EXPECT_EQ(ExpBar::CappedCarry(400, 300), 285);
+    EXPECT_EQ(ExpBar::CappedCarry(299, 300), 299);
+}
+
+}  // namespace
+}  // namespace pk::test
