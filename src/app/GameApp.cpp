@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/DesktopToolkit.h"
 #include "app/GameScenes.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/async/Routines.h"
 #include "platform/audio/Audio.h"
@@ -27,6 +29,9 @@
 #include "platform/window/Window.h"
 
 namespace pk {
+namespace {
+const DesktopToolkit toolkit;
+}
 
 std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, std::string& error) {
     std::unique_ptr<GameApp> app(new GameApp);
@@ -58,6 +63,8 @@ bool GameApp::Boot(std::string& error) {
     }
     AssetFolder::SetRoot(*assets);
     Sprite::SetAssetRoot(assets->string());
+    AssetCatalogue::SetMain(std::make_unique<AssetCatalogue>(*assets));
+    AppToolkit::Set(&toolkit);
     if (!Config::Main().Load((*assets / "config.json").string(), options_.configPath, error)) return false;
 
     dataFolder_ = DataFolder::Open(options_.dataDir, error);
@@ -76,7 +83,7 @@ bool GameApp::Boot(std::string& error) {
     } else {
         Screen::Set(options_.width > 0 ? options_.width : 1920, options_.height > 0 ? options_.height : 1080);
     }
-    GameScenes::Build(options_);
+    GameScenes::Build(options_, [this](const std::string& reason) { Fail(reason); });
     return true;
 }
 
@@ -87,6 +94,11 @@ GameApp::~GameApp() {
 void GameApp::Frame(double seconds) {
     if (closed_) return;
     Engine::Frame(seconds);
+    if (!failure_.empty()) Quit();
+}
+
+void GameApp::Fail(const std::string& reason) {
+    if (failure_.empty()) failure_ = reason;
 }
 
 void GameApp::Quit() {
@@ -158,7 +170,7 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
     Presenter presenter(renderer);
     using SteadyClock = std::chrono::steady_clock;
     auto last = SteadyClock::now();
-    while (window->PumpEvents()) {
+    while (window->PumpEvents() && !app->QuitRequested()) {
         if (window->Minimised()) {
             // Paused like a phone in the background: no frames, no drawing, until restored.
             window->WaitForEvents(0.25);
@@ -178,6 +190,10 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         }
     }
     app->Quit();
+    if (!app->FailureReason().empty()) {
+        std::fprintf(stderr, "pikora: %s\n", app->FailureReason().c_str());
+        return 1;
+    }
     return 0;
 }
 

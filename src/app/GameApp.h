@@ -30,6 +30,10 @@ class GameApp {
     bool QuitRequested() const { return quitRequested_; }
     // Ends the run as a kill would: nothing more is saved.
     void Abandon();
+    // Ends the game after this frame: it saves and closes, and the program exits with `reason`.
+    void Fail(const std::string& reason);
+    // Why the game ended itself; empty after a normal quit.
+    const std::string& FailureReason() const { return failure_; }
 
     // Draws the current picture offscreen into a PNG file.
     bool Screenshot(const std::string& path, std::string& error);
@@ -45,6 +49,7 @@ class GameApp {
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Renderer> renderer_;  // offscreen, made for the first screenshot
     std::unique_ptr<Presenter> presenter_;
+    std::string failure_;
     bool quitRequested_ = false;
     bool closed_ = false;
 };

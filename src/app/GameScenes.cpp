@@ -1,18 +1,124 @@
 #include "app/GameScenes.h"
 
+#include "app/FoundationScene.h"
+#include "app/GameApplicationEvent.h"
+#include "app/GameSetup.h"
+#include "app/ProfileProgress.h"
+#include "app/SplashScene.h"
+#include "foundation/CallbackTaks.h"
+#include "foundation/GameContext.h"
+#include "foundation/GameTheme.h"
+#include "foundation/base/GameContextLinks.h"
+#include "foundation/kit/Kit.h"
+#include "foundation/kit/KitBar.h"
+#include "model/ShuffleStrategies.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/AssetFolder.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
 
 namespace pk {
+namespace {
 
-void GameScenes::Build(const LaunchOptions&) {
+// The text assets that the start-up hands to the context.
+constexpr const char* kLanguageAsset = "texts/localization.json";
+constexpr const char* kBotNamesAsset = "texts/bot_names.json";
+constexpr const char* kHomeBackground = "HomeBackground";
+
+// Backgrounds are 2520 x 1080: scaled to the window's height and centred, they fill 4:3 to 21:9.
+constexpr Vec2 kBackgroundSize{2520, 1080};
+constexpr Vec2 kLogoSize{880, 280};
+constexpr Vec2 kBarSize{SplashScene::kBarWidth, 36};
+
+const ProfileProgress profileProgress;
+
+std::string ReadAsset(const char* relative) {
+    auto text = Files::ReadText(AssetFolder::Path(relative));
+    if (!text) log::Warn("[Boot] {} is missing", relative);
+    return text.value_or("");
+}
+
+Node& AddCanvas(Scene& scene, const std::string& name, const char* layer) {
+    Node& root = scene.AddRoot(name);
+    root.AddComponent<CanvasScaler>();
+    root.AddComponent<Canvas>().SetSortingLayer(layer);
+    return root;
+}
+
+Image& AddImage(Node& parent, const std::string& name, const Sprite& sprite, Vec2 at, Vec2 size) {
+    Image& image = Kit::Box(parent, name, size, anchor::Center, at).AddComponent<Image>();
+    image.SetSprite(sprite);
+    return image;
+}
+
+Sprite Art(const std::string& path) {
+    return Sprite::FromSvgFile("art/" + path);
+}
+
+void BuildSplash(Scene& boot, const LaunchOptions&, std::function<void(const std::string&)> onFatal) {
+    Node& canvas = AddCanvas(boot, "Splash", "UIAbove");
+    canvas.SetActive(false);
+    AddImage(canvas, "background", Art("splash.svg"), {0, 0}, kBackgroundSize).preserveAspect = false;
+    AddImage(canvas, "logo", Art("logo.svg"), {0, 40}, kLogoSize);
+    KitBar& bar = Kit::Bar(canvas, "bar", kBarSize, 0);
+    Kit::Place(bar.GetNode(), anchor::Center, {0, -420}, kBarSize);
+
+    SplashScene& splash = canvas.AddComponent<SplashScene>();
+    splash.barView.Reset(&bar);
+    splash.onFatal = std::move(onFatal);
+    canvas.SetActive(true);
+}
+
+// The home screen as it stands before the home issue builds it: its background, filling the window.
+void RegisterHomeScene(AssetCatalogue& catalogue) {
+    catalogue.Register<Sprite>(kHomeBackground, [](const std::filesystem::path& root) {
+        auto sprite = std::make_shared<Sprite>(Sprite::FromSvgFile((root / "art" / "home_bg.svg").string()));
+        if (!*sprite) throw std::runtime_error("cannot read the home background");
+        return sprite;
+    });
+    catalogue.RegisterScene(
+        SplashScene::kHomeScene, {kHomeBackground}, [](Scene& home, const std::vector<AssetHandle>& assets) {
+            Node& canvas = AddCanvas(home, "HomeCanvas", "UI");
+            AddImage(canvas, "background", *assets[0].As<Sprite>(), {0, 0}, kBackgroundSize).preserveAspect =
+                false;
+        });
+}
+
+}  // namespace
+
+void GameScenes::Build(const LaunchOptions& options, std::function<void(const std::string&)> onFatal) {
+    LevelDistributionShuffleStrategy::progress = &profileProgress;
+    AssetCatalogue& catalogue = AssetCatalogue::Main();
+    GameTheme::RegisterAssets(catalogue);
+    RegisterHomeScene(catalogue);
+
     Scene& boot = World::Instance().CreateScene("Boot");
     Node& root = boot.AddRoot("Boot");
+    root.SetActive(false);
     World::Instance().KeepAcrossScenes(root);
     Node& cameraNode = root.AddChild("MainCamera");
     Camera& camera = cameraNode.AddComponent<Camera>();
     Camera::SetMain(&camera);
+    GameContextLinks::SetMainCamera(&camera);
+
+    GameContext& context = root.AddComponent<GameContext>();
+    context.languageTxt = ReadAsset(kLanguageAsset);
+    context.botNameTxt = ReadAsset(kBotNamesAsset);
+    context.clearData = false;
+    context.isTest = false;
+    // A window reports focus as it opens; that first focus is the cold start, not a return.
+    context.lastCoolLaunch = !options.headless;
+    context.gameSetup = GameSetup::Run;
+    root.AddComponent<CallbackTaks>();
+    root.AddComponent<GameApplicationEvent>();
+    root.SetActive(true);
+
+    FoundationScene::Build(boot, options);
+    BuildSplash(boot, options, std::move(onFatal));
 }
 
 }  // namespace pk

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -72,7 +73,9 @@ bool PersistenceData::ParseLong(const std::string& text, std::int64_t& value) {
 }
 
 bool PersistenceData::ParseFloat(const std::string& text, float& value) {
-    const std::string s = ToInvariant(text);
+    // Either separator reads, so that a change of the system's language loses no stored number.
+    std::string s = ToInvariant(text);
+    std::replace(s.begin(), s.end(), ',', '.');
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     return ec == std::errc{} && end == s.data() + s.size();
 }

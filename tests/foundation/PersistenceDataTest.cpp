@@ -1,6 +1,8 @@
+#include "foundation/PersistenceData.h"
+
 #include <gtest/gtest.h>
 
-#include "foundation/PersistenceData.h"
+#include "foundation/ProfileFixture.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace pk {
@@ -8,10 +10,12 @@ namespace {
 
 using PD = PersistenceData;
 
-class PersistenceDataTest : public ::testing::Test {
+class PersistenceDataTest : public test::ProfileTest {
   protected:
-    PersistenceDataTest() { KeyValueStore::SetMain(std::make_unique<KeyValueStore>("")); }
-    ~PersistenceDataTest() override { PD::SetCulture({}); }
+    void TearDown() override {
+        PersistenceData::SetCulture({});
+        ProfileTest::TearDown();
+    }
 };
 
 TEST_F(PersistenceDataTest, LongsAndFloatsAreCultureText) {
@@ -63,6 +67,21 @@ TEST_F(PersistenceDataTest, ClearRemovesEveryonesKeys) {
     PD::Clear();
     EXPECT_FALSE(PD::HasKey("Norvane.GameRecord"));
     EXPECT_FALSE(PD::HasKey("GameCount.Round3"));
+}
+
+// A float written under one culture reads back under the other, so a change of the system's
+// language loses no statistics; text that is no number reads as the default.
+TEST_F(PersistenceDataTest, AFloatReadsWithEitherSeparator) {
+    PersistenceData::SetCulture({',', "-"});
+    PersistenceData::SetFloat("ratio", 0.5f);
+    EXPECT_EQ(Store().GetText("ratio"), "0,5");
+    PersistenceData::SetCulture({});
+    EXPECT_EQ(PersistenceData::GetFloat("ratio", 0), 0.5f);
+    PersistenceData::SetFloat("ratio", -2.25f);
+    PersistenceData::SetCulture({',', "-"});
+    EXPECT_EQ(PersistenceData::GetFloat("ratio", 0), -2.25f);
+    Store().SetText("ratio", "half");
+    EXPECT_EQ(PersistenceData::GetFloat("ratio", 3), 3);
 }
 
 }  // namespace

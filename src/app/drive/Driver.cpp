@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/drive/DriverProtocol.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -114,8 +115,14 @@ Driver::~Driver() = default;
 
 void Driver::RunFrames(int count) {
     for (int i = 0; i < count && !finished_; ++i) {
+        // Reads asked for in one frame complete at the next, however long they take.
+        AssetCatalogue::Main().WaitForReads();
         Clock::Advance(kFrame);
         app_->Frame(paused_ ? 0.0 : kFrame);
+        if (app_->QuitRequested()) {
+            finished_ = true;
+            exitCode_ = app_->FailureReason().empty() ? 0 : 1;
+        }
     }
 }
 
@@ -146,6 +153,12 @@ void Driver::TapAt(float x, float y) {
 }
 
 json Driver::Execute(const std::string& line) {
+    json answer = Run(line);
+    if (!app_->FailureReason().empty()) return drive::Fail("the game ended: " + app_->FailureReason());
+    return answer;
+}
+
+json Driver::Run(const std::string& line) {
     std::vector<std::string> words = drive::SplitWords(line);
     if (words.empty()) return drive::Fail("empty command");
     const std::string& name = words[0];

@@ -49,6 +49,7 @@ class Driver {
 
   private:
     Driver() = default;
+    nlohmann::json Run(const std::string& line);
     nlohmann::json Wait(const std::vector<std::string>& words);
     nlohmann::json Until(const std::vector<std::string>& words);
     nlohmann::json Tap(const std::vector<std::string>& words);

@@ -197,6 +197,10 @@ void AssetCatalogue::LoadAsync(const std::string& key, LoadDone done) {
     impl_->Load(key, std::move(done));
 }
 
+void AssetCatalogue::WaitForReads() {
+    impl_->worker.WaitIdle();
+}
+
 std::size_t AssetCatalogue::LoadsInFlight() const {
     return impl_->waiting.size();
 }

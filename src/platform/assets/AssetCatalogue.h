@@ -56,6 +56,9 @@ class AssetCatalogue {
     // An asset still held elsewhere is handed out again without a new read.
     void LoadAsync(const std::string& key, LoadDone done);
     std::size_t LoadsInFlight() const;
+    // Blocks until every read asked for so far has finished; its completion is then queued for the
+    // main thread. The driver calls it before each frame, so that its runs replay exactly.
+    void WaitForReads();
 
     // A scene that first loads `assets`, then is built by `build`.
     void RegisterScene(const std::string& name, std::vector<std::string> assets, SceneBuild build);

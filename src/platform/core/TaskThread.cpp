@@ -25,15 +25,23 @@ void TaskThread::Run(std::function<void()> job) {
     wake_.notify_one();
 }
 
+void TaskThread::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !busy_); });
+}
+
 void TaskThread::Loop() {
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
+            busy_ = false;
+            if (jobs_.empty()) idle_.notify_all();
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            busy_ = true;
         }
         try {
             job();

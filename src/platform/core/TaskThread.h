@@ -19,6 +19,8 @@ class TaskThread {
     TaskThread& operator=(const TaskThread&) = delete;
 
     void Run(std::function<void()> job);
+    // Blocks until every job given so far has run (the driver, so that a run replays exactly).
+    void WaitIdle();
 
   private:
     void Loop();
@@ -26,6 +28,8 @@ class TaskThread {
     std::string name_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool busy_ = false;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::thread thread_;

@@ -176,7 +176,10 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
             DrawGeometry(texture, list, batch, run.firstIndex, run.indexCount);
             continue;
         }
-        const SDL_FRect target{run.x0, run.y0, run.x1 - run.x0, run.y1 - run.y0};
+        // Edges on whole pixels, so that rectangles sharing an edge (the cells of a nine-slice)
+        // leave no gap between them.
+        const float x0 = std::round(run.x0), y0 = std::round(run.y0);
+        const SDL_FRect target{x0, y0, std::round(run.x1) - x0, std::round(run.y1) - y0};
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, run.r, run.g, run.b, run.a);
             SDL_SetRenderDrawBlendMode(renderer_, run.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

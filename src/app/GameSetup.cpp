@@ -1,0 +1,48 @@
+#include "app/GameSetup.h"
+
+#include "bots/Bot.h"
+#include "foundation/CallbackTaks.h"
+#include "foundation/GameContext.h"
+#include "foundation/GameData.h"
+#include "foundation/GameTheme.h"
+#include "foundation/PersistentPath.h"
+#include "foundation/Statistic.h"
+#include "foundation/base/GameContextLinks.h"
+#include "foundation/data/PropertiesData.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Node.h"
+
+namespace pk {
+
+void GameSetup::Run(GameContext& context) {
+    Time::SetTargetFrameRate(60);
+    // One pointer is all the event system follows, so multi-touch is off already.
+    GameContext::callbackTaks = context.GetNode().GetComponent<CallbackTaks>();
+    GameContextLinks::SetCallbackTaks(GameContext::callbackTaks);
+    context.UpdateLanguage();
+
+    GameData& data = GameData::Instance();
+    data.Launch();
+    newUser_ = data.LaunchCount() == 1;
+    if (const auto paid = data.PayOwedCoins(); paid > 0)
+        log::Info("[Coins] {} coins owed by the last run paid", paid);
+    data.Save();
+
+    context.statistic = std::make_unique<Statistic>(PersistentDataPath());
+    context.statistic->Restore();
+    context.gameTheme = std::make_unique<GameTheme>();
+
+    if (context.botNameTxt.empty())
+        log::Warn("[Bot] no bot names; the computer players stay nameless");
+    else if (!Bot::SetBotName(context.botNameTxt))
+        log::Warn("[Bot] the bot names are not readable");
+
+    if (bindAdPolicy) bindAdPolicy(context);
+    for (PersistentPropData* file : context.propertyFiles)
+        if (file) file->Restore();
+    for (const auto& init : cohorts)
+        if (init) init(newUser_);
+}
+
+}  // namespace pk

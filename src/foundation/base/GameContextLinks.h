@@ -1,0 +1,55 @@
+#pragma once
+// What the game's components reach of the application context, which is put together in the app
+// layer. The context fills these slots as it starts; the toast, the canvas controller, the side
+// menu and the main camera fill theirs from their creation hooks. Each reads as empty until then
+// and again once its object is gone. Main thread, except the queue, which any thread may use.
+
+#include <atomic>
+
+#include "platform/core/Weak.h"
+
+namespace pk {
+
+class Camera;
+class CanvasController;
+class Component;
+class GameToast;
+class LanguageLocalLization;
+class MainLoopQueue;
+
+class GameContextLinks {
+  public:
+    // The context's class-wide localisation table; it outlives every component.
+    static LanguageLocalLization* Language() { return language_; }
+    static void SetLanguage(LanguageLocalLization* table) { language_ = table; }
+
+    // The main-loop task queue. Without one, tasks go straight to the engine's main-thread queue.
+    static MainLoopQueue* CallbackTaks() { return callbackTaks_.load(); }
+    static void SetCallbackTaks(MainLoopQueue* queue) { callbackTaks_.store(queue); }
+
+    static Component* Context() { return context_.Get(); }
+    static void SetContext(Component* context) { context_.Reset(context); }
+
+    static GameToast* Toast() { return toast_.Get(); }
+    static void SetToast(GameToast* toast);
+
+    static CanvasController* Canvas() { return canvas_.Get(); }
+    static void SetCanvas(CanvasController* canvas);
+
+    static Component* MenuManager() { return menu_.Get(); }
+    static void SetMenuManager(Component* menu) { menu_.Reset(menu); }
+
+    static Camera* MainCamera();
+    static void SetMainCamera(Camera* camera);
+
+  private:
+    static inline LanguageLocalLization* language_ = nullptr;
+    static inline std::atomic<MainLoopQueue*> callbackTaks_ = nullptr;
+    static inline Weak<Component> context_;
+    static inline Weak<Component> menu_;
+    static Weak<GameToast> toast_;
+    static Weak<CanvasController> canvas_;
+    static Weak<Camera> camera_;
+};
+
+}  // namespace pk
