@@ -1,0 +1,56 @@
+#include "home/dialogs/HomeDialogKit.h"
+
+#include "foundation/dialog/BaseDialog.h"
+#include "foundation/dialog/ExtendAnima.h"
+#include "foundation/text/LocalizeText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace pk {
+
+namespace {
+constexpr float kTitleHeight = 80;
+constexpr float kTitleInset = 56;
+constexpr float kCloseInset = 24;
+}  // namespace
+
+std::unique_ptr<Node> HomeDialogKit::Root(const std::string& className) {
+    auto root = std::make_unique<Node>(className);
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetOffsets({0, 0}, {0, 0});
+    return root;
+}
+
+Node& HomeDialogKit::Frame(Node& root, Vec2 size, const std::string& titleKey) {
+    root.AddComponent<ExtendAnima>();
+    Node& frame = Kit::DialogFrame(root, "frame", size).GetNode();
+    const float titleWidth = size.x - 2 * (kit::kMinTouch + kTitleInset);
+    KeyText(frame, "titleTxt", TextRole::Title, titleKey, {titleWidth, kTitleHeight})
+        .GetNode()
+        .SetAnchoredPosition({0, size.y / 2 - kTitleInset - kTitleHeight / 2});
+    return frame;
+}
+
+Button& HomeDialogKit::CloseButton(Node& frame, BaseDialog& dialog) {
+    Button& close = Kit::IconButton(frame, "defaultCloseBtn", "close");
+    const Vec2 size = frame.SizeDelta();
+    const float inset = kCloseInset + kit::kMinTouch / 2;
+    close.GetNode().SetAnchoredPosition({size.x / 2 - inset, size.y / 2 - inset});
+    dialog.defaultCloseBtn.Reset(&close);
+    return close;
+}
+
+Label& HomeDialogKit::KeyText(Node& parent, std::string name, TextRole role, const std::string& key,
+                              Vec2 size, TextAlign align) {
+    Label& label = Kit::Text(parent, std::move(name), role, GameBehaviour::Language(key), size, align);
+    label.GetNode().AddComponent<LocalizeText>().key = key;
+    return label;
+}
+
+void HomeDialogKit::Localise(KitButton& button, const std::string& key) {
+    button.label.SetText(GameBehaviour::Language(key));
+    button.label.GetNode().AddComponent<LocalizeText>().key = key;
+}
+
+}  // namespace pk

@@ -1,0 +1,31 @@
+#pragma once
+// The parts that the home screen's dialogs share: a full-screen root carrying the dialog, its
+// framed panel with a title and a close button, and texts bound to a key.
+
+#include <memory>
+#include <string>
+
+#include "foundation/kit/Kit.h"
+
+namespace pk {
+
+class BaseDialog;
+class Button;
+class Label;
+
+class HomeDialogKit {
+  public:
+    // The dialog's root node, named after its class, filling the dialog host.
+    static std::unique_ptr<Node> Root(const std::string& className);
+    // The framed panel, centred, with its title at the top; answers the panel's node.
+    static Node& Frame(Node& root, Vec2 size, const std::string& titleKey);
+    // The close button in the panel's top right corner, wired as the dialog's default close.
+    static Button& CloseButton(Node& frame, BaseDialog& dialog);
+    // A text that shows `key` and follows a switch of language.
+    static Label& KeyText(Node& parent, std::string name, TextRole role, const std::string& key, Vec2 size,
+                          TextAlign align = TextAlign::Center);
+    // Gives a kit button's caption a key to follow.
+    static void Localise(KitButton& button, const std::string& key);
+};
+
+}  // namespace pk

@@ -1,0 +1,16 @@
+#include "home/dialogs/HomeDialogs.h"
+
+#include "home/dialogs/MessageDialog.h"
+#include "home/dialogs/RulesDialog.h"
+#include "home/dialogs/SettingDialog.h"
+
+namespace pk {
+
+void HomeDialogs::RegisterTemplates() {
+    SettingDialog::RegisterTemplate();
+    RulesDialog::RegisterTemplate();
+    MessageDialog::RegisterTemplate();
+    UpdateRewardDialog::RegisterTemplate();
+}
+
+}  // namespace pk
