@@ -8,6 +8,7 @@
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
+#include "home/rate/RtDialogs.h"
 
 namespace pk {
 
@@ -23,6 +24,8 @@ const std::map<std::string, std::function<void()>>& Openers() {
                  [](MessageDialog& d) { d.SetContent(GameBehaviour::Language("comming_soon_msg")); });
          }},
         {"UpdateRewardDialog", [] { BaseDialog::Build<UpdateRewardDialog>(); }},
+        {"RtDialogHighStars", [] { BaseDialog::Build<RtDialogHighStars>(); }},
+        {"RtNormalDialog", [] { BaseDialog::Build<RtNormalDialog>(); }},
     };
     return openers;
 }

@@ -3,6 +3,7 @@
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
+#include "home/rate/RtDialogs.h"
 
 namespace pk {
 
@@ -11,6 +12,8 @@ void HomeDialogs::RegisterTemplates() {
     RulesDialog::RegisterTemplate();
     MessageDialog::RegisterTemplate();
     UpdateRewardDialog::RegisterTemplate();
+    RtDialogHighStars::RegisterTemplate();
+    RtNormalDialog::RegisterTemplate();
 }
 
 }  // namespace pk
