@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/drive/Driver.h"
+#include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
@@ -17,6 +18,7 @@ namespace {
 const std::map<std::string, std::function<void()>>& Openers() {
     static const std::map<std::string, std::function<void()>> openers{
         {"SettingDialog", [] { BaseDialog::Build<SettingDialog>(); }},
+        {"AvatarDialog", [] { BaseDialog::Build<AvatarDialog>(); }},
         {"RulesDialog", [] { BaseDialog::Build<RulesDialog>(); }},
         {"MessageDialog",
          [] {

@@ -5,6 +5,7 @@
 #include "foundation/text/LocalizeText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
@@ -46,6 +47,21 @@ Label& HomeDialogKit::KeyText(Node& parent, std::string name, TextRole role, con
     Label& label = Kit::Text(parent, std::move(name), role, GameBehaviour::Language(key), size, align);
     label.GetNode().AddComponent<LocalizeText>().key = key;
     return label;
+}
+
+InputField& HomeDialogKit::TextField(Node& parent, std::string name, Vec2 size, const std::string& hintKey) {
+    Image& panel = Kit::Panel(parent, std::move(name), size, PanelKind::Inset);
+    Node& node = panel.GetNode();
+    const Vec2 inner{size.x - 4 * kit::kGrid, size.y - 2 * kit::kGrid};
+    Label& hint = KeyText(node, "placeholder", TextRole::Body, hintKey, inner, TextAlign::Center);
+    hint.SetTint(KitStyle::Main().Named("textMuted"));
+    Label& text = Kit::Text(node, "text", TextRole::Body, "", inner, TextAlign::Center);
+    text.SetRichText(false);
+    InputField& field = node.AddComponent<InputField>();
+    field.targetGraphic.Reset(&panel);
+    field.textLabel.Reset(&text);
+    field.placeholder.Reset(&hint);
+    return field;
 }
 
 void HomeDialogKit::Localise(KitButton& button, const std::string& key) {

@@ -11,6 +11,7 @@ namespace pk {
 
 class BaseDialog;
 class Button;
+class InputField;
 class Label;
 
 class HomeDialogKit {
@@ -24,6 +25,9 @@ class HomeDialogKit {
     // A text that shows `key` and follows a switch of language.
     static Label& KeyText(Node& parent, std::string name, TextRole role, const std::string& key, Vec2 size,
                           TextAlign align = TextAlign::Center);
+    // A one-line text field on an inset panel; what is typed shows as plain text, with `hintKey`
+    // shown while it is empty.
+    static InputField& TextField(Node& parent, std::string name, Vec2 size, const std::string& hintKey);
     // Gives a kit button's caption a key to follow.
     static void Localise(KitButton& button, const std::string& key);
 };

@@ -1,5 +1,6 @@
 #include "home/dialogs/HomeDialogs.h"
 
+#include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
@@ -9,6 +10,7 @@ namespace pk {
 
 void HomeDialogs::RegisterTemplates() {
     SettingDialog::RegisterTemplate();
+    AvatarDialog::RegisterTemplate();
     RulesDialog::RegisterTemplate();
     MessageDialog::RegisterTemplate();
     UpdateRewardDialog::RegisterTemplate();
