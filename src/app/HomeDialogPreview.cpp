@@ -9,6 +9,7 @@
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
+#include "home/dialogs/StatisticDialog.h"
 #include "home/rate/RtDialogs.h"
 
 namespace pk {
@@ -19,6 +20,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
     static const std::map<std::string, std::function<void()>> openers{
         {"SettingDialog", [] { BaseDialog::Build<SettingDialog>(); }},
         {"AvatarDialog", [] { BaseDialog::Build<AvatarDialog>(); }},
+        {"StatisticDialog", [] { BaseDialog::Build<StatisticDialog>(); }},
         {"RulesDialog", [] { BaseDialog::Build<RulesDialog>(); }},
         {"MessageDialog",
          [] {

@@ -4,6 +4,7 @@
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
+#include "home/dialogs/StatisticDialog.h"
 #include "home/rate/RtDialogs.h"
 
 namespace pk {
@@ -11,6 +12,7 @@ namespace pk {
 void HomeDialogs::RegisterTemplates() {
     SettingDialog::RegisterTemplate();
     AvatarDialog::RegisterTemplate();
+    StatisticDialog::RegisterTemplate();
     RulesDialog::RegisterTemplate();
     MessageDialog::RegisterTemplate();
     UpdateRewardDialog::RegisterTemplate();
