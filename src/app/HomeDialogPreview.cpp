@@ -10,7 +10,10 @@
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
 #include "home/dialogs/StatisticDialog.h"
+#include "home/menu/MenuManager.h"
 #include "home/rate/RtDialogs.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/World.h"
 
 namespace pk {
 
@@ -37,6 +40,23 @@ const std::map<std::string, std::function<void()>>& Openers() {
 }  // namespace
 
 void HomeDialogPreview::Register() {
+    Driver::Register("menu", [](Driver& driver, const std::vector<std::string>& words) {
+        const bool game = words.size() == 2 && words[1] == "game";
+        if (words.size() != 2 || (!game && words[1] != "home"))
+            return nlohmann::json{{"ok", false}, {"error", "usage: menu home|game"}};
+        Scene& scene = World::Instance().CreateScene("MenuPreview");
+        Node& canvas = scene.AddRoot("MenuCanvas");
+        canvas.AddComponent<CanvasScaler>();
+        canvas.AddComponent<Canvas>().SetSortingLayer("UI");
+        MenuManager& menu = MenuManager::Create(canvas);
+        driver.RunSeconds(0.1f);
+        if (game)
+            menu.ShowGameMenu();
+        else
+            menu.ShowHomeMenu();
+        driver.RunSeconds(1);
+        return nlohmann::json{{"ok", true}};
+    });
     Driver::Register("dialog", [](Driver& driver, const std::vector<std::string>& words) {
         const auto it = words.size() == 2 ? Openers().find(words[1]) : Openers().end();
         if (it == Openers().end()) return nlohmann::json{{"ok", false}, {"error", "usage: dialog NAME"}};
