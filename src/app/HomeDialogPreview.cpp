@@ -6,6 +6,7 @@
 
 #include "app/drive/Driver.h"
 #include "home/dialogs/AvatarDialog.h"
+#include "home/dialogs/GetCoinDialog.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
@@ -24,6 +25,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"SettingDialog", [] { BaseDialog::Build<SettingDialog>(); }},
         {"AvatarDialog", [] { BaseDialog::Build<AvatarDialog>(); }},
         {"StatisticDialog", [] { BaseDialog::Build<StatisticDialog>(); }},
+        {"GetCoinDialog", [] { BaseDialog::Build<GetCoinDialog>(); }},
         {"RulesDialog", [] { BaseDialog::Build<RulesDialog>(); }},
         {"MessageDialog",
          [] {

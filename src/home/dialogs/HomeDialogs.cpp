@@ -1,6 +1,7 @@
 #include "home/dialogs/HomeDialogs.h"
 
 #include "home/dialogs/AvatarDialog.h"
+#include "home/dialogs/GetCoinDialog.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
@@ -12,6 +13,7 @@ namespace pk {
 void HomeDialogs::RegisterTemplates() {
     SettingDialog::RegisterTemplate();
     AvatarDialog::RegisterTemplate();
+    GetCoinDialog::RegisterTemplate();
     StatisticDialog::RegisterTemplate();
     RulesDialog::RegisterTemplate();
     MessageDialog::RegisterTemplate();

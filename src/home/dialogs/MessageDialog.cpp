@@ -30,6 +30,8 @@ void UpdateRewardDialog::OnCreate() {
     // The amount is taken at the tap: the chain runs once this dialog is gone.
     if (collectBtn)
         collectBtn->onClick.Add([this] {
+            // A second tap while it closes would pay twice.
+            if (IsClosing()) return;
             const int coins = rewardCoinCount_;
             CloseThenRunAction([coins] { OnCollect(coins); });
         });

@@ -24,7 +24,10 @@ void RtDialogBase::DoSuggest(int stars) {
 
 void RtNormalDialog::OnCreate() {
     RtDialogBase::OnCreate();
-    if (sureBtn) sureBtn->onClick.Add(CloseThenRunListener([] { DoRate(); }));
+    if (sureBtn)
+        sureBtn->onClick.Add([this] {
+            if (!IsClosing()) CloseThenRunAction([] { DoRate(); });
+        });
 }
 
 void RtNormalDialog::OnActivate() {
@@ -36,6 +39,7 @@ void RtFeedbackDialog::OnCreate() {
     RtDialogBase::OnCreate();
     if (sureBtn)
         sureBtn->onClick.Add([this] {
+            if (IsClosing()) return;
             const int count = stars;
             CloseThenRunAction([count] { DoSuggest(count); });
         });
