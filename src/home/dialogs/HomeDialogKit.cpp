@@ -1,8 +1,11 @@
 #include "home/dialogs/HomeDialogKit.h"
 
+#include "foundation/GameContext.h"
 #include "foundation/dialog/BaseDialog.h"
 #include "foundation/dialog/ExtendAnima.h"
+#include "foundation/text/LanguageDecider.h"
 #include "foundation/text/LocalizeText.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -62,6 +65,22 @@ InputField& HomeDialogKit::TextField(Node& parent, std::string name, Vec2 size, 
     field.textLabel.Reset(&text);
     field.placeholder.Reset(&hint);
     return field;
+}
+
+// The game's chosen language, which the texts are written in.
+float HomeDialogKit::Mirror() {
+    const std::string& chosen = GameContext::s_LanguageDecider().CurrentLanguageIsoName();
+    const std::string_view code = chosen.empty() ? std::string_view(TextLanguage::Current()) : chosen;
+    return TextLanguage::IsRightToLeft(code) ? -1.0f : 1.0f;
+}
+
+// The shaper aligns a right-to-left paragraph from the right by itself; digits have no direction.
+TextAlign HomeDialogKit::Start(bool upper) {
+    return upper ? TextAlign::UpperLeft : TextAlign::Left;
+}
+
+TextAlign HomeDialogKit::NumberEnd() {
+    return Mirror() < 0 ? TextAlign::Left : TextAlign::Right;
 }
 
 void HomeDialogKit::Localise(KitButton& button, const std::string& key) {

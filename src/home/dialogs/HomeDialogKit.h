@@ -28,6 +28,12 @@ class HomeDialogKit {
     // A one-line text field on an inset panel; what is typed shows as plain text, with `hintKey`
     // shown while it is empty.
     static InputField& TextField(Node& parent, std::string name, Vec2 size, const std::string& hintKey);
+    // +1, or -1 in a right-to-left language: multiplies an x that is on the reading start's side.
+    static float Mirror();
+    // The alignment of a text at the reading start; a right-to-left text is turned by the shaper.
+    static TextAlign Start(bool upper = false);
+    // The alignment of a number at the reading end, which has no direction of its own.
+    static TextAlign NumberEnd();
     // Gives a kit button's caption a key to follow.
     static void Localise(KitButton& button, const std::string& key);
 };

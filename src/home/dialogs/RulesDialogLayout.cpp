@@ -52,7 +52,7 @@ const std::array<PageCards, 6>& Pages() {
 
 void AddCards(Node& page, const PageCards& shown) {
     Node& fan = Kit::Box(page, "cards", {kCardSize.x + kCardStep * 3, kCardSize.y + 2 * kit::kGrid});
-    fan.SetAnchoredPosition({kCardsX, -kTitleHeight / 2});
+    fan.SetAnchoredPosition({HomeDialogKit::Mirror() * kCardsX, -kTitleHeight / 2});
     const float width = kCardSize.x + kCardStep * (shown.cards.size() - 1);
     for (std::size_t i = 0; i < shown.cards.size(); ++i) {
         const int id = shown.cards[i];
@@ -72,10 +72,11 @@ Node& AddPage(Node& frame, int number) {
     HomeDialogKit::KeyText(page, "titleTxt", TextRole::Heading, prefix + "_title", {kPage.x, kTitleHeight})
         .GetNode()
         .SetAnchoredPosition({0, kPage.y / 2 - kTitleHeight / 2});
-    Label& body =
-        HomeDialogKit::KeyText(page, "bodyTxt", TextRole::Body, prefix + "_body",
-                               {kBodyWidth, kPage.y - kTitleHeight - 2 * kit::kGrid}, TextAlign::UpperLeft);
-    body.GetNode().SetAnchoredPosition({-kPage.x / 2 + kBodyWidth / 2, -kTitleHeight / 2});
+    Label& body = HomeDialogKit::KeyText(page, "bodyTxt", TextRole::Body, prefix + "_body",
+                                         {kBodyWidth, kPage.y - kTitleHeight - 2 * kit::kGrid},
+                                         HomeDialogKit::Start(true));
+    body.GetNode().SetAnchoredPosition(
+        {HomeDialogKit::Mirror() * (-kPage.x / 2 + kBodyWidth / 2), -kTitleHeight / 2});
     AddCards(page, Pages()[number - 1]);
     page.SetActive(number == 1);
     return page;

@@ -37,10 +37,11 @@ Label& StatRow(Node& column, const char* field, const char* key, int row) {
     HomeDialogKit::KeyText(band, "label", TextRole::Body, key, {labelWidth, kRowHeight - kit::kGrid},
                            TextAlign::Left)
         .GetNode()
-        .SetAnchoredPosition({-kColumnWidth / 2 + inset + labelWidth / 2, 0});
+        .SetAnchoredPosition({HomeDialogKit::Mirror() * (-kColumnWidth / 2 + inset + labelWidth / 2), 0});
     Label& value = Kit::Text(band, field, TextRole::Number, "-", {valueWidth, kRowHeight - kit::kGrid},
                              TextAlign::Right);
-    value.GetNode().SetAnchoredPosition({kColumnWidth / 2 - inset - valueWidth / 2, 0});
+    value.GetNode().SetAnchoredPosition(
+        {HomeDialogKit::Mirror() * (kColumnWidth / 2 - inset - valueWidth / 2), 0});
     return value;
 }
 
