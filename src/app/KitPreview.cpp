@@ -7,6 +7,7 @@
 #include "foundation/dialog/AskYesNoDialog.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/KitBar.h"
+#include "foundation/widgets/SmallWidgets.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -74,12 +75,12 @@ void Controls(Node& panel) {
     Kit::Place(green.GetNode(), anchor::TopLeft, {32, -368}, {480, 36});
     green.SetValue(0.35f);
 
-    Label& count = Kit::Badge(panel, "badgeCount", "12");
-    Kit::Place(count.GetNode().Parent() ? *count.GetNode().Parent() : count.GetNode(), anchor::TopLeft,
-               {560, -300}, count.GetNode().Parent()->SizeDelta());
-    Label& fresh = Kit::Badge(panel, "badgeNew", "New", true);
-    Kit::Place(*fresh.GetNode().Parent(), anchor::TopLeft, {656, -300},
-               fresh.GetNode().Parent()->SizeDelta());
+    KitBadge count = Kit::Badge(panel, "badgeCount", "12");
+    Kit::Place(count.node, anchor::TopLeft, {560, -300}, count.node.SizeDelta());
+    KitBadge fresh = Kit::Badge(panel, "badgeNew", "New", true);
+    Kit::Place(fresh.node, anchor::TopLeft, {656, -300}, fresh.node.SizeDelta());
+    MultipleLinkButton& link = MultipleLinkButton::Create(panel, "rulesLink", "Norvane rules", {320, 88});
+    Kit::Place(link.GetNode(), anchor::TopLeft, {560, -344}, {320, 88});
     Image& dot = Kit::Dot(panel, "dot");
     Kit::Place(dot.GetNode(), anchor::TopLeft, {800, -304}, {40, 40});
 

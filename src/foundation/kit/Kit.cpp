@@ -183,7 +183,7 @@ KitBar& Kit::Bar(Node& parent, std::string name, Vec2 size, float value, BarTone
     return bar;
 }
 
-Label& Kit::Badge(Node& parent, std::string name, std::string text, bool gold) {
+KitBadge Kit::Badge(Node& parent, std::string name, std::string text, bool gold) {
     const float width = kit::OnGrid(std::max(48.0f, 28.0f + 18.0f * static_cast<float>(text.size())));
     Node& node = Box(parent, std::move(name), {width, 48});
     AddImage(node, KitArt::Ui(gold ? "badge_pill_gold.svg" : "badge_pill.svg")).raycastTarget = false;
@@ -193,7 +193,7 @@ Label& Kit::Badge(Node& parent, std::string name, std::string text, bool gold) {
     style.color = gold ? Style().Named("textDark") : Style().Named("text");
     style.shadowColor = Color::Clear();
     style.wrap = false;
-    return AddLabel(label, style, std::move(text));
+    return {node, AddLabel(label, style, std::move(text))};
 }
 
 Image& Kit::Dot(Node& parent, std::string name) {

@@ -26,6 +26,11 @@ struct KitButton {
     Label& label;
 };
 
+struct KitBadge {
+    Node& node;
+    Label& label;
+};
+
 enum class BarTone { Gold, Green };
 enum class PanelKind { Raised, Inset };
 
@@ -71,7 +76,7 @@ class Kit {
                              Vec2 tabSize = {240, 88});
     static KitBar& Bar(Node& parent, std::string name, Vec2 size, float value, BarTone tone = BarTone::Gold);
     // A pill with a short text (a count, "New"); gold for rewards.
-    static Label& Badge(Node& parent, std::string name, std::string text, bool gold = false);
+    static KitBadge Badge(Node& parent, std::string name, std::string text, bool gold = false);
     // The small red dot of "something waits here".
     static Image& Dot(Node& parent, std::string name);
     static Image& Icon(Node& parent, std::string name, const std::string& icon, float size = kit::kIconSize,
