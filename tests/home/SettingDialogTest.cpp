@@ -6,6 +6,7 @@
 #include "home/dialogs/GameToggle.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
+#include "model/Game.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -115,6 +116,20 @@ TEST_F(SettingDialogTest, TheHandlersWithoutASwitchWriteTheirKeys) {
     EXPECT_TRUE(GameData::Instance().ClickToPlay());
     EXPECT_FALSE(GameData::Instance().CountDown());
     EXPECT_FALSE(KeyValueStore::Main().Has("game_chat"));
+}
+
+// The lesson's table is always right-handed: the switch shows off, and a tap turns it on.
+TEST_F(SettingDialogTest, InTheTutorialMatchTheLeftHandSwitchShowsOff) {
+    KeyValueStore::Main().SetInt("left_hand", 1);
+    Game game;
+    game.isGuideGame = true;
+    SettingDialog* dialog = Open<SettingDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->leftHandToggle->Check());
+    EXPECT_EQ(heard.leftHand, 0);
+    Tap(*dialog->leftHandToggle);
+    EXPECT_TRUE(GameData::Instance().LeftHand());
+    EXPECT_EQ(heard.leftHand, 1);
 }
 
 TEST_F(SettingDialogTest, TheRulesButtonOpensTheRules) {
