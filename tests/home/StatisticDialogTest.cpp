@@ -4,6 +4,7 @@
 #include "foundation/GameData.h"
 #include "home/HomeDialogFixture.h"
 #include "home/dialogs/StatisticDialog.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -82,6 +83,32 @@ TEST_F(StatisticDialogTest, RenamingStoresPlainTextAndEveryListenerHears) {
     GameData::Instance().SetPlayerName("Lee");
     EventBusEx::Instance().Dispatch(PlayerNameChangeEvt{});
     EXPECT_EQ(Text(dialog->nameTxt), "Lee");
+}
+
+TEST_F(StatisticDialogTest, ThePickerMarksTheCurrentPortraitAndStoresTheOneTapped) {
+    GameData::Instance().SetPlayerAvatar("B2");
+    StatisticDialog* dialog = Open<StatisticDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->avatars.size(), 24u);
+    EXPECT_EQ(dialog->CurSelectedAvatar(), 2);
+    dialog->avatarBtn->onClick.Invoke();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(dialog->avatarPanel->ActiveSelf());
+    int heard = 0;
+    struct Probe {
+        int* count;
+        void On(const AvatarChangeEvt&) { ++*count; }
+    } probe{&heard};
+    EventBusEx::Instance().AddListener(&probe, &Probe::On);
+    dialog->avatars[5]->onClick.Invoke();
+    EventBusEx::Instance().RemoveListener(&probe, &Probe::On);
+    EXPECT_EQ(GameData::Instance().PlayerAvatar(), "G3");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(dialog->CurSelectedAvatar(), 5);
+    EXPECT_FALSE(dialog->avatars[2]->GetNode().Find("Select")->ActiveSelf());
+    EXPECT_TRUE(dialog->avatars[5]->GetNode().Find("Select")->ActiveSelf());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(dialog->avatarPanel->ActiveSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/PlayerNameRule.h"
 #include "model/SpadeStatistic.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -55,7 +56,56 @@ void StatisticDialog::OnCreate() {
         nameInput->onEndEdit.Add([this](const std::string& text) { OnNameChanged(text); });
         SafeActive(nameInput.Get(), false);
     }
+    if (avatarBtn) avatarBtn->onClick.Add([this] { ShowAvatarSelect(); });
+    if (cancelBtn) cancelBtn->onClick.Add([this] { HideAvatarSelect(); });
+    const std::vector<std::string>& names = AvatarDialog::AvatarNames();
+    const std::string current = GameData::Instance().PlayerAvatar();
+    for (int i = 0; i < static_cast<int>(avatars.size()); ++i) {
+        if (avatars[i]) avatars[i]->onClick.Add([this, i] { OnAvatorSelect(i); });
+        MarkAvatar(i, i < static_cast<int>(names.size()) && names[i] == current);
+    }
+    if (avatarPanel) avatarPanel->SetLocalScale(Vec3{0, 0.01f, 0});
+    SafeActive(avatarPanel.Get(), false);
     ShowProfile();
+}
+
+void StatisticDialog::Dismiss() {
+    avatarSeq_.Kill();
+    BaseDialog::Dismiss();
+}
+
+void StatisticDialog::MarkAvatar(int index, bool selected) {
+    if (index < 0 || index >= static_cast<int>(avatars.size()) || !avatars[index]) return;
+    if (selected) curSelectedAvatar_ = index;
+    if (Node* ring = avatars[index]->GetNode().Find("Select")) ring->SetActive(selected);
+}
+
+void StatisticDialog::ShowAvatarSelect() {
+    if (!avatarPanel) return;
+    avatarSeq_.Kill();
+    SafeActive(avatarPanel.Get(), true);
+    avatarSeq_ = Tweens::Sequence();
+    avatarSeq_.Append(Tweens::Scale(*avatarPanel, 1.0f, kPickerSeconds).SetEase(Ease::OutBack));
+    avatarSeq_.SetUnscaled(true);
+}
+
+void StatisticDialog::HideAvatarSelect() {
+    if (!avatarPanel) return;
+    avatarSeq_.Kill();
+    avatarSeq_ = Tweens::Sequence();
+    avatarSeq_.Append(Tweens::Scale(*avatarPanel, Vec3{0, 0.01f, 0}, kPickerSeconds).SetEase(Ease::InBack));
+    avatarSeq_.AppendCallback([this] { SafeActive(avatarPanel.Get(), false); });
+    avatarSeq_.SetUnscaled(true);
+}
+
+void StatisticDialog::OnAvatorSelect(int index) {
+    const std::vector<std::string>& names = AvatarDialog::AvatarNames();
+    if (index < 0 || index >= static_cast<int>(names.size())) return;
+    MarkAvatar(curSelectedAvatar_, false);
+    MarkAvatar(index, true);
+    GameData::Instance().SetPlayerAvatar(names[index]);
+    EventBusEx::Instance().Dispatch(AvatarChangeEvt{});
+    HideAvatarSelect();
 }
 
 void StatisticDialog::OnBegin() {

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/dialog/BaseDialog.h"
 #include "model/Game.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace pk {
 
@@ -20,6 +22,7 @@ struct PlayerNameChangeEvt;
 
 class StatisticDialog : public BaseDialog {
   public:
+    static constexpr float kPickerSeconds = 0.3f;
     Weak<Label> nameTxt;
     Weak<Button> changeNameBtn;
     Weak<InputField> nameInput;
@@ -27,6 +30,11 @@ class StatisticDialog : public BaseDialog {
     Weak<Label> coinCountTxt;
     Weak<Image> avatarImg;
     Weak<Button> editBtn;
+    // The picker panel of portraits, opened by a tap on the portrait.
+    Weak<Button> avatarBtn;
+    Weak<Button> cancelBtn;
+    Weak<Node> avatarPanel;
+    std::vector<Weak<Button>> avatars;
     Weak<Toggle> solo, partner, competition;
     Weak<Label> totalLast5, totalGameWins, totalRoundPlayed, totalHighestScore, totalBidMet;
     Weak<Label> normalHighestScore, normalAvgScore, commonWinRatio, commonBidMet;
@@ -42,6 +50,10 @@ class StatisticDialog : public BaseDialog {
     void ShowCompetition(bool on);
     void OnChangeName();
     void OnNameChanged(const std::string& newName);
+    void ShowAvatarSelect();
+    void HideAvatarSelect();
+    void OnAvatorSelect(int index);
+    int CurSelectedAvatar() const { return curSelectedAvatar_; }
 
     // "W" and "L" of the last results, coloured; "-" alone stays as it is.
     static std::string ColourLast5(const std::string& results);
@@ -49,6 +61,8 @@ class StatisticDialog : public BaseDialog {
     static std::string Grouped(std::int64_t value);
 
     static void RegisterTemplate();
+
+    void Dismiss() override;
 
   protected:
     void OnCreate() override;
@@ -61,7 +75,11 @@ class StatisticDialog : public BaseDialog {
     void ShowLengthTexts(bool lengthView);
     void ShowProfile();
 
+    void MarkAvatar(int index, bool selected);
+
     bool renaming_ = false;
+    int curSelectedAvatar_ = -1;
+    SequenceHandle avatarSeq_;
 };
 
 }  // namespace pk

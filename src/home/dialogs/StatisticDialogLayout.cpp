@@ -1,5 +1,6 @@
 // The profile: on the left the portrait, the name (tap to rename), the level and the balance; on
 // the right the tabs, the statistics of all matches and those of the chosen match length.
+#include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/HomeDialogKit.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "platform/assets/NodeTemplates.h"
@@ -59,6 +60,9 @@ void BuildProfile(Node& frame, StatisticDialog& dialog) {
     Image& image = portrait.AddComponent<Image>();
     image.preserveAspect = true;
     dialog.avatarImg.Reset(&image);
+    Button& pick = portrait.AddComponent<Button>();
+    pick.targetGraphic.Reset(&image);
+    dialog.avatarBtn.Reset(&pick);
     Button& edit = Kit::IconButton(ring.GetNode(), "editBtn", "profile", ButtonTone::Gold);
     edit.GetNode().SetAnchoredPosition({kPortrait / 2 - 8, -kPortrait / 2 + 8});
     dialog.editBtn.Reset(&edit);
@@ -84,6 +88,36 @@ void BuildProfile(Node& frame, StatisticDialog& dialog) {
     Label& coins = Kit::Text(frame, "coinCountTxt", TextRole::Number, "", {280, 72}, TextAlign::Left);
     coins.GetNode().SetAnchoredPosition({kLeftX + 72, -216});
     dialog.coinCountTxt.Reset(&coins);
+}
+
+// Six portraits a row over the statistics; the current one carries a gold tick.
+void BuildPicker(Node& frame, StatisticDialog& dialog) {
+    constexpr int kColumns = 6;
+    constexpr float kCell = 144;
+    const int count = static_cast<int>(AvatarDialog::AvatarNames().size());
+    const int rows = (count + kColumns - 1) / kColumns;
+    const Vec2 size{kColumns * kCell + 4 * kit::kGrid, rows * kCell + kit::kMinTouch + 6 * kit::kGrid};
+    Image& panel = Kit::Panel(frame, "avatarPanel", size);
+    Node& node = panel.GetNode();
+    node.SetAnchoredPosition({0, -kit::kGrid * 2});
+    dialog.avatarPanel.Reset(&node);
+    for (int i = 0; i < count; ++i) {
+        Node& cell = Kit::Box(node, "avatar" + std::to_string(i), {kCell - kit::kGrid, kCell - kit::kGrid});
+        cell.SetAnchoredPosition({(i % kColumns - (kColumns - 1) / 2.0f) * kCell,
+                                  size.y / 2 - 2 * kit::kGrid - kCell / 2 - (i / kColumns) * kCell});
+        Image& face = cell.AddComponent<Image>();
+        face.SetSprite(AvatarDialog::AvatarSprite(AvatarDialog::AvatarNames()[i]));
+        face.preserveAspect = true;
+        Button& button = cell.AddComponent<Button>();
+        button.targetGraphic.Reset(&face);
+        Image& ring = Kit::Icon(cell, "Select", "check", 48, KitStyle::Main().Named("gold"));
+        ring.GetNode().SetAnchoredPosition({kCell / 2 - 24, -kCell / 2 + 24});
+        dialog.avatars.emplace_back(&button);
+    }
+    Button& cancel = Kit::IconButton(node, "cancelBtn", "close");
+    cancel.GetNode().SetAnchoredPosition(
+        {size.x / 2 - kit::kMinTouch / 2 - kit::kGrid, -size.y / 2 + kit::kMinTouch / 2 + kit::kGrid});
+    dialog.cancelBtn.Reset(&cancel);
 }
 
 std::unique_ptr<Node> BuildStatisticDialog() {
@@ -123,6 +157,7 @@ std::unique_ptr<Node> BuildStatisticDialog() {
     dialog.solo.Reset(tabsNode.Child(0).GetComponent<Toggle>());
     dialog.partner.Reset(tabsNode.Child(1).GetComponent<Toggle>());
     dialog.competition.Reset(tabsNode.Child(2).GetComponent<Toggle>());
+    BuildPicker(frame, dialog);
     HomeDialogKit::CloseButton(frame, dialog);
     return root;
 }
