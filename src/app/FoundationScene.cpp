@@ -1,5 +1,6 @@
 #include "app/FoundationScene.h"
 
+#include "app/HomeDialogPreview.h"
 #include "app/KitPreview.h"
 #include "app/drive/Driver.h"
 #include "foundation/dialog/AskYesNoDialog.h"
@@ -7,6 +8,7 @@
 #include "foundation/sound/GameAudios.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/GameToast.h"
+#include "home/dialogs/HomeDialogs.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 
@@ -32,6 +34,7 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
     sound.AddComponent<GameAudios>();
 
     AskYesNoDialog::RegisterTemplates();
+    HomeDialogs::RegisterTemplates();
     GameDialogManager::Create(AddOverlayCanvas(boot, "DialogCanvas", "UIAbove"));
     GameToast::Create(AddOverlayCanvas(boot, "ToastCanvas", "Guidance"));
 
@@ -40,7 +43,10 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
         for (const std::string& name : BaseDialog::OpenedNames()) names.push_back(name);
         return names;
     });
-    if (options.dev) KitPreview::Register();
+    if (options.dev) {
+        KitPreview::Register();
+        HomeDialogPreview::Register();
+    }
 }
 
 }  // namespace pk

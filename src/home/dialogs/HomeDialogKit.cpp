@@ -1,0 +1,91 @@
+#include "home/dialogs/HomeDialogKit.h"
+
+#include "foundation/GameContext.h"
+#include "foundation/dialog/BaseDialog.h"
+#include "foundation/dialog/ExtendAnima.h"
+#include "foundation/text/LanguageDecider.h"
+#include "foundation/text/LocalizeText.h"
+#include "platform/text/TextLanguage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+
+namespace pk {
+
+namespace {
+constexpr float kTitleHeight = 80;
+constexpr float kTitleInset = 56;
+constexpr float kCloseInset = 24;
+}  // namespace
+
+std::unique_ptr<Node> HomeDialogKit::Root(const std::string& className) {
+    auto root = std::make_unique<Node>(className);
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetOffsets({0, 0}, {0, 0});
+    return root;
+}
+
+Node& HomeDialogKit::Frame(Node& root, Vec2 size, const std::string& titleKey) {
+    root.AddComponent<ExtendAnima>();
+    Node& frame = Kit::DialogFrame(root, "frame", size).GetNode();
+    const float titleWidth = size.x - 2 * (kit::kMinTouch + kTitleInset);
+    KeyText(frame, "titleTxt", TextRole::Title, titleKey, {titleWidth, kTitleHeight})
+        .GetNode()
+        .SetAnchoredPosition({0, size.y / 2 - kTitleInset - kTitleHeight / 2});
+    return frame;
+}
+
+Button& HomeDialogKit::CloseButton(Node& frame, BaseDialog& dialog) {
+    Button& close = Kit::IconButton(frame, "defaultCloseBtn", "close");
+    const Vec2 size = frame.SizeDelta();
+    const float inset = kCloseInset + kit::kMinTouch / 2;
+    close.GetNode().SetAnchoredPosition({size.x / 2 - inset, size.y / 2 - inset});
+    dialog.defaultCloseBtn.Reset(&close);
+    return close;
+}
+
+Label& HomeDialogKit::KeyText(Node& parent, std::string name, TextRole role, const std::string& key,
+                              Vec2 size, TextAlign align) {
+    Label& label = Kit::Text(parent, std::move(name), role, GameBehaviour::Language(key), size, align);
+    label.GetNode().AddComponent<LocalizeText>().key = key;
+    return label;
+}
+
+InputField& HomeDialogKit::TextField(Node& parent, std::string name, Vec2 size, const std::string& hintKey) {
+    Image& panel = Kit::Panel(parent, std::move(name), size, PanelKind::Inset);
+    Node& node = panel.GetNode();
+    const Vec2 inner{size.x - 4 * kit::kGrid, size.y - 2 * kit::kGrid};
+    Label& hint = KeyText(node, "placeholder", TextRole::Body, hintKey, inner, TextAlign::Center);
+    hint.SetTint(KitStyle::Main().Named("textMuted"));
+    Label& text = Kit::Text(node, "text", TextRole::Body, "", inner, TextAlign::Center);
+    text.SetRichText(false);
+    InputField& field = node.AddComponent<InputField>();
+    field.targetGraphic.Reset(&panel);
+    field.textLabel.Reset(&text);
+    field.placeholder.Reset(&hint);
+    return field;
+}
+
+// The game's chosen language, which the texts are written in.
+float HomeDialogKit::Mirror() {
+    const std::string& chosen = GameContext::s_LanguageDecider().CurrentLanguageIsoName();
+    const std::string_view code = chosen.empty() ? std::string_view(TextLanguage::Current()) : chosen;
+    return TextLanguage::IsRightToLeft(code) ? -1.0f : 1.0f;
+}
+
+// The shaper aligns a right-to-left paragraph from the right by itself; digits have no direction.
+TextAlign HomeDialogKit::Start(bool upper) {
+    return upper ? TextAlign::UpperLeft : TextAlign::Left;
+}
+
+TextAlign HomeDialogKit::NumberEnd() {
+    return Mirror() < 0 ? TextAlign::Left : TextAlign::Right;
+}
+
+void HomeDialogKit::Localise(KitButton& button, const std::string& key) {
+    button.label.SetText(GameBehaviour::Language(key));
+    button.label.GetNode().AddComponent<LocalizeText>().key = key;
+}
+
+}  // namespace pk

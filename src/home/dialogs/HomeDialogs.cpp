@@ -1,0 +1,25 @@
+#include "home/dialogs/HomeDialogs.h"
+
+#include "home/dialogs/AvatarDialog.h"
+#include "home/dialogs/GetCoinDialog.h"
+#include "home/dialogs/MessageDialog.h"
+#include "home/dialogs/RulesDialog.h"
+#include "home/dialogs/SettingDialog.h"
+#include "home/dialogs/StatisticDialog.h"
+#include "home/rate/RtDialogs.h"
+
+namespace pk {
+
+void HomeDialogs::RegisterTemplates() {
+    SettingDialog::RegisterTemplate();
+    AvatarDialog::RegisterTemplate();
+    GetCoinDialog::RegisterTemplate();
+    StatisticDialog::RegisterTemplate();
+    RulesDialog::RegisterTemplate();
+    MessageDialog::RegisterTemplate();
+    UpdateRewardDialog::RegisterTemplate();
+    RtDialogHighStars::RegisterTemplate();
+    RtNormalDialog::RegisterTemplate();
+}
+
+}  // namespace pk
