@@ -4,6 +4,7 @@
 #include "app/FoundationScene.h"
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
+#include "app/HomeWiring.h"
 #include "app/ProfileProgress.h"
 #include "app/ServiceWiring.h"
 #include "app/SplashScene.h"
@@ -124,6 +125,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     root.SetActive(true);
 
     FoundationScene::Build(boot, options);
+    HomeWiring::Install(World::Instance().KeptScene());
     BuildSplash(boot, options, std::move(onFatal));
 }
 
