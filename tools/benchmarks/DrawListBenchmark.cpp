@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "FrameTimes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -98,17 +100,13 @@ class Table {
 // Times each iteration of `body` and reports the 99th percentile in milliseconds.
 template <class Body>
 void TimeFrames(benchmark::State& state, Body body) {
-    std::vector<double> milliseconds;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         body();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    if (!milliseconds.empty())
-        state.counters["p99_ms"] =
-            milliseconds[std::min(milliseconds.size() - 1, milliseconds.size() * 99 / 100)];
+    times.ReportP99(state, "p99_ms", 1000);
 }
 
 void UpdateAndBuildDrawList(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // overlay canvas, then the walk that the draw list and touch read.
 #include <benchmark/benchmark.h>
 
+#include "FrameTimes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -80,25 +82,18 @@ void BM_TableFrameAndDrawWalk(benchmark::State& state) {
     world.Clear();
     Screen::Set(1920, 1080);
     BuildTable(world.CreateScene("Bench"));
-    std::vector<double> micros;
-    micros.reserve(1 << 20);
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         world.Frame(1.0 / 60);
         const DrawOrder& order = DrawOrder::Current();
         std::size_t drawn = 0;
         for (const DrawCanvas& canvas : order.Canvases())
             for (const DrawItem& item : order.Items(canvas)) drawn += item.visible ? 1 : 0;
         benchmark::DoNotOptimize(drawn);
-        if (micros.size() < micros.capacity())
-            micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
     }
-    if (!micros.empty()) {
-        auto p99 = micros.begin() + static_cast<long>(static_cast<double>(micros.size() - 1) * 0.99);
-        std::nth_element(micros.begin(), p99, micros.end());
-        state.counters["p99_us"] = *p99;
-    }
+    times.ReportP99(state, "p99_us");
     world.Clear();
 }
 BENCHMARK(BM_TableFrameAndDrawWalk)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,8 @@
 // routines that wait on them.
 #include <benchmark/benchmark.h>
 
+#include "FrameTimes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -57,13 +59,6 @@ void MakeOtherTweens(Scene& scene, const Lifetime& owner, std::vector<float>& va
     }
 }
 
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
-
 void BM_TweenFrame(benchmark::State& state) {
     Time::ResetForTests();
     World& world = World::Instance();
@@ -74,18 +69,16 @@ void BM_TweenFrame(benchmark::State& state) {
     MakeCardTweens(scene, owner);
     MakeOtherTweens(scene, owner, values);
     Time::Advance(kFrame);
-    std::vector<double> micros;
-    micros.reserve(1 << 16);
+    bench::FrameTimes times;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         Time::Advance(kFrame);
         Routines::Update();
         Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
     }
     state.counters["tweens"] = Tweens::ActiveCount();
-    state.counters["p99_us"] = Percentile(micros, 0.99);
+    times.ReportP99(state, "p99_us");
     Tweens::Clear();
     Routines::StopAll();
     world.Clear();

@@ -3,6 +3,8 @@
 // update and the draw list.
 #include <benchmark/benchmark.h>
 
+#include "FrameTimes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -95,25 +97,18 @@ void BM_WidgetFrameAndDrawList(benchmark::State& state) {
     ScrollView& scroll = BuildScreen(world.CreateScene("Bench"));
     DrawList list;
     DrawListBuilder builder;
-    std::vector<double> micros;
-    micros.reserve(1 << 20);
+    bench::FrameTimes times;
     int frame = 0;
     for (auto _ : state) {
         // Keep the list gliding up and down, so that its buttons move every frame.
         if (++frame % 120 == 0) scroll.SetVelocity({0, frame % 240 == 0 ? 1500.0f : -1500.0f});
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         world.Frame(1.0 / 60);
         builder.Build(list, DrawOrder::Current());
         benchmark::DoNotOptimize(list);
-        if (micros.size() < micros.capacity())
-            micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.Stop();
     }
-    if (!micros.empty()) {
-        auto p99 = micros.begin() + static_cast<long>(static_cast<double>(micros.size() - 1) * 0.99);
-        std::nth_element(micros.begin(), p99, micros.end());
-        state.counters["p99_us"] = *p99;
-    }
+    times.ReportP99(state, "p99_us");
     world.Clear();
 }
 BENCHMARK(BM_WidgetFrameAndDrawList)->Unit(benchmark::kMicrosecond);
