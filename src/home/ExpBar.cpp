@@ -5,8 +5,8 @@
 
 #include "foundation/GameData.h"
 #include "foundation/kit/KitBar.h"
+#include "foundation/widgets/RewardFlight.h"
 #include "home/PlayerLevelConfig.h"
-#include "home/RewardFlight.h"
 #include "home/TableConfigPages.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"

@@ -6,7 +6,7 @@
 #include "foundation/WorldFixture.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/KitBar.h"
-#include "home/CoinCountView.h"
+#include "foundation/widgets/CoinCountView.h"
 #include "home/ExpBar.h"
 #include "platform/scene/Canvas.h"
 #include "platform/storage/KeyValueStore.h"

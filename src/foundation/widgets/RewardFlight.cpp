@@ -1,4 +1,4 @@
-#include "home/RewardFlight.h"
+#include "foundation/widgets/RewardFlight.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "home/CoinCountView.h"
+#include "foundation/widgets/CoinCountView.h"
 
 #include "foundation/EventBusEx.h"
 #include "foundation/GameData.h"
-#include "home/RewardFlight.h"
+#include "foundation/widgets/RewardFlight.h"
 #include "platform/core/Locale.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
