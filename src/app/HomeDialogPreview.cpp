@@ -13,6 +13,9 @@
 #include "home/dialogs/StatisticDialog.h"
 #include "home/menu/MenuManager.h"
 #include "home/rate/RtDialogs.h"
+#include "home/rewards/DailyRewardDialog.h"
+#include "home/rewards/FreeCoinDialog.h"
+#include "home/wheel/LuckyWheelDialog.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 
@@ -35,6 +38,9 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"UpdateRewardDialog", [] { BaseDialog::Build<UpdateRewardDialog>(); }},
         {"RtDialogHighStars", [] { BaseDialog::Build<RtDialogHighStars>(); }},
         {"RtNormalDialog", [] { BaseDialog::Build<RtNormalDialog>(); }},
+        {"FreeCoinDialog", [] { FreeCoinDialog::Build({}, 1, true); }},
+        {"DailyRewardDialog", [] { BaseDialog::Build<DailyRewardDialog>(); }},
+        {"LuckyWheelDialog", [] { BaseDialog::Build<LuckyWheelDialog>(); }},
     };
     return openers;
 }
