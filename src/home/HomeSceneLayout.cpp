@@ -252,8 +252,7 @@ KitBadge CountDownBadge(Button& button) {
 void BuildLobbyButtons(Node& root, HomeScene& home) {
     Node& row = Kit::Box(root, "lobbyButtons", {1920, 184}, anchor::Bottom, {0, 16});
     row.AddComponent<WidthFit>();
-    Button& free = LobbyButton(row, "freeCoinBtn", "coin", ButtonTone::Gold, "home_free_coins_btn", -420,
-                               &home.freeCoinTxt);
+    Button& free = LobbyButton(row, "freeCoinBtn", "coin", ButtonTone::Gold, "home_free_coins_btn", -420);
     home.freeCoinBtn.Reset(&free);
     FreeCoinBtnManager& freeManager = free.GetNode().AddComponent<FreeCoinBtnManager>();
     freeManager.btnView.Reset(&free.GetNode().AddComponent<VideoBtnView>());
@@ -274,7 +273,9 @@ void BuildLobbyButtons(Node& root, HomeScene& home) {
     Button& wheel = LobbyButton(row, "luckyWheelBtn", "wheel", ButtonTone::Gold, "home_wheel_btn", 140);
     home.luckyWheelBtn.Reset(&wheel);
     home.wheelBtnView.Reset(&wheel.GetNode().AddComponent<WheelableView>());
-    Button& video = LobbyButton(row, "videoBtn", "video", ButtonTone::Green, "home_video_btn", 420);
+    // Its caption names the video's 100 coins once the lobby has started.
+    Button& video =
+        LobbyButton(row, "videoBtn", "video", ButtonTone::Green, "home_video_btn", 420, &home.freeCoinTxt);
     home.videoBtn.Reset(&video);
     home.videoBtnView.Reset(&video.GetNode().AddComponent<VideoBtnView>());
 }

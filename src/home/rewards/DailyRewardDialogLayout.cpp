@@ -54,7 +54,10 @@ void BuildDay(Node& row, DailyRewardDialog& dialog, int d) {
     // Today's tile: a gold rim and a warm glow with sparkles.
     Node& light = Kit::Fill(node, "coinLight");
     Cover(light, "rim", KitArt::Ui("day_glow.svg"));
-    RewardEffects::Sparkles(light, "sparkles", {kTile.x - 24, kTile.y - 40}, 6);
+    // Below the day's name, so that no sparkle crosses it.
+    RewardEffects::Sparkles(light, "sparkles", {kTile.x - 40, kTile.y - 136}, 6)
+        .GetNode()
+        .SetAnchoredPosition({0, -36});
     tile.coinLight.Reset(&light);
 
     Label& title = HomeDialogKit::KeyText(node, "dayTxt", TextRole::Heading, "", {kTile.x - 16, 48});
