@@ -128,11 +128,11 @@ def sector():
 
 
 def sector_glow():
-    defs = [radial("sg", [(0, "#FFFFFF", 0.9), (0.5, P.GOLD_LIGHT, 0.55), (1, P.GOLD, 0)],
-                   cx=0.5, cy=0.22, r=0.32)]
-    return doc(800, 800, [path(_wedge(C, C, FACE_R - 4, -16, 16, inner=40), fill="url(#sg)"),
-                          path(_wedge(C, C, FACE_R - 4, -15, 15, inner=40), fill="none",
-                               stroke=P.GOLD_LIGHT, stroke_width=8)], defs)
+    """The won sector lit from within: a warm wash, brightest towards the rim, and a gold edge."""
+    defs = [linear("sg", [(0, "#FFFFFF", 0.85), (0.45, P.GOLD_LIGHT, 0.6), (1, P.GOLD, 0.25)])]
+    return doc(800, 800, [path(_wedge(C, C, FACE_R - 6, -15, 15, inner=40), fill="url(#sg)"),
+                          path(_wedge(C, C, FACE_R - 10, -14.5, 14.5, inner=44), fill="none",
+                               stroke=P.GOLD_LIGHT, stroke_width=12, stroke_linejoin="round")], defs)
 
 
 def sparkle():

@@ -5,6 +5,7 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/KitArt.h"
 #include "foundation/widgets/CoinCountView.h"
+#include "home/WidthFit.h"
 #include "home/dialogs/HomeDialogKit.h"
 #include "home/rewards/DailyRewardDialog.h"
 #include "home/rewards/RewardEffects.h"
@@ -150,6 +151,8 @@ std::unique_ptr<Node> BuildDailyRewardDialog() {
     auto root = HomeDialogKit::Root("DailyRewardDialog");
     DailyRewardDialog& dialog = root->AddComponent<DailyRewardDialog>();
     Node& frame = HomeDialogKit::Frame(*root, kFrame, "daily_title");
+    // The week is wide: on a narrow window the whole panel shrinks to fit.
+    frame.AddComponent<WidthFit>().designWidth = kFrame.x + 2 * kit::kMinTouch;
     BuildWeek(frame, dialog);
     BuildRewardPage(frame, dialog);
     BuildButtons(frame, dialog);

@@ -7,6 +7,7 @@
 #include "foundation/kit/KitArt.h"
 #include "foundation/motion/Effects.h"
 #include "foundation/widgets/CoinCountView.h"
+#include "home/WidthFit.h"
 #include "home/dialogs/HomeDialogKit.h"
 #include "home/rewards/RewardEffects.h"
 #include "home/wheel/LuckyWheelDialog.h"
@@ -180,8 +181,11 @@ std::unique_ptr<Node> BuildLuckyWheelDialog() {
     Image& dark = Kit::Dim(*root, "backdrop");
     dark.raycastTarget = true;
     dialog.backdrop.Reset(&dark);
-    BuildWheel(*root, dialog);
-    BuildSide(*root, dialog);
+    // The wheel and its side share one 1920-wide stage that narrows with the window.
+    Node& stage = Kit::Box(*root, "stage", kit::kDesignSize);
+    stage.AddComponent<WidthFit>();
+    BuildWheel(stage, dialog);
+    BuildSide(stage, dialog);
     Button& close = Kit::IconButton(*root, "defaultCloseBtn", "close");
     Kit::Place(close.GetNode(), anchor::TopRight, {-40, -32}, {kit::kMinTouch, kit::kMinTouch});
     dialog.defaultCloseBtn.Reset(&close);
