@@ -2,6 +2,7 @@
 // game dies between the moment a reward is earned and the moment it lands in the balance.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "foundation/GameData.h"
@@ -14,8 +15,11 @@
 #include "home/rewards/DailyRewardDialog.h"
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/wheel/LuckyWheelDialog.h"
+#include "home/wheel/WheelItem.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "services/DeviceBridges.h"
 
 namespace pk {
@@ -264,6 +268,101 @@ TEST_F(RewardDialogsTest, WithoutAFreeSpinOrAVideoTheWheelDoesNotTurn) {
     dialog->OnButtonClick();
     EXPECT_FALSE(dialog->IsSpinning());
     EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
+}
+
+// Finished matches take ten minutes each off the wait; the dialog floats the cut away while its
+// bar runs from where it stood before the matches to where it stands now.
+TEST_F(RewardDialogsTest, TheMinutesOfFinishedMatchesFloatAwayAndTheBarRunsForward) {
+    CountDownUtility::Init();
+    CountDownUtility::AfterRewardCoin();
+    Clock::Advance(3600);
+    for (int match = 0; match < 5; ++match) {
+        ++CountDownUtility::roundCount;
+        CountDownUtility::UpdateTime(10 * 60 * CountDownUtility::kSecond);
+    }
+    FreeCoinDialog* dialog = Open<FreeCoinDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->animeText->GetNode().ActiveSelf());
+    EXPECT_EQ(dialog->animeText->Text(), "- 00:50:00");
+    EXPECT_EQ(CountDownUtility::roundCount, 0) << "shown once";
+    // 3 h 10 min long, 1 h gone: the bar stood at 10 / 190 and runs to 60 / 190.
+    EXPECT_NEAR(dialog->Fill(), 10.0f / 190, 0.01f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(dialog->Fill(), 60.0f / 190, 0.01f);
+    EXPECT_NEAR(dialog->animeText->Alpha(), 0, 0.05f);
+    EXPECT_FALSE(dialog->CanReward());
+}
+
+// Wherever the face stood, the spin stops with the won sector under the pointer, blinks it, and
+// marks it collected.
+TEST_F(RewardDialogsTest, EachSpinStopsWithTheWonSectorUnderThePointer) {
+    NormalApp::isEditor = true;
+    for (int spin = 0; spin < 4; ++spin) {
+        LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+        ASSERT_NE(dialog, nullptr);
+        RunSeconds(1.5f);
+        Press(dialog->spinBtn);
+        Frames(2);
+        const std::int64_t prize = dialog->RewardCoinCount();
+        RunSeconds(LuckyWheelDialog::kWindUp + LuckyWheelDialog::kSpin + 0.1f);
+        const float angle = dialog->FaceAngle();
+        const int under = static_cast<int>(std::lround(-angle / 30)) % LuckyWheel::kSegments;
+        EXPECT_NEAR(std::fmod(-angle, 30.0f), 0, 0.01f) << "a sector's middle under the pointer";
+        EXPECT_LE(angle, -1080) << "three turns at least";
+        const LuckyWheel::RewardItem& won =
+            LuckyWheelDialog::Wheel().Rewards()[static_cast<std::size_t>(under)];
+        EXPECT_EQ(won.rewardValue, prize);
+        EXPECT_EQ(won.rewardWeight, 0);
+        WheelItem* sector = dialog->items[static_cast<std::size_t>(under)].Get();
+        ASSERT_NE(sector, nullptr);
+        EXPECT_TRUE(sector->IsBlinking());
+        RunSeconds(1);
+        EXPECT_FALSE(sector->IsBlinking());
+        EXPECT_TRUE(sector->collected->ActiveSelf());
+        RunSeconds(1);
+        Press(dialog->collectBtn);
+        RunSeconds(4);
+        dialog->Dismiss();
+        RunSeconds(1);
+    }
+}
+
+TEST_F(RewardDialogsTest, ASectorBlinksThreeTimesInNineTenthsOfASecond) {
+    Node& node = scene->AddRoot("sector");
+    WheelItem& item = node.AddComponent<WheelItem>();
+    Image& overlay = node.AddChild("hit").AddComponent<Image>();
+    item.hitMask.Reset(&overlay);
+    Node& mark = node.AddChild("collected");
+    item.collected.Reset(&mark);
+    LuckyWheel wheel;
+    LuckyWheel::RewardItem record = wheel.Rewards()[0];
+    record.rewardWeight = 0;
+    item.UpdateReward(record);
+    EXPECT_TRUE(mark.ActiveSelf()) << "a won sector shows its mark";
+    record.rewardWeight = 1;
+    item.UpdateReward(record);
+    EXPECT_FALSE(mark.ActiveSelf());
+
+    int done = 0;
+    int doneAtFrame = -1;
+    int greyRuns = 0;
+    int greyFrames = 0;
+    bool wasGrey = false;
+    item.PlayHitAnimation([&] { ++done; });
+    for (int frame = 1; frame <= 60; ++frame) {
+        Frames(1);
+        const bool isGrey = overlay.Tint() == WheelItem::kHitGrey;
+        greyRuns += isGrey && !wasGrey;
+        greyFrames += isGrey;
+        wasGrey = isGrey;
+        if (done && doneAtFrame < 0) doneAtFrame = frame;
+    }
+    EXPECT_EQ(greyRuns, 3);
+    EXPECT_NEAR(greyFrames, 24, 2) << "grey for 0.2 + 0.1 + 0.1 s";
+    EXPECT_EQ(done, 1);
+    // 0.9 s, give or take the frame on which each of its six steps lands.
+    EXPECT_GE(doneAtFrame, 54);
+    EXPECT_LE(doneAtFrame, 60);
 }
 
 }  // namespace
