@@ -1,6 +1,8 @@
 #include "app/HomeDialogPreview.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 
@@ -12,13 +14,47 @@
 #include "home/dialogs/SettingDialog.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "home/menu/MenuManager.h"
+#include "home/levelup/LevelUpPanels.h"
 #include "home/rate/RtDialogs.h"
+#include "home/result/HandResultDialogs.h"
+#include "home/result/MatchEndFlow.h"
+#include "model/Game.h"
+#include "model/ScoreManager.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 
 namespace pk {
 
 namespace {
+
+// A finished three-round match at the first table, as data: the human first (a win) or second.
+Game& FinishedMatch(bool humanWins) {
+    static std::unique_ptr<Game> own;
+    Game* game = Game::Instance();
+    if (!game) {
+        own = std::make_unique<Game>();
+        game = own.get();
+    }
+    game->gameMode = Game::GameMode::SOLO;
+    game->norvaneMode = Game::NorvaneMode::Round3;
+    game->bet = 100;
+    game->maxMultiple = 1;
+    ScoreManager& scores = ScoreManager::Instance();
+    scores.Clear();
+    const int human = humanWins ? 5 : 3;
+    const std::array<int, 4> makes{humanWins ? 3 : 4, 2, 2, human};
+    for (int round = 0; round < 3; ++round)
+        for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
+            scores.AddScore(seat, SpadeScore(makes[static_cast<std::size_t>(Index(seat))],
+                                             makes[static_cast<std::size_t>(Index(seat))]));
+    scores.SortScore();
+    return *game;
+}
+
+void OpenSettlement(bool humanWins) {
+    Game& game = FinishedMatch(humanWins);
+    if (MatchEndScreens* screens = MatchEndScreens::Registered()) screens->OpenSettlement(game, {}, {});
+}
 
 const std::map<std::string, std::function<void()>>& Openers() {
     static const std::map<std::string, std::function<void()>> openers{
@@ -35,6 +71,18 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"UpdateRewardDialog", [] { BaseDialog::Build<UpdateRewardDialog>(); }},
         {"RtDialogHighStars", [] { BaseDialog::Build<RtDialogHighStars>(); }},
         {"RtNormalDialog", [] { BaseDialog::Build<RtNormalDialog>(); }},
+        {"SettlementDialog", [] { OpenSettlement(true); }},
+        {"settlement", [] { OpenSettlement(true); }},
+        {"settlement-second", [] { OpenSettlement(false); }},
+        {"LevelUpPanel", [] { LevelUpChain::Start(0); }},
+        {"levelup", [] { LevelUpChain::Start(0); }},
+        {"IncomePanel", [] { BaseDialog::Build<IncomePanel>([](IncomePanel& p) { p.ShowAnime(0); }); }},
+        {"UnlockPanel",
+         [] { BaseDialog::Build<UnlockPanel>([](UnlockPanel& p) { p.ShowAnime({1, 2}); }); }},
+        {"SettlementAnimDialog",
+         [] { BaseDialog::Build<SettlementAnimDialog>([](SettlementAnimDialog& d) { d.ShowBigGin(); }, false); }},
+        {"SpecialPointDialog",
+         [] { BaseDialog::Build<SpecialPointDialog>([](SpecialPointDialog& d) { d.SetUndercut(); }); }},
     };
     return openers;
 }

@@ -7,6 +7,7 @@
 #include "home/dialogs/GetCoinDialog.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "home/menu/MenuManager.h"
+#include "home/result/MatchEndFlow.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -64,6 +65,7 @@ void HomeWiring::Install(Scene& kept) {
     menuForLobby = std::make_unique<MenuForLobby>(menu);
     LobbyMenu::Register(menuForLobby.get());
     LobbyDialogs::Register(&lobbyDialogs);
+    MatchEndFlow::Install();
 }
 
 }  // namespace pk

@@ -7,6 +7,7 @@
 #include "home/dialogs/SettingDialog.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "home/rate/RtDialogs.h"
+#include "home/result/MatchEndFlow.h"
 
 namespace pk {
 
@@ -20,6 +21,7 @@ void HomeDialogs::RegisterTemplates() {
     UpdateRewardDialog::RegisterTemplate();
     RtDialogHighStars::RegisterTemplate();
     RtNormalDialog::RegisterTemplate();
+    MatchEndDialogs::RegisterTemplates();
 }
 
 }  // namespace pk
