@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/drive/Driver.h"
@@ -13,8 +13,8 @@
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
 #include "home/dialogs/StatisticDialog.h"
-#include "home/menu/MenuManager.h"
 #include "home/levelup/LevelUpPanels.h"
+#include "home/menu/MenuManager.h"
 #include "home/rate/RtDialogs.h"
 #include "home/result/HandResultDialogs.h"
 #include "home/result/MatchEndFlow.h"
@@ -77,10 +77,13 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"LevelUpPanel", [] { LevelUpChain::Start(0); }},
         {"levelup", [] { LevelUpChain::Start(0); }},
         {"IncomePanel", [] { BaseDialog::Build<IncomePanel>([](IncomePanel& p) { p.ShowAnime(0); }); }},
-        {"UnlockPanel",
-         [] { BaseDialog::Build<UnlockPanel>([](UnlockPanel& p) { p.ShowAnime({1, 2}); }); }},
+        {"UnlockPanel", [] { BaseDialog::Build<UnlockPanel>([](UnlockPanel& p) {
+                                 p.ShowAnime({1, 2});
+                             }); }},
         {"SettlementAnimDialog",
-         [] { BaseDialog::Build<SettlementAnimDialog>([](SettlementAnimDialog& d) { d.ShowBigGin(); }, false); }},
+         [] {
+             BaseDialog::Build<SettlementAnimDialog>([](SettlementAnimDialog& d) { d.ShowBigGin(); }, false);
+         }},
         {"SpecialPointDialog",
          [] { BaseDialog::Build<SpecialPointDialog>([](SpecialPointDialog& d) { d.SetUndercut(); }); }},
     };

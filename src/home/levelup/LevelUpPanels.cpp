@@ -137,11 +137,11 @@ void LevelUpPanel::OnCollectBtnClick() {
 void LevelUpPanel::OnRewardBtnClick() {
     if (credited_ || !ButtonsTouchable()) return;
     Weak<LevelUpPanel> self(this);
-    const bool asked =
-        RewardedOffer::Show(AdStrategy::RewardVideoType::level_Bonus, "rewarded_interstitial_ad_dialog_title_more_coins",
-                            "more_coin_double_content", [self](bool rewarded) {
-                                if (LevelUpPanel* me = self.Get()) me->OnRewardCoin(me->Bonus() * (rewarded ? 2 : 1), rewarded);
-                            });
+    const bool asked = RewardedOffer::Show(
+        AdStrategy::RewardVideoType::level_Bonus, "rewarded_interstitial_ad_dialog_title_more_coins",
+        "more_coin_double_content", [self](bool rewarded) {
+            if (LevelUpPanel* me = self.Get()) me->OnRewardCoin(me->Bonus() * (rewarded ? 2 : 1), rewarded);
+        });
     if (asked)
         SetButtonsTouchable(false);
     else
@@ -183,8 +183,9 @@ void LevelUpPanel::OpenNextPanel() {
     Weak<LevelUpPanel> self(this);
     Unscaled(GetNode()).AppendInterval(kNextPanelWait).AppendCallback([self, bet] {
         if (LevelUpPanel* me = self.Get())
-            me->CloseThenRunAction(
-                [bet] { BaseDialog::Build<IncomePanel>([bet](IncomePanel& panel) { panel.ShowAnime(bet); }); });
+            me->CloseThenRunAction([bet] {
+                BaseDialog::Build<IncomePanel>([bet](IncomePanel& panel) { panel.ShowAnime(bet); });
+            });
     });
 }
 
@@ -198,7 +199,8 @@ void IncomePanel::OnCreate() {
 void IncomePanel::ShowAnime(std::int64_t gameBet) {
     GameAudios::GameWin();
     gameBet_ = gameBet;
-    const std::int64_t income = PlayerLevelManager::Instance().GetLevelIncome(GameData::Instance().PlayerLevel());
+    const std::int64_t income =
+        PlayerLevelManager::Instance().GetLevelIncome(GameData::Instance().PlayerLevel());
     if (CoinText) CoinText->SetText(NumberTransfer::TransferToString(income));
     if (emptyBtn) emptyBtn->SetInteractable(false);
     Scale0(pigRect.Get());
@@ -282,7 +284,8 @@ void UnlockPanel::UpdateUnlockItem(int index) {
     const Sprite tile = Sprite::FromSvgFile(fmt::format("art/tiles/page_{}.svg", page % 10));
     for (std::size_t a = 0; a < unlockItemRects.size(); ++a) {
         if (Image* card = unlockCards[a].Get()) card->SetSprite(tile);
-        if (Label* coins = unlockCoins[a].Get()) coins->SetText(NumberTransfer::TransferToString((*tables)[a].bet));
+        if (Label* coins = unlockCoins[a].Get())
+            coins->SetText(NumberTransfer::TransferToString((*tables)[a].bet));
         if (Label* round = unlockRoundTxt[a].Get())
             round->SetText(Language(a < 2 ? "home_mode_round3" : "home_mode_round5"));
     }

@@ -61,7 +61,8 @@ Button& TapAnywhere(Node& root) {
 }
 
 Node& TopCounter(Node& root, Weak<CoinCountView>* view) {
-    Node& top = Kit::Box(root, "topRightObj", MatchEndKit::kCounterSize, anchor::TopRight, {-kSideInset, -kTopInset});
+    Node& top =
+        Kit::Box(root, "topRightObj", MatchEndKit::kCounterSize, anchor::TopRight, {-kSideInset, -kTopInset});
     top.SetPivot({1, 1});
     CoinCountView& coins = MatchEndKit::CoinCounter(top, root);
     if (view) view->Reset(&coins);
@@ -93,8 +94,8 @@ std::unique_ptr<Node> BuildLevelUpPanel() {
     const float m = HomeDialogKit::Mirror();
     Image& pile = MatchEndKit::Picture(coin, "rewardCoinRect", "coin_pile_3.svg", 104, {m * -150, -16});
     panel.rewardCoinRect.Reset(&pile.GetNode());
-    Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {320, 88}, anchor::Center, {m * 64, -16},
-                                      HomeDialogKit::Start());
+    Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {320, 88}, anchor::Center,
+                                      {m * 64, -16}, HomeDialogKit::Start());
     TextStyle gold = amount.Style();
     gold.color = Style().Named("textGold");
     amount.SetStyle(gold);
@@ -136,11 +137,13 @@ std::unique_ptr<Node> BuildIncomePanel() {
     panel.ribbonRect.Reset(&Ribbon(*root, "income_title"));
 
     Node& coin = Kit::Box(*root, "coinRect", {720, 160}, anchor::Center, {0, kRewardY});
-    HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 48}).GetNode().SetAnchoredPosition({0, 56});
+    HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 48})
+        .GetNode()
+        .SetAnchoredPosition({0, 56});
     const float m = HomeDialogKit::Mirror();
     MatchEndKit::Picture(coin, "coin", "coin.svg", 88, {m * -130, -24});
-    Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {280, 88}, anchor::Center, {m * 60, -24},
-                                      HomeDialogKit::Start());
+    Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {280, 88}, anchor::Center,
+                                      {m * 60, -24}, HomeDialogKit::Start());
     TextStyle gold = amount.Style();
     gold.color = Style().Named("textGold");
     amount.SetStyle(gold);
@@ -164,10 +167,12 @@ void UnlockItem(Node& row, UnlockPanel& panel, std::size_t a) {
     Image& pill = Kit::Panel(item, "roundPill", {232, 56}, PanelKind::Inset);
     pill.GetNode().SetAnchoredPosition({0, kItem.y / 2 - 48});
     panel.unlockRound[a].Reset(&pill);
-    panel.unlockRoundTxt[a].Reset(&MatchEndKit::Text(pill.GetNode(), "roundTxt", TextRole::Caption, {216, 44}));
+    panel.unlockRoundTxt[a].Reset(
+        &MatchEndKit::Text(pill.GetNode(), "roundTxt", TextRole::Caption, {216, 44}));
     Image& spade = MatchEndKit::Picture(item, "spade", "coin.svg", 56, {-72, -kItem.y / 2 + 56});
     panel.unlockSpades[a].Reset(&spade);
-    Label& bet = MatchEndKit::Text(item, "coinTxt", TextRole::Number, {160, 56}, anchor::Center, {24, -kItem.y / 2 + 56});
+    Label& bet = MatchEndKit::Text(item, "coinTxt", TextRole::Number, {160, 56}, anchor::Center,
+                                   {24, -kItem.y / 2 + 56});
     panel.unlockCoins[a].Reset(&bet);
     panel.unlockItemRects[a].Reset(&item);
 }

@@ -23,9 +23,10 @@ void HandClip::OnActivate() {
     if (light) clip_.Join(Tweens::Scale(*light, 1, kPopSeconds).SetEase(Ease::OutBack));
     clip_.AppendInterval(holdSeconds);
     if (picture) clip_.Append(Tweens::Scale(*picture, 0.9f, kOutSeconds).SetEase(Ease::InOutSine));
-    clip_.AppendCallback([report] {
-             if (AnimatorListener* l = report.Get()) l->OnAnimationFinished();
-         })
+    clip_
+        .AppendCallback([report] {
+            if (AnimatorListener* l = report.Get()) l->OnAnimationFinished();
+        })
         .SetOwner(GetNode().GetLifetime())
         .SetUnscaled();
 }

@@ -17,7 +17,8 @@ namespace {
 constexpr float kEmblem = 420;
 constexpr float kRays = 900;
 
-Node& Clip(Node& root, std::string name, const std::string& picture, float hold, Weak<AnimatorListener>& listener) {
+Node& Clip(Node& root, std::string name, const std::string& picture, float hold,
+           Weak<AnimatorListener>& listener) {
     Node& node = Kit::Fill(root, std::move(name));
     HandClip& clip = node.AddComponent<HandClip>();
     AnimatorListener& done = node.AddComponent<AnimatorListener>();
@@ -45,7 +46,8 @@ std::unique_ptr<Node> BuildSettlementAnimDialog() {
     auto root = HomeDialogKit::Root("SettlementAnimDialog");
     SettlementAnimDialog& dialog = root->AddComponent<SettlementAnimDialog>();
     dialog.gin.Reset(&Clip(*root, "gin", "hand_gin.svg", HandClip::kHoldSeconds, dialog.ginAnimListener));
-    dialog.knock.Reset(&Clip(*root, "knock", "hand_knock.svg", HandClip::kHoldSeconds, dialog.knockAnimListener));
+    dialog.knock.Reset(
+        &Clip(*root, "knock", "hand_knock.svg", HandClip::kHoldSeconds, dialog.knockAnimListener));
     dialog.bigGin.Reset(
         &Clip(*root, "bigGin", "hand_big_gin.svg", 1.5f * HandClip::kHoldSeconds, dialog.bigGinAnimListener));
     return root;

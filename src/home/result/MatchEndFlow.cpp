@@ -8,7 +8,8 @@
 
 namespace pk {
 
-void MatchEndFlow::OpenSettlement(Game& game, std::function<void()> onExit, std::function<void()> onContinue) {
+void MatchEndFlow::OpenSettlement(Game& game, std::function<void()> onExit,
+                                  std::function<void()> onContinue) {
     Game* finished = &game;
     BaseDialog::Build<SettlementDialog>(
         [finished, onExit, onContinue](SettlementDialog& dialog) {

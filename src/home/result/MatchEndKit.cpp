@@ -21,7 +21,8 @@ Label& MatchEndKit::Text(Node& parent, std::string name, TextRole role, Vec2 siz
     return label;
 }
 
-Image& MatchEndKit::Picture(Node& parent, std::string name, const std::string& file, float height, Vec2 offset) {
+Image& MatchEndKit::Picture(Node& parent, std::string name, const std::string& file, float height,
+                            Vec2 offset) {
     Image& image = Kit::Picture(parent, std::move(name), file, height);
     image.preserveAspect = true;
     image.GetNode().SetAnchoredPosition(offset);

@@ -44,12 +44,13 @@ bool RewardedOffer::Show(AdStrategy::RewardVideoType placement, const std::strin
         return true;
     }
     if (!RewardedInterstitialAdManager::Instance().IsAdLoaded()) return false;
-    RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>([&](RewardedInterstitialAdDialog& offer) {
-        offer.SetTexts(GameBehaviour::Language(offerTitleKey), GameBehaviour::Language(offerMessageKey));
-        offer.rewardVideoType = placement;
-        offer.onReward.Add([reply](bool rewarded) { reply(rewarded); });
-        offer.GetNode().AddComponent<AnswerOnRemove>().onRemove = [reply] { reply(false); };
-    });
+    RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
+        [&](RewardedInterstitialAdDialog& offer) {
+            offer.SetTexts(GameBehaviour::Language(offerTitleKey), GameBehaviour::Language(offerMessageKey));
+            offer.rewardVideoType = placement;
+            offer.onReward.Add([reply](bool rewarded) { reply(rewarded); });
+            offer.GetNode().AddComponent<AnswerOnRemove>().onRemove = [reply] { reply(false); };
+        });
     return true;
 }
 

@@ -33,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/ServiceRoles.h"
 
 namespace pk {
 
@@ -51,7 +52,8 @@ void SettlementDialog::OnCreate() {
     if (continueBtn) continueBtn->onClick.Add(owner, [this] { OnContinueBtnClick(); });
     if (rewardVideoBtn) rewardVideoBtn->onClick.Add(owner, [this] { OnRewardVideoBtnClick(); });
     if (freeCoinBtn) freeCoinBtn->onClick.Add(owner, [this] { OnFreeBtnClick(); });
-    if (levelTxt) levelTxt->SetText(Language("level") + " " + std::to_string(GameData::Instance().PlayerLevel()));
+    if (levelTxt)
+        levelTxt->SetText(Language("level") + " " + std::to_string(GameData::Instance().PlayerLevel()));
     AdStrategy& ads = AdStrategy::Instance();
     if (ads.DisplayAd() && ads.IsBannerLoaded()) {
         if (Node* content = contentPanel.Get()) {
@@ -103,7 +105,8 @@ void SettlementDialog::SetGame(Game& game) {
     if (rewardVideoBtn) SafeActive(&rewardVideoBtn->GetNode(), false);
     if (continueBtn) SafeActive(&continueBtn->GetNode(), false);
     if (ScoreBoard* board = scoreBoard.Get())
-        board->SetScore(MatchInfoManager::Instance().playerWinCount, MatchInfoManager::Instance().opponentWinCount);
+        board->SetScore(MatchInfoManager::Instance().playerWinCount,
+                        MatchInfoManager::Instance().opponentWinCount);
     Present();
     if (CountDownUtility::TimeUP())
         if (Button* free = freeCoinBtn.Get())
@@ -113,8 +116,8 @@ void SettlementDialog::SetGame(Game& game) {
 }
 
 void SettlementDialog::SetupSeats(Game& game) {
-    const std::array<SettlementAvatar*, 4> seats{playerAvatar.Get(), opponentAvatar.Get(), opponent2Avatar.Get(),
-                                                 opponent3Avatar.Get()};
+    const std::array<SettlementAvatar*, 4> seats{playerAvatar.Get(), opponentAvatar.Get(),
+                                                 opponent2Avatar.Get(), opponent3Avatar.Get()};
     if (game.gameMode == Game::GameMode::SOLO) {
         for (std::size_t i = 1; i < seats.size(); ++i) SafeActive(seats[i], false);
         if (SettlementAvatar* seat = seats[0]) {
@@ -155,7 +158,8 @@ void SettlementDialog::PresentSolo() {
             SettlementDialog* dialog = self.Get();
             if (!dialog) return;
             auto info = [self] {
-                if (SettlementDialog* d = self.Get()) d->ShowInfoStep([self] {
+                if (SettlementDialog* d = self.Get())
+                    d->ShowInfoStep([self] {
                         if (SettlementDialog* dd = self.Get()) dd->ShowRibbonStep();
                     });
             };
@@ -172,8 +176,8 @@ void SettlementDialog::PresentSolo() {
 void SettlementDialog::PresentFourSeats() {
     static constexpr std::array<float, 4> kInfoX{-480, -230, 230, 480};
     static constexpr float kFourSeatScale = 0.65f;
-    const std::array<SettlementAvatar*, 4> seats{playerAvatar.Get(), opponentAvatar.Get(), opponent2Avatar.Get(),
-                                                 opponent3Avatar.Get()};
+    const std::array<SettlementAvatar*, 4> seats{playerAvatar.Get(), opponentAvatar.Get(),
+                                                 opponent2Avatar.Get(), opponent3Avatar.Get()};
     Weak<SettlementDialog> self(this);
     auto info = [self, seats] {
         SettlementDialog* me = self.Get();
@@ -184,7 +188,8 @@ void SettlementDialog::PresentFourSeats() {
         for (std::size_t i = 0; i < seats.size(); ++i) {
             if (!seats[i]) continue;
             seq.Join(Tweens::MoveLocal(seats[i]->GetNode(), {kInfoX[i], kSoloSeatInfo.y, 0}, kInfoSeconds));
-            if (Node* base = seats[i]->baseRtf.Get()) seq.Join(Tweens::Scale(*base, kFourSeatScale, kInfoSeconds));
+            if (Node* base = seats[i]->baseRtf.Get())
+                seq.Join(Tweens::Scale(*base, kFourSeatScale, kInfoSeconds));
         }
         seq.AppendInterval(kAfterInfo).AppendCallback([self] {
             if (SettlementDialog* d = self.Get()) d->ShowRibbonStep();
@@ -192,7 +197,8 @@ void SettlementDialog::PresentFourSeats() {
     };
     for (std::size_t i = 0; i < seats.size(); ++i)
         if (seats[i]) seats[i]->Show(i < 2 ? kAvatarShowDelay : 2 * kAvatarShowDelay);
-    Seq().AppendInterval(2 * kAvatarShowDelay + SettlementAvatar::kFadeSeconds + kAfterAvatar)
+    Seq()
+        .AppendInterval(2 * kAvatarShowDelay + SettlementAvatar::kFadeSeconds + kAfterAvatar)
         .AppendCallback([self, seats, info] {
             SettlementDialog* me = self.Get();
             if (!me) return;
@@ -308,7 +314,8 @@ void SettlementDialog::FlyFlag(Node& flag, Node& parent, Node& target, std::func
         .AppendCallback([done] { SafeInvoke(done); });
 }
 
-std::vector<std::int64_t> SettlementDialog::CountUpValues(std::int64_t from, std::int64_t to, std::int64_t step) {
+std::vector<std::int64_t> SettlementDialog::CountUpValues(std::int64_t from, std::int64_t to,
+                                                          std::int64_t step) {
     std::vector<std::int64_t> shown;
     step = std::max<std::int64_t>(step, 1);
     for (std::int64_t current = from; current < to;) {
@@ -390,7 +397,8 @@ void SettlementDialog::EndStep() {
         RtStrategy::Instance().rateWinStreak = 0;
         return;
     }
-    if (RtStrategy::Instance().DecideRtType() == RtDialogType::HighStars) BaseDialog::Build<RtDialogHighStars>();
+    if (RtStrategy::Instance().DecideRtType() == RtDialogType::HighStars)
+        BaseDialog::Build<RtDialogHighStars>();
 }
 
 void SettlementDialog::SetButtonsInteractable(bool on) {
@@ -502,11 +510,11 @@ void SettlementDialog::OnRewardVideoBtnClick() {
     if (IsClosing() || paid_) return;
     SetButtonsInteractable(false);
     Weak<SettlementDialog> self(this);
-    const bool asked = RewardedOffer::Show(AdStrategy::RewardVideoType::double_coins,
-                                           "rewarded_interstitial_ad_dialog_title_win_double",
-                                           "rewarded_interstitial_ad_dialog_msg_win_double", [self](bool rewarded) {
-                                               if (SettlementDialog* me = self.Get()) me->OnRewardDecision(rewarded);
-                                           });
+    const bool asked = RewardedOffer::Show(
+        AdStrategy::RewardVideoType::double_coins, "rewarded_interstitial_ad_dialog_title_win_double",
+        "rewarded_interstitial_ad_dialog_msg_win_double", [self](bool rewarded) {
+            if (SettlementDialog* me = self.Get()) me->OnRewardDecision(rewarded);
+        });
     if (asked) return;
     // The ad that showed the button is gone: say so and let the player leave another way.
     LanToast("reward_video_not_loaded", 2);
@@ -520,7 +528,7 @@ void SettlementDialog::OnRewardDecision(bool rewarded) {
         OnReceiveExp(expRealCount_, onContinueAction);
         return;
     }
-    GameData::Instance().NoInterAdNextTime = true;
+    ServiceRoles::Current().SetNoInterAdNextTime(true);
     MatchSettlement(PlayerLevelManager::Instance(), GameData::Instance()).OweDoubledPrize(*booking_);
     if (Node* mark = x2ImgRtf.Get()) {
         mark->SetActive(true);

@@ -11,8 +11,8 @@
 
 #include "foundation/dialog/BaseDialog.h"
 #include "home/MatchSettlement.h"
-#include "services/AdStrategy.h"
 #include "platform/tween/TweenHandle.h"
+#include "services/AdStrategy.h"
 
 namespace pk {
 

@@ -61,8 +61,8 @@ SettlementAvatar& MakeSeat(Node& parent, std::string name) {
     avatar.preserveAspect = true;
     avatar.raycastTarget = false;
     seat.avatarImg.Reset(&avatar);
-    Label& nameTxt = MatchEndKit::Text(node, "nameTxt", TextRole::Heading, {kPortrait + 40, 48}, anchor::Center,
-                                       {0, -kPortrait / 2 - 64});
+    Label& nameTxt = MatchEndKit::Text(node, "nameTxt", TextRole::Heading, {kPortrait + 40, 48},
+                                       anchor::Center, {0, -kPortrait / 2 - 64});
     seat.nameTxt.Reset(&nameTxt);
     Label& scoreLabel = MatchEndKit::Text(node, "scoreLabelTxt", TextRole::Caption, {160, 40}, anchor::Center,
                                           {-48, -kPortrait / 2 - 112});
@@ -198,7 +198,8 @@ void MakeRatioSlider(Node& content, SettlementDialog& dialog) {
     Slider& slider = track.GetNode().AddComponent<Slider>();
     slider.fillRect.Reset(&fill);
     slider.SetInteractable(false);
-    Label& diff = MatchEndKit::Text(node, "scoreDiffTxt", TextRole::Number, {120, 48}, anchor::Left, {-136, 0});
+    Label& diff =
+        MatchEndKit::Text(node, "scoreDiffTxt", TextRole::Number, {120, 48}, anchor::Left, {-136, 0});
     ExpRatioSlider& ratio = node.AddComponent<ExpRatioSlider>();
     ratio.slider.Reset(&slider);
     ratio.scoreDiffTxt.Reset(&diff);
@@ -210,16 +211,16 @@ void MakeRatioSlider(Node& content, SettlementDialog& dialog) {
         const float x = -kBar.x / 2 + kBar.x * stop.sliderPosition;
         Image& cursor = MatchEndKit::Picture(node, fmt::format("cursor{}", i), "star_empty.svg", 40, {x, 0});
         stop.cursorImg.Reset(&cursor);
-        Label& label =
-            MatchEndKit::Text(node, fmt::format("stopTxt{}", i), TextRole::Caption, {80, 36}, anchor::Center, {x, -40});
+        Label& label = MatchEndKit::Text(node, fmt::format("stopTxt{}", i), TextRole::Caption, {80, 36},
+                                         anchor::Center, {x, -40});
         label.SetText(std::to_string(kStops[i]));
         stop.scoreDiffTxt.Reset(&label);
         Image& flag = MatchEndKit::Picture(node, fmt::format("ratioFlag{}", i), "star.svg", 48, {x, 44});
         stop.ratioFlag.Reset(&flag);
-        stop.leftArrowImg.Reset(&MatchEndKit::Picture(node, fmt::format("leftArrow{}", i), "sparkle.svg", 20,
-                                                      {x - 28, 0}));
-        stop.rightArrowImg.Reset(&MatchEndKit::Picture(node, fmt::format("rightArrow{}", i), "sparkle.svg", 20,
-                                                       {x + 28, 0}));
+        stop.leftArrowImg.Reset(
+            &MatchEndKit::Picture(node, fmt::format("leftArrow{}", i), "sparkle.svg", 20, {x - 28, 0}));
+        stop.rightArrowImg.Reset(
+            &MatchEndKit::Picture(node, fmt::format("rightArrow{}", i), "sparkle.svg", 20, {x + 28, 0}));
         ratio.thresholds.push_back(stop);
     }
     ratio.thresholds2 = ratio.thresholds;
@@ -267,7 +268,8 @@ std::unique_ptr<Node> BuildSettlementDialog() {
     Image& ribbon = MatchEndKit::Picture(content, "ribbonImg", "ribbon.svg", kRibbonHeight, {0, kRibbonY});
     ribbon.SetEnabled(false);
     dialog.ribbonImg.Reset(&ribbon);
-    Node& verdict = Kit::Box(content, "won", {kVerdict.x, kVerdict.y + 16}, anchor::Center, {0, kRibbonY + 12});
+    Node& verdict =
+        Kit::Box(content, "won", {kVerdict.x, kVerdict.y + 16}, anchor::Center, {0, kRibbonY + 12});
     Label& winText = HomeDialogKit::KeyText(verdict, "winText", TextRole::Title, "result_win", kVerdict);
     Label& loseText = HomeDialogKit::KeyText(verdict, "loseText", TextRole::Title, "result_lose", kVerdict);
     dialog.winText.Reset(&winText.GetNode());
@@ -280,8 +282,8 @@ std::unique_ptr<Node> BuildSettlementDialog() {
     MakeTally(content, dialog);
     MakeRatioSlider(content, dialog);
 
-    std::array<Weak<SettlementAvatar>*, 4> seats{&dialog.playerAvatar, &dialog.opponentAvatar, &dialog.opponent2Avatar,
-                                                 &dialog.opponent3Avatar};
+    std::array<Weak<SettlementAvatar>*, 4> seats{&dialog.playerAvatar, &dialog.opponentAvatar,
+                                                 &dialog.opponent2Avatar, &dialog.opponent3Avatar};
     const char* seatNames[] = {"playerAvatar", "opponentAvatar", "opponent2Avatar", "opponent3Avatar"};
     for (std::size_t i = 0; i < seats.size(); ++i) seats[i]->Reset(&MakeSeat(content, seatNames[i]));
 
@@ -290,7 +292,8 @@ std::unique_ptr<Node> BuildSettlementDialog() {
     crownImg.SetSprite(KitArt::Ui("crown.svg"));
     crownImg.preserveAspect = true;
     crownImg.raycastTarget = false;
-    Label& streak = MatchEndKit::Text(crown, "crownWinStreakTxt", TextRole::Number, {80, 56}, anchor::Center, {0, -12});
+    Label& streak =
+        MatchEndKit::Text(crown, "crownWinStreakTxt", TextRole::Number, {80, 56}, anchor::Center, {0, -12});
     TextStyle onGold = streak.Style();
     onGold.color = Style().Named("textDark");
     onGold.shadowColor = Color::Clear();
@@ -313,8 +316,8 @@ std::unique_ptr<Node> BuildSettlementDialog() {
     HomeDialogKit::Localise(free, "result_free_coins_btn");
     dialog.freeCoinBtn.Reset(&free.button);
 
-    Node& topLeft = Kit::Box(content, "topLeftGO", MatchEndKit::kLevelBarSize, anchor::TopLeft,
-                             {kSideInset, -kTopInset});
+    Node& topLeft =
+        Kit::Box(content, "topLeftGO", MatchEndKit::kLevelBarSize, anchor::TopLeft, {kSideInset, -kTopInset});
     topLeft.SetPivot({0, 1});
     ExpBar& bar = MatchEndKit::LevelBar(topLeft, content);
     bar.collectStart = true;

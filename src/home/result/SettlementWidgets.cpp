@@ -87,8 +87,10 @@ void SettlementAvatar::ShowWinner(std::function<void()> onComplete) {
         star->SetTint({1, 1, 1, 0});
     }
     for (Image* star : stars)
-        if (star) seq.Append(FadeIn(*star, kStarSeconds));
-        else seq.AppendInterval(kStarSeconds);
+        if (star)
+            seq.Append(FadeIn(*star, kStarSeconds));
+        else
+            seq.AppendInterval(kStarSeconds);
     seq.AppendCallback([onComplete] { SafeInvoke(onComplete); })
         .SetOwner(GetNode().GetLifetime())
         .SetUnscaled();
@@ -99,8 +101,10 @@ void SettlementAvatar::ShowInfo(std::function<void()> onComplete) {
     bool first = true;
     auto add = [&](Graphic* graphic) {
         if (!graphic) return;
-        if (first) seq.Append(FadeIn(*graphic, kInfoSeconds));
-        else seq.Join(FadeIn(*graphic, kInfoSeconds));
+        if (first)
+            seq.Append(FadeIn(*graphic, kInfoSeconds));
+        else
+            seq.Join(FadeIn(*graphic, kInfoSeconds));
         first = false;
     };
     add(infoBgImg.Get());
@@ -145,7 +149,9 @@ void ScoreBoard::ShowSide(int value, Node* oneDigit, Node* twoDigits, Label* one
     if (Label* text = small ? oneText : twoText) text->SetText(std::to_string(value));
 }
 
-void ExpRatioSlider::OnCreate() {
+// Before the first frame rather than at creation, so that a slider wired after it was added
+// (as code that builds one in a live scene does) still hears its bar.
+void ExpRatioSlider::OnBegin() {
     Slider* bar = slider.Get();
     if (!bar) return;
     if (!thresholds.empty()) bar->SetRange(0, static_cast<float>(thresholds.back().scoreDiff));
@@ -169,8 +175,12 @@ void ExpRatioSlider::SetSliderState(int maxMultiple) {
             if (Image* cursor = thresholds[i].cursorImg.Get()) SafeActive(&cursor->GetNode(), on[i]);
     };
     switch (maxMultiple) {
-        case 4: setCursors(true, true, true); break;
-        case 1: setCursors(false, false, false); break;
+        case 4:
+            setCursors(true, true, true);
+            break;
+        case 1:
+            setCursors(false, false, false);
+            break;
         case 2: {
             setCursors(false, false, true);
             if (thresholds2.empty()) break;
@@ -181,7 +191,8 @@ void ExpRatioSlider::SetSliderState(int maxMultiple) {
             if (Slider* bar = slider.Get()) bar->SetRange(0, static_cast<float>(last.scoreDiff));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -235,10 +246,11 @@ void ExpRatioSlider::OnValueChanged(float value) {
         if (value < stop.sliderPosition * bar->MaxValue() || thresholdStateList_[i]) continue;
         thresholdStateList_[i] = true;
         for (Graphic* part : std::initializer_list<Graphic*>{stop.scoreDiffTxt.Get(), stop.cursorImg.Get(),
-                                                             stop.leftArrowImg.Get(), stop.rightArrowImg.Get(),
-                                                             stop.ratioFlag.Get()})
+                                                             stop.leftArrowImg.Get(),
+                                                             stop.rightArrowImg.Get(), stop.ratioFlag.Get()})
             if (part) part->SetTint(normalColor);
-        for (Graphic* pulsed : std::initializer_list<Graphic*>{stop.scoreDiffTxt.Get(), stop.ratioFlag.Get()}) {
+        for (Graphic* pulsed :
+             std::initializer_list<Graphic*>{stop.scoreDiffTxt.Get(), stop.ratioFlag.Get()}) {
             if (!pulsed) continue;
             Node& node = pulsed->GetNode();
             auto seq = Tweens::Sequence();

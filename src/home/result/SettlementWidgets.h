@@ -111,7 +111,7 @@ class ExpRatioSlider : public GameBehaviour {
     static int ConvertScoreDiffToSliderValue(int scoreDiff);
 
   protected:
-    void OnCreate() override;
+    void OnBegin() override;
     void OnRemove() override;
 
   private:
