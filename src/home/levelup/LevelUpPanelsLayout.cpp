@@ -31,10 +31,17 @@ const KitStyle& Style() {
     return KitStyle::Main();
 }
 
+// The panels stand over a busy table: a night veil of their own keeps their words readable.
+std::unique_ptr<Node> PanelRoot(const std::string& className) {
+    auto root = HomeDialogKit::Root(className);
+    Kit::Dim(*root, "veil").raycastTarget = false;
+    return root;
+}
+
 // The turning light behind the hero picture; it is what the panels scale in.
 Node& Light(Node& root, float y) {
     Node& light = Kit::Box(root, "lightRect", {kRays, kRays}, anchor::Center, {0, y});
-    Celebration::Rays(light, "rays", kRays).SetAlpha(0.7f);
+    Celebration::Rays(light, "rays", kRays).SetAlpha(0.5f);
     Celebration::Glow(light, "glow", kRays * 0.6f);
     return light;
 }
@@ -70,7 +77,7 @@ Node& TopCounter(Node& root, Weak<CoinCountView>* view) {
 }
 
 std::unique_ptr<Node> BuildLevelUpPanel() {
-    auto root = HomeDialogKit::Root("LevelUpPanel");
+    auto root = PanelRoot("LevelUpPanel");
     LevelUpPanel& panel = root->AddComponent<LevelUpPanel>();
     panel.lightRect.Reset(&Light(*root, kHeroY));
     Node& star = Kit::Box(*root, "starRect", {360, 360}, anchor::Center, {0, kHeroY});
@@ -88,14 +95,16 @@ std::unique_ptr<Node> BuildLevelUpPanel() {
     panel.ribbonRect.Reset(&Ribbon(*root, "levelup_title"));
 
     Node& coin = Kit::Box(*root, "coinRect", {560, 136}, anchor::Center, {0, kRewardY});
-    HomeDialogKit::KeyText(coin, "bonusCaption", TextRole::Caption, "levelup_bonus", {480, 40})
+    HomeDialogKit::KeyText(coin, "bonusCaption", TextRole::Caption, "levelup_bonus", {480, 48})
         .GetNode()
         .SetAnchoredPosition({0, 56});
-    const float m = HomeDialogKit::Mirror();
+    // Icon, then amount, in every language: a number reads the same way in all of them.
+    constexpr float m = 1;
     Image& pile = MatchEndKit::Picture(coin, "rewardCoinRect", "coin_pile_3.svg", 104, {m * -150, -16});
     panel.rewardCoinRect.Reset(&pile.GetNode());
     Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {320, 88}, anchor::Center,
-                                      {m * 64, -16}, HomeDialogKit::Start());
+                                      {m * 64, -16}, TextAlign::Left);
+    amount.SetLanguage("en");
     TextStyle gold = amount.Style();
     gold.color = Style().Named("textGold");
     amount.SetStyle(gold);
@@ -127,7 +136,7 @@ std::unique_ptr<Node> BuildLevelUpPanel() {
 }
 
 std::unique_ptr<Node> BuildIncomePanel() {
-    auto root = HomeDialogKit::Root("IncomePanel");
+    auto root = PanelRoot("IncomePanel");
     IncomePanel& panel = root->AddComponent<IncomePanel>();
     panel.emptyBtn.Reset(&TapAnywhere(*root));
     panel.lightRect.Reset(&Light(*root, kHeroY));
@@ -140,10 +149,11 @@ std::unique_ptr<Node> BuildIncomePanel() {
     HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 48})
         .GetNode()
         .SetAnchoredPosition({0, 56});
-    const float m = HomeDialogKit::Mirror();
+    constexpr float m = 1;
     MatchEndKit::Picture(coin, "coin", "coin.svg", 88, {m * -130, -24});
     Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {280, 88}, anchor::Center,
-                                      {m * 60, -24}, HomeDialogKit::Start());
+                                      {m * 60, -24}, TextAlign::Left);
+    amount.SetLanguage("en");
     TextStyle gold = amount.Style();
     gold.color = Style().Named("textGold");
     amount.SetStyle(gold);
@@ -164,11 +174,11 @@ void UnlockItem(Node& row, UnlockPanel& panel, std::size_t a) {
     Image& card = item.AddComponent<Image>();
     card.raycastTarget = false;
     panel.unlockCards[a].Reset(&card);
-    Image& pill = Kit::Panel(item, "roundPill", {232, 56}, PanelKind::Inset);
+    Image& pill = Kit::Panel(item, "roundPill", {232, 64}, PanelKind::Inset);
     pill.GetNode().SetAnchoredPosition({0, kItem.y / 2 - 48});
     panel.unlockRound[a].Reset(&pill);
     panel.unlockRoundTxt[a].Reset(
-        &MatchEndKit::Text(pill.GetNode(), "roundTxt", TextRole::Caption, {216, 44}));
+        &MatchEndKit::Text(pill.GetNode(), "roundTxt", TextRole::Caption, {216, 56}));
     Image& spade = MatchEndKit::Picture(item, "spade", "coin.svg", 56, {-72, -kItem.y / 2 + 56});
     panel.unlockSpades[a].Reset(&spade);
     Label& bet = MatchEndKit::Text(item, "coinTxt", TextRole::Number, {160, 56}, anchor::Center,
@@ -178,7 +188,7 @@ void UnlockItem(Node& row, UnlockPanel& panel, std::size_t a) {
 }
 
 std::unique_ptr<Node> BuildUnlockPanel() {
-    auto root = HomeDialogKit::Root("UnlockPanel");
+    auto root = PanelRoot("UnlockPanel");
     UnlockPanel& panel = root->AddComponent<UnlockPanel>();
     panel.emptyBtn.Reset(&TapAnywhere(*root));
     panel.lightRect.Reset(&Light(*root, 40));

@@ -48,7 +48,7 @@ ExpBar& MatchEndKit::LevelBar(Node& parent, Node& flightLayer) {
     Image& gem = Kit::Picture(pill.GetNode(), "expIcon", "exp_gem.svg", 72);
     Kit::Place(gem.GetNode(), anchor::Left, {16, 0}, {72, 72});
     exp.expRtf.Reset(&gem.GetNode());
-    Label& level = Text(pill.GetNode(), "levelTxt", TextRole::Heading, {320, 44}, anchor::TopLeft, {104, -8},
+    Label& level = Text(pill.GetNode(), "levelTxt", TextRole::Heading, {320, 52}, anchor::TopLeft, {104, -4},
                         HomeDialogKit::Start());
     exp.levelTxt.Reset(&level);
     KitBar& bar = Kit::Bar(pill.GetNode(), "expSlider", {304, 28}, 0, BarTone::Green);

@@ -239,6 +239,7 @@ void SettlementDialog::ShowRibbonStep() {
         if (me->continueBtn) SafeActive(&me->continueBtn->GetNode(), true);
         if (me->rewardVideoBtn)
             SafeActive(&me->rewardVideoBtn->GetNode(), me->playerWin_ && RewardedOffer::Available());
+        me->ArrangeButtons();
         if (ExpRatioSlider* slider = me->expRatioSlider.Get())
             SafeActive(slider, me->game_ && me->game_->maxMultiple > 1);
         if (me->playerWin_) {
@@ -249,6 +250,17 @@ void SettlementDialog::ShowRibbonStep() {
         me->MultiplierStep(me->playerWin_);
         if (!me->playerWin_) me->EndStep();
     });
+}
+
+// The ways out stand evenly in a row, two or three of them.
+void SettlementDialog::ArrangeButtons() {
+    std::vector<Node*> shown;
+    for (Button* button : {exitBtn.Get(), continueBtn.Get(), rewardVideoBtn.Get()})
+        if (button && button->GetNode().ActiveSelf()) shown.push_back(&button->GetNode());
+    const float first = -kButtonGap * static_cast<float>(shown.size() - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->SetAnchoredPosition(
+            {first + kButtonGap * static_cast<float>(i), shown[i]->AnchoredPosition().y});
 }
 
 void SettlementDialog::MultiplierStep(bool win) {

@@ -51,6 +51,7 @@ class SettlementDialog : public BaseDialog {
     static constexpr float kCountStepSeconds = 0.05f;
     static constexpr float kBannerInset = 50;
     static constexpr float kCrownSink = 24;
+    static constexpr float kButtonGap = 360;
     static constexpr Vec2 kSoloSeatStart{0, -275};
     static constexpr Vec2 kSoloSeatInfo{0, 30};
 
@@ -121,6 +122,7 @@ class SettlementDialog : public BaseDialog {
     AdStrategy::InterAdType EndPlacement() const;
 
     void SetupSeats(Game& game);
+    void ArrangeButtons();
     void Present();
     void PresentSolo();
     void PresentFourSeats();

@@ -33,7 +33,6 @@ constexpr float kRankStartX = -560;
 constexpr float kRankY = 40;
 constexpr float kPrizeX = 360;
 constexpr float kButtonsY = -340;
-constexpr float kButtonGap = 360;
 constexpr Vec2 kTallyY{0, -220};
 constexpr float kTopInset = 32;
 constexpr float kSideInset = 40;
@@ -121,9 +120,10 @@ void MakeRank(Node& content, SettlementDialog& dialog) {
 // The prize and the experience, each a caption over an icon and its "+" amount.
 void MakePrize(Node& content, SettlementDialog& dialog) {
     Node& prize = Kit::Box(content, "prize", {400, 320}, anchor::Center, {kPrizeX, kRankY});
-    const TextAlign start = HomeDialogKit::Start();
-    const float m = HomeDialogKit::Mirror();
-    HomeDialogKit::KeyText(prize, "prizeCaption", TextRole::Caption, "result_prize", {320, 40}, start)
+    // Icon, then amount, in every language: a number reads the same way in all of them.
+    const TextAlign start = TextAlign::Left;
+    constexpr float m = 1;
+    HomeDialogKit::KeyText(prize, "prizeCaption", TextRole::Caption, "result_prize", {320, 48}, start)
         .GetNode()
         .SetAnchoredPosition({m * 16, 128});
     Image& coin = MatchEndKit::Picture(prize, "rewardCoinRtf", "coin.svg", 80, {m * -136, 72});
@@ -133,6 +133,7 @@ void MakePrize(Node& content, SettlementDialog& dialog) {
     TextStyle gold = coins.Style();
     gold.color = Style().Named("textGold");
     coins.SetStyle(gold);
+    coins.SetLanguage("en");
     dialog.rewardCoinTxt.Reset(&coins);
     Node& coinRatio = Kit::Box(prize, "coinRatioPlaceHolder", {64, 64}, anchor::Center, {m * 170, 72});
     dialog.coinRatioPlaceHolder.Reset(&coinRatio);
@@ -141,7 +142,7 @@ void MakePrize(Node& content, SettlementDialog& dialog) {
     x2.node.SetActive(false);
     dialog.x2ImgRtf.Reset(&x2.node);
 
-    HomeDialogKit::KeyText(prize, "expCaption", TextRole::Caption, "result_exp", {320, 40}, start)
+    HomeDialogKit::KeyText(prize, "expCaption", TextRole::Caption, "result_exp", {320, 48}, start)
         .GetNode()
         .SetAnchoredPosition({m * 16, -8});
     Image& gem = MatchEndKit::Picture(prize, "wonExpIconRtf", "exp_gem.svg", 80, {m * -136, -64});
@@ -152,6 +153,7 @@ void MakePrize(Node& content, SettlementDialog& dialog) {
     dialog.expRtf.Reset(&expHolder);
     Label& exp = MatchEndKit::Text(prize, "wonExpTxt", TextRole::Display, {240, 88}, anchor::Center,
                                    {m * 48, -64}, start);
+    exp.SetLanguage("en");
     dialog.wonExpTxt.Reset(&exp);
     Node& expRatio = Kit::Box(prize, "expRatioPlaceHolder", {64, 64}, anchor::Center, {m * 170, -64});
     dialog.expRatioPlaceHolder.Reset(&expRatio);
@@ -232,7 +234,7 @@ void MakeRatioSlider(Node& content, SettlementDialog& dialog) {
 
 void MakeButtons(Node& content, SettlementDialog& dialog) {
     KitButton exit = Kit::MakeButton(content, "exitBtn", ButtonTone::Blue, "");
-    exit.node.SetAnchoredPosition({-kButtonGap, kButtonsY});
+    exit.node.SetAnchoredPosition({-SettlementDialog::kButtonGap, kButtonsY});
     HomeDialogKit::Localise(exit, "result_exit_btn");
     dialog.exitBtn.Reset(&exit.button);
     KitButton again = Kit::MakeButton(content, "continueBtn", ButtonTone::Green, "");
@@ -240,7 +242,7 @@ void MakeButtons(Node& content, SettlementDialog& dialog) {
     HomeDialogKit::Localise(again, "result_continue_btn");
     dialog.continueBtn.Reset(&again.button);
     KitButton twice = Kit::MakeButton(content, "rewardVideoBtn", ButtonTone::Gold, "");
-    twice.node.SetAnchoredPosition({kButtonGap, kButtonsY});
+    twice.node.SetAnchoredPosition({SettlementDialog::kButtonGap, kButtonsY});
     HomeDialogKit::Localise(twice, "result_double_btn");
     Kit::Icon(twice.node, "videoIcon", "video", 48, Style().Named("textDark"))
         .GetNode()
@@ -297,6 +299,7 @@ std::unique_ptr<Node> BuildSettlementDialog() {
     TextStyle onGold = streak.Style();
     onGold.color = Style().Named("textDark");
     onGold.shadowColor = Color::Clear();
+    onGold.size = 56;
     streak.SetStyle(onGold);
     dialog.crownWinStreakTxt.Reset(&streak);
     crown.SetActive(false);
