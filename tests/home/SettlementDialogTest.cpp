@@ -3,6 +3,8 @@
 #include "ResultFixture.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/ExpBar.h"
+#include "home/LobbyRoles.h"
+#include "home/dialogs/MessageDialog.h"
 #include "home/result/SettlementWidgets.h"
 #include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
@@ -171,6 +173,41 @@ TEST_F(SettlementDialogTest, ADialogRemovedBeforeItsEndReleasesTouch) {
     Frames(2);
     EXPECT_FALSE(EatRaycasterEvt::SharedIfMade()->eat);
     EXPECT_EQ(Owed(), 260);
+}
+
+// The free-coin dialog opens over the result screen; when it has gone the ways out come back.
+TEST_F(SettlementDialogTest, TheFreeCoinDialogGivesTheButtonsBackWhenItCloses) {
+    struct OpensAMessage : LobbyDialogs {
+        void OpenStatistic() override {}
+        void OpenDailyReward() override {}
+        void OpenLuckyWheel() override {}
+        void OpenFreeCoins(int place, bool anyway) override {
+            ++opened;
+            EXPECT_EQ(place, 2);
+            EXPECT_TRUE(anyway);
+            BaseDialog::Build<MessageDialog>();
+        }
+        void OpenGetCoin(std::int64_t) override {}
+        int opened = 0;
+    } dialogs;
+    LobbyDialogs::Register(&dialogs);
+    CountDownUtility::Init();
+    ASSERT_TRUE(CountDownUtility::TimeUP());
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    Present(*dialog);
+    dialog->freeCoinBtn->Press();
+    Frames(2);
+    EXPECT_EQ(dialogs.opened, 1);
+    EXPECT_FALSE(dialog->exitBtn->Interactable());
+    MessageDialog* message = BaseDialog::Opened<MessageDialog>();
+    ASSERT_NE(message, nullptr);
+    message->Dismiss();
+    RunSeconds(1);
+    EXPECT_TRUE(dialog->exitBtn->Interactable());
+    EXPECT_TRUE(dialog->continueBtn->Interactable());
+    EXPECT_TRUE(dialog->freeCoinBtn->Interactable()) << "the coins are still ready";
+    LobbyDialogs::Register(nullptr);
 }
 
 TEST(SettlementCountUp, NeverShowsAValueAboveItsEnd) {
