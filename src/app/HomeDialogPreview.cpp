@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/drive/Driver.h"
+#include "foundation/GameData.h"
+#include "home/PlayerLevelManager.h"
 #include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/GetCoinDialog.h"
 #include "home/dialogs/MessageDialog.h"
@@ -27,8 +29,9 @@ namespace pk {
 
 namespace {
 
-// A finished three-round match at the first table, as data: the human first (a win) or second.
-Game& FinishedMatch(bool humanWins) {
+// A finished three-round match at the first table, as data: the human first (a win) or second;
+// with `levelUp` it earns just what the player's level needs.
+Game& FinishedMatch(bool humanWins, bool levelUp) {
     static std::unique_ptr<Game> own;
     Game* game = Game::Instance();
     if (!game) {
@@ -39,6 +42,11 @@ Game& FinishedMatch(bool humanWins) {
     game->norvaneMode = Game::NorvaneMode::Round3;
     game->bet = 100;
     game->maxMultiple = 1;
+    game->betRatio = 1;
+    if (levelUp)
+        game->betRatio = static_cast<float>(PlayerLevelManager::Instance().GetExpToLevelUp(
+                             GameData::Instance().PlayerLevel())) /
+                         static_cast<float>(game->bet);
     ScoreManager& scores = ScoreManager::Instance();
     scores.Clear();
     const int human = humanWins ? 5 : 3;
@@ -51,9 +59,21 @@ Game& FinishedMatch(bool humanWins) {
     return *game;
 }
 
-void OpenSettlement(bool humanWins) {
-    Game& game = FinishedMatch(humanWins);
-    if (MatchEndScreens* screens = MatchEndScreens::Registered()) screens->OpenSettlement(game, {}, {});
+// What the table does when its result screen closes: the level-up chain when a level was gained.
+void AfterSettlement(bool exit) {
+    GameData& data = GameData::Instance();
+    data.iSClickExitBtn = exit;
+    MatchEndScreens* screens = MatchEndScreens::Registered();
+    if (!data.levelHasUp || !screens) return;
+    data.levelHasUp = false;
+    screens->ShowLevelUp(screens->BetForLevel(data.PlayerLevel()));
+}
+
+void OpenSettlement(bool humanWins, bool levelUp = false) {
+    Game& game = FinishedMatch(humanWins, levelUp);
+    if (MatchEndScreens* screens = MatchEndScreens::Registered())
+        screens->OpenSettlement(
+            game, [] { AfterSettlement(true); }, [] { AfterSettlement(false); });
 }
 
 const std::map<std::string, std::function<void()>>& Openers() {
@@ -74,6 +94,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"SettlementDialog", [] { OpenSettlement(true); }},
         {"settlement", [] { OpenSettlement(true); }},
         {"settlement-second", [] { OpenSettlement(false); }},
+        {"settlement-levelup", [] { OpenSettlement(true, true); }},
         {"LevelUpPanel", [] { LevelUpChain::Start(0); }},
         {"levelup", [] { LevelUpChain::Start(0); }},
         {"IncomePanel", [] { BaseDialog::Build<IncomePanel>([](IncomePanel& p) { p.ShowAnime(0); }); }},

@@ -349,6 +349,11 @@ void SettlementDialog::StartCountUp(Weak<Label> text, std::int64_t from, std::in
 }
 
 void SettlementDialog::CrownStep() {
+    // Four seats have no crown and no place; the screen just hands touch back.
+    if (game_ && game_->gameMode != Game::GameMode::SOLO) {
+        EndStep();
+        return;
+    }
     if (!playerWin_) {
         RankStep();
         return;
