@@ -102,6 +102,7 @@ void SettlementDialog::SetGame(Game& game) {
     if (Image* ribbon = ribbonImg.Get()) ribbon->SetTint({1, 1, 1, 0});
     SafeActive(topRightGO.Get(), false);
     SafeActive(topLeftGO.Get(), false);
+    if (CanvasGroup* shown = details.Get()) shown->SetAlpha(0);
     if (rewardVideoBtn) SafeActive(&rewardVideoBtn->GetNode(), false);
     if (continueBtn) SafeActive(&continueBtn->GetNode(), false);
     if (ScoreBoard* board = scoreBoard.Get())
@@ -220,6 +221,7 @@ void SettlementDialog::ShowInfoStep(std::function<void()> next) {
     } else {
         seq.AppendInterval(kInfoSeconds);
     }
+    if (CanvasGroup* shown = details.Get()) seq.Join(Tweens::Fade(*shown, 1, kInfoSeconds));
     seq.AppendInterval(kAfterInfo).AppendCallback([next] { SafeInvoke(next); });
 }
 

@@ -80,6 +80,8 @@ class SettlementDialog : public BaseDialog {
     Weak<Label> addNumText;
     // The lights of a win: rays and glow behind the portrait, confetti, sparkles at the counter.
     Weak<Node> winLights, confetti, coinSparkles;
+    // The prize and the tally, faded in with the top groups.
+    Weak<CanvasGroup> details;
     // The score that ScoreFly carries to the slider's difference.
     Weak<Node> playerScoreRtf;
 

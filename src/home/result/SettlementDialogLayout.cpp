@@ -279,9 +279,12 @@ std::unique_ptr<Node> BuildSettlementDialog() {
     verdict.SetActive(false);
     dialog.won.Reset(&verdict);
 
+    // The prize and the tally join the two top groups at the info step.
+    Node& details = Kit::Fill(content, "details");
+    dialog.details.Reset(&details.AddComponent<CanvasGroup>());
     MakeRank(content, dialog);
-    MakePrize(content, dialog);
-    MakeTally(content, dialog);
+    MakePrize(details, dialog);
+    MakeTally(details, dialog);
     MakeRatioSlider(content, dialog);
 
     std::array<Weak<SettlementAvatar>*, 4> seats{&dialog.playerAvatar, &dialog.opponentAvatar,
