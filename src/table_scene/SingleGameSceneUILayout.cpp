@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kTopBarHeight = 136;
 constexpr float kEdge = 40;
-constexpr Vec2 kInfoPlate{216, 88};
+constexpr Vec2 kInfoPlate{248, 112};
 constexpr Vec2 kAdBtnSize{208, 104};
 constexpr Vec2 kBoostSlot{200, 160};
 constexpr float kBoostButton = 104;
@@ -61,14 +61,6 @@ Image& Picture(Node& parent, std::string name, const std::string& file, float he
     return image;
 }
 
-// An inset plate with a caption or a picture on its left and a number on its right.
-Node& InfoPlate(Node& bar, std::string name, float x) {
-    Image& plate = Kit::Panel(bar, std::move(name), kInfoPlate, PanelKind::Inset);
-    Kit::Place(plate.GetNode(), anchor::Left, {x, 0}, kInfoPlate);
-    plate.raycastTarget = false;
-    return plate.GetNode();
-}
-
 void BuildTopBar(Node& root, SingleGameSceneUI& hud) {
     // Full width, so that the menu keeps to the window's corner at any shape.
     Node& bar = root.AddChild("topBar");
@@ -80,16 +72,19 @@ void BuildTopBar(Node& root, SingleGameSceneUI& hud) {
     Kit::Place(menu.GetNode(), anchor::Left, {kEdge, 0}, {kit::kMinTouch, kit::kMinTouch});
     hud.menuBtn = &menu;
 
-    Node& bet = InfoPlate(bar, "betPlate", kEdge + kit::kMinTouch + 24);
-    Picture(bet, "coin", "coin.svg", 56, anchor::Left, {16, 0});
-    hud.betTxt = &Text(bet, "betTxt", TextRole::Number, {128, 64}, anchor::Left, {80, 0}, TextAlign::Left);
-
-    Node& round = InfoPlate(bar, "roundPlate", kEdge + kit::kMinTouch + 24 + kInfoPlate.x + 16);
-    Label& caption =
-        Text(round, "roundCaption", TextRole::Caption, {104, 40}, anchor::Left, {12, 0}, TextAlign::Right);
+    // The stake above the round, in one plate narrow enough to leave the top seat free at 4:3.
+    Image& plate = Kit::Panel(bar, "matchInfo", kInfoPlate, PanelKind::Inset);
+    Kit::Place(plate.GetNode(), anchor::Left, {kEdge + kit::kMinTouch + 24, 0}, kInfoPlate);
+    plate.raycastTarget = false;
+    Node& info = plate.GetNode();
+    Picture(info, "coin", "coin.svg", 40, anchor::TopLeft, {16, -12});
+    hud.betTxt =
+        &Text(info, "betTxt", TextRole::Number, {152, 48}, anchor::TopLeft, {72, -8}, TextAlign::Left);
+    Label& caption = Text(info, "roundCaption", TextRole::Caption, {112, 40}, anchor::BottomLeft, {16, 12},
+                          TextAlign::Left);
     caption.SetText(GameBehaviour::Language("Round"));
     hud.roundTxt =
-        &Text(round, "roundTxt", TextRole::Number, {88, 64}, anchor::Left, {120, 0}, TextAlign::Left);
+        &Text(info, "roundTxt", TextRole::Heading, {96, 48}, anchor::BottomLeft, {136, 8}, TextAlign::Left);
 }
 
 // The free-coin button slides in from the left edge while a rewarded ad is ready.
@@ -98,10 +93,14 @@ void BuildFreeCoinButton(Node& root, SingleGameSceneUI& hud) {
     KitButton button = Kit::MakeButton(rect, "gameADBtn", ButtonTone::Gold,
                                        GameBehaviour::LanFormat("free_coins", 100), kAdBtnSize);
     Kit::Place(button.node, anchor::Center, {0, 0}, kAdBtnSize);
-    Image& coin = Picture(rect, "coinModel", "coin.svg", 40, anchor::Center, {0, 0});
+    Image& coin = Picture(rect, "coinModel", "coin.svg", 32, anchor::Center, {0, 0});
     coin.GetNode().SetActive(false);
-    FreeCoinView& coins = rect.AddComponent<FreeCoinView>();
+    // The coins rest on the button's top edge and leap from there, clear of its caption.
+    Node& hops = Kit::Box(rect, "coinHops", {kAdBtnSize.x - 48, 48}, anchor::Top, {0, 48});
+    FreeCoinView& coins = hops.AddComponent<FreeCoinView>();
     coins.coin.Reset(&coin.GetNode());
+    // The won coins set off from the button's middle.
+    hud.rewardCoinRect = &Kit::Box(rect, "rewardCoinRect", {64, 64});
     hud.gameAdBtnRect = &rect;
     hud.gameADBtn = &button.button;
     hud.gameFreeCoinView = &coins;
@@ -134,7 +133,8 @@ Button& BoostButton(Node& column, std::string name, const std::string& icon, con
     Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kBoostButton, kBoostButton});
     Text(slot, "caption", TextRole::Caption, {kBoostSlot.x, 40}, anchor::Bottom, {0, 0})
         .SetText(GameBehaviour::Language(key));
-    KitBadge badge = Kit::Badge(button.GetNode(), "countBadge", "00", true);
+    // Wide enough for the word shown when no charge is left.
+    KitBadge badge = Kit::Badge(button.GetNode(), "countBadge", "000", true);
     Kit::Place(badge.node, anchor::TopRight, {24, 16}, badge.node.SizeDelta());
     TextStyle style = badge.label.Style();
     style.shrinkToFit = true;
