@@ -130,14 +130,14 @@ void BuildTopRight(Node& root, SingleGameSceneUI& hud) {
 
 // One boost: a round button, its name under it and the charges left on a badge.
 Button& BoostButton(Node& column, std::string name, const std::string& icon, const std::string& key, float y,
-                    Label*& count) {
+                    std::string countName, Label*& count) {
     Node& slot = Kit::Box(column, name + "Slot", kBoostSlot, anchor::Bottom, {0, y});
     Button& button = Kit::IconButton(slot, std::move(name), icon, ButtonTone::Blue, kBoostButton);
     Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kBoostButton, kBoostButton});
     Text(slot, "caption", TextRole::Caption, {kBoostSlot.x, 40}, anchor::Bottom, {0, 0})
         .SetText(GameBehaviour::Language(key));
     // Wide enough for the word shown when no charge is left.
-    KitBadge badge = Kit::Badge(button.GetNode(), "countBadge", "000", true);
+    KitBadge badge = Kit::Badge(button.GetNode(), std::move(countName), "000", true);
     Kit::Place(badge.node, anchor::TopRight, {24, 8}, badge.node.SizeDelta());
     TextStyle style = badge.label.Style();
     style.shrinkToFit = true;
@@ -149,10 +149,11 @@ Button& BoostButton(Node& column, std::string name, const std::string& icon, con
 void BuildBoosts(Node& root, SingleGameSceneUI& hud) {
     Node& column =
         Kit::Box(root, "boosts", {kBoostSlot.x, 2 * kBoostSlot.y + 16}, anchor::BottomRight, {-24, 24});
-    hud.undoBtn = &BoostButton(column, "undoBtn", "undo", "table_undo_btn", 0, hud.undoBtnCountTxt);
+    hud.undoBtn =
+        &BoostButton(column, "undoBtn", "undo", "table_undo_btn", 0, "undoBtnCountTxt", hud.undoBtnCountTxt);
     hud.UndoCanvasGroup = &hud.undoBtn->GetNode().Parent()->AddComponent<CanvasGroup>();
     hud.noteBoardBtn = &BoostButton(column, "noteBoardBtn", "record", "table_record_btn",
-                                    kBoostSlot.y + kBoostGap, hud.noteBoardCountTxt);
+                                    kBoostSlot.y + kBoostGap, "noteBoardCountTxt", hud.noteBoardCountTxt);
 }
 
 void BuildSeats(Node& root, SingleGameSceneUI& hud, HudSeatLayout& places) {

@@ -2,7 +2,11 @@
 // the 100-coin reward through the rewarded interstitial and the rewarded video, and the seats that
 // stand again when the window changes shape.
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bots/Bot.h"
 #include "foundation/EventBusEx.h"
@@ -16,6 +20,7 @@
 #include "foundation/widgets/CoinCountView.h"
 #include "model/Game.h"
 #include "model/ScoreManager.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,6 +31,8 @@
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/SingleGameSceneUILayout.h"
 #include "table_views/CardArt.h"
+#include "table_views/NoteBoard.h"
+#include "table_views/Scoreboard.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk::test {
@@ -384,6 +391,60 @@ TEST_F(SingleGameSceneUITest, AResizeStandsTheSeatsAndPilesAgain) {
         EXPECT_FLOAT_EQ(hud->wasteBgRtf[1]->AnchoredPosition().y, 170) << shape.width;
     }
     EXPECT_EQ(placed, 3);
+}
+
+// Everything a player may see at once stands on screen and clear of everything else, from 4:3 to
+// 21:9: the top bar, the scoreboard, the four seats, the boosts, the free-coin button slid in, the
+// card record's thumbnail, the balance taking coins and the lesson's Next.
+TEST_F(SingleGameSceneUITest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
+    hud->InitUI(*game);
+    EasyBehaviour::SafeActive(&hud->noteBoard->GetNode(), true);
+    EasyBehaviour::SafeActive(hud->noteBoard->thumbnailBoard.Get(), true);
+    EasyBehaviour::SafeActive(hud->gameAdBtnRect, true);
+    hud->gameAdBtnRect->SetAnchoredPosition({50, -150});
+    EasyBehaviour::SafeActive(hud->topRightObj, true);
+    EasyBehaviour::SafeActive(hud->guideNextBtnGO, true);
+    struct Part {
+        std::string name;
+        const Node* node;
+    };
+    std::vector<Part> parts = {{"menu", &hud->menuBtn->GetNode()},
+                               {"match info", hud->GetNode().FindByTail("matchInfo")},
+                               {"scoreboard", hud->scoreboard->boardTF.Get()},
+                               {"boosts", hud->GetNode().FindByTail("boosts")},
+                               {"free coins", hud->gameAdBtnRect},
+                               {"card record", hud->noteBoard->thumbnailBoard.Get()},
+                               {"balance", hud->topRightObj},
+                               {"next", hud->guideNextBtnGO}};
+    for (int seat = 0; seat < 4; ++seat) {
+        TableAvatar* panel = hud->GetAvatar(Seat(seat));
+        parts.push_back({fmt::format("seat {}", seat), &panel->GetNode()});
+        parts.push_back({fmt::format("seat {} plate", seat), panel->soloPanel.Get()});
+    }
+    for (const int width : {1440, 1920, 2520}) {
+        Screen::Set(width, 1080, 1);
+        World::Instance().Touch();
+        Frame(2);
+        std::vector<Rect> rects;
+        for (const Part& part : parts) {
+            ASSERT_NE(part.node, nullptr) << part.name;
+            const Rect r = RectUtility::ScreenRect(*part.node);
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(width) &&
+                        r.y + r.height <= 1080)
+                << part.name << " leaves the screen at " << width;
+            rects.push_back(r);
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const bool sameSeat = parts[i].name.substr(0, 6) == parts[j].name.substr(0, 6) &&
+                                      parts[i].name.rfind("seat", 0) == 0;
+                const Rect a = rects[i], b = rects[j];
+                const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                                     b.y < a.y + a.height;
+                EXPECT_FALSE(overlap && !sameSeat)
+                    << parts[i].name << " and " << parts[j].name << " at " << width;
+            }
+    }
 }
 
 }  // namespace
