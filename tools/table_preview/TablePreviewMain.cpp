@@ -1,8 +1,9 @@
-// pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]: a still of the table
-// on a dealt hand under its heads-up display, to judge them by eye at any window shape and in any
-// language: the hand fanned on its arc, a trick with its best card bright, the seat panels with
-// the turn light and the timer, the top bar, the boosts, the scoreboard, and the bid panel, the
-// score dialog, the free-coin button with coins flying in, the card record beside it, or the lesson's buttons over it.
+// pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]: a still of the
+// table on a dealt hand under its heads-up display, to judge them by eye at any window shape and
+// in any language: the hand fanned on its arc, a trick with its best card bright, the seat panels
+// with the turn light and the timer, the top bar, the boosts, the scoreboard, and the bid panel,
+// the score dialog, the free-coin button with coins flying in, the card record beside it, or the
+// lesson's buttons over it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -164,8 +165,9 @@ void Score(Game& game) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]\n");
+        std::fprintf(
+            stderr,
+            "usage: pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]\n");
         return 2;
     }
     int width = 1920, height = 1080;
