@@ -9,6 +9,7 @@
 #include "home/dialogs/StatisticDialog.h"
 #include "home/menu/MenuManager.h"
 #include "home/menu/MenuRoles.h"
+#include "home/result/MatchEndFlow.h"
 #include "home/rewards/DailyRewardDialog.h"
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/wheel/LuckyWheelDialog.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "services/AdStrategy.h"
 #include "services/DeviceBridges.h"
+#include "table_scene/TableRoles.h"
 
 namespace pk {
 namespace {
@@ -80,7 +82,21 @@ class DeviceLinks : public HomeLinks {
     }
 };
 
+// What the table opens of the home screen: the side menu in its table layout and the profile.
+class MenusForTable : public TableMenus {
+  public:
+    explicit MenusForTable(MenuManager& menu) : menu_(&menu) {}
+    void ShowGameMenu() override {
+        if (menu_) menu_->ShowGameMenu();
+    }
+    void OpenStatistic() override { BaseDialog::Build<StatisticDialog>(); }
+
+  private:
+    Weak<MenuManager> menu_;
+};
+
 std::unique_ptr<MenuForLobby> menuForLobby;
+std::unique_ptr<MenusForTable> menusForTable;
 LobbyDialogsOpener lobbyDialogs;
 DeviceLinks deviceLinks;
 
@@ -93,6 +109,8 @@ void HomeWiring::Install(Scene& kept) {
     MenuManager& menu = MenuManager::Create(canvas);
     menuForLobby = std::make_unique<MenuForLobby>(menu);
     LobbyMenu::Register(menuForLobby.get());
+    menusForTable = std::make_unique<MenusForTable>(menu);
+    TableMenus::Register(menusForTable.get());
     LobbyDialogs::Register(&lobbyDialogs);
     HomeLinks::Set(&deviceLinks);
     // Leaving a match offers its interstitial through the ad policy, which answers on the main loop.
@@ -103,6 +121,7 @@ void HomeWiring::Install(Scene& kept) {
                 type = static_cast<AdStrategy::InterAdType>(i);
         AdStrategy::Instance().ShowInterstial(std::move(done), type);
     });
+    MatchEndFlow::Install();
 }
 
 }  // namespace pk

@@ -1,7 +1,7 @@
 """The lucky wheel: its face of twelve sectors, the rim with two sets of bulbs that
 light in turn, the pointer, the hub, the spin ring, the rays behind it, a sector
 wedge for the collected mask and the blink, and the warm wedge over a won sector.
-Also the small reward marks shared by the reward screens: a sparkle, a tick disc
+Also the small reward marks shared by the reward screens: a tick disc
 and today's glowing rim in the daily bonus; and the veil of the lobby's pointer,
 clear in a circle at its centre."""
 
@@ -10,7 +10,7 @@ import math
 import palette as P
 import suits
 from colors import shade, tint
-from svgkit import circle, doc, group, linear, path, radial, rect, rounded_star
+from svgkit import circle, doc, linear, path, radial, rect
 
 C = 400          # centre of the 800 x 800 wheel pictures
 FACE_R = 400     # the face fills its own picture
@@ -135,14 +135,6 @@ def sector_glow():
                                stroke=P.GOLD_LIGHT, stroke_width=12, stroke_linejoin="round")], defs)
 
 
-def sparkle():
-    defs = [radial("sp", [(0, "#FFFFFF"), (0.4, P.GOLD_LIGHT, 0.6), (1, P.GOLD, 0)], r=0.5)]
-    star = rounded_star(32, 32, 30, 5, n=4, rot=-90)
-    pts = " ".join(f"{x:.2f},{y:.2f}" for x, y in star)
-    return doc(64, 64, [circle(32, 32, 18, fill="url(#sp)"),
-                        f'<polygon points="{pts}" fill="#FFFFFF"/>'], defs)
-
-
 def tick_disc():
     return doc(96, 96, [circle(48, 52, 42, fill="#000", fill_opacity=0.3),
                         circle(48, 48, 42, fill=P.GREEN, stroke=P.GREEN_LIGHT, stroke_width=4),
@@ -172,6 +164,6 @@ def build(out):
              out("wheel/pointer.svg", pointer()), out("wheel/hub.svg", hub()),
              out("wheel/ring.svg", ring()), out("wheel/rays.svg", rays()),
              out("wheel/sector.svg", sector()), out("wheel/sector_glow.svg", sector_glow()),
-             out("ui/sparkle.svg", sparkle()), out("ui/tick_disc.svg", tick_disc()),
+             out("ui/tick_disc.svg", tick_disc()),
              out("ui/day_glow.svg", day_glow()), out("ui/spotlight.svg", spotlight())]
     return files

@@ -7,6 +7,7 @@
 #include "home/dialogs/SettingDialog.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "home/rate/RtDialogs.h"
+#include "home/result/MatchEndFlow.h"
 #include "home/rewards/DailyRewardDialog.h"
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/wheel/LuckyWheelDialog.h"
@@ -26,6 +27,7 @@ void HomeDialogs::RegisterTemplates() {
     FreeCoinDialog::RegisterTemplate();
     DailyRewardDialog::RegisterTemplate();
     LuckyWheelDialog::RegisterTemplate();
+    MatchEndDialogs::RegisterTemplates();
 }
 
 }  // namespace pk
