@@ -55,10 +55,8 @@ void BuildDay(Node& row, DailyRewardDialog& dialog, int d) {
     // Today's tile: a gold rim and a warm glow with sparkles.
     Node& light = Kit::Fill(node, "coinLight");
     Cover(light, "rim", KitArt::Ui("day_glow.svg"));
-    // Below the day's name, so that no sparkle crosses it.
-    RewardEffects::Sparkles(light, "sparkles", {kTile.x - 40, kTile.y - 136}, 6)
-        .GetNode()
-        .SetAnchoredPosition({0, -36});
+    // About the pile only, so that no sparkle crosses the day's name or its sum.
+    RewardEffects::Sparkles(light, "sparkles", {kTile.x - 48, 112}, 6).GetNode().SetAnchoredPosition({0, 8});
     tile.coinLight.Reset(&light);
 
     Label& title = HomeDialogKit::KeyText(node, "dayTxt", TextRole::Heading, "", {kTile.x - 16, 48});
