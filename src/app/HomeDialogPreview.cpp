@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
@@ -118,6 +119,12 @@ const std::map<std::string, std::function<void()>>& Openers() {
 }
 
 }  // namespace
+
+std::vector<std::string> HomeDialogPreview::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, open] : Openers()) names.push_back(name);
+    return names;
+}
 
 void HomeDialogPreview::Register() {
     Driver::Register("menu", [](Driver& driver, const std::vector<std::string>& words) {

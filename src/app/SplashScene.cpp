@@ -85,6 +85,8 @@ Task SplashScene::WaitResourceLoaded(float minWaitTime) {
     }
     GetNode().Destroy();
     HomeSceneState::sceneLoading = false;
+    // The start-up benchmark and the log reader both wait for this line.
+    log::Info("[Splash] the home screen takes input");
 }
 
 void SplashScene::ShowBar() {

@@ -59,19 +59,32 @@ def table():
     return doc(BW, BH, body, defs)
 
 
-def _deco_wallpaper():
-    fan = group([path("M0,40A40,40 0 0,1 80,40", fill="none", stroke=P.GOLD, stroke_width=1.2),
-                 path("M12,40A28,28 0 0,1 68,40", fill="none", stroke=P.GOLD, stroke_width=1),
-                 path("M24,40A16,16 0 0,1 56,40", fill="none", stroke=P.GOLD, stroke_width=1),
-                 path("M40,40L40,0M40,40L12,12M40,40L68,12", stroke=P.GOLD, stroke_width=0.8)])
-    return el("pattern", fan + group(fan, transform="translate(-40,40)") +
-              group(fan, transform="translate(40,40)"),
-              id="deco", width=80, height=80, patternUnits="userSpaceOnUse")
+def _deco_wallpaper(height):
+    """The wall's gold fans, staggered every 40 units, drawn faint over the wall down to `height`.
+
+    Drawn as four long paths rather than a pattern under a group opacity: the pattern made the
+    background the slowest picture of the game to rasterise, several hundred milliseconds at full
+    screen, and it cannot be drawn in parts. Each stroke carries the faintness itself; the fans'
+    strokes only cross at their spokes, so the wall looks as before.
+    """
+    outer, middle, inner, spokes = [], [], [], []
+    for row in range(0, height // 40):
+        oy = 40 * row
+        for ox in range(-80 + 40 * (row % 2), BW + 80, 80):
+            outer.append(f"M{ox},{oy + 40}A40,40 0 0,1 {ox + 80},{oy + 40}")
+            middle.append(f"M{ox + 12},{oy + 40}A28,28 0 0,1 {ox + 68},{oy + 40}")
+            inner.append(f"M{ox + 24},{oy + 40}A16,16 0 0,1 {ox + 56},{oy + 40}")
+            spokes.append(f"M{ox + 40},{oy + 40}L{ox + 40},{oy}M{ox + 40},{oy + 40}L{ox + 12},{oy + 12}"
+                          f"M{ox + 40},{oy + 40}L{ox + 68},{oy + 12}")
+    faint = dict(stroke=P.GOLD, stroke_opacity=0.07)
+    return [path("".join(outer), fill="none", stroke_width=1.2, **faint),
+            path("".join(middle), fill="none", stroke_width=1, **faint),
+            path("".join(inner), fill="none", stroke_width=1, **faint),
+            path("".join(spokes), stroke_width=0.8, **faint)]
 
 
 def home():
     defs = [linear("wall", [(0, "#1B1F3F"), (0.6, "#2A2143"), (1, "#171226")]),
-            _deco_wallpaper(),
             linear("wood", [(0, P.WALNUT_LIGHT), (0.25, P.WALNUT), (1, P.WALNUT_DARK)]),
             radial("sconce", [(0, "#FFD98A", 0.55), (0.3, "#F2A94A", 0.18), (1, "#F2A94A", 0)]),
             radial("pool", [(0, "#FFE3A8", 0.22), (1, "#FFE3A8", 0)]),
@@ -82,8 +95,8 @@ def home():
             linear("shadeG", [(0, "#2E5B45"), (1, "#123526")]),
             radial("cone", [(0, "#FFE6B0", 0.2), (0.6, "#FFE6B0", 0.06), (1, "#FFE6B0", 0)],
                    cx=BW / 2, cy=200, r=900, gradientUnits="userSpaceOnUse")]
-    body = [rect(0, 0, BW, BH, fill="url(#wall)"),
-            rect(0, 0, BW, 700, fill="url(#deco)", opacity=0.07)]
+    # The fans stop where the wainscot's opaque wood begins.
+    body = [rect(0, 0, BW, BH, fill="url(#wall)")] + _deco_wallpaper(640)
     # Wall panels and wainscot.
     for x in range(1140 - 300 * 4, BW, 300):
         body.append(rect(x, 120, 240, 480, rx=8, fill="none", stroke=P.GOLD, stroke_opacity=0.16,

@@ -17,9 +17,18 @@ class FrameTimes {
     void Start() { start_ = std::chrono::steady_clock::now(); }
     // Past the capacity, frames are no longer kept, so that recording never allocates.
     void Stop() {
-        if (micros_.size() < micros_.capacity())
-            micros_.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start_).count());
+        Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start_).count());
+    }
+    // Records a frame timed elsewhere.
+    void Add(double micros) {
+        if (micros_.size() < micros_.capacity()) micros_.push_back(micros);
+    }
+    std::size_t Count() const { return micros_.size(); }
+    const std::vector<double>& Micros() const { return micros_; }
+    // Sets `counter` to the slowest frame, divided by `unit`.
+    void ReportWorst(benchmark::State& state, const char* counter, double unit = 1) const {
+        if (!micros_.empty())
+            state.counters[counter] = *std::max_element(micros_.begin(), micros_.end()) / unit;
     }
     // Sets `counter` to the 99th percentile in microseconds, divided by `unit` (1000 for ms).
     void ReportP99(benchmark::State& state, const char* counter, double unit = 1) {

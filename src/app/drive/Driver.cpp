@@ -28,6 +28,8 @@ std::map<std::string, Driver::Command>& Commands() {
     return commands;
 }
 
+Driver::FrameWatch* frameWatch = nullptr;
+
 std::map<std::string, Driver::ScreenProbe>& ScreenProbes() {
     static std::map<std::string, Driver::ScreenProbe> probes;
     return probes;
@@ -101,6 +103,10 @@ void Driver::RegisterScreenProbe(const std::string& field, ScreenProbe probe) {
     ScreenProbes()[field] = std::move(probe);
 }
 
+void Driver::Watch(FrameWatch* watch) {
+    frameWatch = watch;
+}
+
 std::unique_ptr<Driver> Driver::Start(const LaunchOptions& options, std::string& error) {
     LaunchOptions headless = options;
     headless.headless = true;
@@ -118,7 +124,9 @@ void Driver::RunFrames(int count) {
         // Reads asked for in one frame complete at the next, however long they take.
         AssetCatalogue::Main().WaitForReads();
         Clock::Advance(kFrame);
+        if (frameWatch) frameWatch->BeforeFrame();
         app_->Frame(paused_ ? 0.0 : kFrame);
+        if (frameWatch) frameWatch->AfterFrame();
         if (app_->QuitRequested()) {
             finished_ = true;
             exitCode_ = app_->FailureReason().empty() ? 0 : 1;

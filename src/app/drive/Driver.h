@@ -38,6 +38,16 @@ class Driver {
     using ScreenProbe = std::function<nlohmann::json()>;
     static void RegisterScreenProbe(const std::string& field, ScreenProbe probe);
 
+    // Told about every frame the driver runs, from the first one of a start: the benchmarks time
+    // the frame's work between the two calls. One watch at a time; nullptr for none.
+    class FrameWatch {
+      public:
+        virtual ~FrameWatch() = default;
+        virtual void BeforeFrame() = 0;
+        virtual void AfterFrame() = 0;
+    };
+    static void Watch(FrameWatch* watch);
+
     // Runs frames of the virtual clock.
     void RunFrames(int count);
     void RunSeconds(double seconds);

@@ -29,6 +29,11 @@ Projection Projection::Perspective(const Mat4& projection, const Mat4& view, Vec
 void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     const Vec2 size{Screen::Width(), Screen::Height()};
     Begin(list, Screen::Width(), Screen::Height());
+    wishes_.clear();
+    for (const DrawCanvas& canvas : order.Canvases())
+        for (const DrawItem& item : order.Items(canvas))
+            if (item.visible) item.graphic->WishRaster(item.meshContext, wishes_);
+    Sprite::RasteriseAhead(wishes_);
     for (const DrawCanvas& canvas : order.Canvases()) {
         const Projection projection = canvas.camera
                                           ? Projection::Perspective(canvas.camera->ProjectionMatrix(),

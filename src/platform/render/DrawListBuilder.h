@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
 
 namespace pk {
 
@@ -51,6 +52,7 @@ class DrawListBuilder {
     PixelRect ToPixels(const Rect& clip) const;
 
     DrawList* list_ = nullptr;
+    std::vector<Sprite::RasterWish> wishes_;
     std::vector<Projected> projected_;
     std::vector<int> remap_;
     std::optional<PixelRect> clip_;

@@ -3,12 +3,15 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -22,6 +25,8 @@ class SpriteSource {
     const std::string& Name() const { return name_; }
     virtual Vec2 Size() const = 0;
     virtual BitmapPtr RasterFor(int width, int height) = 0;
+    // True when RasterFor(width, height) would draw a new raster.
+    virtual bool Uncached(int, int) { return false; }
     virtual int Margin() const = 0;
     virtual void ReleaseUnused() {}
 
@@ -32,6 +37,10 @@ class SpriteSource {
 namespace {
 
 constexpr int kVectorMargin = 1;
+// A raster of more pixels than this is drawn in horizontal bands side by side; the screen-sized
+// backgrounds otherwise hold up their first frame for a third of a second.
+constexpr int kBandPixels = 256 * 1024;
+constexpr int kMaxBands = 8;
 std::atomic<std::uint64_t> rasterCount{0};
 
 class BitmapSource final : public SpriteSource {
@@ -45,9 +54,14 @@ class BitmapSource final : public SpriteSource {
     BitmapPtr bitmap_;
 };
 
+// Reads the document once more, for a band drawn on another thread: a handle is drawn by one
+// thread at a time.
+using SvgOpener = std::function<RsvgHandle*()>;
+
 class SvgSource final : public SpriteSource {
   public:
-    SvgSource(std::string name, RsvgHandle* handle) : SpriteSource(std::move(name)), handle_(handle) {
+    SvgSource(std::string name, RsvgHandle* handle, SvgOpener reopen)
+        : SpriteSource(std::move(name)), handle_(handle), reopen_(std::move(reopen)) {
         size_ = IntrinsicSize(handle);
     }
     ~SvgSource() override { g_object_unref(handle_); }
@@ -60,6 +74,11 @@ class SvgSource final : public SpriteSource {
         BitmapPtr& cached = rasters_[key];
         if (!cached) cached = Rasterise(key.first, key.second);
         return cached;
+    }
+
+    bool Uncached(int width, int height) override {
+        std::lock_guard lock(mutex_);
+        return !rasters_.contains({Sprite::SizeStep(width), Sprite::SizeStep(height)});
     }
 
     void ReleaseUnused() override {
@@ -83,19 +102,21 @@ class SvgSource final : public SpriteSource {
     BitmapPtr Rasterise(int width, int height) {
         const int fullWidth = width + 2 * kVectorMargin, fullHeight = height + 2 * kVectorMargin;
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
-        cairo_t* cr = cairo_create(surface);
-        cairo_translate(cr, kVectorMargin, kVectorMargin);
-        // Scaled explicitly so that the picture fills the raster even where the stepped size has
-        // another aspect than the document.
-        cairo_scale(cr, width / static_cast<double>(size_.x), height / static_cast<double>(size_.y));
-        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
-        GError* error = nullptr;
-        if (!rsvg_handle_render_document(handle_, cr, &viewport, &error)) {
-            log::Error("[Sprite] cannot draw {}: {}", Name(), error ? error->message : "unknown error");
-            g_clear_error(&error);
-        }
-        cairo_destroy(cr);
         cairo_surface_flush(surface);
+        const int bands = reopen_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
+        const int rows = (fullHeight + bands - 1) / bands;
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < bands; ++band)
+            helpers.emplace_back([this, surface, width, height, band, rows, fullHeight] {
+                if (RsvgHandle* own = reopen_()) {
+                    DrawBand(own, surface, width, height, band * rows,
+                             std::min(rows, fullHeight - band * rows));
+                    g_object_unref(own);
+                }
+            });
+        DrawBand(handle_, surface, width, height, 0, std::min(rows, fullHeight));
+        helpers.clear();
+        cairo_surface_mark_dirty(surface);
         auto bitmap = std::make_shared<Bitmap>(fullWidth, fullHeight);
         bitmap->LoadPremultipliedArgb(cairo_image_surface_get_data(surface),
                                       cairo_image_surface_get_stride(surface));
@@ -104,7 +125,33 @@ class SvgSource final : public SpriteSource {
         return bitmap;
     }
 
+    // Draws the document's rows [top, top + count) of the raster into `surface`. Bands are whole
+    // rows, so the pixels are those of a raster drawn in one piece.
+    void DrawBand(RsvgHandle* handle, cairo_surface_t* surface, int width, int height, int top,
+                  int count) const {
+        if (count <= 0) return;
+        const int stride = cairo_image_surface_get_stride(surface);
+        cairo_surface_t* band = cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(top) * stride,
+            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface), count, stride);
+        cairo_t* cr = cairo_create(band);
+        cairo_translate(cr, kVectorMargin, kVectorMargin - top);
+        // Scaled explicitly so that the picture fills the raster even where the stepped size has
+        // another aspect than the document.
+        cairo_scale(cr, width / static_cast<double>(size_.x), height / static_cast<double>(size_.y));
+        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
+        GError* error = nullptr;
+        if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+            log::Error("[Sprite] cannot draw {}: {}", Name(), error ? error->message : "unknown error");
+            g_clear_error(&error);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(band);
+        cairo_surface_destroy(band);
+    }
+
     RsvgHandle* handle_;
+    SvgOpener reopen_;
     Vec2 size_;
     std::mutex mutex_;
     std::map<std::pair<int, int>, BitmapPtr> rasters_;
@@ -143,13 +190,14 @@ struct Registry {
     }
 };
 
-std::shared_ptr<SpriteSource> LoadSvg(const std::string& name, RsvgHandle* handle, GError* error) {
+std::shared_ptr<SpriteSource> LoadSvg(const std::string& name, RsvgHandle* handle, GError* error,
+                                      SvgOpener reopen) {
     if (!handle) {
         log::Error("[Sprite] cannot read {}: {}", name, error ? error->message : "unknown error");
         g_clear_error(&error);
         return nullptr;
     }
-    return std::make_shared<SvgSource>(name, handle);
+    return std::make_shared<SvgSource>(name, handle, std::move(reopen));
 }
 
 const std::string kNoName;
@@ -164,7 +212,8 @@ Sprite Sprite::FromSvgFile(const std::string& assetPath) {
     sprite.source_ = registry.Find("file:" + path, [&] {
         GError* error = nullptr;
         RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
-        return LoadSvg(assetPath, handle, error);
+        return LoadSvg(assetPath, handle, error,
+                       [path] { return rsvg_handle_new_from_file(path.c_str(), nullptr); });
     });
     return sprite;
 }
@@ -175,7 +224,11 @@ Sprite Sprite::FromSvgText(std::string svg, std::string cacheKey) {
         GError* error = nullptr;
         RsvgHandle* handle =
             rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-        return LoadSvg(cacheKey, handle, error);
+        SvgOpener reopen = [svg] {
+            return rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(),
+                                             nullptr);
+        };
+        return LoadSvg(cacheKey, handle, error, std::move(reopen));
     });
     return sprite;
 }
@@ -233,6 +286,36 @@ std::uint64_t Sprite::RasterCount() {
 
 void Sprite::ReleaseUnusedRasters() {
     for (auto& source : Registry::Instance().Live()) source->ReleaseUnused();
+}
+
+void Sprite::RasteriseAhead(const std::vector<RasterWish>& wishes) {
+    struct Job {
+        SpriteSource* source;
+        int width, height;
+    };
+    std::vector<Job> jobs;
+    for (const RasterWish& wish : wishes) {
+        SpriteSource* source = wish.sprite->source_.get();
+        const int width = std::max(wish.pixelWidth, 1), height = std::max(wish.pixelHeight, 1);
+        if (!source || !source->Uncached(width, height)) continue;
+        const auto same = [&](const Job& job) {
+            return job.source == source && SizeStep(job.width) == SizeStep(width) &&
+                   SizeStep(job.height) == SizeStep(height);
+        };
+        if (std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({source, width, height});
+    }
+    // One new raster is made where it is asked for; below two there is nothing to share out.
+    if (jobs.size() < 2) return;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();)
+            jobs[i].source->RasterFor(jobs[i].width, jobs[i].height);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(jobs.size() - 1, std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1);
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
 }
 
 }  // namespace pk

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Bitmap.h"
@@ -44,6 +45,15 @@ class Sprite {
     static std::uint64_t RasterCount();
     // Frees cached rasters that no one holds any more.
     static void ReleaseUnusedRasters();
+    // A raster that RasterFor will soon be asked for.
+    struct RasterWish {
+        const Sprite* sprite;
+        int pixelWidth, pixelHeight;
+    };
+    // Makes the wished rasters that are not cached yet, several at a time on worker threads, so
+    // that a frame showing many new pictures (a screen's first frame, a dialog's first opening)
+    // waits for about the slowest of them rather than for their sum. The pictures are the same.
+    static void RasteriseAhead(const std::vector<RasterWish>& wishes);
     bool operator==(const Sprite& o) const { return source_ == o.source_ && border_ == o.border_; }
 
   private:

@@ -21,7 +21,7 @@ void Graphic::SetMeshDirty() {
 }
 
 const MeshBuilder& Graphic::Mesh(const MeshContext& context) {
-    if (!meshDirty_ && context.pixelsPerUnit == builtPixelsPerUnit_) return mesh_;
+    if (!MeshStale(context)) return mesh_;
     mesh_.vertices.clear();
     mesh_.indices.clear();
     mesh_.bitmap.reset();

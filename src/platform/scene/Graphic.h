@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace pk {
@@ -38,13 +39,23 @@ class Graphic : public Component {
     const MeshBuilder& Mesh(const MeshContext& context);
     // Hit test in local space; the default is the node's rectangle.
     virtual bool HitTest(Vec2 localPoint) const;
+    // Adds the raster that Mesh(context) will ask for, when it is to be rebuilt.
+    void WishRaster(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const {
+        if (MeshStale(context)) AddRasterWish(context, wishes);
+    }
 
   protected:
     virtual void BuildMesh(MeshBuilder& mesh, const MeshContext& context) = 0;
+    // The raster that BuildMesh(context) will ask for, if any.
+    virtual void AddRasterWish(const MeshContext&, std::vector<Sprite::RasterWish>&) const {}
     void OnActivate() override;
     void OnDeactivate() override;
 
   private:
+    bool MeshStale(const MeshContext& context) const {
+        return meshDirty_ || context.pixelsPerUnit != builtPixelsPerUnit_;
+    }
+
     Color color_;
     MeshBuilder mesh_;
     bool meshDirty_ = true;

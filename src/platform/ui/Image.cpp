@@ -80,6 +80,17 @@ void Image::OnLateFrame() {
     SetMeshDirty();
 }
 
+Sprite::RasterWish Image::RasterWanted(const MeshContext& context) const {
+    const float ppu = context.pixelsPerUnit * std::max(rasterScale, 0.01f);
+    // Sliced corners keep their design size, so the raster is the sprite's own size.
+    const Vec2 shown = type == Type::Sliced ? sprite_.Size() : DrawRect().Size();
+    return {&sprite_, Pixels(shown.x * ppu), Pixels(shown.y * ppu)};
+}
+
+void Image::AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const {
+    if (sprite_) wishes.push_back(RasterWanted(context));
+}
+
 void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
     built_ = CurrentShape();
@@ -92,10 +103,9 @@ void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
                      {{rect.x + rect.width, rect.y, 0}, color, {1, 0}});
         return;
     }
-    const float ppu = context.pixelsPerUnit * std::max(rasterScale, 0.01f);
-    // Sliced corners keep their design size, so the raster is the sprite's own size.
+    const Sprite::RasterWish wanted = RasterWanted(context);
     const Vec2 shown = type == Type::Sliced ? sprite_.Size() : rect.Size();
-    raster_ = sprite_.RasterFor(Pixels(shown.x * ppu), Pixels(shown.y * ppu));
+    raster_ = sprite_.RasterFor(wanted.pixelWidth, wanted.pixelHeight);
     mesh.bitmap = raster_;
     const Rect content = sprite_.ContentUv(*raster_);
     const int margin = sprite_.RasterMargin();

@@ -37,6 +37,7 @@ class Image : public Cloneable<Image, Graphic> {
 
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
+    void AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const override;
     // Rebuilds after the node's rectangle changed (layout, a resized window).
     void OnLateFrame() override;
 
@@ -54,6 +55,8 @@ class Image : public Cloneable<Image, Graphic> {
     std::optional<Shape> built_;
     bool OnPerspectiveCanvas() const;
     Rect DrawRect() const;
+    // The raster's size in pixels: the shown size, or the design size for sliced corners.
+    Sprite::RasterWish RasterWanted(const MeshContext& context) const;
     bool InsideFill(Vec2 point, Rect rect) const;
 
     Sprite sprite_;

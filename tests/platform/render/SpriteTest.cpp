@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "TestArt.h"
 #include "platform/render/Sprite.h"
 #include "support/ExpectLog.h"
@@ -49,6 +53,59 @@ TEST(Sprite, SizeStepsRoundUpByAboutAnEighth) {
         ASSERT_GE(Sprite::SizeStep(p), p);
         ASSERT_LE(Sprite::SizeStep(p), p + p / 4 + 4);
     }
+}
+
+// A picture of a million pixels is drawn in bands on several threads; the bands must meet with
+// no gap, no repeated row and no offset. A top-to-bottom ramp shows all three as a break in the
+// rows' rising red, and a diagonal line as a jump in its column.
+TEST(Sprite, ALargeRasterDrawnInBandsIsOnePicture) {
+    const Sprite picture =
+        Sprite::FromSvgText(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="900">
+      <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0" stop-color="#000000"/><stop offset="1" stop-color="#ff0000"/></linearGradient></defs>
+      <rect width="1200" height="900" fill="url(#g)"/>
+      <path d="M0,0 L1200,900" stroke="#00ff00" stroke-width="2"/></svg>)svg",
+                            "test/banded-ramp");
+    const BitmapPtr raster = picture.RasterFor(1200, 900);
+    ASSERT_TRUE(raster);
+    const int margin = picture.RasterMargin();
+    const int height = raster->Height() - 2 * margin, width = raster->Width() - 2 * margin;
+    int lastRed = -1, lastLine = -1;
+    for (int y = 0; y < height; ++y) {
+        // The ramp is read on the side away from the line.
+        const std::uint8_t* ramp = PixelAt(*raster, margin + (y < height / 2 ? width - 4 : 4), margin + y);
+        ASSERT_EQ(ramp[3], 255) << "row " << y;
+        ASSERT_GE(ramp[0], lastRed) << "row " << y;
+        ASSERT_LE(ramp[0] - lastRed, 2) << "row " << y;
+        lastRed = ramp[0];
+        // The line's column on this row: where green peaks.
+        int line = 0, most = -1;
+        for (int x = 0; x < width; ++x)
+            if (const int green = PixelAt(*raster, margin + x, margin + y)[1]; green > most) {
+                most = green;
+                line = x;
+            }
+        if (lastLine >= 0) {
+            ASSERT_LE(std::abs(line - lastLine - width / height), 2) << "row " << y;
+        }
+        lastLine = line;
+    }
+}
+
+TEST(Sprite, RasterisingAheadFillsTheCacheThatRasterForReads) {
+    std::vector<Sprite> sprites;
+    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff", "#ffff00"})
+        sprites.push_back(Sprite::FromSvgText(test::SquareSvg(colour), std::string("test/ahead") + colour));
+    std::vector<Sprite::RasterWish> wishes;
+    for (const Sprite& sprite : sprites) wishes.push_back({&sprite, 90, 60});
+    wishes.push_back({&sprites[0], 89, 59});  // the same step: one raster
+    const auto before = Sprite::RasterCount();
+    Sprite::RasteriseAhead(wishes);
+    EXPECT_EQ(Sprite::RasterCount(), before + sprites.size());
+    for (const Sprite& sprite : sprites) ASSERT_TRUE(sprite.RasterFor(90, 60));
+    EXPECT_EQ(Sprite::RasterCount(), before + sprites.size());
+    Sprite::RasteriseAhead(wishes);  // all cached: nothing more is drawn
+    EXPECT_EQ(Sprite::RasterCount(), before + sprites.size());
 }
 
 TEST(Sprite, RasterFillsTheStepWithinATransparentMargin) {

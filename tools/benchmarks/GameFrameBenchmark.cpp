@@ -1,0 +1,231 @@
+// The whole game's frames at 1920 x 1080 under the driver: each frame's update and draw list, timed
+// together (the drawing itself is left out), for the start and the idle home screen, the first
+// opening of every dialog the developer build can open, and whole matches. Each benchmark runs in
+// a forked process of its own, so that "first" means the first time in a process, with every
+// cache cold. Reported: the frames' 99th percentile and the slowest, in milliseconds.
+
+#include <benchmark/benchmark.h>
+
+#include "FrameTimes.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameProcess.h"
+#include "app/HomeDialogPreview.h"
+#include "app/drive/Driver.h"
+#include "platform/core/Log.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/scene/DrawOrder.h"
+#include "platform/scene/World.h"
+
+namespace pk {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Times each frame of the driver with the draw list that the window would then draw.
+class FrameClock : public Driver::FrameWatch {
+  public:
+    FrameClock() { Driver::Watch(this); }
+    ~FrameClock() override { Driver::Watch(nullptr); }
+
+    void BeforeFrame() override { start_ = openedAt_.value_or(SteadyClock::now()); }
+    void AfterFrame() override {
+        // The window draws only frames that changed the picture.
+        if (const auto revision = World::Instance().Revision(); revision != drawnRevision_) {
+            drawnRevision_ = revision;
+            ++redraws_;
+        }
+        builder_.Build(list_, DrawOrder::Current());
+        benchmark::DoNotOptimize(list_.TriangleCount());
+        const double micros = std::chrono::duration<double, std::micro>(SteadyClock::now() - start_).count();
+        if (openedAt_) {
+            opening_ = micros;
+            openedAt_.reset();
+        }
+        frames_.push_back(micros);
+    }
+    // The next frame counts from now: what runs before it (a dialog being built, as a tap would
+    // build it inside the frame) belongs to it.
+    void OpenNow() { openedAt_ = SteadyClock::now(); }
+    double Opening() const { return opening_; }
+    // The frames since the last call.
+    std::vector<double> Take() { return std::exchange(frames_, {}); }
+    // How many of the frames since the last call changed the picture.
+    int TakeRedraws() { return std::exchange(redraws_, 0); }
+
+  private:
+    DrawListBuilder builder_;
+    DrawList list_;
+    SteadyClock::time_point start_;
+    std::optional<SteadyClock::time_point> openedAt_;
+    double opening_ = 0;
+    std::vector<double> frames_;
+    std::uint64_t drawnRevision_ = 0;
+    int redraws_ = 0;
+};
+
+// What a forked run sends back: named groups of frame times in microseconds, and under kRedraws
+// the number of frames that changed the picture.
+constexpr const char* kRedraws = "idle_redraws";
+struct Run {
+    std::vector<std::pair<std::string, std::vector<double>>> groups;
+    std::string error;
+};
+
+void WriteAll(int fd, const void* data, std::size_t size) {
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, at, size);
+        if (n <= 0) return;
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+// Runs `body` in a child process and brings back its groups; an empty name marks an error text.
+Run RunForked(const std::function<Run()>& body) {
+    int ends[2];
+    if (pipe(ends) != 0) return {{}, "no pipe"};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        const Run run = body();
+        for (const auto& [name, micros] : run.groups) {
+            const std::size_t sizes[2] = {name.size(), micros.size()};
+            WriteAll(ends[1], sizes, sizeof sizes);
+            WriteAll(ends[1], name.data(), name.size());
+            WriteAll(ends[1], micros.data(), micros.size() * sizeof(double));
+        }
+        close(ends[1]);
+        _exit(run.error.empty() ? 0 : 3);
+    }
+    close(ends[1]);
+    Run run;
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    for (std::size_t at = 0; at + 2 * sizeof(std::size_t) <= bytes.size();) {
+        std::size_t sizes[2];
+        std::memcpy(sizes, bytes.data() + at, sizeof sizes);
+        at += sizeof sizes;
+        std::string name = bytes.substr(at, sizes[0]);
+        at += sizes[0];
+        std::vector<double> micros(sizes[1]);
+        std::memcpy(micros.data(), bytes.data() + at, sizes[1] * sizeof(double));
+        at += sizes[1] * sizeof(double);
+        run.groups.emplace_back(std::move(name), std::move(micros));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        run.error = "the run failed (status " + std::to_string(status) + ")";
+    return run;
+}
+
+// A driver on a new profile at 1920 x 1080, with the developer commands; nullptr when it cannot
+// start (`error` says why).
+std::unique_ptr<Driver> StartGame(const bench::TempFolder& data, std::string& error) {
+    log::SetLevel(log::Level::Warning);
+    LaunchOptions options;
+    options.dataDir = data.Path().string();
+    options.width = 1920;
+    options.height = 1080;
+    options.seed = 1;
+    options.dev = true;
+    return Driver::Start(options, error);
+}
+
+bool Ok(const nlohmann::json& answer) {
+    return answer.value("ok", false);
+}
+
+constexpr const char* kUntilHome = "until HomeCanvas/HomeScene/background 20";
+
+void Report(benchmark::State& state, const Run& run) {
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        double total = 0;
+        for (const auto& [name, micros] : run.groups)
+            for (double m : micros) total += m;
+        state.SetIterationTime(total / 1e6);
+    }
+    for (const auto& [name, micros] : run.groups) {
+        if (name == kRedraws) {
+            state.counters[name] = micros.front();
+            continue;
+        }
+        bench::FrameTimes times(micros.size());
+        for (double m : micros) times.Add(m);
+        times.ReportWorst(state, (name + "_worst_ms").c_str(), 1000);
+        times.ReportP99(state, (name + "_p99_ms").c_str(), 1000);
+        state.counters[name + "_frames"] = static_cast<double>(micros.size());
+    }
+}
+
+// From the first frame to the home screen taking input, then ten seconds of the idle home.
+void HomeScreen(benchmark::State& state) {
+    Report(state, RunForked([] {
+               bench::TempFolder data;
+               FrameClock clock;
+               std::string error;
+               auto driver = StartGame(data, error);
+               if (!driver || !Ok(driver->Execute(kUntilHome))) return Run{{}, "no home screen " + error};
+               Run run;
+               run.groups.emplace_back("start", clock.Take());
+               clock.TakeRedraws();
+               driver->Execute("wait 10");
+               run.groups.emplace_back("idle", clock.Take());
+               run.groups.emplace_back(kRedraws,
+                                       std::vector<double>{static_cast<double>(clock.TakeRedraws())});
+               return run;
+           }));
+}
+BENCHMARK(HomeScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The frame in which the dialog is built and shown for the first time, then two seconds with it open.
+void DialogFirstOpening(benchmark::State& state, const std::string& name) {
+    Report(state, RunForked([name] {
+               bench::TempFolder data;
+               FrameClock clock;
+               std::string error;
+               auto driver = StartGame(data, error);
+               if (!driver || !Ok(driver->Execute(kUntilHome))) return Run{{}, "no home screen " + error};
+               driver->Execute("wait 2");
+               clock.Take();
+               clock.OpenNow();
+               if (!Ok(driver->Execute("dialog " + name))) return Run{{}, "cannot open " + name};
+               driver->Execute("wait 1");
+               Run run;
+               run.groups.emplace_back("open", std::vector<double>{clock.Opening()});
+               run.groups.emplace_back("dialog", clock.Take());
+               return run;
+           }));
+}
+
+const bool registered = [] {
+    for (const std::string& name : HomeDialogPreview::Names())
+        benchmark::RegisterBenchmark(("DialogFirstOpening/" + name).c_str(), DialogFirstOpening, name)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace pk

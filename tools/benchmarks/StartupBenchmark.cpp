@@ -1,0 +1,154 @@
+// The real pikora in a 1920 x 1080 window on the X display in DISPLAY (Xvfb in CI).
+// TimeStart: from the fork that starts the process to the log line of the first frame in which
+// the home screen takes a tap, with a new profile (each start from an empty data folder) and with
+// an advanced one. Every iteration is one start; the times are wall-clock seconds, with their
+// median and worst.
+// StillScreen: the CPU time the process spends over ten seconds of a screen left alone, as a share
+// of one core, and its proportional set size at the end; on the software renderer too.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameProcess.h"
+
+namespace pk {
+namespace {
+
+using bench::GameProcess;
+using bench::TempFolder;
+
+constexpr const char* kHomeTakesInput = "[Splash] the home screen takes input";
+
+std::filesystem::path WriteWindowConfig(const std::filesystem::path& folder) {
+    const auto path = folder / "window.json";
+    std::ofstream(path) << R"({"window": {"width": 1920, "height": 1080}})";
+    return path;
+}
+
+void ReportMedianAndWorst(benchmark::State& state, std::vector<double> seconds) {
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000;
+    state.counters["worst_ms"] = seconds.back() * 1000;
+}
+
+void TimeStart(benchmark::State& state, bool advanced) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 1920x1080x24");
+        return;
+    }
+    TempFolder setup;
+    const auto config = WriteWindowConfig(setup.Path());
+    const auto profile = setup.Path() / "profile";
+    std::string error;
+    if (advanced && !bench::WriteAdvancedProfile(profile, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        TempFolder data;
+        if (advanced) std::filesystem::copy(profile, data.Path(), std::filesystem::copy_options::recursive);
+        GameProcess game(bench::ProgramFolder() / "pikora",
+                         {"--data-dir", data.Path().string(), "--config", config.string()});
+        const auto took = game.WaitForLine(kHomeTakesInput, 20);
+        if (!took) {
+            state.SkipWithError(("the home screen never took input:\n" + game.Log()).c_str());
+            return;
+        }
+        state.SetIterationTime(*took);
+        seconds.push_back(*took);
+        if (game.Stop() != 0) {
+            state.SkipWithError(("the game did not close cleanly:\n" + game.Log()).c_str());
+            return;
+        }
+    }
+    ReportMedianAndWorst(state, seconds);
+}
+
+// Clicks at a point of the window (pixels from its top-left; the window sits at the display's
+// origin, as Xvfb has no window manager to move it) with real mouse events.
+bool Click(int x, int y) {
+    const std::string command =
+        "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1";
+    return std::system(command.c_str()) == 0;
+}
+
+enum class Still { Home, Dialog };
+
+void StillScreen(benchmark::State& state, Still still, bool software) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 1920x1080x24");
+        return;
+    }
+    TempFolder setup;
+    const auto config = WriteWindowConfig(setup.Path());
+    std::string error;
+    // A new profile opens with the lesson's invitation; an advanced one with the free coins,
+    // which the close button puts away to leave the home screen bare.
+    if (still == Still::Home && !bench::WriteAdvancedProfile(setup.Path() / "profile", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> env;
+    if (software) env.emplace_back("SDL_RENDER_DRIVER", "software");
+    for (auto _ : state) {
+        GameProcess game(bench::ProgramFolder() / "pikora",
+                         {"--data-dir", (setup.Path() / "profile").string(), "--config", config.string()},
+                         env);
+        if (!game.WaitForLine(kHomeTakesInput, 20)) {
+            state.SkipWithError(("the home screen never took input:\n" + game.Log()).c_str());
+            return;
+        }
+        game.Drain(2);
+        if (still == Still::Home) {
+            if (!Click(1452, 208)) {
+                state.SkipWithError("cannot click with xdotool");
+                return;
+            }
+        }
+        // Opening and closing animations end well within these seconds.
+        game.Drain(3);
+        const double before = game.CpuSeconds();
+        const auto start = GameProcess::Clock::now();
+        game.Drain(10);
+        const double seconds = std::chrono::duration<double>(GameProcess::Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        state.counters["core_percent"] = (game.CpuSeconds() - before) / seconds * 100;
+        state.counters["pss_mib"] = static_cast<double>(game.PssKiB()) / 1024;
+        if (game.Stop() != 0) {
+            state.SkipWithError(("the game did not close cleanly:\n" + game.Log()).c_str());
+            return;
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(StillScreen, home, Still::Home, false)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StillScreen, dialog, Still::Dialog, false)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StillScreen, home_software, Still::Home, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TimeStart, new_profile, false)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TimeStart, advanced_profile, true)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pk
