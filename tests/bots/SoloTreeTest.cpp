@@ -102,6 +102,57 @@ TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
     }
 }
 
+// What the tree plays on a led heart. The play order is Opponent1, Player, Opponent3 (the
+// Player's Down seat), Opponent2; the cards before the Player's turn come from the seats' hands.
+TEST_F(SoloTreeTest, FollowsWithTheCheapestSureWinnerElseMakesTheNextSeatSpendItsTopCard) {
+    ASSERT_TRUE(loaded);
+    struct Case {
+        const char* story;
+        Player leader;
+        std::vector<const char*> before;
+        std::vector<const char*> opponent1, opponent2, opponent3, player;
+        const char* played;
+    } cases[] = {
+        {"the king wins for sure, so the ace waits", Player::Opponent1, {"h5"}, {"h5", "c2"}, {"h9", "h4"},
+         {"hQ", "h2"}, {"hK", "hA", "h3"}, "hK"},
+        {"the jack makes the next seat spend its ace, where the nine would cost it only the ten",
+         Player::Opponent1, {"h5"}, {"h5", "c2"}, {"hK", "h4"}, {"hA", "h10", "h2"}, {"hJ", "h9", "h3"}, "hJ"},
+        {"the next seat will trump: the lowest heart that the rules allow", Player::Opponent1, {"h5"},
+         {"h5", "c2"}, {"hK", "h4"}, {"s2", "c4"}, {"hJ", "h9", "h3"}, "h9"},
+        {"last to play under the ace: the king is kept", Player::Opponent3, {"hA", "h4", "h6"}, {"h6", "c3"},
+         {"h4", "c2"}, {"hA", "c4"}, {"hK", "h3"}, "h3"},
+        {"last to play: the cheapest card that takes the trick", Player::Opponent3, {"h9", "h4", "h6"},
+         {"h6", "c3"}, {"h4", "c2"}, {"h9", "c4"}, {"hA", "hQ", "h10", "h3"}, "h10"},
+    };
+    for (const Case& c : cases) {
+        Hand(Player::Opponent1, c.opponent1);
+        Hand(Player::Opponent2, c.opponent2);
+        Hand(Player::Opponent3, c.opponent3);
+        Hand(Player::Player, c.player);
+        game->trickBiggestCard = nullptr;
+        game->trickCards = {};
+        game->trickBeginner = c.leader;
+        Player seat = c.leader;
+        for (const char* text : c.before) {
+            const auto& hand = game->playerCards[Index(seat)];
+            const auto held = std::find_if(hand.begin(), hand.end(), [&](const CardPtr& h) { return Name(*h) == text; });
+            ASSERT_NE(held, hand.end()) << c.story << ": " << text;
+            const CardPtr card = *held;
+            if (seat == c.leader) GameRuleCommon::currentSuit = card->suit();
+            game->currentTurn = seat;
+            game->TakeFromHand(seat, card);
+            game->LandOnTrick(seat, card);
+            seat = DealerExtensions::Next(seat);
+        }
+        ASSERT_EQ(seat, Player::Player) << c.story;
+        game->currentTurn = Player::Player;
+        std::vector<Card*> handedBack;
+        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        ASSERT_EQ(handedBack.size(), 1u) << c.story;
+        EXPECT_EQ(Name(*handedBack.front()), c.played) << c.story;
+    }
+}
+
 class WholeMatchTest : public SoloTreeTest {
   protected:
     WholeMatchTest() : table(*game, clock) {
