@@ -113,16 +113,46 @@ TEST_F(SoloTreeTest, FollowsWithTheCheapestSureWinnerElseMakesTheNextSeatSpendIt
         std::vector<const char*> opponent1, opponent2, opponent3, player;
         const char* played;
     } cases[] = {
-        {"the king wins for sure, so the ace waits", Player::Opponent1, {"h5"}, {"h5", "c2"}, {"h9", "h4"},
-         {"hQ", "h2"}, {"hK", "hA", "h3"}, "hK"},
+        {"the king wins for sure, so the ace waits",
+         Player::Opponent1,
+         {"h5"},
+         {"h5", "c2"},
+         {"h9", "h4"},
+         {"hQ", "h2"},
+         {"hK", "hA", "h3"},
+         "hK"},
         {"the jack makes the next seat spend its ace, where the nine would cost it only the ten",
-         Player::Opponent1, {"h5"}, {"h5", "c2"}, {"hK", "h4"}, {"hA", "h10", "h2"}, {"hJ", "h9", "h3"}, "hJ"},
-        {"the next seat will trump: the lowest heart that the rules allow", Player::Opponent1, {"h5"},
-         {"h5", "c2"}, {"hK", "h4"}, {"s2", "c4"}, {"hJ", "h9", "h3"}, "h9"},
-        {"last to play under the ace: the king is kept", Player::Opponent3, {"hA", "h4", "h6"}, {"h6", "c3"},
-         {"h4", "c2"}, {"hA", "c4"}, {"hK", "h3"}, "h3"},
-        {"last to play: the cheapest card that takes the trick", Player::Opponent3, {"h9", "h4", "h6"},
-         {"h6", "c3"}, {"h4", "c2"}, {"h9", "c4"}, {"hA", "hQ", "h10", "h3"}, "h10"},
+         Player::Opponent1,
+         {"h5"},
+         {"h5", "c2"},
+         {"hK", "h4"},
+         {"hA", "h10", "h2"},
+         {"hJ", "h9", "h3"},
+         "hJ"},
+        {"the next seat will trump: the lowest heart that the rules allow",
+         Player::Opponent1,
+         {"h5"},
+         {"h5", "c2"},
+         {"hK", "h4"},
+         {"s2", "c4"},
+         {"hJ", "h9", "h3"},
+         "h9"},
+        {"last to play under the ace: the king is kept",
+         Player::Opponent3,
+         {"hA", "h4", "h6"},
+         {"h6", "c3"},
+         {"h4", "c2"},
+         {"hA", "c4"},
+         {"hK", "h3"},
+         "h3"},
+        {"last to play: the cheapest card that takes the trick",
+         Player::Opponent3,
+         {"h9", "h4", "h6"},
+         {"h6", "c3"},
+         {"h4", "c2"},
+         {"h9", "c4"},
+         {"hA", "hQ", "h10", "h3"},
+         "h10"},
     };
     for (const Case& c : cases) {
         Hand(Player::Opponent1, c.opponent1);
@@ -135,7 +165,8 @@ TEST_F(SoloTreeTest, FollowsWithTheCheapestSureWinnerElseMakesTheNextSeatSpendIt
         Player seat = c.leader;
         for (const char* text : c.before) {
             const auto& hand = game->playerCards[Index(seat)];
-            const auto held = std::find_if(hand.begin(), hand.end(), [&](const CardPtr& h) { return Name(*h) == text; });
+            const auto held =
+                std::find_if(hand.begin(), hand.end(), [&](const CardPtr& h) { return Name(*h) == text; });
             ASSERT_NE(held, hand.end()) << c.story << ": " << text;
             const CardPtr card = *held;
             if (seat == c.leader) GameRuleCommon::currentSuit = card->suit();
