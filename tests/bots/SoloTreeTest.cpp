@@ -76,10 +76,10 @@ TEST_F(SoloTreeTest, EveryTickHandsBackOneLegalCard) {
 }
 
 // What the tree leads. The Down seat holds no clubs but holds spades: a low club makes it trump,
-// and the ace of clubs would be trumped, so it waits. A sure winner of another side suit goes
-// first; then a side card the leader holds alone, while it has spades to trump that suit later;
+// and the ace of clubs would be trumped, so it waits. A side card the leader holds alone goes
+// first, while it has spades to trump that suit later; then a sure winner of another side suit;
 // then a low club.
-TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
+TEST_F(SoloTreeTest, LeadsALoneSideCardThenASureWinnerThenIntoAVoid) {
     ASSERT_TRUE(loaded);
     struct Case {
         std::vector<const char*> leader;
@@ -87,7 +87,8 @@ TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
     } cases[] = {
         {{"s5", "h3", "c4", "c6"}, "h3"},       {{"d5", "h3", "c4", "c6"}, "c4"},
         {{"s5", "h3", "h7", "c4", "c6"}, "c4"}, {{"s5", "cA", "c4", "d6"}, "d6"},
-        {{"s5", "dA", "c4", "c6"}, "dA"},
+        {{"s5", "dA", "c4", "c6"}, "dA"},       {{"s5", "hA", "h7", "d5", "c4", "c6"}, "d5"},
+        {{"s5", "hA", "h7", "c4", "c6"}, "hA"},
     };
     for (const Case& c : cases) {
         Hand(Player::Player, c.leader);
