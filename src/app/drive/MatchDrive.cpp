@@ -21,6 +21,8 @@
 #include "model/ScoreManager.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Graphic.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -61,14 +63,16 @@ class SteeredBids : public BidDevTools {
     void AddBidStrategyLog(const std::string&) override {}
 };
 
-// Counts what the match went through.
+// Counts what the match went through; a steered redeal or end by nine happens once.
 struct Watch {
-    int redeals = 0, endsByNine = 0, rounds = 0;
+    SteeredBids* steered = nullptr;
+    int redeals = 0, endsByNine = 0;
     void OnStep(const GameStepChangeEvt&) {
         const Game* game = Game::Instance();
         if (!game) return;
         if (game->gameStep == Step::Reshuffle) ++redeals;
         if (game->gameStep == Step::EndRoundBid9) ++endsByNine;
+        if (steered && (game->gameStep == Step::Reshuffle || game->gameStep == Step::EndRoundBid9)) steered->mode = 0;
     }
 };
 
@@ -115,12 +119,36 @@ bool ParseOptions(const std::vector<std::string>& words, Options& o, std::string
     return true;
 }
 
+// A point of the node that a finger can press: its centre, or else the first point of a grid over
+// its rectangle where the node is the topmost thing (a fanned card shows only a strip).
+std::optional<Vec2> VisiblePoint(const Node& node) {
+    EventSystem& input = EventSystem::Instance();
+    const auto own = [&node](const std::optional<RaycastHit>& hit) {
+        return hit && hit->graphic && (&hit->graphic->GetNode() == &node || hit->graphic->GetNode().IsChildOf(node));
+    };
+    const auto centre = input.ScreenCenter(node);
+    if (centre && own(input.Raycast(*centre))) return centre;
+    const Canvas* canvas = node.GetComponentInParent<Canvas>();
+    const Camera* camera = canvas ? const_cast<Canvas*>(canvas)->RootCanvas()->ProjectingCamera() : nullptr;
+    const auto corners = node.WorldCorners();
+    constexpr int kGrid = 8;
+    for (int iy = kGrid - 1; iy >= 1; --iy)
+        for (int ix = 1; ix < kGrid; ++ix) {
+            const float u = static_cast<float>(ix) / kGrid, v = static_cast<float>(iy) / kGrid;
+            const Vec3 bottom = corners[0] + (corners[3] - corners[0]) * u;
+            const Vec3 top = corners[1] + (corners[2] - corners[1]) * u;
+            const Vec2 at = RectUtility::WorldToScreenPoint(camera, bottom + (top - bottom) * v);
+            if (own(input.Raycast(at))) return at;
+        }
+    return centre;
+}
+
 // The finger on screen, in the pixels the event system takes (y up).
 class Finger {
   public:
     explicit Finger(Driver& driver) : driver_(driver) {}
     bool Tap(const Node& node) {
-        auto at = EventSystem::Instance().ScreenCenter(node);
+        auto at = VisiblePoint(node);
         if (!at) return false;
         EventSystem& input = EventSystem::Instance();
         input.PointerDown(*at);
@@ -130,7 +158,7 @@ class Finger {
         return true;
     }
     bool Drag(const Node& node, float rise) {
-        auto at = EventSystem::Instance().ScreenCenter(node);
+        auto at = VisiblePoint(node);
         if (!at) return false;
         EventSystem& input = EventSystem::Instance();
         input.PointerDown(*at);
@@ -158,6 +186,7 @@ class MatchPlayer {
         TableLauncher* launcher = TableLauncher::Registered();
         if (!launcher) return drive::Fail("the table is not there");
         const auto start = std::chrono::steady_clock::now();
+        watch_.steered = &steered_;
         EventBusEx::Instance().AddListener(&watch_, &Watch::OnStep);
         BidDevTools* before = SpadeUtils::devTools;
         steered_.mode = o_.redeal ? 1 : o_.nine ? 2 : 0;
