@@ -241,7 +241,6 @@ class SingleGameScene : public GameBehaviour,
     std::unique_ptr<UndoBoost> undo_;
     std::unique_ptr<TutorialHooks> tutorial_;
     std::unique_ptr<DealerDrawView> draw_;
-    Vec2 laidOutScreen_{0, 0};
 };
 
 }  // namespace pk
