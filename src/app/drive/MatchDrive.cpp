@@ -48,7 +48,9 @@ struct Options {
     bool redeal = false, nine = false, pickTimeout = false, playTimeout = false;
     bool undo = false, record = false, left = false, resume = false;
     int stopTrick = -1;
-    std::string stopAt;  // "dealer": the draw waits for the pick; "bid": the human is to bid
+    // "dealer": the draw waits for the pick; "bid": the human is to bid; "collect": a trick is
+    // complete; "score": the score dialog has shown its lines.
+    std::string stopAt;
 };
 
 // Bids of the first round steered to a redeal (all 1) or an end by nine (2, 2, 2 and 3).
@@ -271,7 +273,11 @@ class MatchPlayer {
     // One look at the table; true to stop here.
     bool Act(SingleGameScene& scene) {
         Game& game = *scene.game;
-        if (ScoreDialog* dialog = BaseDialog::Opened<ScoreDialog>()) return ContinueScore(*dialog), false;
+        if (ScoreDialog* dialog = BaseDialog::Opened<ScoreDialog>()) {
+            if (o_.stopAt == "score" && dialog->LinesDone()) return true;
+            return ContinueScore(*dialog), false;
+        }
+        if (o_.stopAt == "collect" && game.gameStep == Step::TrickFinish) return true;
         if (!BaseDialog::OpenedNames().empty()) return false;
         if (EventSystem::Instance().Blocked()) return false;
         if (game.gameStep == Step::Dealer) return o_.stopAt == "dealer" || (PickDealer(scene), false);
