@@ -209,6 +209,10 @@ void SingleGameScene::NewGame(Game::GameMode gameMode, Game::NorvaneMode norvane
 void SingleGameScene::LoadGame() {
     start_->LoadGame();
 }
+void SingleGameScene::NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint,
+                                  const std::array<int, 52>& cards) {
+    start_->NewTestGame(norvaneMode, targetPoint, cards);
+}
 void SingleGameScene::ReplayGame() {
     start_->ReplayGame();
 }

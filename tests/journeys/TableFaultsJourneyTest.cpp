@@ -10,6 +10,7 @@
 #include "foundation/EventBusEx.h"
 #include "foundation/Events.h"
 #include "foundation/GameData.h"
+#include "home/TableLauncher.h"
 #include "model/DealerExtensions.h"
 #include "model/Game.h"
 #include "model/GameRecord.h"
@@ -203,6 +204,52 @@ TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
     const json rest = Play("match");
     EXPECT_TRUE(rest["finished"]);
     EXPECT_EQ(rest["rounds"], 2);
+}
+
+// The menu opened just before the dealer draw pauses game time, stays reachable while the draw
+// blocks the table, and once closed the draw goes on.
+TEST_F(TableFaults, TheMenuOpenedBeforeTheDrawPausesItAndCanBeClosed) {
+    Play("match 3 seed 5 stop-at dealer");
+    Table().ClearMatch();
+    Table().isInGame = false;
+    TableStart start;
+    start.bet = 100;
+    TableLauncher::Registered()->NewGame(start);
+    driver->RunFrames(2);
+    ASSERT_TRUE(driver->Execute("tap menuBtn").value("ok", false));
+    driver->RunSeconds(1);
+    const json screen = driver->Execute("screen");
+    EXPECT_TRUE(screen["paused"]);
+    EXPECT_TRUE(InputBlocked());
+    const Step during = TheGame().gameStep;
+    driver->RunSeconds(3);
+    EXPECT_EQ(TheGame().gameStep, during);
+    EXPECT_TRUE(driver->Execute("tap closeBtn").value("ok", false));
+    driver->RunSeconds(1);
+    EXPECT_FALSE(driver->Execute("screen")["paused"]);
+    driver->RunSeconds(3);
+    EXPECT_EQ(TheGame().gameStep, Step::Dealer);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// A developer's preset board is dealt as it stands, from its end, by the current dealer.
+TEST_F(TableFaults, ADevelopersTestMatchDealsItsPresetBoard) {
+    std::array<int, 52> board{};
+    for (int i = 0; i < 52; ++i) board[i] = i + 1;
+    Play("match 3 seed 5 stop-at dealer");
+    Table().ClearMatch();
+    const Player dealer = TheGame().currentDealer;
+    Table().NewTestGame(Game::NorvaneMode::Round3, 200, board);
+    driver->RunSeconds(4);
+    std::vector<int> expected, held;
+    for (int k = 1; k <= 52; ++k)
+        if ((k + Index(dealer)) % 4 == Index(Player::Player)) expected.push_back(board[52 - k]);
+    for (const CardPtr& card : TheGame().playerCards[Index(Player::Player)]) held.push_back(card->Id());
+    std::sort(expected.begin(), expected.end());
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
+    EXPECT_TRUE(Play("match")["finished"]);
 }
 
 }  // namespace
