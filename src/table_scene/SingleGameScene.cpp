@@ -152,6 +152,8 @@ void SingleGameScene::OnRemove() {
     bus.RemoveListener(this, &SingleGameScene::OnSettingCountDownEvt);
     if (singleGameSceneUI && singleGameSceneUI->countDownView)
         singleGameSceneUI->countDownView->onOverTime = nullptr;
+    if (GameContext* context = GameContext::Instance(); context && context->game == game)
+        context->game = nullptr;
     if (game) {
         if (game->table == this) game->table = nullptr;
         if (game->drawTable == this) game->drawTable = nullptr;
