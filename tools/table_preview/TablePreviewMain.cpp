@@ -1,8 +1,9 @@
-// pikora-table-preview OUT.png [WxH] [play|bid|score|reward|lesson] [LANG]: a still of the table
-// on a dealt hand under its heads-up display, to judge them by eye at any window shape and in any
-// language: the hand fanned on its arc, a trick with its best card bright, the seat panels with
-// the turn light and the timer, the top bar, the boosts, the scoreboard, and the bid panel, the
-// score dialog, the free-coin button with coins flying in, or the lesson's buttons over it.
+// pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]: a still of the
+// table on a dealt hand under its heads-up display, to judge them by eye at any window shape and
+// in any language: the hand fanned on its arc, a trick with its best card bright, the seat panels
+// with the turn light and the timer, the top bar, the boosts, the scoreboard, and the bid panel,
+// the score dialog, the free-coin button with coins flying in, the card record beside it, or the
+// lesson's buttons over it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,7 @@
 #include "table_views/GameCard.h"
 #include "table_views/GameCardLayout.h"
 #include "table_views/GameLayoutResolve.h"
+#include "table_views/NoteBoard.h"
 #include "table_views/ScoreDialog.h"
 #include "table_views/Scoreboard.h"
 #include "table_views/TableAvatar.h"
@@ -119,8 +121,9 @@ void Score(Game& game) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: pikora-table-preview OUT.png [WxH] [play|bid|score|reward|lesson] [LANG]\n");
+        std::fprintf(
+            stderr,
+            "usage: pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]\n");
         return 2;
     }
     int width = 1920, height = 1080;
@@ -190,10 +193,14 @@ int main(int argc, char** argv) {
         table.SetCountDownActive(true);
         table.CountDown()->PlayerTurn(game.currentTurn, -1);
     }
-    if (what == "reward") {
+    if (what == "reward" || what == "record") {
         hud.ShowGameAdBtn();
         for (int i = 0; i < 60; ++i) Engine::Frame(1.0 / 60);
-        hud.OnRewardCoin();
+        if (what == "reward") hud.OnRewardCoin();
+        if (what == "record") {
+            hud.noteBoard->UpdateGame(game);
+            hud.noteBoard->ShowThumbnail();
+        }
         for (int i = 0; i < 20; ++i) Engine::Frame(1.0 / 60);
     }
     if (what == "lesson") {
@@ -211,7 +218,7 @@ int main(int argc, char** argv) {
         Engine::Frame(1.0 / 60);
         node->GetComponent<ScoreDialog>()->Show();
     }
-    if (what != "reward")
+    if (what != "reward" && what != "record")
         for (int i = 0; i < 240; ++i) Engine::Frame(1.0 / 60);
     std::string error;
     if (!presenter.SaveShot(argv[1], error)) {
