@@ -204,9 +204,10 @@ TEST_F(MatchJourney, AGameKilledOnTheResultScreenPaysThePrizeOnce) {
     {
         auto driver = Launch();
         ASSERT_TRUE(driver);
+        MatchEndScreens* before = MatchEndScreens::Registered();
         MatchEndScreens::Register(&result);
         Play(*driver, "match 3 seed 9");
-        MatchEndScreens::Register(nullptr);
+        MatchEndScreens::Register(before);
         ASSERT_TRUE(result.opened);
         prize = result.prize;
         EXPECT_EQ(Coins(), kStartCoins - kBet);
