@@ -209,6 +209,12 @@ Task RuleLesson::EndOfLesson() {
         for (Player seat : {Player::Player, Player::Opponent1, Player::Opponent2, Player::Opponent3})
             if (TableAvatar* panel = table_->SeatPanel(seat)) panel->Hide();
     for (Bot& bot : Bot::Instance()) bot.ChangeName();
+    OpenGuideEndDialog();
+    co_return;
+}
+
+// No close button: the lesson ends only by one of the two answers.
+void RuleLesson::OpenGuideEndDialog() {
     Weak<RuleLesson> self(this);
     BaseDialog::Build<GuideEndDialog>(
         [self](GuideEndDialog& dialog) {
@@ -220,7 +226,6 @@ Task RuleLesson::EndOfLesson() {
             };
         },
         true);
-    co_return;
 }
 
 void RuleLesson::OnGuideEndAnswer(bool yes) {

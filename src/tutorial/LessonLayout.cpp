@@ -16,13 +16,16 @@ namespace pk {
 namespace {
 
 // The panel sits in the upper left, clear of the hand, the trick and the seat at the top.
-constexpr Vec2 kPanel{640, 288};
-constexpr Vec2 kPanelAt{48, -120};
+constexpr Vec2 kPanel{600, 320};
+constexpr Vec2 kPanelAt{48, -128};
+constexpr Vec2 kSkipAt{48, -24};
 constexpr float kPanelPad = 32;
 constexpr Vec2 kNextSize{256, 96};
 constexpr Vec2 kSkipSize{200, 88};
-constexpr Vec2 kCenterBox{880, 360};
-constexpr Vec2 kRankBox{1040, 112};
+constexpr Vec2 kCenterBox{800, 320};
+// Right of the panel, over the emptied trick.
+constexpr Vec2 kCenterAt{240, -40};
+constexpr Vec2 kRankBox{640, 112};
 constexpr float kTrumpCard = 260;
 constexpr int kLessonOrder = 50;
 constexpr int kButtonsOrder = 90;
@@ -57,9 +60,7 @@ Image& Overlay(Node& parent, const Image& like, const char* name) {
 }
 
 void BuildNext(RuleLesson& lesson, Node& holder) {
-    Node& rect =
-        Kit::Box(holder, "nextRT", kNextSize, anchor::TopLeft,
-                 {kPanelAt.x + kPanel.x - kNextSize.x - kPanelPad, kPanelAt.y - kPanel.y + kNextSize.y / 2});
+    Node& rect = Kit::Box(holder, "nextRT", kNextSize, anchor::BottomRight, {-kPanelPad, kPanelPad});
     Node& glowNode = Kit::Fill(rect, "glowImg", -10);
     Image& glow = glowNode.AddComponent<Image>();
     glow.SetSprite(KitArt::Button(ButtonTone::Gold, ButtonState::Normal));
@@ -136,18 +137,22 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     lesson.cardRankSort.Reset(&rankAlpha);
 
     Image& center = Kit::DialogFrame(node, "centerGroup", kCenterBox);
+    center.GetNode().SetAnchoredPosition(kCenterAt);
     CanvasGroup& centerAlpha = center.GetNode().AddComponent<CanvasGroup>();
     centerAlpha.SetAlpha(0);
     lesson.centerGroup.Reset(&centerAlpha);
     Label& info = Kit::Text(center.GetNode(), "centerInfoTxt", TextRole::Heading, "",
-                            {kCenterBox.x - 96, kCenterBox.y - 80}, TextAlign::Left);
+                            {kCenterBox.x - 96, kCenterBox.y - 80}, TextAlign::Center);
     lesson.centerInfoTxt.Reset(&info);
 
+    // Next rides on the panel and Skip takes the corner of the hidden top bar; both sort above
+    // the input block.
+    Node& nextHolder = NestedCanvas(panel.GetNode(), "nextHolder", "UIAbove", kButtonsOrder);
+    BuildNext(lesson, nextHolder);
     Node& buttons = NestedCanvas(node, "guideNextBtnGO", "UIAbove", kButtonsOrder);
-    BuildNext(lesson, buttons);
     KitButton skip = Kit::MakeButton(buttons, "skipTutorialBtn", ButtonTone::Blue,
                                      GameBehaviour::Language("table_skip_tutorial_btn"), kSkipSize);
-    Kit::Place(skip.node, anchor::TopLeft, {kPanelAt.x, kPanelAt.y - kPanel.y - 24}, kSkipSize);
+    Kit::Place(skip.node, anchor::TopLeft, kSkipAt, kSkipSize);
     lesson.skipTutorialBtn.Reset(&skip.button);
     skip.button.onClick.Add(lesson.GetLifetime(), [&lesson] { lesson.OnSkipTutorialBtnClick(); });
     lesson.guideNextBtnGO.Reset(&buttons);
@@ -167,11 +172,13 @@ PointerGuidance& LessonLayout::BuildPointer(Node& root) {
     circle.canvas.Reset(node.GetComponent<Canvas>());
     maskNode.SetActive(false);
 
-    Node& hands = Kit::Fill(layer, "guidanceRtf");
+    // The hand and the hint live under the mask, so that hiding the mask takes them away too.
+    Node& hands = Kit::Fill(maskNode, "guidanceRtf");
     Image& hand = Kit::Picture(hands, "handRtf", "pointing_hand.svg", 160);
     hand.GetNode().SetActive(false);
 
-    Image& box = Kit::Panel(layer, "guideTxtRtf", {500, 120});
+    Image& box = Kit::Panel(maskNode, "guideTxtRtf", {500, 120});
+    box.raycastTarget = false;
     Label& hint = Kit::Text(box.GetNode(), "guideTxt", TextRole::Body, "", {452, 80});
     hint.SetRichText(true);
     box.GetNode().SetActive(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Events.h"
+#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
 #include "foundation/PersistentPath.h"
@@ -12,6 +13,7 @@
 #include "model/Game.h"
 #include "model/SpadeStatistic.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
@@ -31,8 +33,9 @@ namespace pk {
 
 namespace {
 
-constexpr Vec2 kHandPivot{0, 0.875f};
-constexpr Vec2 kTapPivot{0.75f, 0.45f};
+// The fingertip and the wrist of the pointing hand's picture.
+constexpr Vec2 kHandPivot{0.4f, 0.94f};
+constexpr Vec2 kTapPivot{0.6f, 0.15f};
 constexpr float kTapTurn = 15;
 constexpr float kTapHalf = 0.5f;
 // The scoreboard's opening is a tween the player's own taps can cut short; the hint then comes
@@ -309,6 +312,11 @@ void PointerGuidance::OnBgBtnClick() {
             if (LessonMenu* menu = LessonMenu::Registered()) menu->Hide();
             HideGuide();
             if (LessonMenu* menu = LessonMenu::Registered()) menu->AdjustSortingLayer("UIAbove");
+            // The match after the lesson starts with game time running, whatever paused it.
+            if (GameContext* context = GameContext::Instance())
+                context->SetGameSpeed(1);
+            else
+                Time::SetTimeScale(1);
             if (table_) table_->TryPlayGame();
             break;
         case GuideType::PlayRule:
@@ -398,7 +406,9 @@ void PointerGuidance::ShowGuide(GuideType type, bool moveNext) {
         SafeActive(handRtf.Get(), false);
         if (circle) {
             circle->SetTargetRect(panel, panel);
-            circle->SetTarget(&circle->GetNode(), nullptr, row->rectClickable);
+            // Nothing lies under such a hint to be tapped: the dim takes every touch, so that
+            // its tap can move the lesson on.
+            circle->SetTarget(&circle->GetNode(), nullptr, false);
             circle->showCircle = row->showCircle;
         }
         PlaceText(*row, row->textOffset);

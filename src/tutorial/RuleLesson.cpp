@@ -35,6 +35,9 @@ constexpr float kPictureFade = 0.7f;
 constexpr float kRankRise = 450;
 constexpr float kRankShow = 0.5f;
 constexpr float kTrumpRise = 200;
+constexpr float kMinTextHeight = 72;
+// The counter row above the text and the Next row below it.
+constexpr float kPanelChrome = 64 + 24 + 96 + 32;
 
 // Length in 16-bit units, as the typing time counts it.
 int Utf16Length(const std::string& utf8) {
@@ -184,6 +187,7 @@ void RuleLesson::StartTyping(std::string value, std::function<void()> showComple
     }
     label->SetRichText(true);
     label->SetText(value);
+    FitPanelTo(*label);
     const int clusters = label->ClusterCount();
     label->SetVisibleClusters(0);
     textSeq = Tweens::Value(0, clusters, TypingSeconds(value),
@@ -194,6 +198,18 @@ void RuleLesson::StartTyping(std::string value, std::function<void()> showComple
                   .SetUnscaled()
                   .SetOwner(GetLifetime())
                   .OnComplete(done);
+}
+
+// The text's box takes the height of the whole text, and the panel grows around it with room for
+// the counter above and Next below.
+void RuleLesson::FitPanelTo(Label& label) {
+    Node& box = label.GetNode();
+    const float height = std::max(kMinTextHeight, label.PreferredHeight());
+    box.SetSizeDelta({box.SizeDelta().x, height});
+    if (CanvasGroup* panel = group.Get()) {
+        Node& frame = panel->GetNode();
+        frame.SetSizeDelta({frame.SizeDelta().x, height + kPanelChrome});
+    }
 }
 
 void RuleLesson::Next() {

@@ -32,7 +32,8 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
   public:
     static constexpr int totalStep = 12;
     static constexpr const char* kFirstGuideKey = "Norvane.IsFirstGuide";
-    static constexpr Vec2 trumpPos{-650, 100};
+    // On the right, clear of the panel in the upper left.
+    static constexpr Vec2 trumpPos{650, 100};
     static constexpr Vec2 rankPos{0, -85};
 
     // ---- set when the panel is built
@@ -101,6 +102,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
 
     // ---- shortcuts and ending
     void GameStateJump1();
+    void OpenGuideEndDialog();
     void OnGuideEndAnswer(bool yes);
     // The table's skip button: ends the lesson wherever it stands and starts an ordinary match.
     void OnSkipTutorialBtnClick();
@@ -131,6 +133,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     Game* Match() const;
     void Start(Task task);
     void StartTyping(std::string value, std::function<void()> showComplete);
+    void FitPanelTo(Label& label);
 
     Task RunNext();
     Task Step1AfterTyping(MatchToken token);

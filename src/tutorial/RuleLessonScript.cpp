@@ -27,6 +27,8 @@ constexpr float kLongPause = 1.0f;
 constexpr float kSecondTextDelay = 2.0f;
 constexpr float kLineGap = 0.3f;
 constexpr float kCenterShow = 0.3f;
+// The frame around the centre box's lines.
+constexpr float kCenterChrome = 96;
 
 int SpadeId(int rank) {
     return Card::ToId(Suit::SPADES, rank);
@@ -359,7 +361,9 @@ Task RuleLesson::Step12CenterBox(MatchToken token) {
     if (info) {
         info->SetRichText(true);
         info->SetText(lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3]);
-        info->GetNode().SetSizeDelta({info->GetNode().SizeDelta().x, info->PreferredHeight()});
+        const float height = info->PreferredHeight();
+        info->GetNode().SetSizeDelta({info->GetNode().SizeDelta().x, height});
+        if (box) box->GetNode().SetSizeDelta({box->GetNode().SizeDelta().x, height + kCenterChrome});
         info->SetText("");
     }
     std::string shown;
