@@ -47,7 +47,7 @@ class FakeLessonTable : public LessonTable {
     const std::vector<GameCard*>& GameCards() override { return views; }
     TableAvatar* SeatPanel(Player) override { return nullptr; }
     BidUI* Bids() override { return nullptr; }
-    Scoreboard* Board() override { return nullptr; }
+    Scoreboard* Board() override { return board; }
     Node* CardPanel() override { return nullptr; }
     Node* HandCardsRoot() override { return nullptr; }
     Vec3 SeatPosition(Player) override { return {}; }
@@ -72,6 +72,7 @@ class FakeLessonTable : public LessonTable {
     void BookLostMatch() override { ++lostBooked; }
 
     Game* game = nullptr;
+    Scoreboard* board = nullptr;
     std::vector<GameCard*> views;
     std::array<std::array<std::string, 4>, 4> layers{};
     std::vector<Player> scoreUpdates;

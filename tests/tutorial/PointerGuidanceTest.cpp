@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "LessonFixture.h"
+#include "foundation/Events.h"
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
 #include "foundation/PersistentPath.h"
@@ -11,6 +12,8 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "table_views/Scoreboard.h"
+#include "table_views/ScoreboardLayout.h"
 #include "tutorial/GuidanceCircle.h"
 
 namespace pk::test {
@@ -81,6 +84,45 @@ TEST_F(PointerGuidanceTest, OvertrickHintIsDueOnceAndItsTapGivesTheWinnerTheLead
     EXPECT_EQ(game->currentTurn, Player::Player);
     EXPECT_EQ(game->gameStep, Game::GameStep::PlayCard);
     RunSeconds(2);  // the late fallback of the board's opening shows nothing again
+    EXPECT_FALSE(Guide().CurGuideInfo());
+}
+
+// The board's opening can be cut short by its own icon; the hint still comes, and with it the lead.
+TEST_F(PointerGuidanceTest, OvertrickHintSurvivesATapOnTheOpeningBoard) {
+    Node& canvas = scene->AddRoot("Hud");
+    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<Canvas>();
+    Scoreboard& board = ScoreboardLayout::Build(canvas, "scoreboard");
+    table.board = &board;
+    Frames(1);
+    board.CloseBoard();
+    RunSeconds(1);
+    game->trickBiggest = Player::Player;
+    Guide().DoGuideBid();
+    EXPECT_TRUE(EatRaycasterEvt::SharedIfMade() && EatRaycasterEvt::SharedIfMade()->eat);
+    RunSeconds(0.05f);
+    board.SwitchBoard();  // folds it again before it opened
+    RunSeconds(2);
+    ASSERT_TRUE(Guide().CurGuideInfo());
+    EXPECT_EQ(Guide().CurGuideInfo()->guideType, GuideType::Bid);
+    EXPECT_FALSE(EatRaycasterEvt::SharedIfMade()->eat);
+    Guide().OnBgBtnClick();
+    EXPECT_EQ(game->currentTurn, Player::Player);
+}
+
+TEST_F(PointerGuidanceTest, RewatchTapRunsItsCompletionOnceThenStartsAMatch) {
+    int completions = 0;
+    Guide().ShowGuidePos([&completions] { ++completions; });
+    ASSERT_TRUE(Guide().CurGuideInfo());
+    EXPECT_FALSE(Guide().CurGuideInfo()->rectClickable);
+    Guide().OnBgBtnClick();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Guide().HasPendingRewatch());
+    Time::SetTimeScale(0);
+    Guide().OnBgBtnClick();  // the pointer is still up: this tap starts the match
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(table.ordinaryStarts, 1);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Guide().CurGuideInfo());
 }
 
