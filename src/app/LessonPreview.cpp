@@ -8,7 +8,10 @@
 #include "foundation/dialog/BaseDialog.h"
 #include "home/HomeScene.h"
 #include "model/Game.h"
+#include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
+#include "table_views/GameCard.h"
+#include "table_views/GameCardLayout.h"
 #include "tutorial/LessonLayer.h"
 #include "tutorial/LessonTable.h"
 #include "tutorial/PointerGuidance.h"
@@ -19,13 +22,33 @@ namespace pk {
 
 namespace {
 
-// A table with the fixed deal in its hands and the lesson's bids, and no views.
+// A table with the fixed deal in its hands and the lesson's bids; only the human's cards are shown,
+// in a row along the bottom.
 class PreviewTable : public LessonTable {
   public:
-    PreviewTable() {
+    explicit PreviewTable(Node& root) {
+        Node& hand = root.AddChild("HandCanvas");
+        hand.AddComponent<CanvasScaler>();
+        hand.AddComponent<Canvas>().SetSortingLayer("Game");
+        hand.SetAnchors({0, 0}, {1, 1});
+        hand.SetOffsets({0, 0}, {0, 0});
+        handCanvas_ = &hand;
         for (Player seat : kSeats)
             for (int id : TutorialDeal::BuildCardId(seat))
                 Card::Make(id)->MoveTo(&game.playerCards[Index(seat)]);
+        Game::SortOnHand(game.playerCards[Index(Player::Player)]);
+        float x = -6 * kCardGap;
+        for (const CardPtr& card : game.playerCards[Index(Player::Player)]) {
+            GameCard& view = GameCardLayout::Build(hand);
+            card->faceUp = true;
+            view.Bind(card);
+            view.UpdateSprite();
+            view.Show(true);
+            view.SetSize(kCard.x, kCard.y);
+            view.SetPos({x, kHandY, 0});
+            x += kCardGap;
+            views_.push_back(&view);
+        }
         game.bidValues = {1, 3, 3, 6};
         game.isGuideGame = true;
         game.isTutorialDeal_2 = true;
@@ -33,13 +56,17 @@ class PreviewTable : public LessonTable {
         game.currentTurn = Player::Player;
     }
     Game* Match() override { return &game; }
-    GameCard* GetGameCard(int) override { return nullptr; }
+    GameCard* GetGameCard(int id) override {
+        for (GameCard* view : views_)
+            if (view->card && view->card->Id() == id) return view;
+        return nullptr;
+    }
     const std::vector<GameCard*>& GameCards() override { return views_; }
     TableAvatar* SeatPanel(Player) override { return nullptr; }
     BidUI* Bids() override { return nullptr; }
     Scoreboard* Board() override { return nullptr; }
     Node* CardPanel() override { return nullptr; }
-    Node* HandCardsRoot() override { return nullptr; }
+    Node* HandCardsRoot() override { return handCanvas_; }
     Vec3 SeatPosition(Player) override { return {}; }
     void SetCanvasLayer(LessonCanvas, Player, const std::string&) override {}
     void EnablePlayableCards() override {}
@@ -59,6 +86,10 @@ class PreviewTable : public LessonTable {
     Game game;
 
   private:
+    static constexpr Vec2 kCard{160, 224};
+    static constexpr float kCardGap = 104;
+    static constexpr float kHandY = -400;
+    Node* handCanvas_ = nullptr;
     std::vector<GameCard*> views_;
 };
 
@@ -77,8 +108,8 @@ void LessonPreview::Register() {
         for (const std::string& name : BaseDialog::OpenedNames())
             if (BaseDialog* dialog = BaseDialog::OpenedByName(name)) dialog->Dismiss();
         driver.RunSeconds(0.5);
-        previewTable = std::make_unique<PreviewTable>();
         Scene& scene = World::Instance().CreateScene("LessonPreview");
+        previewTable = std::make_unique<PreviewTable>(scene.AddRoot("Table"));
         const LessonLayer layer = LessonLayout::Build(scene.AddRoot("Lesson"), previewTable.get());
         RuleLesson& lesson = *layer.lesson;
         lesson.GuideReset();
