@@ -290,6 +290,46 @@ void PointerGuidance::SetAllCardInteractable(bool interactable) {
         if (view) view->SetInteractable(interactable);
 }
 
+void PointerGuidance::ShowNextIf(std::initializer_list<GuideType> types) {
+    if (!next_) return;
+    for (GuideType type : types)
+        if (next_->guideType == type) {
+            ShowGuide(type, true);
+            return;
+        }
+}
+
+void PointerGuidance::ShowGuide(GuideType type, float delay) {
+    SetAllCardInteractable(false);
+    DelayInvoke(delay, [this, type] {
+        SetAllCardInteractable(true);
+        Game* game = CurrentGame();
+        if (game && (game->isTutorialDeal_1 || game->isTutorialDeal_2)) ShowGuide(type, true);
+    });
+}
+
+bool PointerGuidance::IsGuidancePass(const std::string& guidanceName) const {
+    return propData_ && propData_->GetBool(fmt::format("guidance_{}_pass", guidanceName), false);
+}
+
+void PointerGuidance::SetGuidancePass(const std::string& guidanceName) {
+    if (!propData_) return;
+    propData_->Put(fmt::format("guidance_{}_pass", guidanceName), true);
+    Save();
+}
+
+std::string PointerGuidance::GetNstring(const std::string& text) {
+    std::string out;
+    int characters = 0;
+    for (char byte : text) {
+        const bool starts = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (starts && characters > 0 && characters % 30 == 0) out += '\n';
+        if (starts) ++characters;
+        out += byte;
+    }
+    return out;
+}
+
 // ---- the background tap
 
 void PointerGuidance::OnBgBtnClick() {

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/base/GameBehaviour.h"
@@ -96,6 +98,33 @@ class PointerGuidance : public GameBehaviour, public GameGuidance, public Tutori
     void ExpectSpadeAttack() { spadeAttackExpected_ = true; }
 
     void ShowGuide(GuideType type, bool moveNext);
+    // Cards off while `delay` seconds of game time pass, then the row with advancing, in the
+    // tutorial deal only.
+    void ShowGuide(GuideType type, float delay);
+
+    // ---- hints of other card games that share this layer; no row of theirs exists here
+    bool IsGuidancePass(const std::string& guidanceName) const;
+    void SetGuidancePass(const std::string& guidanceName);
+    bool NextToSeeHTP() const { return NextIs(GuideType::SeeHowToPlay); }
+    bool NextToShowScorePanel() const { return NextIs(GuideType::ShowScorePanel); }
+    bool NextToFirstPlay() const { return NextIs(GuideType::PlayFirstCard); }
+    bool NextToTeamScoreRule() const { return NextIs(GuideType::TeamScoreRule); }
+    void OnSeeHowToPlay() { ShowNextIf({GuideType::SeeHowToPlay}); }
+    void OnShowScorePanel() { ShowNextIf({GuideType::ShowScorePanel}); }
+    void OnPlayerDecidePass() { ShowNextIf({GuideType::Pass, GuideType::DrawFromWaste}); }
+    void OnPlayerDecideDraw() { ShowNextIf({GuideType::DrawFromWaste, GuideType::DrawFromStock}); }
+    void OnPlayerDrawComplete() { ShowNextIf({GuideType::Sort}); }
+    void OnSortBtnClick() {}
+    void OnPlayerSortComplete() { ShowNextIf({GuideType::Discard, GuideType::Gin}); }
+    void OnPlayFirstCard() { ShowNextIf({GuideType::PlayFirstCard}); }
+    void OnScoreChange() { ShowNextIf({GuideType::ScoreChange}); }
+    void GuideAAttack() { ShowGuide(GuideType::AAttack, false); }
+    // A line break after every 30 characters, none at the end.
+    static std::string GetNstring(const std::string& text);
+
+    static constexpr const char* guidance_name_first_round = "first_round";
+    static constexpr const char* guidance_name_second_round = "second_round";
+    static constexpr const char* guidance_name_click_to_play = "click_to_play";
     void OnBgBtnClick();
     // All cards of the match interactable or not.
     void SetAllCardInteractable(bool interactable);
@@ -111,6 +140,8 @@ class PointerGuidance : public GameBehaviour, public GameGuidance, public Tutori
 
   private:
     GuideInfo* MutableRow(GuideType type);
+    bool NextIs(GuideType type) const { return next_ && next_->guideType == type; }
+    void ShowNextIf(std::initializer_list<GuideType> types);
     void SetNext(GuideType type);
     Node* TargetOf(const GuideInfo& row) const;
     // The target's screen centre in this layer's own space.

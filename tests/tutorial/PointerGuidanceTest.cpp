@@ -162,6 +162,14 @@ TEST_F(PointerGuidanceTest, HumanPlayIsTakenOnlyThroughTheRaisedPointer) {
     EXPECT_TRUE(Guide().TakesPlay(*clubJ));
 }
 
+TEST(PointerGuidanceText, LongHintsBreakEveryThirtyCharacters) {
+    EXPECT_EQ(PointerGuidance::GetNstring(std::string(30, 'a')), std::string(30, 'a'));
+    EXPECT_EQ(PointerGuidance::GetNstring(std::string(31, 'a')), std::string(30, 'a') + "\n" + "a");
+    std::string umlauts;
+    for (int i = 0; i < 31; ++i) umlauts += "ä";
+    EXPECT_EQ(PointerGuidance::GetNstring(umlauts).find('\n'), 60u);  // after 30 letters of 2 bytes
+}
+
 // ---- the spotlight
 
 class GuidanceCircleTest : public WorldTest {
