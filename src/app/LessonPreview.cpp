@@ -81,7 +81,6 @@ class PreviewTable : public LessonTable {
     void GameOverClear() override {}
     void TryPlayGame() override {}
     void NewLessonGame() override {}
-    void BookLostMatch() override {}
 
     Game game;
 

@@ -18,10 +18,8 @@ namespace {
 // The panel sits in the upper left, clear of the hand, the trick and the seat at the top.
 constexpr Vec2 kPanel{600, 320};
 constexpr Vec2 kPanelAt{48, -128};
-constexpr Vec2 kSkipAt{48, -24};
 constexpr float kPanelPad = 32;
 constexpr Vec2 kNextSize{256, 96};
-constexpr Vec2 kSkipSize{200, 88};
 constexpr Vec2 kCenterBox{800, 320};
 // Right of the panel, over the emptied trick.
 constexpr Vec2 kCenterAt{240, -40};
@@ -145,17 +143,10 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
                             {kCenterBox.x - 96, kCenterBox.y - 80}, TextAlign::Center);
     lesson.centerInfoTxt.Reset(&info);
 
-    // Next rides on the panel and Skip takes the corner of the hidden top bar; both sort above
-    // the input block.
-    Node& nextHolder = NestedCanvas(panel.GetNode(), "nextHolder", "UIAbove", kButtonsOrder);
+    // Next rides on the panel and sorts above the input block.
+    Node& nextHolder = NestedCanvas(panel.GetNode(), "guideNextBtnGO", "UIAbove", kButtonsOrder);
     BuildNext(lesson, nextHolder);
-    Node& buttons = NestedCanvas(node, "guideNextBtnGO", "UIAbove", kButtonsOrder);
-    KitButton skip = Kit::MakeButton(buttons, "skipTutorialBtn", ButtonTone::Blue,
-                                     GameBehaviour::Language("table_skip_tutorial_btn"), kSkipSize);
-    Kit::Place(skip.node, anchor::TopLeft, kSkipAt, kSkipSize);
-    lesson.skipTutorialBtn.Reset(&skip.button);
-    skip.button.onClick.Add(lesson.GetLifetime(), [&lesson] { lesson.OnSkipTutorialBtnClick(); });
-    lesson.guideNextBtnGO.Reset(&buttons);
+    lesson.guideNextBtnGO.Reset(&nextHolder);
     return lesson;
 }
 

@@ -59,8 +59,6 @@ class LessonTable {
     virtual void TryPlayGame() = 0;
     // A new lesson match: five rounds, bet 100, target 200, from a fresh dealer draw.
     virtual void NewLessonGame() = 0;
-    // Books the abandoned lesson as a round ended and a match lost.
-    virtual void BookLostMatch() = 0;
 };
 
 // The side menu as the lesson uses it: opened over the table with the pointer at its lesson

@@ -110,8 +110,6 @@ void RuleLesson::EndPending() {
 
 // ---- hooks
 
-void RuleLesson::OnCreate() {}
-
 void RuleLesson::OnActivate() {
     if (Button* button = next.Get()) {
         button->SetInteractable(false);
@@ -347,7 +345,6 @@ void RuleLesson::GuideStart() {
     GetNode().SetActive(true);
     SafeActive(block.Get(), true);
     if (table_) table_->ShowLessonButtons(true);
-    if (Button* skip = skipTutorialBtn.Get()) skip->GetNode().SetActive(true);
     SafeActive(guideNextBtnGO.Get(), true);
 }
 

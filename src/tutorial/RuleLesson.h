@@ -53,8 +53,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     Weak<CanvasGroup> centerGroup;
     Weak<Label> centerInfoTxt;
     Weak<CanvasGroup> trumpGroup;
-    Weak<Button> skipTutorialBtn;
-    // The Next button's holder, shown with the skip button in a tutorial round.
+    // The Next button's holder, which the table shows with its skip button in a tutorial round.
     Weak<Node> guideNextBtnGO;
 
     void Bind(LessonTable* table, PointerGuidance* guidance) {
@@ -104,8 +103,6 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     void GameStateJump1();
     void OpenGuideEndDialog();
     void OnGuideEndAnswer(bool yes);
-    // The table's skip button: ends the lesson wherever it stands and starts an ordinary match.
-    void OnSkipTutorialBtnClick();
     // Ends everything the lesson has pending: waits, typing, the stored Next action.
     void EndPending();
 
@@ -115,7 +112,6 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     bool HasPending() const;
 
   protected:
-    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
 
@@ -147,8 +143,6 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     Task FastForward(MatchToken token);
     Task EndOfLesson();
     Task FirstPlayNow(MatchToken token);
-    Task SkipTutorial();
-    Task AfterSkipPointer();
 
     LessonTable* table_ = nullptr;
     PointerGuidance* guidance_ = nullptr;

@@ -69,15 +69,13 @@ class FakeLessonTable : public LessonTable {
     }
     void TryPlayGame() override { ++ordinaryStarts; }
     void NewLessonGame() override { ++lessonStarts; }
-    void BookLostMatch() override { ++lostBooked; }
 
     Game* game = nullptr;
     Scoreboard* board = nullptr;
     std::vector<GameCard*> views;
     std::array<std::array<std::string, 4>, 4> layers{};
     std::vector<Player> scoreUpdates;
-    int enabled = 0, disabled = 0, roundClears = 0, matchClears = 0, ordinaryStarts = 0, lessonStarts = 0,
-        lostBooked = 0;
+    int enabled = 0, disabled = 0, roundClears = 0, matchClears = 0, ordinaryStarts = 0, lessonStarts = 0;
     bool menuInteractable = false, adButtonHidden = false, lessonButtons = false;
 };
 

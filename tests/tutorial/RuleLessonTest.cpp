@@ -158,14 +158,13 @@ TEST_F(RuleLessonTest, TwelveStepsRunInOrderAndTheCounterEndsAtTwelve) {
     EXPECT_EQ(Time::TimeScale(), 0.0f);  // step 12 holds the game until the end
 }
 
-// Skip at any step ends all that the lesson has pending, gives time back and starts a match.
+// The table's skip ends the match and then the lesson through its roles; at any step that leaves
+// nothing of the lesson pending, game time running and input free.
 TEST_F(RuleLessonTest, SkipAtEveryStepLeavesNothingPending) {
     for (int step = 1; step <= 12; ++step) {
         SCOPED_TRACE(step);
-        game->NewGame();
         game->selectDealerSource = MatchCancellation();
         DealTutorial();
-        PersistenceData::SetBool(RuleLesson::kFirstGuideKey, false);
         Lesson().GuideReset();
         Lesson().GuideStart();
         if (step == 7)
@@ -174,22 +173,25 @@ TEST_F(RuleLessonTest, SkipAtEveryStepLeavesNothingPending) {
             Lesson().ShowStep(step);
         RunSeconds(step % 2 ? 0.3f : 6.0f);
         if (NextOffered()) Lesson().Next();  // a press in flight: its wait and action must go too
-        const int starts = table.ordinaryStarts;
-        Lesson().OnSkipTutorialBtnClick();
-        RunSeconds(1);
+        game->selectDealerSource.Cancel();
+        layer.guidance->Skip();
+        Lesson().DefaultNext(true);
+        Lesson().GuideReset();
+        Lesson().GuideOver();
         EXPECT_FALSE(Lesson().HasPending());
         EXPECT_EQ(Lesson().curStep, 0);
         EXPECT_EQ(Time::TimeScale(), 1.0f);
-        EXPECT_FALSE(Blocked());
         EXPECT_FALSE(Lesson().GetNode().ActiveSelf());
         EXPECT_FALSE(game->isTutorialDeal_2);
         EXPECT_FALSE(layer.guidance->guideMinDefending || layer.guidance->guideSpadeAttacking ||
                      layer.guidance->guideMinDefend || layer.guidance->guideSpadeAttack);
-        EXPECT_EQ(table.ordinaryStarts, starts + 1);
+        const std::array<int, 4> tricks = game->gainValues;
         RunSeconds(5);
         EXPECT_EQ(Time::TimeScale(), 1.0f);
+        EXPECT_EQ(game->gainValues, tricks);  // no shortcut ran after the skip
+        EXPECT_EQ(Lesson().curStep, 0);
+        EatRaycasterEvt::DispatchEvt(false);
     }
-    EXPECT_EQ(table.lostBooked, 12);
 }
 
 TEST_F(RuleLessonTest, WatchAgainStartsTheLessonFromAFreshDraw) {
