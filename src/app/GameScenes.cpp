@@ -8,6 +8,7 @@
 #include "app/ProfileProgress.h"
 #include "app/ServiceWiring.h"
 #include "app/SplashScene.h"
+#include "app/TableWiring.h"
 #include "foundation/CallbackTaks.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameTheme.h"
@@ -126,6 +127,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
 
     FoundationScene::Build(boot, options);
     HomeWiring::Install(World::Instance().KeptScene());
+    TableWiring::Install(World::Instance().KeptScene());
     BuildSplash(boot, options, std::move(onFatal));
 }
 
