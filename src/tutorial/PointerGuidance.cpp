@@ -61,10 +61,6 @@ void PointerGuidance::OnRemove() {
 
 // ---- set-up and persistence
 
-void PointerGuidance::Init(SingleGameScene&) {
-    InitRows();
-}
-
 void PointerGuidance::InitRows() {
     guideSpadeAttack = guideSpadeAttacking = guideMinDefend = guideMinDefending = false;
     spadeAttackExpected_ = false;

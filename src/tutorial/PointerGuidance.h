@@ -154,8 +154,13 @@ class PointerGuidance : public GameBehaviour, public GameGuidance, public Tutori
     // Screen pixels for each unit of this layer.
     float ScaleFactor() const;
 
+    // Above the pointer's dim: the skip button stays within reach while a pointer is up.
+    static constexpr int kSkipOrder = 10;
+
     LessonTable* table_ = nullptr;
     RuleLesson* lesson_ = nullptr;
+    std::unique_ptr<LessonTable> sceneTable_;
+    const SingleGameScene* boundScene_ = nullptr;
     std::vector<GuideInfo> rows_;
     const GuideInfo* cur_ = nullptr;
     const GuideInfo* next_ = nullptr;

@@ -22,8 +22,8 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
-#include "platform/scene/Graphic.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/scene/Graphic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "table_scene/PlayerHand.h"
@@ -72,7 +72,8 @@ struct Watch {
         if (!game) return;
         if (game->gameStep == Step::Reshuffle) ++redeals;
         if (game->gameStep == Step::EndRoundBid9) ++endsByNine;
-        if (steered && (game->gameStep == Step::Reshuffle || game->gameStep == Step::EndRoundBid9)) steered->mode = 0;
+        if (steered && (game->gameStep == Step::Reshuffle || game->gameStep == Step::EndRoundBid9))
+            steered->mode = 0;
     }
 };
 
@@ -124,7 +125,8 @@ bool ParseOptions(const std::vector<std::string>& words, Options& o, std::string
 std::optional<Vec2> VisiblePoint(const Node& node) {
     EventSystem& input = EventSystem::Instance();
     const auto own = [&node](const std::optional<RaycastHit>& hit) {
-        return hit && hit->graphic && (&hit->graphic->GetNode() == &node || hit->graphic->GetNode().IsChildOf(node));
+        return hit && hit->graphic &&
+               (&hit->graphic->GetNode() == &node || hit->graphic->GetNode().IsChildOf(node));
     };
     const auto centre = input.ScreenCenter(node);
     if (centre && own(input.Raycast(*centre))) return centre;
