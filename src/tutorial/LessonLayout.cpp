@@ -98,6 +98,7 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     lesson.eventBlock.Reset(&eventBlock);
 
     Image& panel = Kit::Panel(node, "panel", kPanel);
+    panel.raycastTarget = false;
     Kit::Place(panel.GetNode(), anchor::TopLeft, kPanelAt, kPanel);
     CanvasGroup& group = panel.GetNode().AddComponent<CanvasGroup>();
     group.SetAlpha(0);
@@ -117,6 +118,7 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     CanvasGroup& trumpAlpha = trumpNode.AddComponent<CanvasGroup>();
     trumpAlpha.SetAlpha(0);
     Image& trumpBack = Kit::Panel(trumpNode, "trumpBg", {kTrumpCard * 0.75f + 64, kTrumpCard + 64});
+    trumpBack.raycastTarget = false;
     Node& ace = Kit::Box(trumpBack.GetNode(), "trumpCard", {kTrumpCard * 0.72f, kTrumpCard});
     Image& aceImage = ace.AddComponent<Image>();
     aceImage.SetSprite(CardArt::Face(Card::ToId(Suit::SPADES, 1)));
@@ -127,6 +129,7 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     lesson.trumpGroup.Reset(&trumpAlpha);
 
     Image& rank = Kit::Panel(node, "cardRankSort", kRankBox);
+    rank.raycastTarget = false;
     Kit::Place(rank.GetNode(), anchor::Center, RuleLesson::rankPos, kRankBox);
     Kit::Text(rank.GetNode(), "order", TextRole::Heading, GameBehaviour::Language("guide_rule_5_order"),
               {kRankBox.x - 48, kRankBox.y - 24});
@@ -134,7 +137,9 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     rankAlpha.SetAlpha(0);
     lesson.cardRankSort.Reset(&rankAlpha);
 
+    // The pictures and boxes only show: touches go through them to the table.
     Image& center = Kit::DialogFrame(node, "centerGroup", kCenterBox);
+    center.raycastTarget = false;
     center.GetNode().SetAnchoredPosition(kCenterAt);
     CanvasGroup& centerAlpha = center.GetNode().AddComponent<CanvasGroup>();
     centerAlpha.SetAlpha(0);

@@ -177,6 +177,9 @@ void PointerGuidance::OnSelectDealer() {
         game->dealerSelectResult[Index(Player::Player)] = card;
         break;
     }
+    // A new pick: the card views take the human's touch on that card again (a lesson watched
+    // again has a pick of its own).
+    GameCard::guideSelected = false;
     ShowGuide(GuideType::Dealer, true);
 }
 
