@@ -15,16 +15,17 @@ namespace pk {
 
 namespace {
 
-// The panel sits in the upper left, clear of the hand, the trick and the seat at the top.
-constexpr Vec2 kPanel{600, 320};
-constexpr Vec2 kPanelAt{48, -128};
-constexpr float kPanelPad = 32;
-constexpr Vec2 kNextSize{256, 96};
+// The panel sits in the upper left, under the match's bet and clear of the top seat, the trick and
+// the hand; it grows down towards the left seat only as far as its Next row, which keeps to the right.
+constexpr Vec2 kPanel{696, 320};
+constexpr Vec2 kPanelAt{40, -120};
+constexpr float kPanelPad = 24;
+constexpr Vec2 kNextSize{240, 88};
 constexpr Vec2 kCenterBox{800, 320};
 // Right of the panel, over the emptied trick.
 constexpr Vec2 kCenterAt{240, -40};
 constexpr Vec2 kRankBox{640, 112};
-constexpr float kTrumpCard = 260;
+constexpr float kTrumpCard = 220;
 constexpr int kLessonOrder = 50;
 constexpr int kButtonsOrder = 90;
 
@@ -58,7 +59,7 @@ Image& Overlay(Node& parent, const Image& like, const char* name) {
 }
 
 void BuildNext(RuleLesson& lesson, Node& holder) {
-    Node& rect = Kit::Box(holder, "nextRT", kNextSize, anchor::BottomRight, {-kPanelPad, kPanelPad});
+    Node& rect = Kit::Box(holder, "nextRT", kNextSize, anchor::BottomRight, {-kPanelPad, 16});
     Node& glowNode = Kit::Fill(rect, "glowImg", -10);
     Image& glow = glowNode.AddComponent<Image>();
     glow.SetSprite(KitArt::Button(ButtonTone::Gold, ButtonState::Normal));
@@ -105,11 +106,11 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     lesson.group.Reset(&group);
     Label& counter =
         Kit::Text(panel.GetNode(), "nextStep", TextRole::Caption, "0/12", {160, 40}, TextAlign::Left);
-    Kit::Place(counter.GetNode(), anchor::TopLeft, {kPanelPad, -20}, {160, 40});
+    Kit::Place(counter.GetNode(), anchor::TopLeft, {kPanelPad, -12}, {160, 40});
     lesson.nextStep.Reset(&counter);
     Label& narration = Kit::Text(panel.GetNode(), "text", TextRole::Body, "",
                                  {kPanel.x - 2 * kPanelPad, kPanel.y - 168}, TextAlign::Left);
-    Kit::Place(narration.GetNode(), anchor::TopLeft, {kPanelPad, -64},
+    Kit::Place(narration.GetNode(), anchor::TopLeft, {kPanelPad, -56},
                {kPanel.x - 2 * kPanelPad, kPanel.y - 168});
     lesson.text.Reset(&narration);
 

@@ -37,7 +37,7 @@ constexpr float kRankShow = 0.5f;
 constexpr float kTrumpRise = 200;
 constexpr float kMinTextHeight = 72;
 // The counter row above the text and the Next row below it.
-constexpr float kPanelChrome = 64 + 24 + 96 + 32;
+constexpr float kPanelChrome = 56 + 16 + 88 + 16;
 
 // Length in 16-bit units, as the typing time counts it.
 int Utf16Length(const std::string& utf8) {

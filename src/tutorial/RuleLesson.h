@@ -32,9 +32,10 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
   public:
     static constexpr int totalStep = 12;
     static constexpr const char* kFirstGuideKey = "Norvane.IsFirstGuide";
-    // On the right, clear of the panel in the upper left.
-    static constexpr Vec2 trumpPos{650, 100};
-    static constexpr Vec2 rankPos{0, -85};
+    // Rest places of the two pictures of step 4, from the screen's centre: they rise into the upper
+    // right, clear of the panel, the top seat and the trick.
+    static constexpr Vec2 trumpPos{650, 80};
+    static constexpr Vec2 rankPos{160, -235};
 
     // ---- set when the panel is built
     Weak<Label> text;

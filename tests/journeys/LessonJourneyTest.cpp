@@ -11,6 +11,7 @@
 #include "model/Game.h"
 #include "model/GameRuleCommon.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
 #include "table_scene/TableRoles.h"
 #include "tutorial/GuidanceCircle.h"
@@ -109,7 +110,9 @@ class LessonJourney : public test::BootTest {
             const json& r = control["rect"];
             const double x = r[0].get<double>() + r[2].get<double>() / 2,
                          y = r[1].get<double>() + r[3].get<double>() / 2;
-            EXPECT_TRUE(Run(fmt::format("drag {} {} {} {}", x, y, x, y - 260))["ok"]);
+            // Past the play line, as a finger lifts the card a third of the screen.
+            const double lift = 0.3 * Screen::Height();
+            EXPECT_TRUE(Run(fmt::format("drag {} {} {} {}", x, y, x, y - lift))["ok"]);
             return;
         }
         ADD_FAILURE() << "no reachable " << name;
