@@ -5,6 +5,7 @@
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
 #include "app/HomeWiring.h"
+#include "app/LessonWiring.h"
 #include "app/ProfileProgress.h"
 #include "app/ServiceWiring.h"
 #include "app/SplashScene.h"
@@ -127,6 +128,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
 
     FoundationScene::Build(boot, options);
     HomeWiring::Install(World::Instance().KeptScene());
+    LessonWiring::Install(World::Instance().KeptScene());
     TableWiring::Install(World::Instance().KeptScene());
     BuildSplash(boot, options, std::move(onFatal));
 }

@@ -187,7 +187,9 @@ bool PlayerHand::CanPlay(const GameCard* src) const {
 }
 
 void PlayerHand::HandleFingerUp(GameCard* src, bool drag) {
-    if (drag && CanPlay(src) && src->state == GameCardState::Play) {
+    GameGuidance* lessonPointer = GameGuidance::Registered();
+    const bool taken = !lessonPointer || !src || !src->card || lessonPointer->TakesPlay(*src->card);
+    if (drag && taken && CanPlay(src) && src->state == GameCardState::Play) {
         PlayerCardsAllHideHint();
         scene_.selectingGameCard = src;
         scene_.hintOut = -1;
@@ -195,11 +197,7 @@ void PlayerHand::HandleFingerUp(GameCard* src, bool drag) {
         GameGuidance* guidance = GameGuidance::Registered();
         if (guidance) guidance->HideGuide();
         // The pointer lessons of the scripted deal end with the pointed card.
-        if (scene_.game->isTutorialDeal_2 && guidance) {
-            if (guidance->GuideSpadeAttacking()) guidance->SetGuideSpadeAttacking(false);
-            if (guidance->GuideMinDefending())
-                if (GameRuleGuide* lesson = GameRuleGuide::Registered()) lesson->DefaultNext(true);
-        }
+        if (scene_.game->isTutorialDeal_2 && guidance) guidance->OnHumanPlayed();
     } else {
         scene_.selectingGameCard = nullptr;
     }

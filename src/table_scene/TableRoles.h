@@ -28,6 +28,13 @@ class GameGuidance : public ICardGuidance {
     virtual bool SpadeAttackArmed() const = 0;
     virtual bool MinDefendArmed() const = 0;
     virtual void SetGuideSpadeAttacking(bool on) = 0;
+    // The card the lesson's pointer wants played next (the 3 of clubs, then the 4 of spades).
+    virtual CardPtr GuideTargetCard() const = 0;
+    // Whether the human's play of `card` is taken now: in the scripted deal, while a lesson waits
+    // for a pointed play, only the pointed card and only once its pointer is up.
+    virtual bool TakesPlay(const Card& card) const = 0;
+    // The human played in the scripted deal: hides the pointer and ends the lesson it belonged to.
+    virtual void OnHumanPlayed() = 0;
 
     // The one-time overtrick hint: still due, record it as shown, show it. A later tap on the
     // dimmed background gives the trick's winner the lead.

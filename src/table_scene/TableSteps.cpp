@@ -320,6 +320,9 @@ void TableSteps::OpenHumanPlay() {
 
 void TableSteps::TutorialPick(Card* chosen) {
     Game& game = *scene_.game;
+    // The lesson's words name the card to play; the hint only stands in when it names none.
+    if (GameGuidance* pointer = GameGuidance::Registered())
+        if (CardPtr pinned = pointer->GuideTargetCard()) chosen = pinned.get();
     if (!chosen || game.gameStep != Step::PlayCard || !game.PlayerTurn()) return;
     scene_.guideTargetCard = game.idToCard.count(chosen->Id()) ? game.idToCard[chosen->Id()] : nullptr;
     GameGuidance* guidance = GameGuidance::Registered();
