@@ -31,6 +31,7 @@
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
+#include "table_scene/TableSteps.h"
 #include "table_scene/UndoBoost.h"
 #include "table_views/BidUI.h"
 #include "table_views/GameCard.h"
@@ -297,6 +298,16 @@ class MatchPlayer {
             return ContinueScore(*dialog), false;
         }
         if (o_.stopAt == "collect" && game.gameStep == Step::TrickFinish) return true;
+        // A trick won with the first overtricks may hold the lead for a one-time hint over the
+        // dimmed table: a tap there goes on. Looked for only while a collected trick waits.
+        if (game.gameStep == Step::TrickFinish && !scene.Steps().Collecting()) {
+            if (++settle_ < 30) return false;
+            settle_ = 0;
+            if (Node* hint = driver_.FindShown("guidanceCircle");
+                hint && EventSystem::Instance().Reachable(*hint))
+                finger_.Tap(*hint);
+            return false;
+        }
         if (!BaseDialog::OpenedNames().empty()) return false;
         if (EventSystem::Instance().Blocked()) return false;
         if (game.gameStep == Step::Dealer) return o_.stopAt == "dealer" || (PickDealer(scene), false);
