@@ -24,6 +24,7 @@
 #include "table_scene/UndoBoost.h"
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
+#include "table_views/TableAvatar.h"
 
 namespace pk {
 namespace {
@@ -230,6 +231,37 @@ TEST_F(TableFaults, TheMenuOpenedBeforeTheDrawPausesItAndCanBeClosed) {
     EXPECT_FALSE(driver->Execute("screen")["paused"]);
     driver->RunSeconds(3);
     EXPECT_EQ(TheGame().gameStep, Step::Dealer);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// A window resized in mid-trick lays the table out again: the hand on the new arc, the trick on
+// the seats' new slots, every seat panel on screen.
+TEST_F(TableFaults, AResizeInMidTrickLaysTheTableOutAgain) {
+    Play("match 3 seed 5 stop-trick 1");
+    for (const char* size : {"resize 1440 1080", "resize 2520 1080", "resize 1280 1024"}) {
+        ASSERT_TRUE(driver->Execute(size).value("ok", false)) << size;
+        driver->RunSeconds(0.5);
+        SingleGameScene& table = Table();
+        Game& game = TheGame();
+        const GameLayoutResolve& layout = *table.layoutResolve;
+        CardList hand = game.playerCards[Index(Player::Player)];
+        Game::SortOnHand(hand);
+        const int n = static_cast<int>(hand.size());
+        for (int i = 0; i < n; ++i) {
+            const Vec3 at = table.GetGameCard(*hand[i])->GetNode().LocalPosition();
+            const Vec3 slot = layout.GetPlayerCardPos(i, n, false);
+            EXPECT_NEAR(at.x, slot.x, 1) << size << " card " << i;
+            EXPECT_NEAR(at.y, slot.y, 1) << size << " card " << i;
+        }
+        for (int seat = 0; seat < 4; ++seat)
+            if (const CardPtr& card = game.trickCards[seat]) {
+                const Vec3 at = table.GetGameCard(*card)->GetNode().LocalPosition();
+                EXPECT_NEAR(at.x, layout.wastePos[seat].x, 1) << size << " seat " << seat;
+            }
+        for (Player seat : kSeats) {
+            EXPECT_TRUE(EventSystem::Instance().ScreenCenter(table.Avatar(seat)->GetNode())) << size;
+        }
+    }
     EXPECT_TRUE(Play("match")["finished"]);
 }
 
