@@ -13,11 +13,20 @@ from svgkit import (circle, doc, el, ellipse, group, linear, num, path, poly, ra
 BW, BH = 2520, 1080
 
 
-def _weave(id_, color, alpha):
-    return el("pattern",
-              path("M0,0L6,6M6,0L0,6", stroke=color, stroke_width=0.8, stroke_opacity=alpha) +
-              path("M3,0V6", stroke=color, stroke_width=0.5, stroke_opacity=alpha * 0.6),
-              id=id_, width=6, height=6, patternUnits="userSpaceOnUse")
+def _weave(x0, y0, x1, y1, color, alpha):
+    """The felt's fine cloth: diagonals both ways and a thread down the middle of every 6-unit square.
+
+    Drawn as long lines across the box rather than as a 6-unit pattern, which took seconds to
+    rasterise at full screen; the lines are those that the pattern's squares join into.
+    """
+    diagonals = []
+    for k in range((x0 - y1) // 6 * 6, x1 - y0 + 6, 6):  # x - y = k, falling to the right
+        diagonals.append(f"M{max(x0, y0 + k)},{max(x0, y0 + k) - k}L{min(x1, y1 + k)},{min(x1, y1 + k) - k}")
+    for k in range((x0 + y0) // 6 * 6, x1 + y1 + 6, 6):  # x + y = k, rising to the right
+        diagonals.append(f"M{max(x0, k - y1)},{k - max(x0, k - y1)}L{min(x1, k - y0)},{k - min(x1, k - y0)}")
+    threads = [f"M{x},{y0}V{y1}" for x in range(x0 // 6 * 6 + 3, x1, 6)]
+    return [path("".join(diagonals), stroke=color, stroke_width=0.8, stroke_opacity=alpha),
+            path("".join(threads), stroke=color, stroke_width=0.5, stroke_opacity=alpha * 0.6)]
 
 
 def table():
@@ -29,7 +38,6 @@ def table():
         linear("railBottom", [(0, P.WALNUT_DARK), (0.6, P.WALNUT), (1, P.WALNUT_LIGHT)]),
         radial("room", [(0, "#1E1A22"), (1, "#0A080C")], r=0.8),
         radial("lamp", [(0, "#FFF4D6", 0.09), (1, "#FFF4D6", 0)], cx=0.5, cy=0.38, r=0.45),
-        _weave("weave", "#FFFFFF", 0.06),
         el("clipPath", rect(96, 84, BW - 192, BH - 168, rx=420), id="feltClip"),
     ]
     body = [rect(0, 0, BW, BH, fill="url(#room)"),
@@ -43,8 +51,8 @@ def table():
             rect(84, 72, BW - 168, BH - 144, rx=430, fill="none", stroke=P.GOLD_DARK,
                  stroke_width=4),
             rect(96, 84, BW - 192, BH - 168, rx=420, fill="url(#felt)"),
-            group([rect(96, 84, BW - 192, BH - 168, fill="url(#weave)"),
-                   rect(96, 84, BW - 192, BH - 168, fill="url(#lamp)"),
+            group(_weave(96, 84, BW - 96, BH - 84, "#FFFFFF", 0.06) +
+                  [rect(96, 84, BW - 192, BH - 168, fill="url(#lamp)"),
                    rect(96, 84, BW - 192, BH - 168, rx=420, fill="none", stroke="#000",
                         stroke_opacity=0.35, stroke_width=36),
                    rect(96, 84, BW - 192, BH - 168, rx=420, fill="none", stroke="#000",

@@ -1,6 +1,6 @@
 // The whole game's frames at 1920 x 1080 under the driver: each frame's update and draw list, timed
 // together (the drawing itself is left out), for the start and the idle home screen, the first
-// opening of every dialog the developer build can open, and whole matches. Each benchmark runs in
+// opening of every dialog the developer build can open, and whole matches played by autoplay. Each benchmark runs in
 // a forked process of its own, so that "first" means the first time in a process, with every
 // cache cold. Reported: the frames' 99th percentile and the slowest, in milliseconds.
 
@@ -23,6 +23,7 @@
 #include "GameProcess.h"
 #include "app/HomeDialogPreview.h"
 #include "app/drive/Driver.h"
+#include "foundation/GameData.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/scene/DrawOrder.h"
@@ -217,6 +218,29 @@ void DialogFirstOpening(benchmark::State& state, const std::string& name) {
                return run;
            }));
 }
+
+// A whole match from the home screen's tile to the home screen again: the deal, the bids, every
+// trick, the score dialogs and the result screen, the human's cards chosen by the bots' own play.
+void WholeMatch(benchmark::State& state, int rounds) {
+    Report(state, RunForked([rounds] {
+               bench::TempFolder data;
+               FrameClock clock;
+               std::string error;
+               auto driver = StartGame(data, error);
+               if (!driver || !Ok(driver->Execute(kUntilHome))) return Run{{}, "no home screen " + error};
+               driver->Execute("wait 6");
+               // Past the lesson: the first match is an ordinary one.
+               GameData::Instance().SetPlayerIsRookie(false);
+               clock.Take();
+               const nlohmann::json answer = driver->Execute("autoplay " + std::to_string(rounds) + " seed 11");
+               if (!Ok(answer) || !answer.value("finished", false)) return Run{{}, "the match failed: " + answer.dump()};
+               Run run;
+               run.groups.emplace_back("match", clock.Take());
+               return run;
+           }));
+}
+BENCHMARK_CAPTURE(WholeMatch, three_rounds, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeMatch, five_rounds, 5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const std::string& name : HomeDialogPreview::Names())
