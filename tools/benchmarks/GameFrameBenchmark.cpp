@@ -1,8 +1,8 @@
 // The whole game's frames at 1920 x 1080 under the driver: each frame's update and draw list, timed
 // together (the drawing itself is left out), for the start and the idle home screen, the first
-// opening of every dialog the developer build can open, and whole matches played by autoplay. Each benchmark runs in
-// a forked process of its own, so that "first" means the first time in a process, with every
-// cache cold. Reported: the frames' 99th percentile and the slowest, in milliseconds.
+// opening of every dialog the developer build can open, and whole matches played by autoplay. Each benchmark
+// runs in a forked process of its own, so that "first" means the first time in a process, with every cache
+// cold. Reported: the frames' 99th percentile and the slowest, in milliseconds.
 
 #include <benchmark/benchmark.h>
 
@@ -232,8 +232,10 @@ void WholeMatch(benchmark::State& state, int rounds) {
                // Past the lesson: the first match is an ordinary one.
                GameData::Instance().SetPlayerIsRookie(false);
                clock.Take();
-               const nlohmann::json answer = driver->Execute("autoplay " + std::to_string(rounds) + " seed 11");
-               if (!Ok(answer) || !answer.value("finished", false)) return Run{{}, "the match failed: " + answer.dump()};
+               const nlohmann::json answer =
+                   driver->Execute("autoplay " + std::to_string(rounds) + " seed 11");
+               if (!Ok(answer) || !answer.value("finished", false))
+                   return Run{{}, "the match failed: " + answer.dump()};
                Run run;
                run.groups.emplace_back("match", clock.Take());
                return run;

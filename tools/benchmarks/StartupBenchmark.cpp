@@ -80,7 +80,7 @@ bool Click(int x, int y) {
     return std::system(command.c_str()) == 0;
 }
 
-enum class Still { Home, Dialog };
+enum class Still { Home, Dialog, Table };
 
 void StillScreen(benchmark::State& state, Still still, bool software) {
     if (!std::getenv("DISPLAY")) {
@@ -92,7 +92,7 @@ void StillScreen(benchmark::State& state, Still still, bool software) {
     std::string error;
     // A new profile opens with the lesson's invitation; an advanced one with the free coins,
     // which the close button puts away to leave the home screen bare.
-    if (still == Still::Home && !bench::WriteAdvancedProfile(setup.Path() / "profile", error)) {
+    if (still != Still::Dialog && !bench::WriteAdvancedProfile(setup.Path() / "profile", error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -107,11 +107,15 @@ void StillScreen(benchmark::State& state, Still still, bool software) {
             return;
         }
         game.Drain(2);
-        if (still == Still::Home) {
-            if (!Click(1452, 208)) {
-                state.SkipWithError("cannot click with xdotool");
-                return;
-            }
+        // The free coins' close button, then the first table of the page (a level-30 player's).
+        if (still != Still::Dialog && !Click(1452, 208)) {
+            state.SkipWithError("cannot click with xdotool");
+            return;
+        }
+        if (still == Still::Table) {
+            game.Drain(2);
+            Click(398, 600);
+            game.Drain(5);
         }
         // Opening and closing animations end well within these seconds.
         game.Drain(3);
@@ -138,6 +142,10 @@ BENCHMARK_CAPTURE(StillScreen, dialog, Still::Dialog, false)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(StillScreen, home_software, Still::Home, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StillScreen, table_software, Still::Table, true)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -40,9 +40,6 @@ Vec3 EulerFromQuat(Quat q) {
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::slerp(from, to, Clamp01(t));
 }
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
 float Lerp(float from, float to, float t) {
     return from + (to - from) * Clamp01(t);
 }

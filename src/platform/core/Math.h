@@ -2,6 +2,7 @@
 // Vector, rotation and colour types shared by every layer. Thin aliases over GLM, plus the few
 // helpers that game code reaches for (Euler angles in degrees, rectangles, colours with alpha).
 
+#include <algorithm>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -24,7 +25,10 @@ Quat QuatFromEuler(Vec3 degrees);
 Vec3 EulerFromQuat(Quat rotation);
 // Spherical interpolation; t above 1 is treated as 1, below 0 as 0.
 Quat Slerp(Quat from, Quat to, float t);
-float Clamp01(float value);
+// Inline: the draw list calls it for every channel of every vertex.
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 float Lerp(float from, float to, float t);
 Vec3 Lerp(Vec3 from, Vec3 to, float t);
 float MoveTowards(float current, float target, float maxDelta);

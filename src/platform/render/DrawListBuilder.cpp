@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kMinW = 1e-4f;
 
+// Rounds half up, as lround does for values from 0 to 255, without its call per colour channel.
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/scene/DrawOrder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -57,13 +60,44 @@ std::size_t DrawOrder::OpenGroup(Canvas& canvas) {
     return index;
 }
 
+namespace {
+
+// What the walk does with a component. Found once per type: the walk meets every component of
+// the scene each time the picture changes, and a chain of casts for each was a fifth of a
+// match frame's work.
+struct Role {
+    enum class Kind : std::uint8_t { Other, Canvas, Group, Mask } kind;
+    bool graphic;
+};
+
+const Role& RoleOf(Component& c) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const std::type_info* type = &typeid(c);
+    auto found = roles.find(type);
+    if (found == roles.end()) {
+        Role role{Role::Kind::Other, dynamic_cast<Graphic*>(&c) != nullptr};
+        if (dynamic_cast<Canvas*>(&c))
+            role.kind = Role::Kind::Canvas;
+        else if (dynamic_cast<CanvasGroup*>(&c))
+            role.kind = Role::Kind::Group;
+        else if (dynamic_cast<RectMask*>(&c))
+            role.kind = Role::Kind::Mask;
+        found = roles.emplace(type, role).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
 void DrawOrder::Visit(Node& node, Walk walk) {
     if (!node.ActiveInHierarchy() || node.IsDestroying()) return;
     const std::size_t count = node.ComponentCount();
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = node.ComponentAt(i);
         if (!c.IsActiveAndEnabled() || c.IsDestroying()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(&c)) {
+        const Role::Kind kind = RoleOf(c).kind;
+        if (kind == Role::Kind::Canvas) {
+            auto* canvas = static_cast<Canvas*>(&c);
             const bool root = canvas->IsRoot();
             if (root) walk = Walk{};
             if (root || canvas->overrideSorting) {
@@ -71,7 +105,8 @@ void DrawOrder::Visit(Node& node, Walk walk) {
                 walk.camera = canvas->ProjectingCamera();
                 walk.pixelsPerUnit = canvas->ScaleFactor();
             }
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(&c)) {
+        } else if (kind == Role::Kind::Group) {
+            auto* group = static_cast<CanvasGroup*>(&c);
             if (group->ignoreParentGroups) {
                 walk.alpha = group->alpha;
                 walk.interactable = group->interactable;
@@ -81,16 +116,18 @@ void DrawOrder::Visit(Node& node, Walk walk) {
                 walk.interactable = walk.interactable && group->interactable;
                 walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts;
             }
-        } else if (auto* mask = dynamic_cast<RectMask*>(&c)) {
-            const Rect rect = mask->ScreenRect();
+        } else if (kind == Role::Kind::Mask) {
+            const Rect rect = static_cast<RectMask*>(&c)->ScreenRect();
             walk.clip = walk.clipped ? walk.clip.Intersection(rect) : rect;
             walk.clipped = true;
         }
     }
     if (walk.group >= 0) {
         for (std::size_t i = 0; i < count; ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
-            if (!graphic || !graphic->IsActiveAndEnabled() || graphic->IsDestroying()) continue;
+            Component& c = node.ComponentAt(i);
+            if (!RoleOf(c).graphic) continue;
+            auto* graphic = static_cast<Graphic*>(&c);
+            if (!graphic->IsActiveAndEnabled() || graphic->IsDestroying()) continue;
             DrawItem item;
             item.graphic = graphic;
             item.node = &node;
