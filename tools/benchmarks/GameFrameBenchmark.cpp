@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -94,7 +95,8 @@ void WriteAll(int fd, const void* data, std::size_t size) {
     }
 }
 
-// Runs `body` in a child process and brings back its groups; an empty name marks an error text.
+// Runs `body` in a child process and brings back its groups; the child tells its error on
+// standard error.
 Run RunForked(const std::function<Run()>& body) {
     int ends[2];
     if (pipe(ends) != 0) return {{}, "no pipe"};
@@ -109,6 +111,7 @@ Run RunForked(const std::function<Run()>& body) {
             WriteAll(ends[1], micros.data(), micros.size() * sizeof(double));
         }
         close(ends[1]);
+        if (!run.error.empty()) std::fprintf(stderr, "%s\n", run.error.c_str());
         _exit(run.error.empty() ? 0 : 3);
     }
     close(ends[1]);
