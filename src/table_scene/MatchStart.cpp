@@ -179,6 +179,41 @@ void MatchStart::DisplayGame() {
     if (ui->noteBoard) ui->noteBoard->Hide();
 }
 
+void MatchStart::NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint,
+                             const std::array<int, 52>& cards) {
+    Game& game = *scene_.game;
+    scene_.isInGame = true;
+    NewGameReset();
+    game.NewGame();
+    game.gameMode = Game::GameMode::SOLO;
+    game.norvaneMode = norvaneMode;
+    game.targetPoint = targetPoint;
+    game.bet = 0;
+    game.unlockLevel = 0;
+    game.maxMultiple = 0;
+    game.isGuideGame = false;
+    PoseTable(true, [this, cards] {
+        Game& g = *scene_.game;
+        scene_.Hand().ResolveLayout();
+        BindBots();
+        if (SingleGameSceneUI* ui = scene_.singleGameSceneUI) ui->InitUI(scene_, g);
+        scene_.Tutorial().HideNotGuideElement();
+        for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
+            scene_.UpdatePlayerBidScore(seat);
+        if (FirstCardPanel* panel = scene_.firstCardPanel.Get()) panel->NewGame(g.gameMode);
+        if (AIManager* manager = AIManager::Instance()) manager->UpdateGameMode();
+        g.isTutorialDeal_1 = false;
+        g.isTutorialDeal_2 = false;
+        if (CountDownView* timer = scene_.CountDown()) {
+            timer->Reset();
+            SingleGameScene::SafeActive(&timer->GetNode(), false);
+        }
+        g.NewRoundClear();
+        g.BeforeNewRound();
+        g.NewRound(cards);
+    });
+}
+
 // ---- resume
 
 void MatchStart::LoadGame() {

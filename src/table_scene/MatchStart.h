@@ -4,6 +4,7 @@
 // until the match is first saved or left, so that closing the game during the draw or the deal
 // loses nothing.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +22,8 @@ class MatchStart {
                  int unlockLevel, int maxMultiple, bool isGuideGame, bool resizeTableDirect);
     void ReplayGame();
     void LoadGame();
+    // A developer's match on a preset deal, dealt by the current dealer; no bet.
+    void NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint, const std::array<int, 52>& cards);
     void NewGameReset();
     void BeforeNewRound();
     void NewRound();

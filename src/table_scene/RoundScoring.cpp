@@ -61,8 +61,8 @@ void RoundScoring::ShowScoreDialog() {
     for (Player seat : kSeats)
         if (TableAvatar* avatar = scene_.Avatar(seat)) avatar->Hide();
     SendRoundOverEvent();
+    scene_.Start().MatchSaved();  // in the same save as the match
     GameRecord::SaveGame();
-    scene_.Start().MatchSaved();
     const MatchToken token = scene_.game->CancelToken();
     BaseDialog::Build<ScoreDialog>([this, token](ScoreDialog& dialog) {
         dialog.Show();

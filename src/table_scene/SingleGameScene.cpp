@@ -18,6 +18,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "table_scene/DealerDrawView.h"
+#include "table_scene/HudSeatLayout.h"
 #include "table_scene/MatchStart.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/RoundScoring.h"
@@ -72,6 +73,9 @@ void SingleGameScene::OnCreate() {
     bus.AddListener(this, &SingleGameScene::OnClickToPlayEvt);
     bus.AddListener(this, &SingleGameScene::OnSettingCountDownEvt);
     TableAudio::SetPlayer([](const std::string& clip, float volume) { GameAudios::Play(clip, volume); });
+    if (singleGameSceneUI)
+        if (HudSeatLayout* seats = singleGameSceneUI->GetNode().GetComponentInChildren<HudSeatLayout>(true))
+            seats->onPlaced.Add(GetLifetime(), [this] { OnScreenResized(); });
     BuildContent();
 }
 
@@ -125,10 +129,6 @@ void SingleGameScene::RandomMale() {
 }
 
 void SingleGameScene::OnFrame() {
-    const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    if (laidOutScreen_.x != 0 && (screen.x != laidOutScreen_.x || screen.y != laidOutScreen_.y))
-        OnScreenResized();
-    laidOutScreen_ = screen;
     if (hintOut < 0) return;
     hintOut += Time::DeltaTime();
     if (hintOut < kIdleHintSeconds) return;
@@ -152,6 +152,8 @@ void SingleGameScene::OnRemove() {
     bus.RemoveListener(this, &SingleGameScene::OnSettingCountDownEvt);
     if (singleGameSceneUI && singleGameSceneUI->countDownView)
         singleGameSceneUI->countDownView->onOverTime = nullptr;
+    if (GameContext* context = GameContext::Instance(); context && context->game == game)
+        context->game = nullptr;
     if (game) {
         if (game->table == this) game->table = nullptr;
         if (game->drawTable == this) game->drawTable = nullptr;
@@ -209,6 +211,10 @@ void SingleGameScene::NewGame(Game::GameMode gameMode, Game::NorvaneMode norvane
 void SingleGameScene::LoadGame() {
     start_->LoadGame();
 }
+void SingleGameScene::NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint,
+                                  const std::array<int, 52>& cards) {
+    start_->NewTestGame(norvaneMode, targetPoint, cards);
+}
 void SingleGameScene::ReplayGame() {
     start_->ReplayGame();
 }
@@ -223,6 +229,7 @@ void SingleGameScene::TryExitGame() {
 // fan, the turn timer and the warning clip; releases the input block and puts the hand back.
 void SingleGameScene::EndMatchMotion() {
     game->selectDealerSource.Cancel();
+    start_->MatchSaved();  // a match left is no longer owed its bet
     hand_->EndTurn();
     undo_->Abort();
     steps_->EndCollection();

@@ -118,6 +118,7 @@ class SingleGameScene : public GameBehaviour,
     void NewGame(Game::GameMode gameMode, Game::NorvaneMode norvaneMode, int bet, int targetPoint,
                  int unlockLevel, int maxMultiple, bool isGuideGame, bool resizeTableDirect);
     void LoadGame();
+    void NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint, const std::array<int, 52>& cards);
     void ReplayGame();
     void TryPlayGame();
     void TryExitGame();
@@ -241,7 +242,6 @@ class SingleGameScene : public GameBehaviour,
     std::unique_ptr<UndoBoost> undo_;
     std::unique_ptr<TutorialHooks> tutorial_;
     std::unique_ptr<DealerDrawView> draw_;
-    Vec2 laidOutScreen_{0, 0};
 };
 
 }  // namespace pk

@@ -31,10 +31,12 @@ constexpr Vec2 kInfoPlate{248, 112};
 constexpr Vec2 kAdBtnSize{208, 104};
 constexpr Vec2 kBoostSlot{200, 160};
 constexpr float kBoostButton = 104;
+constexpr float kBoostGap = 40;
 constexpr Vec2 kCoinCounter{320, 88};
 constexpr Vec2 kScoreboardCorner{-24, -24};
-// The card record's thumbnail stands clear of the free-coin button below the menu.
-constexpr Vec2 kNoteThumbnail{264, -144};
+// The card record's thumbnail stands beside the free-coin button, low enough to clear the top
+// seat at 4:3.
+constexpr Vec2 kNoteThumbnail{264, -192};
 constexpr Vec2 kBidPanel{0, 40};
 
 const KitStyle& Style() {
@@ -90,13 +92,14 @@ void BuildTopBar(Node& root, SingleGameSceneUI& hud) {
 // The free-coin button slides in from the left edge while a rewarded ad is ready.
 void BuildFreeCoinButton(Node& root, SingleGameSceneUI& hud) {
     Node& rect = Kit::Box(root, "gameAdBtnRect", kAdBtnSize, anchor::TopLeft, {-200, -150});
+    // The coins rest behind the button and pop out over its top edge, clear of its caption and
+    // of the top bar.
+    Node& hops = Kit::Box(rect, "coinHops", {kAdBtnSize.x - 48, 80});
     KitButton button = Kit::MakeButton(rect, "gameADBtn", ButtonTone::Gold,
                                        GameBehaviour::LanFormat("free_coins", 100), kAdBtnSize);
     Kit::Place(button.node, anchor::Center, {0, 0}, kAdBtnSize);
     Image& coin = Picture(rect, "coinModel", "coin.svg", 32, anchor::Center, {0, 0});
     coin.GetNode().SetActive(false);
-    // The coins rest on the button's top edge and leap from there, clear of its caption.
-    Node& hops = Kit::Box(rect, "coinHops", {kAdBtnSize.x - 48, 48}, anchor::Top, {0, 48});
     FreeCoinView& coins = hops.AddComponent<FreeCoinView>();
     coins.coin.Reset(&coin.GetNode());
     // The won coins set off from the button's middle.
@@ -127,15 +130,15 @@ void BuildTopRight(Node& root, SingleGameSceneUI& hud) {
 
 // One boost: a round button, its name under it and the charges left on a badge.
 Button& BoostButton(Node& column, std::string name, const std::string& icon, const std::string& key, float y,
-                    Label*& count) {
+                    std::string countName, Label*& count) {
     Node& slot = Kit::Box(column, name + "Slot", kBoostSlot, anchor::Bottom, {0, y});
     Button& button = Kit::IconButton(slot, std::move(name), icon, ButtonTone::Blue, kBoostButton);
     Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kBoostButton, kBoostButton});
     Text(slot, "caption", TextRole::Caption, {kBoostSlot.x, 40}, anchor::Bottom, {0, 0})
         .SetText(GameBehaviour::Language(key));
     // Wide enough for the word shown when no charge is left.
-    KitBadge badge = Kit::Badge(button.GetNode(), "countBadge", "000", true);
-    Kit::Place(badge.node, anchor::TopRight, {24, 16}, badge.node.SizeDelta());
+    KitBadge badge = Kit::Badge(button.GetNode(), std::move(countName), "000", true);
+    Kit::Place(badge.node, anchor::TopRight, {24, 8}, badge.node.SizeDelta());
     TextStyle style = badge.label.Style();
     style.shrinkToFit = true;
     badge.label.SetStyle(style);
@@ -146,10 +149,11 @@ Button& BoostButton(Node& column, std::string name, const std::string& icon, con
 void BuildBoosts(Node& root, SingleGameSceneUI& hud) {
     Node& column =
         Kit::Box(root, "boosts", {kBoostSlot.x, 2 * kBoostSlot.y + 16}, anchor::BottomRight, {-24, 24});
-    hud.undoBtn = &BoostButton(column, "undoBtn", "undo", "table_undo_btn", 0, hud.undoBtnCountTxt);
+    hud.undoBtn =
+        &BoostButton(column, "undoBtn", "undo", "table_undo_btn", 0, "undoBtnCountTxt", hud.undoBtnCountTxt);
     hud.UndoCanvasGroup = &hud.undoBtn->GetNode().Parent()->AddComponent<CanvasGroup>();
-    hud.noteBoardBtn = &BoostButton(column, "noteBoardBtn", "record", "table_record_btn", kBoostSlot.y + 16,
-                                    hud.noteBoardCountTxt);
+    hud.noteBoardBtn = &BoostButton(column, "noteBoardBtn", "record", "table_record_btn",
+                                    kBoostSlot.y + kBoostGap, "noteBoardCountTxt", hud.noteBoardCountTxt);
 }
 
 void BuildSeats(Node& root, SingleGameSceneUI& hud, HudSeatLayout& places) {
@@ -187,7 +191,7 @@ void BuildLessonButtons(Node& root, SingleGameSceneUI& hud) {
 
     KitButton next = Kit::MakeButton(root, "guideNextBtnGO", ButtonTone::Green,
                                      GameBehaviour::Language("next"), {240, kit::kButtonHeight});
-    Kit::Place(next.node, anchor::Right, {-kEdge, -120}, {240, kit::kButtonHeight});
+    Kit::Place(next.node, anchor::Right, {-kEdge, -72}, {240, kit::kButtonHeight});
     next.node.SetActive(false);
     hud.guideNextBtnGO = &next.node;
 }

@@ -118,10 +118,10 @@ void TableDeal::DealNext() {
         dealLog_ += fmt::format("{}-{}-({}, {}, {}) ", card->Id(), h, at.x, at.y, at.z);
     } else {
         card->faceUp = true;
-        if (view) {
-            view->DealToOpponent(layout.GetOpponentCardPos(h, kFullHand, seat), nullptr);
-            view->UpdateSprite();
-        }
+        // The face goes on once the card has vanished at the seat, never in flight.
+        if (view)
+            view->DealToOpponent(layout.GetOpponentCardPos(h, kFullHand, seat),
+                                 [view] { view->UpdateSprite(); });
     }
     scene_.Later(kCardStep, WaitClock::Unscaled, [this, view] {
         if (view) view->SetLieShadowAlpha(kDealtShadow);

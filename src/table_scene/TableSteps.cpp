@@ -254,8 +254,8 @@ void TableSteps::HumanBid() {
         if (g.gameStep != Step::Bid || !g.PlayerTurn()) return;
         SingleGameSceneUI* ui = scene_.singleGameSceneUI;
         if (ui) ui->UpdateUndoBtnInteractable(false);
+        scene_.Start().MatchSaved();  // in the same save as the match
         GameRecord::SaveGame();
-        scene_.Start().MatchSaved();
         BidUI* bid = ui ? ui->bidUI : nullptr;
         if (!bid) return;
         Node& node = bid->GetNode();
@@ -312,8 +312,8 @@ void TableSteps::HumanPlay() {
 void TableSteps::OpenHumanPlay() {
     Game& game = *scene_.game;
     if (SingleGameSceneUI* ui = scene_.singleGameSceneUI) ui->UpdateUndoBtnInteractable(game.CanUndo());
+    scene_.Start().MatchSaved();  // in the same save as the match
     GameRecord::SaveGame();
-    scene_.Start().MatchSaved();
     scene_.Hand().OpenTurn();
     scene_.Hand().EnablePlayableCards();
 }

@@ -48,6 +48,9 @@ struct Options {
     bool redeal = false, nine = false, pickTimeout = false, playTimeout = false;
     bool undo = false, record = false, left = false, resume = false;
     int stopTrick = -1;
+    // "dealer": the draw waits for the pick; "bid": the human is to bid; "collect": a trick is
+    // complete; "score": the score dialog has shown its lines.
+    std::string stopAt;
 };
 
 // Bids of the first round steered to a redeal (all 1) or an end by nine (2, 2, 2 and 3).
@@ -92,6 +95,8 @@ bool ParseOptions(const std::vector<std::string>& words, Options& o, std::string
             o.bet = static_cast<int>(n);
         else if (w == "stop-trick" && number(n))
             o.stopTrick = static_cast<int>(n);
+        else if (w == "stop-at" && i + 1 < words.size())
+            o.stopAt = words[++i];
         else if (w == "tap")
             o.tapOnly = true;
         else if (w == "drag")
@@ -204,6 +209,8 @@ class MatchPlayer {
         bool stopped = false;
         while (error.empty() && scene && frames < kLimit && !driver_.Finished()) {
             if (!scene->Showing() && !scene->isInGame && started_) break;
+            // After the last score dialog the match belongs to the result screens.
+            if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>() && ++afterFinal_ > 30) break;
             if (scene->isInGame) started_ = true;
             if (Act(*scene)) {
                 stopped = true;
@@ -266,12 +273,17 @@ class MatchPlayer {
     // One look at the table; true to stop here.
     bool Act(SingleGameScene& scene) {
         Game& game = *scene.game;
-        if (ScoreDialog* dialog = BaseDialog::Opened<ScoreDialog>()) return ContinueScore(*dialog), false;
+        if (ScoreDialog* dialog = BaseDialog::Opened<ScoreDialog>()) {
+            if (o_.stopAt == "score" && dialog->LinesDone()) return true;
+            return ContinueScore(*dialog), false;
+        }
+        if (o_.stopAt == "collect" && game.gameStep == Step::TrickFinish) return true;
         if (!BaseDialog::OpenedNames().empty()) return false;
         if (EventSystem::Instance().Blocked()) return false;
-        if (game.gameStep == Step::Dealer) return PickDealer(scene), false;
+        if (game.gameStep == Step::Dealer) return o_.stopAt == "dealer" || (PickDealer(scene), false);
         if (!game.PlayerTurn()) return false;
-        if (game.gameStep == Step::Bid) return Bid(scene), false;
+        if (game.gameStep == Step::Bid)
+            return (o_.stopAt == "bid" && BidPanelOpen(scene)) || (Bid(scene), false);
         if (game.gameStep == Step::PlayCard && scene.Hand().TurnOpen()) {
             if (settle_ < 12) {
                 ++settle_;
@@ -296,6 +308,8 @@ class MatchPlayer {
             for (Player seat : kSeats) totals_.push_back(ScoreManager::Instance().TotalScore(seat));
             steered_.mode = 0;
         }
+        if (ScoreManager::Instance().CurrentRound() == static_cast<int>(Game::Instance()->norvaneMode))
+            finalContinued_ = true;
         finger_.Tap(dialog.continueBtn->GetNode());
     }
 
@@ -311,6 +325,11 @@ class MatchPlayer {
         if (++settle_ < 30) return;
         settle_ = 0;
         if (GameCard* view = scene.GetGameCard(*first)) finger_.Tap(view->GetNode());
+    }
+
+    static bool BidPanelOpen(SingleGameScene& scene) {
+        SingleGameSceneUI* ui = scene.singleGameSceneUI;
+        return ui && ui->bidUI && ui->bidUI->GetNode().ActiveInHierarchy();
     }
 
     void Bid(SingleGameScene& scene) {
@@ -382,7 +401,8 @@ class MatchPlayer {
     Finger finger_;
     Watch watch_;
     SteeredBids steered_;
-    bool started_ = false, wantPickTimeout_ = false;
+    bool started_ = false, wantPickTimeout_ = false, finalContinued_ = false;
+    int afterFinal_ = 0;
     int settle_ = 0, plays_ = 0, taps_ = 0, drags_ = 0, undos_ = 0, records_ = 0;
     int pickTimeouts_ = 0, playTimeouts_ = 0, roundsSeen_ = 0, scoredShown_ = -1;
     json totals_ = json::array();
