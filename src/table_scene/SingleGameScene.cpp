@@ -54,7 +54,10 @@ SingleGameScene::SingleGameScene()
       tutorial_(std::make_unique<TutorialHooks>(*this)),
       draw_(std::make_unique<DealerDrawView>(*this)) {}
 
-SingleGameScene::~SingleGameScene() = default;
+SingleGameScene::~SingleGameScene() {
+    if (instance_ == this) instance_ = nullptr;
+    if (ICardTableScene::Instance() == this) ICardTableScene::SetInstance(nullptr);
+}
 
 void SingleGameScene::OnCreate() {
     instance_ = this;

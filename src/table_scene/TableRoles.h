@@ -90,7 +90,9 @@ class MatchEndScreens {
     virtual ~MatchEndScreens() = default;
 
     // Opens the dimmed result dialog on the finished match; it computes, shows and credits the
-    // coins and experience. `onExit` and `onContinue` run after its closing sequence.
+    // coins and experience. The prize is already owed (the table owes it in the save that drops
+    // the saved match), so the dialog pays it without owing it again. `onExit` and `onContinue`
+    // run after its closing sequence.
     virtual void OpenSettlement(Game& game, std::function<void()> onExit,
                                 std::function<void()> onContinue) = 0;
     // The bet of the first table opened at `level`, 0 when no table opens there.

@@ -32,7 +32,11 @@ class MatchJourney : public testing::Test {
         std::string error;
         auto driver = Driver::Start(options, error);
         EXPECT_TRUE(driver) << error;
-        if (driver) driver->Execute("wait 6");
+        if (driver) {
+            driver->Execute("wait 6");
+            // Not a new player: the first five-round match is an ordinary one, not the lesson's deal.
+            GameData::Instance().SetPlayerIsRookie(false);
+        }
         return driver;
     }
     static json Play(Driver& driver, const std::string& line) {
@@ -204,9 +208,10 @@ TEST_F(MatchJourney, AGameKilledOnTheResultScreenPaysThePrizeOnce) {
     {
         auto driver = Launch();
         ASSERT_TRUE(driver);
+        MatchEndScreens* before = MatchEndScreens::Registered();
         MatchEndScreens::Register(&result);
         Play(*driver, "match 3 seed 9");
-        MatchEndScreens::Register(nullptr);
+        MatchEndScreens::Register(before);
         ASSERT_TRUE(result.opened);
         prize = result.prize;
         EXPECT_EQ(Coins(), kStartCoins - kBet);

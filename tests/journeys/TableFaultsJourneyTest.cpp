@@ -46,6 +46,7 @@ class TableFaults : public testing::Test {
         driver = Driver::Start(options, error);
         ASSERT_TRUE(driver) << error;
         driver->Execute("wait 6");
+        GameData::Instance().SetPlayerIsRookie(false);
     }
     json Play(const std::string& line) {
         test::ExpectErrors(1);  // the lobby's free-coin offer on the way home, see MatchJourneyTest

@@ -1,5 +1,7 @@
 #include "app/drive/MatchDrive.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -29,6 +31,7 @@
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
+#include "table_scene/TableSteps.h"
 #include "table_scene/UndoBoost.h"
 #include "table_views/BidUI.h"
 #include "table_views/GameCard.h"
@@ -209,8 +212,16 @@ class MatchPlayer {
         bool stopped = false;
         while (error.empty() && scene && frames < kLimit && !driver_.Finished()) {
             if (!scene->Showing() && !scene->isInGame && started_) break;
-            // After the last score dialog the match belongs to the result screens.
-            if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>() && ++afterFinal_ > 30) break;
+            // After the last score dialog the match belongs to the result screens: the player
+            // leaves them by their exit, and the match is over once no screen is left.
+            if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>()) {
+                if (BaseDialog::OpenedNames().empty()) {
+                    if (++afterFinal_ > 60) break;
+                } else {
+                    afterFinal_ = 0;
+                    LeaveResult();
+                }
+            }
             if (scene->isInGame) started_ = true;
             if (Act(*scene)) {
                 stopped = true;
@@ -222,7 +233,16 @@ class MatchPlayer {
         SpadeUtils::devTools = before;
         EventBusEx::Instance().RemoveListener(&watch_, &Watch::OnStep);
         if (!error.empty()) return drive::Fail(error);
-        if (frames >= kLimit) return drive::Fail("the match did not end within 30 minutes of game time");
+        if (frames >= kLimit) {
+            std::string open;
+            for (const std::string& name : BaseDialog::OpenedNames()) open += " " + name;
+            const Game* game = Game::Instance();
+            return drive::Fail(fmt::format(
+                "the match did not end within 30 minutes of game time (step {}, {} "
+                "rounds scored, input {}); open:{}",
+                game ? GameStepName(game->gameStep) : "none", ScoreManager::Instance().CurrentRound(),
+                EventSystem::Instance().Blocked() ? "blocked" : "free", open));
+        }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         json answer = {{"rounds", roundsSeen_},
                        {"redeals", watch_.redeals},
@@ -244,7 +264,7 @@ class MatchPlayer {
 
   private:
     std::string Begin(TableLauncher* launcher) {
-        SingleGameScene* scene = SingleGameScene::Instance();
+        SingleGameScene* scene = launcher->IsShowing() ? SingleGameScene::Instance() : nullptr;
         if (scene && scene->isInGame) return {};
         if (o_.seed) Random::Seed(*o_.seed);
         // The match starts from a quiet home screen: offers and menus are put away.
@@ -278,6 +298,16 @@ class MatchPlayer {
             return ContinueScore(*dialog), false;
         }
         if (o_.stopAt == "collect" && game.gameStep == Step::TrickFinish) return true;
+        // A trick won with the first overtricks may hold the lead for a one-time hint over the
+        // dimmed table: a tap there goes on. Looked for only while a collected trick waits.
+        if (game.gameStep == Step::TrickFinish && !scene.Steps().Collecting()) {
+            if (++settle_ < 30) return false;
+            settle_ = 0;
+            if (Node* hint = driver_.FindShown("guidanceCircle");
+                hint && EventSystem::Instance().Reachable(*hint))
+                finger_.Tap(*hint);
+            return false;
+        }
         if (!BaseDialog::OpenedNames().empty()) return false;
         if (EventSystem::Instance().Blocked()) return false;
         if (game.gameStep == Step::Dealer) return o_.stopAt == "dealer" || (PickDealer(scene), false);
@@ -297,6 +327,18 @@ class MatchPlayer {
             return Play(scene), false;
         }
         return false;
+    }
+
+    void LeaveResult() {
+        if (++settle_ < 30) return;
+        settle_ = 0;
+        for (const char* name : {"exitBtn", "continueBtn", "closeBtn", "okBtn", "positiveBtn"}) {
+            Node* node = driver_.FindShown(name);
+            if (node && EventSystem::Instance().Reachable(*node)) {
+                finger_.Tap(*node);
+                return;
+            }
+        }
     }
 
     void ContinueScore(ScoreDialog& dialog) {
