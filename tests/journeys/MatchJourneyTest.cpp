@@ -40,9 +40,6 @@ class MatchJourney : public testing::Test {
         return driver;
     }
     static json Play(Driver& driver, const std::string& line) {
-        // Back home after a match, the lobby may offer its free coins through a message dialog
-        // that a later launch in the same process cannot always build; that is the lobby's.
-        test::ExpectErrors(1);
         json answer = driver.Execute(line);
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
         return answer;
