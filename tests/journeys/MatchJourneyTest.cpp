@@ -84,7 +84,9 @@ TEST_F(MatchJourney, AThreeRoundMatchPlaysInUnderTwoSeconds) {
     ASSERT_TRUE(driver);
     const json answer = Play(*driver, "match 3 seed 5");
     EXPECT_TRUE(answer["finished"]);
+#ifndef PIKORA_SANITIZED
     EXPECT_LT(answer["wallSeconds"].get<double>(), 2.0);
+#endif
 }
 
 TEST_F(MatchJourney, ARedealAndAnEndByNineLeadOnToTheMatchEnd) {
