@@ -1,0 +1,138 @@
+#include "devtools/DevPanels.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "bots/SpadeUtils.h"
+#include "devtools/ChatTest.h"
+#include "devtools/DevBidHooks.h"
+#include "devtools/DevContext.h"
+#include "devtools/DevPanelsLayout.h"
+#include "devtools/SpadeTestUI.h"
+#include "devtools/TestAn.h"
+#include "devtools/TestGame.h"
+#include "devtools/TestLanguage.h"
+#include "devtools/TestLanguageRichText.h"
+#include "foundation/EventBusEx.h"
+#include "foundation/GameContext.h"
+#include "model/Game.h"
+#include "platform/assets/AssetFolder.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
+
+namespace pk {
+
+namespace {
+
+constexpr const char* kPreviewScene = "DevPanelPreview";
+constexpr const char* kTableAsset = "texts/localization.json";
+constexpr float kEdge = 24;
+constexpr float kGap = 16;
+
+Node& AddCanvas(Scene& scene, const std::string& name) {
+    Node& root = scene.AddRoot(name);
+    root.AddComponent<CanvasScaler>();
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.SetSortingLayer("UIAbove");
+    canvas.SetSortingOrder(50);
+    return root;
+}
+
+// A round dealt in the model alone, so that the overlay shows real hands and a real bid log where
+// no table runs. Kept for the run: the overlay's step listener reads it.
+void DealPreviewRound() {
+    static std::unique_ptr<Game> previewGame;
+    if (Game::Instance()) return;
+    previewGame = std::make_unique<Game>();
+    Game& game = *previewGame;
+    game.NewGame();
+    // Every 19th card of the deck in turn: a fixed deal with a mix of suits in each hand.
+    std::array<int, 52> board{};
+    for (int i = 0; i < 52; ++i) board[i] = i * 19 % 52 + 1;
+    game.currentDealer = Player::Opponent1;
+    game.NewRound(board);
+    game.DealStockToHands();
+    for (auto& hand : game.playerCards) Game::SortCard(hand);
+    game.allPlayerCards->Init();
+    game.gameStep = Game::GameStep::Bid;
+}
+
+void OpenOverlay(Node& canvas) {
+    SpadeTestUI& overlay = DevPanelsLayout::Overlay(canvas);
+    DealPreviewRound();
+    overlay.Clear();
+    for (Player seat : {Player::Opponent3, Player::Opponent2, Player::Opponent1})
+        Game::Instance()->bidValues[Index(seat)] = SpadeUtils::CallBetterBid(seat);
+    EventBusEx::Instance().Dispatch(GameStepChangeEvt{});
+    if (overlay.openBidStrategy) overlay.openBidStrategy->onClick.Invoke();
+}
+
+void OpenLauncher(Node& canvas) {
+    TestGame& launcher = DevPanelsLayout::Launcher(canvas, kEdge);
+    if (launcher.panel) launcher.panel->SetActive(true);
+}
+
+void OpenContext(Node& canvas) {
+    DevContext& context = DevPanelsLayout::Context(canvas, kEdge);
+    context.Switch();
+}
+
+void OpenRichText(Node& canvas) {
+    DevPanelsLayout::RichTextViewer(canvas, Files::ReadText(AssetFolder::Path(kTableAsset)).value_or(""));
+}
+
+const std::map<std::string, std::function<void(Node&)>>& Openers() {
+    static const std::map<std::string, std::function<void(Node&)>> openers{
+        {"SpadeTestUI", OpenOverlay},
+        {"TestGame", OpenLauncher},
+        {"DevContext", OpenContext},
+        {"TestLanguage", [](Node& canvas) { DevPanelsLayout::LanguageSwitcher(canvas, kEdge); }},
+        {"TestLanguageRichText", OpenRichText},
+        {"TestAn", [](Node& canvas) { DevPanelsLayout::UnlockTrial(canvas); }},
+        {"ChatTest", [](Node& canvas) { DevPanelsLayout::ChatTrial(canvas); }},
+    };
+    return openers;
+}
+
+}  // namespace
+
+void DevPanels::Register() {
+    static DevPanels panels;
+    static DevBidHooks bidHooks;
+    DeveloperPanels::Register(&panels);
+    SpadeUtils::devTools = &bidHooks;
+}
+
+void DevPanels::Install(Scene& kept) {
+    Node& canvas = AddCanvas(kept, "DevCanvas");
+    World::Instance().KeepAcrossScenes(canvas);
+    // The overlay waits, hidden, for the table to show it at the start of a match.
+    SpadeTestUI& overlay = DevPanelsLayout::Overlay(canvas);
+    overlay.SetOverlayActive(false);
+    DevContext& context = DevPanelsLayout::Context(canvas, kEdge);
+    const float launcherAt = kEdge + context.switchBtn->GetNode().SizeDelta().x + kGap;
+    TestGame& launcher = DevPanelsLayout::Launcher(canvas, launcherAt);
+    DevPanelsLayout::LanguageSwitcher(canvas, launcherAt + launcher.open->GetNode().SizeDelta().x + kGap);
+}
+
+std::vector<std::string> DevPanels::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, open] : Openers()) names.push_back(name);
+    return names;
+}
+
+bool DevPanels::Open(const std::string& name, std::string& error) {
+    const auto it = Openers().find(name);
+    if (it == Openers().end()) {
+        error = "no developer panel of that name";
+        return false;
+    }
+    Scene& scene = World::Instance().CreateScene(kPreviewScene);
+    it->second(AddCanvas(scene, name + "Preview"));
+    return true;
+}
+
+}  // namespace pk
