@@ -16,6 +16,7 @@
 #include "devtools/TestLanguageRichText.h"
 #include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
+#include "foundation/kit/Kit.h"
 #include "model/Game.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/scene/Canvas.h"
@@ -60,8 +61,13 @@ void DealPreviewRound() {
     game.gameStep = Game::GameStep::Bid;
 }
 
+// The panels that Install put into the game; a preview shows these rather than second copies.
+Weak<DevContext> installedContext;
+
 void OpenOverlay(Node& canvas) {
-    SpadeTestUI& overlay = DevPanelsLayout::Overlay(canvas);
+    SpadeTestUI* installed = SpadeTestUI::Instance();
+    SpadeTestUI& overlay = installed ? *installed : DevPanelsLayout::Overlay(canvas);
+    overlay.SetOverlayActive(true);
     DealPreviewRound();
     overlay.Clear();
     for (Player seat : {Player::Opponent3, Player::Opponent2, Player::Opponent1})
@@ -70,14 +76,33 @@ void OpenOverlay(Node& canvas) {
     if (overlay.openBidStrategy) overlay.openBidStrategy->onClick.Invoke();
 }
 
+Node& CornerSlot(Node& canvas, Vec2 size) {
+    return Kit::Box(canvas, "slot", size, anchor::BottomLeft, {kEdge, kEdge});
+}
+
 void OpenLauncher(Node& canvas) {
-    TestGame& launcher = DevPanelsLayout::Launcher(canvas, kEdge);
+    TestGame* installed = TestGame::Instance();
+    TestGame& launcher =
+        installed ? *installed : DevPanelsLayout::Launcher(canvas, CornerSlot(canvas, {240, kit::kMinTouch}));
     if (launcher.panel) launcher.panel->SetActive(true);
 }
 
+// The developer panel with the other panels' entry points in it, as the game shows it.
+DevContext& BuildContext(Node& canvas) {
+    DevContext& context = DevPanelsLayout::Context(canvas);
+    Node& panel = *context.panelObj;
+    DevPanelsLayout::Launcher(canvas, *panel.Find("launcherSlot"));
+    DevPanelsLayout::LanguageSwitcher(*panel.Find("languageSlot"));
+    return context;
+}
+
 void OpenContext(Node& canvas) {
-    DevContext& context = DevPanelsLayout::Context(canvas, kEdge);
+    DevContext& context = installedContext ? *installedContext : BuildContext(canvas);
     context.Switch();
+}
+
+void OpenLanguage(Node& canvas) {
+    DevPanelsLayout::LanguageSwitcher(CornerSlot(canvas, {3 * kit::kMinTouch + 2 * kGap, kit::kMinTouch}));
 }
 
 void OpenRichText(Node& canvas) {
@@ -89,7 +114,7 @@ const std::map<std::string, std::function<void(Node&)>>& Openers() {
         {"SpadeTestUI", OpenOverlay},
         {"TestGame", OpenLauncher},
         {"DevContext", OpenContext},
-        {"TestLanguage", [](Node& canvas) { DevPanelsLayout::LanguageSwitcher(canvas, kEdge); }},
+        {"TestLanguage", OpenLanguage},
         {"TestLanguageRichText", OpenRichText},
         {"TestAn", [](Node& canvas) { DevPanelsLayout::UnlockTrial(canvas); }},
         {"ChatTest", [](Node& canvas) { DevPanelsLayout::ChatTrial(canvas); }},
@@ -112,10 +137,7 @@ void DevPanels::Install(Scene& kept) {
     // The overlay waits, hidden, for the table to show it at the start of a match.
     SpadeTestUI& overlay = DevPanelsLayout::Overlay(canvas);
     overlay.SetOverlayActive(false);
-    DevContext& context = DevPanelsLayout::Context(canvas, kEdge);
-    const float launcherAt = kEdge + context.switchBtn->GetNode().SizeDelta().x + kGap;
-    TestGame& launcher = DevPanelsLayout::Launcher(canvas, launcherAt);
-    DevPanelsLayout::LanguageSwitcher(canvas, launcherAt + launcher.open->GetNode().SizeDelta().x + kGap);
+    installedContext.Reset(&BuildContext(canvas));
 }
 
 std::vector<std::string> DevPanels::Names() const {

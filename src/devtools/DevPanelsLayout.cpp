@@ -29,6 +29,7 @@ constexpr float kGap = 16;
 constexpr float kEdge = 24;
 constexpr float kRow = kit::kMinTouch;
 constexpr Vec2 kSmallButton{200, kit::kMinTouch};
+constexpr Vec2 kLogBox{1192, 552};
 
 InputField& Field(Node& parent, std::string name, Vec2 size, Vec2 at, Vec2 offset, const std::string& hint) {
     Image& panel = Kit::Panel(parent, std::move(name), size, PanelKind::Inset);
@@ -95,16 +96,18 @@ SpadeTestUI& DevPanelsLayout::Overlay(Node& parent) {
     Kit::Place(listing.GetNode(), anchor::Top, {0, -120}, {1240, 136});
     Label& cards = Caption(listing.GetNode(), "playerCards", "", {1208, 120}, anchor::Center, {0, 0});
     cards.SetRichText(false);
+    cards.SetTint(KitStyle::Main().Named("text"));
 
-    Image& box = Kit::Panel(root, "fieldGO", {1240, 640}, PanelKind::Raised);
-    Kit::Place(box.GetNode(), anchor::Center, {0, 20}, {1240, 640});
-    Node& content = ScrollArea(box.GetNode(), "scroll", {1192, 592}, {0, 0});
-    Label& log = Kit::Text(content, "field", TextRole::Caption, "", {1176, 592}, TextAlign::UpperLeft);
+    Image& box = Kit::Panel(root, "fieldGO", {1240, kLogBox.y + 48}, PanelKind::Raised);
+    Kit::Place(box.GetNode(), anchor::Center, {0, -40}, {1240, kLogBox.y + 48});
+    Node& content = ScrollArea(box.GetNode(), "scroll", kLogBox, {0, 0});
+    Label& log = Kit::Text(content, "field", TextRole::Caption, "", kLogBox, TextAlign::UpperLeft);
     log.SetRichText(false);
+    log.SetTint(KitStyle::Main().Named("text"));
     Node& logNode = log.GetNode();
     logNode.SetAnchors({0, 1}, {1, 1});
     logNode.SetPivot({0.5f, 1});
-    logNode.SetOffsets({8, -592}, {-8, 0});
+    logNode.SetOffsets({8, -kLogBox.y}, {-8, 0});
     box.GetNode().SetActive(false);
 
     SpadeTestUI& overlay = root.AddComponent<SpadeTestUI>();
@@ -118,7 +121,7 @@ SpadeTestUI& DevPanelsLayout::Overlay(Node& parent) {
     // The log grows with what it holds, so that the scroll view reaches its last line.
     buttons[0]->onClick.Add([&overlay, &log, &content] {
         overlay.OpenBidStrategyField();
-        const float height = std::max(592.0f, log.PreferredHeight() + 16);
+        const float height = std::max(kLogBox.y, log.PreferredHeight() + 16);
         content.SetOffsets({0, -height}, {0, 0});
         log.GetNode().SetOffsets({8, -height}, {-8, 0});
     });
@@ -126,24 +129,23 @@ SpadeTestUI& DevPanelsLayout::Overlay(Node& parent) {
     return overlay;
 }
 
-TestGame& DevPanelsLayout::Launcher(Node& parent, float openAt) {
+TestGame& DevPanelsLayout::Launcher(Node& parent, Node& openSlot) {
     Node& root = Kit::Fill(parent, "TestGame");
     root.SetActive(false);
-    Button& open = SmallButton(root, "open", ButtonTone::Blue, "Test match", anchor::BottomLeft,
-                               {openAt, kEdge}, {240, kRow});
+    Button& open = SmallButton(openSlot, "open", ButtonTone::Blue, "Test match", anchor::Center, {0, 0},
+                               openSlot.SizeDelta());
 
-    constexpr Vec2 kPanel{1400, 904};
+    constexpr Vec2 kPanel{1400, 984};
     Node& panel = Kit::DialogFrame(root, "panel", kPanel).GetNode();
     Kit::Place(panel, anchor::Center, {0, 0}, kPanel);
-    Kit::Text(panel, "title", TextRole::Title, "Test match", {800, 72})
-        .GetNode()
-        .SetAnchoredPosition({0, 380});
+    Label& title = Kit::Text(panel, "title", TextRole::Title, "Test match", {800, 72});
+    Kit::Place(title.GetNode(), anchor::Top, {0, -40}, {800, 72});
     Button& close = Kit::IconButton(panel, "close", "close");
     Kit::Place(close.GetNode(), anchor::TopRight, {-kEdge, -kEdge}, {kRow, kRow});
     close.onClick.Add([&panel] { panel.SetActive(false); });
 
     const float left = 48;
-    float y = -136;
+    float y = -128;
     Caption(panel, "dealerTxt", "Dealer", {200, kRow}, anchor::TopLeft, {left, y});
     ToggleGroup& dealerTabs = Kit::Tabs(
         panel, "dealers", {kSeatNames[0], kSeatNames[1], kSeatNames[2], kSeatNames[3]}, {240, kRow});
@@ -173,19 +175,21 @@ TestGame& DevPanelsLayout::Launcher(Node& parent, float openAt) {
     launcher.targetScore.Reset(
         &Field(panel, "targetScore", {200, kRow}, anchor::TopLeft, {left + 216, y}, "200"));
     launcher.targetScore->SetText("200");
-    Caption(panel, "expCaption", "Experience ×", {240, kRow}, anchor::TopLeft, {left + 480, y});
+    Caption(panel, "expCaption", "Experience ×", {216, kRow}, anchor::TopLeft, {left + 440, y});
     Button& expLeft = Kit::IconButton(panel, "expLeft", "back");
-    Kit::Place(expLeft.GetNode(), anchor::TopLeft, {left + 720, y}, {kRow, kRow});
+    Kit::Place(expLeft.GetNode(), anchor::TopLeft, {left + 664, y}, {kRow, kRow});
     Label& expText =
-        Caption(panel, "expText", "1", {120, kRow}, anchor::TopLeft, {left + 816, y}, TextAlign::Center);
+        Caption(panel, "expText", "1", {112, kRow}, anchor::TopLeft, {left + 760, y}, TextAlign::Center);
     Button& expRight = Kit::IconButton(panel, "expRight", "play");
-    Kit::Place(expRight.GetNode(), anchor::TopLeft, {left + 944, y}, {kRow, kRow});
+    Kit::Place(expRight.GetNode(), anchor::TopLeft, {left + 880, y}, {kRow, kRow});
+    Button& start = SmallButton(panel, "start", ButtonTone::Gold, "Start", anchor::TopRight, {-left, y + 8},
+                                {280, kit::kButtonHeight});
 
-    Label& status = Kit::Text(panel, "statusText", TextRole::Body, "", {1000, 96}, TextAlign::Left);
-    Kit::Place(status.GetNode(), anchor::BottomLeft, {left, 40}, {1000, 96});
+    y -= kit::kButtonHeight + kGap;
+    Label& status =
+        Kit::Text(panel, "statusText", TextRole::Body, "", {kPanel.x - 2 * left, 64}, TextAlign::Left);
+    Kit::Place(status.GetNode(), anchor::TopLeft, {left, y}, {kPanel.x - 2 * left, 64});
     status.SetTint(KitStyle::Main().Named("textDanger"));
-    Button& start = SmallButton(panel, "start", ButtonTone::Gold, "Start", anchor::BottomRight, {-left, 40},
-                                {kit::kButtonWidth, kit::kButtonHeight});
 
     launcher.open.Reset(&open);
     launcher.start.Reset(&start);
@@ -198,18 +202,18 @@ TestGame& DevPanelsLayout::Launcher(Node& parent, float openAt) {
     return launcher;
 }
 
-DevContext& DevPanelsLayout::Context(Node& parent, float switchAt) {
+DevContext& DevPanelsLayout::Context(Node& parent) {
     Node& root = Kit::Fill(parent, "DevContext");
     root.SetActive(false);
     Button& switchBtn = SmallButton(root, "switchBtn", ButtonTone::Blue, "Dev", anchor::BottomLeft,
-                                    {switchAt, kEdge}, {160, kRow});
+                                    {kEdge, kEdge}, {160, kRow});
 
-    constexpr Vec2 kPanel{560, 600};
+    constexpr Vec2 kPanel{560, 760};
     Node& panel = Kit::DialogFrame(root, "panelObj", kPanel).GetNode();
     Kit::Place(panel, anchor::BottomLeft, {kEdge, kEdge + kRow + kGap}, kPanel);
     Kit::Text(panel, "title", TextRole::Heading, "Developer", {400, 64})
         .GetNode()
-        .SetAnchoredPosition({0, 236});
+        .SetAnchoredPosition({0, 316});
     const Vec2 wide{464, kRow};
     Button& settle = SmallButton(panel, "gameSettleBtn", ButtonTone::Coral, "Settle the match", anchor::Top,
                                  {0, -112}, wide);
@@ -221,6 +225,10 @@ DevContext& DevPanelsLayout::Context(Node& parent, float switchAt) {
                                {-120, -112 - 3 * (kRow + kGap)}, half);
     Button& undo = SmallButton(panel, "setUndoBtn", ButtonTone::Green, "Undo", anchor::Top,
                                {120, -112 - 3 * (kRow + kGap)}, half);
+    // Where the other panels' entry points go.
+    Kit::Box(panel, "launcherSlot", wide, anchor::Top, {0, -112 - 4 * (kRow + kGap)});
+    Kit::Box(panel, "languageSlot", wide, anchor::Top, {0, -112 - 5 * (kRow + kGap)});
+
     panel.SetActive(false);
 
     DevContext& context = root.AddComponent<DevContext>();
@@ -235,9 +243,8 @@ DevContext& DevPanelsLayout::Context(Node& parent, float switchAt) {
     return context;
 }
 
-TestLanguage& DevPanelsLayout::LanguageSwitcher(Node& parent, float leftAt) {
-    Node& root =
-        Kit::Box(parent, "TestLanguage", {3 * kRow + 2 * kGap, kRow}, anchor::BottomLeft, {leftAt, kEdge});
+TestLanguage& DevPanelsLayout::LanguageSwitcher(Node& slot) {
+    Node& root = Kit::Box(slot, "TestLanguage", {3 * kRow + 2 * kGap, kRow});
     root.SetActive(false);
     Button& left = Kit::IconButton(root, "languageLeft", "back");
     Kit::Place(left.GetNode(), anchor::Left, {0, 0}, {kRow, kRow});

@@ -19,10 +19,13 @@ struct DevPanelsLayout {
     // The bots' overlay: four buttons down the left edge, the bots' hands along the top and the
     // bid log, hidden until asked for, in the middle.
     static SpadeTestUI& Overlay(Node& parent);
-    // The launcher's open button at `openAt` (bottom-left anchored) and its panel in the middle.
-    static TestGame& Launcher(Node& parent, float openAt);
-    static DevContext& Context(Node& parent, float switchAt);
-    static TestLanguage& LanguageSwitcher(Node& parent, float leftAt);
+    // The launcher's panel in the middle of `parent`; its open button fills `openSlot`.
+    static TestGame& Launcher(Node& parent, Node& openSlot);
+    // The switch in the bottom-left corner and the panel above it, with a slot for the launcher's
+    // open button ("panelObj/launcherSlot") and one for the language switcher ("panelObj/languageSlot").
+    static DevContext& Context(Node& parent);
+    // Centred in `slot`.
+    static TestLanguage& LanguageSwitcher(Node& slot);
     // Reads the lesson texts from the localisation table's text.
     static TestLanguageRichText& RichTextViewer(Node& parent, const std::string& tableText);
     static TestAn& UnlockTrial(Node& parent);

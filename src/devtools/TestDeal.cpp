@@ -96,14 +96,18 @@ std::string TestDeal::Refusal(const std::array<std::vector<int>, 4>& hands) {
     for (int i = 0; i < 4; ++i) {
         const auto& hand = hands[i];
         for (int id : hand) {
-            if (id < 1 || id > 52) return fmt::format("Hand {}: {} is no card of the deck.", i, id);
-            if (holder[id] == i) return fmt::format("Hand {}: {} is there twice.", i, CardText(id));
+            if (id < 1 || id > 52)
+                return fmt::format("{}: {} is no card of the deck.", PlayerName(Seat(i)), id);
+            if (holder[id] == i)
+                return fmt::format("{}: {} is there twice.", PlayerName(Seat(i)), CardText(id));
             if (holder[id] >= 0)
-                return fmt::format("Hands {} and {} both hold {}.", holder[id], i, CardText(id));
+                return fmt::format("{} and {} both hold {}.", PlayerName(Seat(holder[id])),
+                                   PlayerName(Seat(i)), CardText(id));
             holder[id] = i;
         }
         if (static_cast<int>(hand.size()) != kHandSize)
-            return fmt::format("Hand {} holds {} cards; each hand needs {}.", i, hand.size(), kHandSize);
+            return fmt::format("{} holds {} cards; each hand needs {}.", PlayerName(Seat(i)), hand.size(),
+                               kHandSize);
     }
     return {};
 }

@@ -76,7 +76,7 @@ std::string TestGame::UpdateValue() {
         const std::string problem = TestDeal::ParseHand(TextOf(gameCards[i]), hands_[i]);
         if (!problem.empty()) {
             cards_ = TestDeal::Board(hands_, dealer_);
-            return fmt::format("Hand {}: {}.", i, problem);
+            return fmt::format("{}: {}.", PlayerName(Seat(i)), problem);
         }
     }
     cards_ = TestDeal::Board(hands_, dealer_);
@@ -88,7 +88,7 @@ std::string TestGame::Refusal() const {
     if (!why.empty()) return why;
     for (int j = 0; j < 4; ++j)
         if (bids_[j] != -1 && (bids_[j] < 0 || bids_[j] > kMaxBid))
-            return fmt::format("Bid {}: {} is no bid of 0 to {}.", j, bids_[j], kMaxBid);
+            return fmt::format("{}'s bid: {} is no bid of 0 to {}.", PlayerName(Seat(j)), bids_[j], kMaxBid);
     return {};
 }
 

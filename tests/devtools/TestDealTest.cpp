@@ -144,11 +144,11 @@ TEST(TestDeal, RefusesAnythingButFourHandsOfThirteenDistinctCards) {
     auto outsideDeck = whole;
     outsideDeck[0][4] = 53;
     const std::pair<std::array<std::vector<int>, 4>, std::string> cases[] = {
-        {shortHand, "Hand 2 holds 12 cards; each hand needs 13."},
-        {empty, "Hand 3 holds 0 cards; each hand needs 13."},
-        {twiceInOne, "Hand 1: h6 is there twice."},
-        {inTwoHands, "Hands 0 and 3 both hold h1."},
-        {outsideDeck, "Hand 0: 53 is no card of the deck."},
+        {shortHand, "Opponent3 holds 12 cards; each hand needs 13."},
+        {empty, "Player holds 0 cards; each hand needs 13."},
+        {twiceInOne, "Opponent2: h6 is there twice."},
+        {inTwoHands, "Opponent1 and Player both hold h1."},
+        {outsideDeck, "Opponent1: 53 is no card of the deck."},
     };
     for (const auto& [hands, why] : cases) EXPECT_EQ(TestDeal::Refusal(hands), why);
 }

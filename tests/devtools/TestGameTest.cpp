@@ -43,7 +43,8 @@ class TestGameTest : public test::DevPanelTest {
     }
     // The launcher with its panel opened, as the developer finds it after the open button.
     TestGame& Launcher(bool opened = true) {
-        TestGame& launcher = DevPanelsLayout::Launcher(Canvas(), 24);
+        Node& canvas = Canvas();
+        TestGame& launcher = DevPanelsLayout::Launcher(canvas, canvas.AddChild("openSlot"));
         Frames(1);
         if (opened) launcher.open->Press();
         return launcher;
@@ -97,13 +98,13 @@ TEST_F(TestGameTest, RefusesADealItCannotPlayAndSaysWhy) {
         std::string why;
     };
     const Case cases[] = {
-        {shortHand, "200", "Hand 1 holds 12 cards; each hand needs 13."},
-        {twice, "200", "Hands 0 and 3 both hold h1."},
+        {shortHand, "200", "Opponent2 holds 12 cards; each hand needs 13."},
+        {twice, "200", "Opponent1 and Player both hold h1."},
         {DeckTexts(), "", "The target score is not a whole number."},
         {DeckTexts(), "two hundred", "The target score is not a whole number."},
-        {{"1,2,x", "", "", ""}, "200", "Hand 0: 'x' is not a rank."},
-        {{"14", "", "", ""}, "200", "Hand 0: rank 14 is not between 1 and 13."},
-        {{"", "", "", ""}, "200", "Hand 0 holds 0 cards; each hand needs 13."},
+        {{"1,2,x", "", "", ""}, "200", "Opponent1: 'x' is not a rank."},
+        {{"14", "", "", ""}, "200", "Opponent1: rank 14 is not between 1 and 13."},
+        {{"", "", "", ""}, "200", "Opponent1 holds 0 cards; each hand needs 13."},
     };
     for (const Case& c : cases) {
         TestGame& launcher = Launcher();
@@ -170,7 +171,7 @@ TEST_F(TestGameTest, RefusesABidNoSeatCanMake) {
     Type(launcher, DeckTexts());
     launcher.bids[2]->SetText("14");
     launcher.start->Press();
-    EXPECT_EQ(launcher.Status(), "Bid 2: 14 is no bid of 0 to 13.");
+    EXPECT_EQ(launcher.Status(), "Opponent3's bid: 14 is no bid of 0 to 13.");
     EXPECT_TRUE(devTable.starts.empty());
 }
 
