@@ -118,6 +118,7 @@ const std::map<std::string, std::function<void(Node&)>>& Openers() {
         {"TestLanguageRichText", OpenRichText},
         {"TestAn", [](Node& canvas) { DevPanelsLayout::UnlockTrial(canvas); }},
         {"ChatTest", [](Node& canvas) { DevPanelsLayout::ChatTrial(canvas); }},
+        {"ClickTest", [](Node& canvas) { DevPanelsLayout::LinkTrial(canvas); }},
     };
     return openers;
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "devtools/ChatTest.h"
+#include "devtools/ClickTest.h"
 #include "devtools/DevContext.h"
+#include "devtools/InlineLinkText.h"
 #include "devtools/SpadeTestUI.h"
 #include "devtools/TestAn.h"
 #include "devtools/TestGame.h"
@@ -328,6 +330,20 @@ ChatTest& DevPanelsLayout::ChatTrial(Node& parent) {
     send.onClick.Add([&chat] { chat.Send(); });
     panel.SetActive(true);
     return chat;
+}
+
+ClickTest& DevPanelsLayout::LinkTrial(Node& parent) {
+    constexpr Vec2 kPanel{1000, 280};
+    Node& panel = Kit::DialogFrame(parent, "ClickTestPanel", kPanel).GetNode();
+    Node& text = Kit::Box(panel, "ClickTest", {kPanel.x - 96, kPanel.y - 96});
+    text.SetActive(false);
+    InlineLinkText& links = text.AddComponent<InlineLinkText>();
+    ClickTest& trial = text.AddComponent<ClickTest>();
+    text.SetActive(true);
+    links.SetText(
+        "Read the <link=rules>rules</link> before a match, or spin the <link=\"wheel\">lucky wheel</link> "
+        "for coins.");
+    return trial;
 }
 
 }  // namespace pk

@@ -7,6 +7,7 @@
 namespace pk {
 
 class ChatTest;
+class ClickTest;
 class DevContext;
 class Node;
 class SpadeTestUI;
@@ -30,6 +31,8 @@ struct DevPanelsLayout {
     static TestLanguageRichText& RichTextViewer(Node& parent, const std::string& tableText);
     static TestAn& UnlockTrial(Node& parent);
     static ChatTest& ChatTrial(Node& parent);
+    // A text with two links, whose clicks the trial logs.
+    static ClickTest& LinkTrial(Node& parent);
 };
 
 }  // namespace pk

@@ -7,14 +7,18 @@
 #include <sstream>
 
 #include "devtools/ChatTest.h"
+#include "devtools/ClickTest.h"
 #include "devtools/DevPanelFixture.h"
 #include "devtools/DevPanelsLayout.h"
 #include "devtools/DevStubs.h"
+#include "devtools/InlineLinkText.h"
 #include "devtools/TestAn.h"
 #include "devtools/TestLanguage.h"
 #include "devtools/TestLanguageRichText.h"
 #include "foundation/text/LanguageDecider.h"
+#include "platform/ScratchFolder.h"
 #include "platform/async/Routines.h"
+#include "platform/core/Log.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
@@ -160,6 +164,52 @@ TEST_F(TrialPanelsTest, GameEndTestsWaitsEndOnTheirOwn) {
     node.SetActive(false);
     Frames(3);
     EXPECT_EQ(Routines::Count(), 0);
+}
+
+TEST(InlineLinkText, SplitsTextIntoPlainStretchesAndLinks) {
+    using Segment = InlineLinkText::Segment;
+    struct Case {
+        const char* text;
+        std::vector<Segment> segments;
+    };
+    const Case cases[] = {
+        {"plain", {{"plain", {}}}},
+        {"a <link=x>b</link> c", {{"a ", {}}, {"b", "x"}, {" c", {}}}},
+        {"<link=\"q\"><b>bold</b></link>", {{"<b>bold</b>", "q"}}},
+        {"<link='one'>1</link><link=two>2</link>", {{"1", "one"}, {"2", "two"}}},
+        {"open <link=x>never closed", {{"open <link=x>never closed", {}}}},
+        {"<link=>empty id</link>", {{"<link=>empty id</link>", {}}}},
+        {"<link=x", {{"<link=x", {}}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InlineLinkText::Parse(c.text), c.segments) << c.text;
+}
+
+TEST_F(TrialPanelsTest, ALinkClickIsLoggedWhileTheTrialIsActive) {
+    test::ScratchFolder scratch;
+    const std::string file = (scratch.Path() / "log.txt").string();
+    log::Open(file, 1 << 20);
+    const bool infoWasOn = log::Enabled(log::Level::Info);
+    log::SetLevel(log::Level::Info);
+    ClickTest& trial = DevPanelsLayout::LinkTrial(Canvas());
+    Node& node = trial.GetNode();
+    Button* wheel = nullptr;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (Label* label = node.Child(i).GetComponent<Label>(); label && label->Text() == "lucky wheel")
+            wheel = node.Child(i).GetComponent<Button>();
+    ASSERT_NE(wheel, nullptr);
+    wheel->Press();
+    trial.SetEnabled(false);
+    wheel->Press();
+    if (!infoWasOn) log::SetLevel(log::Level::Warning);
+    log::Close();
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string line = "点击了 lucky wheel  id:wheel";
+    const std::string logged = text.str();
+    ASSERT_NE(logged.find(line), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(line, logged.find(line) + 1), std::string::npos) << "a disabled trial logs nothing";
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(DevPanelsJourney, EveryPanelOpensOnItsOwn) {
     const nlohmann::json answer = driver->Execute("panel");
     ASSERT_FALSE(answer["ok"]);
     ASSERT_TRUE(answer["panels"].is_array());
-    EXPECT_EQ(answer["panels"].size(), 7u);
+    EXPECT_EQ(answer["panels"].size(), 8u);
     Run(*driver, "panel SpadeTestUI");
     EXPECT_TRUE(HasControl(*driver, "SpadeTestUI/playerAISuggest"));
     EXPECT_TRUE(Shows(*driver, "SpadeTestUI/playerCardsPanel/playerCards",
