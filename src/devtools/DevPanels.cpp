@@ -23,6 +23,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 
 namespace pk {
 
@@ -109,6 +110,17 @@ void OpenRichText(Node& canvas) {
     DevPanelsLayout::RichTextViewer(canvas, Files::ReadText(AssetFolder::Path(kTableAsset)).value_or(""));
 }
 
+// Two bubbles, so that the look of one can be judged.
+void OpenChat(Node& canvas) {
+    ChatTest& chat = DevPanelsLayout::ChatTrial(canvas);
+    for (const char* line :
+         {"Good luck, everyone!", "Thanks! May your spades hold up this time, and your bids too."}) {
+        chat._InputText->SetText(line);
+        chat.Send();
+    }
+    chat._InputText->SetText("");
+}
+
 const std::map<std::string, std::function<void(Node&)>>& Openers() {
     static const std::map<std::string, std::function<void(Node&)>> openers{
         {"SpadeTestUI", OpenOverlay},
@@ -117,7 +129,7 @@ const std::map<std::string, std::function<void(Node&)>>& Openers() {
         {"TestLanguage", OpenLanguage},
         {"TestLanguageRichText", OpenRichText},
         {"TestAn", [](Node& canvas) { DevPanelsLayout::UnlockTrial(canvas); }},
-        {"ChatTest", [](Node& canvas) { DevPanelsLayout::ChatTrial(canvas); }},
+        {"ChatTest", OpenChat},
         {"ClickTest", [](Node& canvas) { DevPanelsLayout::LinkTrial(canvas); }},
     };
     return openers;

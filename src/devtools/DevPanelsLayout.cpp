@@ -309,13 +309,19 @@ ChatTest& DevPanelsLayout::ChatTrial(Node& parent) {
     constexpr Vec2 kPanel{800, 840};
     Node& panel = Kit::DialogFrame(parent, "ChatTest", kPanel).GetNode();
     panel.SetActive(false);
-    Node& content = ScrollArea(panel, "view", {720, 600}, {0, 60});
+    Node& list = ScrollArea(panel, "view", {720, 600}, {0, 60});
+    // The bubbles' frames reach a little past the text on every side.
+    constexpr Vec2 kFrame{kGap, 6};
+    Node& content = Kit::Fill(list, "bubbles");
+    content.SetOffsets({kFrame.x, 0}, {-kFrame.x, -kFrame.y});
 
     Node& bubble = Kit::Box(content, "_PreChatItem", {330, 26}, anchor::TopLeft);
-    Image& background = Kit::Panel(bubble, "BG", {330, 26}, PanelKind::Raised);
-    Kit::Place(background.GetNode(), anchor::TopLeft, {0, 0}, {330, 26});
-    Label& text = Kit::Text(bubble, "Text", TextRole::Body, "", {330 - 2 * kGap, 26}, TextAlign::UpperLeft);
-    Kit::Place(text.GetNode(), anchor::TopLeft, {kGap, -kGap / 2}, {330 - 2 * kGap, 26});
+    Node& background = Kit::Box(bubble, "BG", {330, 26}, anchor::TopLeft);
+    Node& frame = Kit::Panel(background, "frame", {330, 26}, PanelKind::Raised).GetNode();
+    frame.SetAnchors({0, 0}, {1, 1});
+    frame.SetOffsets({-kFrame.x, -kFrame.y}, {kFrame.x, kFrame.y});
+    Label& text = Kit::Text(bubble, "Text", TextRole::Body, "", {330, 26}, TextAlign::UpperLeft);
+    Kit::Place(text.GetNode(), anchor::TopLeft, {0, 0}, {330, 26});
     bubble.SetActive(false);
 
     InputField& input =
@@ -325,7 +331,7 @@ ChatTest& DevPanelsLayout::ChatTrial(Node& parent) {
     ChatTest& chat = panel.AddComponent<ChatTest>();
     chat._PreChatItem.Reset(&bubble);
     chat._ChatParent.Reset(&content);
-    chat._ViewContent.Reset(&content);
+    chat._ViewContent.Reset(&list);
     chat._InputText.Reset(&input);
     send.onClick.Add([&chat] { chat.Send(); });
     panel.SetActive(true);
