@@ -14,7 +14,6 @@
 #include "devtools/TestGame.h"
 #include "devtools/TestLanguage.h"
 #include "devtools/TestLanguageRichText.h"
-#include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
 #include "foundation/kit/Kit.h"
 #include "model/Game.h"
@@ -24,6 +23,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 
 namespace pk {
 
@@ -47,7 +47,6 @@ Node& AddCanvas(Scene& scene, const std::string& name) {
 // no table runs. Kept for the run: the overlay's step listener reads it.
 void DealPreviewRound() {
     static std::unique_ptr<Game> previewGame;
-    if (Game::Instance()) return;
     previewGame = std::make_unique<Game>();
     Game& game = *previewGame;
     game.NewGame();
@@ -69,12 +68,15 @@ void OpenOverlay(Node& canvas) {
     SpadeTestUI* installed = SpadeTestUI::Instance();
     SpadeTestUI& overlay = installed ? *installed : DevPanelsLayout::Overlay(canvas);
     overlay.SetOverlayActive(true);
-    DealPreviewRound();
-    overlay.Clear();
-    for (Player seat : {Player::Opponent3, Player::Opponent2, Player::Opponent1})
-        Game::Instance()->bidValues[Index(seat)] = SpadeUtils::CallBetterBid(seat);
-    EventBusEx::Instance().Dispatch(GameStepChangeEvt{});
-    if (overlay.openBidStrategy) overlay.openBidStrategy->onClick.Invoke();
+    // A running match is only read; without one, a round of its own fills the log.
+    if (!Game::Instance()) {
+        DealPreviewRound();
+        overlay.Clear();
+        for (Player seat : {Player::Opponent3, Player::Opponent2, Player::Opponent1})
+            SpadeUtils::CallBetterBid(seat);
+    }
+    if (overlay.playerCards) overlay.playerCards->SetText(SpadeTestUI::HandListing(*Game::Instance()));
+    if (!overlay.IsOpen() && overlay.openBidStrategy) overlay.openBidStrategy->onClick.Invoke();
 }
 
 Node& CornerSlot(Node& canvas, Vec2 size) {
