@@ -101,4 +101,19 @@ class MatchEndScreens {
     static inline MatchEndScreens* current_ = nullptr;
 };
 
+// The home screen's dialogs that the table opens: the side menu in its table layout and the
+// player's profile.
+class TableMenus {
+  public:
+    virtual ~TableMenus() = default;
+    virtual void ShowGameMenu() = 0;
+    virtual void OpenStatistic() = 0;
+
+    static TableMenus* Registered() { return current_; }
+    static void Register(TableMenus* menus) { current_ = menus; }
+
+  private:
+    static inline TableMenus* current_ = nullptr;
+};
+
 }  // namespace pk
