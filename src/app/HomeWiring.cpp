@@ -10,6 +10,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "table_scene/TableRoles.h"
 
 namespace pk {
 namespace {
@@ -51,7 +52,21 @@ class LobbyDialogsOpener : public LobbyDialogs {
     }
 };
 
+// What the table opens of the home screen: the side menu in its table layout and the profile.
+class MenusForTable : public TableMenus {
+  public:
+    explicit MenusForTable(MenuManager& menu) : menu_(&menu) {}
+    void ShowGameMenu() override {
+        if (menu_) menu_->ShowGameMenu();
+    }
+    void OpenStatistic() override { BaseDialog::Build<StatisticDialog>(); }
+
+  private:
+    Weak<MenuManager> menu_;
+};
+
 std::unique_ptr<MenuForLobby> menuForLobby;
+std::unique_ptr<MenusForTable> menusForTable;
 LobbyDialogsOpener lobbyDialogs;
 
 }  // namespace
@@ -63,6 +78,8 @@ void HomeWiring::Install(Scene& kept) {
     MenuManager& menu = MenuManager::Create(canvas);
     menuForLobby = std::make_unique<MenuForLobby>(menu);
     LobbyMenu::Register(menuForLobby.get());
+    menusForTable = std::make_unique<MenusForTable>(menu);
+    TableMenus::Register(menusForTable.get());
     LobbyDialogs::Register(&lobbyDialogs);
 }
 

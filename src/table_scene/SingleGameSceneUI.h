@@ -5,9 +5,12 @@
 // sets the widgets up for each match and runs the free-coin button; it decides no game rule.
 
 #include <array>
+#include <cstdint>
 
+#include "foundation/Events.h"
 #include "foundation/base/GameBehaviour.h"
 #include "model/Card.h"
+#include "platform/async/Routines.h"
 #include "platform/tween/TweenHandle.h"
 #include "services/AdStrategy.h"
 
@@ -58,6 +61,8 @@ class SingleGameSceneUI : public GameBehaviour {
 
     // Sets the display up for a match: labels, seat panels, boost counts, the free-coin button.
     void InitUI(SingleGameScene& gameScene, Game& game);
+    // The same for a display that stands without the table scene (previews, tests).
+    void InitUI(Game& game);
     // "2/5": the round being played of the match.
     void UpdateRound(const Game& game);
     TableAvatar* GetAvatar(Player player) const;
@@ -75,6 +80,9 @@ class SingleGameSceneUI : public GameBehaviour {
     void OnRewardedInterstitialLoad(bool loaded);
 
     void OnMenuBtnClick();
+    // The human's panel follows the profile: picture and name.
+    void OnAvatarChangeEvt(const AvatarChangeEvt&);
+    void OnPlayerNameChangeEvt(const PlayerNameChangeEvt&);
 
     // Boost labels ("AD" at 0) and the undo button's state.
     void UpdateUndoBtnCount(int count);
@@ -88,10 +96,17 @@ class SingleGameSceneUI : public GameBehaviour {
     void OnDeactivate() override;
 
   private:
+    static Task PollRewardAd(SingleGameSceneUI* self);
+    static bool RewardAdReady();
+    void OnCoinUpdate(const CoinUpdateEvent&) {}
+
     SingleGameScene* singleGameScene_ = nullptr;
     bool rewardAdRepeating_ = false;
     bool hasShowedGameADBtn_ = false;
     SequenceHandle gameAdBtnTween_;
+    RoutineHandle pollRoutine_;
+    std::uint64_t videoLoadId_ = 0;
+    std::uint64_t interstitialLoadId_ = 0;
 };
 
 }  // namespace pk

@@ -8,12 +8,15 @@
 
 #include "model/SpadeScore.h"
 #include "platform/core/Culture.h"
+#include "platform/text/TextLanguage.h"
 
 namespace pk {
 
+// In a right-to-left language a leading minus would be laid out after the digits ("2.0-"); a
+// left-to-right mark keeps it in front.
 std::string ScoreText::Written(int whole, int digits, bool negative) {
-    return fmt::format("{}{}{}{}", negative ? "-" : "", std::abs(whole), Culture::Device().DecimalSeparator(),
-                       digits);
+    const char* sign = !negative ? "" : TextLanguage::IsRightToLeft("") ? "\u200E-" : "-";
+    return fmt::format("{}{}{}{}", sign, std::abs(whole), Culture::Device().DecimalSeparator(), digits);
 }
 
 std::string ScoreText::Total(float total) {

@@ -3,6 +3,7 @@
 #include "bots/Bot.h"
 #include "model/ScoreManager.h"
 #include "platform/assets/NodeTemplates.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -75,6 +76,15 @@ TEST(ScoreTextTest, ARoundShowsAllItsOvertricksAndATotalOneDecimal) {
     EXPECT_EQ(ScoreText::Total(-3.3f), "-3.3");
     EXPECT_EQ(ScoreText::Total(12.5f), "12.5");
     EXPECT_EQ(ScoreText::Total(0), "0.0");
+}
+
+TEST(ScoreTextTest, AMinusStaysInFrontInRightToLeftLanguages) {
+    TextLanguage::SetCurrent("ar");
+    EXPECT_EQ(ScoreText::Total(-2), "\u200E-2.0");
+    EXPECT_EQ(ScoreText::Round(SpadeScore(2, 4)), "\u200E-4.0");
+    EXPECT_EQ(ScoreText::Total(4.1f), "4.1");
+    TextLanguage::SetCurrent("en");
+    EXPECT_EQ(ScoreText::Total(-2), "-2.0");
 }
 
 TEST_F(ScoreboardTest, FoldingAndOpeningFromTheIcon) {

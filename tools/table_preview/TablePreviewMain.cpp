@@ -1,14 +1,21 @@
-// pikora-table-preview OUT.png [WxH] [play|bid|score]: a still of the table's views on a dealt
-// hand, to judge them by eye at any window shape: the hand fanned on its arc, a trick with its
-// best card bright, the seat panels with the turn light and the timer, the scoreboard, and the
-// bid panel or the score dialog over it.
+// pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]: a still of the
+// table on a dealt hand under its heads-up display, to judge them by eye at any window shape and
+// in any language: the hand fanned on its arc, a trick with its best card bright, the seat panels
+// with the turn light and the timer, the top bar, the boosts, the scoreboard, and the bid panel,
+// the score dialog, the free-coin button with coins flying in, the card record beside it, or the
+// lesson's buttons over it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "bots/Bot.h"
+#include "foundation/GameData.h"
+#include "foundation/base/GameContextLinks.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/text/LanguageLocalLization.h"
 #include "model/Game.h"
 #include "model/GameRuleCommon.h"
 #include "model/ScoreManager.h"
@@ -19,40 +26,35 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/text/TextLanguage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/window/Engine.h"
+#include "table_scene/HudSeatLayout.h"
+#include "table_scene/SingleGameSceneUI.h"
+#include "table_scene/SingleGameSceneUILayout.h"
 #include "table_views/BidUI.h"
-#include "table_views/BidUILayout.h"
 #include "table_views/CardArt.h"
 #include "table_views/CardLook.h"
 #include "table_views/CountDownView.h"
-#include "table_views/CountDownViewLayout.h"
 #include "table_views/GameCard.h"
 #include "table_views/GameCardLayout.h"
 #include "table_views/GameLayoutResolve.h"
+#include "table_views/NoteBoard.h"
 #include "table_views/ScoreDialog.h"
 #include "table_views/Scoreboard.h"
-#include "table_views/ScoreboardLayout.h"
 #include "table_views/TableAvatar.h"
-#include "table_views/TableAvatarLayout.h"
 
 namespace {
 
 using namespace pk;
 
-// Where the seats and their trick slots stand, in design units from the table's centre. The side
-// seats stand in from the window's edge, and on wide windows no further out than the felt's edge.
-constexpr float kSideSeatInset = 250;
-constexpr float kSideSeatReach = 800;
-const Vec3 kTrickSlots[4] = {{-170, 30, 0}, {0, 170, 0}, {170, 30, 0}, {0, -110, 0}};
-
 struct Table {
     Node* felt = nullptr;
     Node* tablePanel = nullptr;
     Node* handPanel = nullptr;
-    Node* hud = nullptr;
-    std::array<TableAvatar*, 4> seats{};
+    SingleGameSceneUI* hud = nullptr;
     GameLayoutResolve layout;
 };
 
@@ -92,26 +94,19 @@ void Deal(Game& game) {
     game.allPlayerCards->Init();
 }
 
-void BuildSeats(Table& table, float width) {
-    const float side = std::min(width / 2 - kSideSeatInset, kSideSeatReach);
-    const Vec2 at[4] = {{-side, 60}, {0, 420}, {side, 60}, {-width / 2 + 150, -210}};
-    const char* names[4] = {"opponent1", "opponent2", "opponent3", "playerAvatar"};
-    const char* people[4][2] = {{"Amara", "G3"}, {"Lukas", "B4"}, {"Priya", "G7"}, {"You", "B1"}};
-    for (int seat = 0; seat < 4; ++seat) {
-        TableAvatar& panel = TableAvatarLayout::Build(*table.hud, names[seat], Seat(seat));
-        panel.GetNode().SetAnchoredPosition(at[seat]);
-        panel.SetName(people[seat][0]);
-        panel.SetAvatar(CardArt::Avatar(people[seat][1]));
-        if (seat < 3) {
-            Bot::Instance()[seat].botName = people[seat][0];
-            Bot::Instance()[seat].botAvatar = people[seat][1];
-        }
-        table.seats[seat] = &panel;
+void NameBots() {
+    const char* people[3][2] = {{"Amara", "G3"}, {"Lukas", "B4"}, {"Priya", "G7"}};
+    for (int seat = 0; seat < 3; ++seat) {
+        Bot::Instance()[seat].botName = people[seat][0];
+        Bot::Instance()[seat].botAvatar = people[seat][1];
     }
-    table.seats[0]->ResetPanel(true);
-    table.seats[2]->ResetPanel(false);
-    table.seats[1]->ResetPanel(true);
-    table.seats[3]->ResetPanel(false);
+    GameData::Instance().SetPlayerName("You");
+    GameData::Instance().SetPlayerAvatar("B1");
+}
+
+Vec3 TrickSlot(int seat) {
+    const Vec2 at = HudSeatLayout::kTrickSlots[static_cast<std::size_t>(seat)];
+    return {at.x, at.y, 0};
 }
 
 void BuildHand(Table& table, Game& game) {
@@ -144,7 +139,7 @@ void BuildTrick(Table& table, Game& game) {
         GameCard& view = GameCardLayout::Build(*table.tablePanel);
         view.Bind(card);
         view.UpdateSprite();
-        view.SetPos(kTrickSlots[Index(seat)]);
+        view.SetPos(TrickSlot(Index(seat)));
         const Vec3 tilt = CardLook::TableRotation();
         view.SetRotation(tilt.x, tilt.y, tilt.z);
         view.SetScale(Vec3(CardLook::TableScale()));
@@ -170,7 +165,9 @@ void Score(Game& game) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: pikora-table-preview OUT.png [WxH] [play|bid|score]\n");
+        std::fprintf(
+            stderr,
+            "usage: pikora-table-preview OUT.png [WxH] [play|bid|score|reward|record|lesson] [LANG]\n");
         return 2;
     }
     int width = 1920, height = 1080;
@@ -191,48 +188,72 @@ int main(int argc, char** argv) {
     Presenter presenter(*renderer);
     presenter.Layout(width, height);
 
+    LanguageLocalLization texts;
+    const std::string language = argc > 4 ? argv[4] : "en";
+    if (std::ifstream file(*assets / "texts" / "localization.json"); file) {
+        std::stringstream all;
+        all << file.rdbuf();
+        texts.Parse(all.str(), language);
+    }
+    TextLanguage::SetCurrent(language);
+    GameContextLinks::SetLanguage(&texts);
+
     Game game;
     game.NewGame();
+    game.bet = what == "lesson" ? 100 : 25000;
+    game.norvaneMode = Game::NorvaneMode::Round5;
     Deal(game);
     Score(game);
     game.gameStep = what == "bid" ? Game::GameStep::Bid : Game::GameStep::PlayCard;
     game.currentTurn = Player::Player;
+    NameBots();
 
     Scene& scene = World::Instance().CreateScene("TablePreview");
     Table table;
     Node& game3d = AddCanvas(scene, "Table", Canvas::Mode::Camera, "Game");
-    const float designWidth = 1080.0f * static_cast<float>(width) / static_cast<float>(height);
     Node& felt = game3d.AddChild("tableBg");
     felt.SetSizeDelta({2520, 1080});
     felt.AddComponent<Image>().SetSprite(Sprite::FromSvgFile("art/table.svg"));
     table.tablePanel = &Stretched(game3d, "tableCardPanel");
     table.handPanel = &Stretched(game3d, "playerCardPanel");
-    Node& hud = AddCanvas(scene, "HUD", Canvas::Mode::Overlay, "UI");
+    Node& canvas = AddCanvas(scene, "HUD", Canvas::Mode::Overlay, "UI");
+    Engine::Frame(1.0 / 60);
+    SingleGameSceneUI& hud = SingleGameSceneUILayout::Build(canvas);
     table.hud = &hud;
     Engine::Frame(1.0 / 60);
 
     table.layout.Resolve(SingleGameLayoutInfo{});
     table.layout.playerCardPanelPlaceHolder = table.handPanel;
-    for (int s = 0; s < 4; ++s) table.layout.wastePos[s] = kTrickSlots[s];
-    BuildSeats(table, designWidth);
+    for (int s = 0; s < 4; ++s) table.layout.wastePos[s] = TrickSlot(s);
+    hud.InitUI(game);
+    hud.UpdateRound(game);
     if (what != "bid") BuildTrick(table, game);
     BuildHand(table, game);
-    for (int s = 0; s < 4; ++s) table.seats[s]->SetScore(game.gainValues[s], game.bidValues[s]);
-    table.seats[Index(game.currentTurn)]->UpdateLight(true);
-
-    Scoreboard& board = ScoreboardLayout::Build(hud, "scoreboard");
-    board.GetNode().SetAnchoredPosition({-24, -24});
-    board.playerName.Reset(table.seats[3]->soloName.Get());
-    CountDownView& timer = CountDownViewLayout::Build(hud, "countDownView");
-    for (int s = 0; s < 4; ++s) timer.seats[s].Reset(table.seats[s]);
+    for (int s = 0; s < 4; ++s) hud.GetAvatar(Seat(s))->SetScore(game.gainValues[s], game.bidValues[s]);
+    hud.GetAvatar(game.currentTurn)->UpdateLight(true);
+    hud.UpdateUndoBtnCount(2);
+    hud.UpdateNoteBoardCount(0);
     Engine::Frame(1.0 / 60);
-    board.UpdateScore();
+    hud.scoreboard->UpdateScore();
     if (what == "bid") {
-        BidUI& bid = BidUILayout::Build(hud, "bidUI");
-        bid.GetNode().SetAnchoredPosition({0, 40});
-        bid.GetNode().SetActive(true);
+        hud.bidUI->GetNode().SetActive(true);
     } else {
-        timer.PlayerTurn(game.currentTurn, -1);
+        hud.countDownView->PlayerTurn(game.currentTurn, -1);
+    }
+    if (what == "reward" || what == "record") {
+        hud.ShowGameAdBtn();
+        for (int i = 0; i < 60; ++i) Engine::Frame(1.0 / 60);
+        if (what == "reward") hud.OnRewardCoin();
+        if (what == "record") {
+            hud.noteBoard->UpdateGame(game);
+            hud.noteBoard->ShowThumbnail();
+        }
+        for (int i = 0; i < 20; ++i) Engine::Frame(1.0 / 60);
+    }
+    if (what == "lesson") {
+        hud.scoreboard->GetNode().SetActive(false);
+        hud.skipTutorialBtn->GetNode().SetActive(true);
+        hud.guideNextBtnGO->SetActive(true);
     }
     if (what == "score") {
         Node& dialogs = AddCanvas(scene, "Dialogs", Canvas::Mode::Overlay, "UIAbove");
@@ -242,7 +263,8 @@ int main(int argc, char** argv) {
         Engine::Frame(1.0 / 60);
         node->GetComponent<ScoreDialog>()->Show();
     }
-    for (int i = 0; i < 240; ++i) Engine::Frame(1.0 / 60);
+    if (what != "reward" && what != "record")
+        for (int i = 0; i < 240; ++i) Engine::Frame(1.0 / 60);
     std::string error;
     if (!presenter.SaveShot(argv[1], error)) {
         std::fprintf(stderr, "pikora-table-preview: %s\n", error.c_str());

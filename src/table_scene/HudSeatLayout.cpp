@@ -1,0 +1,53 @@
+#include "table_scene/HudSeatLayout.h"
+
+#include <algorithm>
+
+#include "platform/scene/Node.h"
+#include "table_views/TableAvatar.h"
+
+namespace pk {
+
+Vec2 HudSeatLayout::SeatPosition(int seat, float width) {
+    const float side = std::min(width / 2 - kSideSeatInset, kSideSeatReach);
+    switch (seat) {
+        case 0:
+            return {-side, kSideSeatY};
+        case 1:
+            return {0, kTopSeatY};
+        case 2:
+            return {side, kSideSeatY};
+        default:
+            return {-width / 2 + kPlayerSeatInset, kPlayerSeatY};
+    }
+}
+
+// Each seat's pile stands between its panel and the trick, the human's just above his hand.
+Vec2 HudSeatLayout::StockPosition(int seat, float width) {
+    if (seat == 3) return {0, -250};
+    const Vec2 panel = SeatPosition(seat, width);
+    const Vec2 slot = kTrickSlots[static_cast<std::size_t>(seat)];
+    return slot + (panel - slot) * 0.5f;
+}
+
+void HudSeatLayout::Place() {
+    const float width = GetNode().Size().x;
+    placedWidth_ = width;
+    for (int s = 0; s < 4; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (TableAvatar* panel = seats[i].Get()) {
+            panel->GetNode().SetAnchoredPosition(SeatPosition(s, width));
+            // The score panel's distance from the picture follows the window's shape too.
+            panel->ResetPanel(s == 0 || s == 1);
+        }
+        if (Node* pile = stock[i].Get()) pile->SetAnchoredPosition(StockPosition(s, width));
+        if (Node* slot = waste[i].Get()) slot->SetAnchoredPosition(kTrickSlots[i]);
+    }
+    onPlaced.Invoke();
+}
+
+void HudSeatLayout::OnLateFrame() {
+    const float width = GetNode().Size().x;
+    if (width > 0 && width != placedWidth_) Place();
+}
+
+}  // namespace pk

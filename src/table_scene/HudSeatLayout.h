@@ -1,0 +1,48 @@
+#pragma once
+// Stands the seat panels and the deal piles where the window's shape puts them, and stands them
+// again whenever the width of the display changes, so that a resize in mid-match keeps every seat
+// on screen. The side seats keep in from the window's edge and, on wide windows, no further out
+// than the felt's edge. The trick slots stay at the table's centre.
+
+#include <array>
+
+#include "platform/core/Math.h"
+#include "platform/core/Signal.h"
+#include "platform/core/Weak.h"
+#include "platform/scene/Component.h"
+
+namespace pk {
+
+class Node;
+class TableAvatar;
+
+class HudSeatLayout : public Component {
+  public:
+    static constexpr float kSideSeatInset = 250;
+    static constexpr float kSideSeatReach = 800;
+    static constexpr float kSideSeatY = 60;
+    static constexpr float kTopSeatY = 420;
+    static constexpr float kPlayerSeatInset = 150;
+    static constexpr float kPlayerSeatY = -210;
+    // The trick slots, index = seat, from the table's centre.
+    static constexpr std::array<Vec2, 4> kTrickSlots{{{-170, 30}, {0, 170}, {170, 30}, {0, -110}}};
+
+    std::array<Weak<TableAvatar>, 4> seats;
+    std::array<Weak<Node>, 4> stock, waste;
+    // Raised after the seats and anchors have been stood again for a new width.
+    Signal<> onPlaced;
+
+    // Where seat s's panel stands for a display `width` units wide, from its centre.
+    static Vec2 SeatPosition(int seat, float width);
+    static Vec2 StockPosition(int seat, float width);
+    // Stands everything for the current width now.
+    void Place();
+
+  protected:
+    void OnLateFrame() override;
+
+  private:
+    float placedWidth_ = -1;
+};
+
+}  // namespace pk

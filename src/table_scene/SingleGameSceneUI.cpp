@@ -1,0 +1,334 @@
+#include "table_scene/SingleGameSceneUI.h"
+
+#include <string>
+
+#include "bots/Bot.h"
+#include "foundation/DelayManager.h"
+#include "foundation/EventBusEx.h"
+#include "foundation/GameData.h"
+#include "foundation/NumberTransfer.h"
+#include "foundation/PersistenceData.h"
+#include "foundation/dialog/GameDialogManager.h"
+#include "foundation/motion/ButtonLoops.h"
+#include "foundation/sound/GameAudios.h"
+#include "foundation/widgets/CoinCountView.h"
+#include "model/Game.h"
+#include "model/ScoreManager.h"
+#include "platform/async/Wait.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Canvas.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "services/RewardedInterstitialAdDialog.h"
+#include "services/RewardedInterstitialAdManager.h"
+#include "table_scene/TableRoles.h"
+#include "table_views/CardArt.h"
+#include "table_views/TableAvatar.h"
+
+namespace pk {
+namespace {
+
+constexpr const char* kVideoClicks = "Button-Click-Gamepage-Free100";
+constexpr std::int64_t kVideoRewardCoins = 100;
+constexpr float kPollFirst = 0.04f;
+constexpr float kPollEvery = 5;
+constexpr float kAdBtnY = -150;
+constexpr float kAdBtnShownX = 50;
+constexpr float kAdBtnHiddenX = -200;
+constexpr float kSlideInDelay = 0.1f;
+constexpr float kSlideSeconds = 0.4f;
+constexpr float kHideAfterTap = 1.5f;
+constexpr float kToastSeconds = 2;
+constexpr float kUndoGreyAlpha = 0.6f;
+
+void ShowAvatar(TableAvatar* panel, const std::string& name, const std::string& avatar) {
+    if (!panel) return;
+    panel->Init();
+    panel->SetAvatar(CardArt::Avatar(avatar));
+    panel->SetName(name);
+}
+
+// The offer of a rewarded interstitial counts as a dimming dialog while it is open, so that the
+// table's time (the turn timer above all) stands still through the countdown and the ad.
+class PauseTableWhileOpen : public Component {
+  protected:
+    void OnActivate() override {
+        if (GameDialogManager* host = GameDialogManager::Instance()) {
+            host->DecideBlackOverlay(+1);
+            held_ = true;
+        }
+    }
+    void OnDeactivate() override {
+        if (!held_) return;
+        held_ = false;
+        if (GameDialogManager* host = GameDialogManager::Instance()) host->DecideBlackOverlay(-1);
+    }
+
+  private:
+    bool held_ = false;
+};
+
+std::string BoostCountText(int count) {
+    return count == 0 ? GameBehaviour::Language("table_boost_ad") : std::to_string(count);
+}
+
+}  // namespace
+
+// ---- hooks
+
+void SingleGameSceneUI::OnCreate() {
+    GameBehaviour::OnCreate();
+    if (menuBtn) menuBtn->onClick.Add([this] { OnMenuBtnClick(); });
+    if (gameADBtn) gameADBtn->onClick.Add([this] { OnVideoBtnClick(); });
+    auto& bus = EventBusEx::Instance();
+    bus.AddListener(this, &SingleGameSceneUI::OnCoinUpdate);
+    bus.AddListener(this, &SingleGameSceneUI::OnAvatarChangeEvt);
+    bus.AddListener(this, &SingleGameSceneUI::OnPlayerNameChangeEvt);
+}
+
+void SingleGameSceneUI::OnRemove() {
+    pollRoutine_.Stop();
+    auto& bus = EventBusEx::Instance();
+    bus.RemoveListener(this, &SingleGameSceneUI::OnCoinUpdate);
+    bus.RemoveListener(this, &SingleGameSceneUI::OnAvatarChangeEvt);
+    bus.RemoveListener(this, &SingleGameSceneUI::OnPlayerNameChangeEvt);
+    GameBehaviour::OnRemove();
+}
+
+void SingleGameSceneUI::OnActivate() {
+    GameBehaviour::OnActivate();
+    videoLoadId_ =
+        AdStrategy::Instance().onRewardVideoLoad.Add([this](bool loaded) { OnRewardVideoLoad(loaded); });
+    interstitialLoadId_ = RewardedInterstitialAdManager::Instance().AddLoadHandler(
+        [this](bool loaded) { OnRewardedInterstitialLoad(loaded); });
+}
+
+void SingleGameSceneUI::OnDeactivate() {
+    AdStrategy::Instance().onRewardVideoLoad.Remove(videoLoadId_);
+    RewardedInterstitialAdManager::Instance().RemoveLoadHandler(interstitialLoadId_);
+    GameBehaviour::OnDeactivate();
+}
+
+// ---- a match
+
+void SingleGameSceneUI::InitUI(SingleGameScene& gameScene, Game& game) {
+    singleGameScene_ = &gameScene;
+    InitUI(game);
+}
+
+void SingleGameSceneUI::InitUI(Game& game) {
+    if (betTxt) betTxt->SetText(NumberTransfer::TransferToString(game.bet));
+    const GameData& data = GameData::Instance();
+    ShowAvatar(playerAvatar, data.PlayerName(), data.PlayerAvatar());
+    for (int seat = 0; seat < 3; ++seat) {
+        const Bot& bot = Bot::Instance()[seat];
+        ShowAvatar(opponentAvatar[seat], bot.botName, bot.botAvatar);
+    }
+    if (opponentAvatar[0]) opponentAvatar[0]->ResetPanel(true);
+    if (opponentAvatar[2]) opponentAvatar[2]->ResetPanel(false);
+    // The lesson brings the seats in one by one as it talks about them.
+    if (!game.isGuideGame) {
+        if (playerAvatar) playerAvatar->Show();
+        for (TableAvatar* panel : opponentAvatar)
+            if (panel) panel->Show();
+    }
+    UpdateUndoBtnCount(data.UndoItemCount());
+    UpdateNoteBoardCount(data.NoteBoardCount());
+    SetAdBtnPos();
+}
+
+void SingleGameSceneUI::UpdateRound(const Game& game) {
+    if (!roundTxt) return;
+    const int round = ScoreManager::Instance().CurrentRound() + 1;
+    roundTxt->SetText(fmt::format("{}/{}", round, static_cast<int>(game.norvaneMode)));
+}
+
+TableAvatar* SingleGameSceneUI::GetAvatar(Player player) const {
+    if (player == Player::Player) return playerAvatar;
+    return opponentAvatar[static_cast<std::size_t>(Index(player))];
+}
+
+// ---- boosts
+
+void SingleGameSceneUI::UpdateUndoBtnCount(int count) {
+    if (undoBtnCountTxt) undoBtnCountTxt->SetText(BoostCountText(count));
+}
+
+void SingleGameSceneUI::UpdateNoteBoardCount(int count) {
+    if (noteBoardCountTxt) noteBoardCountTxt->SetText(BoostCountText(count));
+}
+
+void SingleGameSceneUI::UpdateUndoBtnInteractable(bool interactable) {
+    if (!UndoCanvasGroup) return;
+    UndoCanvasGroup->SetInteractable(interactable);
+    UndoCanvasGroup->SetAlpha(interactable ? 1 : kUndoGreyAlpha);
+}
+
+// ---- the free-coin button
+
+void SingleGameSceneUI::StartRepeatingRewardAD() {
+    if (rewardAdRepeating_) return;
+    rewardAdRepeating_ = true;
+    pollRoutine_ = Routines::Start(*this, PollRewardAd(this));
+}
+
+Task SingleGameSceneUI::PollRewardAd(SingleGameSceneUI* self) {
+    co_await Wait::Seconds(kPollFirst);
+    while (true) {
+        self->OnRewardedAdUpdate();
+        co_await Wait::Seconds(kPollEvery);
+    }
+}
+
+void SingleGameSceneUI::OnRewardVideoLoad(bool loaded) {
+    Weak<SingleGameSceneUI> self(this);
+    RunOnMainLoop([self, loaded] {
+        log::Debug("OnRewardVideoLoad: {}", loaded);
+        if (SingleGameSceneUI* hud = self.Get()) hud->OnRewardedAdUpdate();
+    });
+}
+
+void SingleGameSceneUI::OnRewardedInterstitialLoad(bool loaded) {
+    Weak<SingleGameSceneUI> self(this);
+    RunOnMainLoop([self, loaded] {
+        log::Debug("OnRewardedInterstitialLoad: {}", loaded);
+        if (SingleGameSceneUI* hud = self.Get()) hud->OnRewardedAdUpdate();
+    });
+}
+
+bool SingleGameSceneUI::RewardAdReady() {
+    return AdStrategy::Instance().IsVideoAdLoaded() || RewardedInterstitialAdManager::Instance().IsAdLoaded();
+}
+
+void SingleGameSceneUI::OnRewardedAdUpdate() {
+    const Game* game = Game::Instance();
+    const bool inPlay = game && !game->isTutorialDeal_1 && !game->isTutorialDeal_2 &&
+                        game->gameStep != Game::GameStep::Finish;
+    if (inPlay && RewardAdReady()) {
+        ShowGameAdBtn();
+        return;
+    }
+    if (gameFreeCoinView) gameFreeCoinView->StopTween();
+    HideGameAdBtn();
+}
+
+void SingleGameSceneUI::ShowGameAdBtn() {
+    if (hasShowedGameADBtn_ || !gameAdBtnRect) return;
+    SafeKill(gameAdBtnTween_, true);
+    hasShowedGameADBtn_ = true;
+    Node& rect = *gameAdBtnRect;
+    gameAdBtnTween_ = Tweens::Sequence();
+    gameAdBtnTween_.AppendInterval(kSlideInDelay)
+        .AppendCallback([this] {
+            SafeActive(gameAdBtnRect, true);
+            if (gameADBtn) SafeEnable(gameADBtn, true);
+            if (gameFreeCoinView) gameFreeCoinView->StartTween();
+        })
+        .Append(Tweens::MoveAnchoredX(rect, kAdBtnShownX, kSlideSeconds))
+        .SetUnscaled(true)
+        .SetOwner(GetLifetime());
+}
+
+void SingleGameSceneUI::HideGameAdBtn() {
+    if (!gameAdBtnRect) return;
+    if (gameADBtn) SafeEnable(gameADBtn, false);
+    SafeKill(gameAdBtnTween_, true);
+    gameAdBtnTween_ = Tweens::Sequence();
+    gameAdBtnTween_.Append(Tweens::MoveAnchoredX(*gameAdBtnRect, kAdBtnHiddenX, kSlideSeconds))
+        .AppendCallback([this] {
+            SafeActive(gameAdBtnRect, false);
+            hasShowedGameADBtn_ = false;
+        })
+        .SetOwner(GetLifetime());
+}
+
+void SingleGameSceneUI::SetAdBtnPos() {
+    if (!gameAdBtnRect) return;
+    gameAdBtnRect->SetAnchoredPosition({gameAdBtnRect->AnchoredPosition().x, kAdBtnY});
+}
+
+void SingleGameSceneUI::OnVideoBtnClick() {
+    PersistenceData::SetInt(kVideoClicks, PersistenceData::GetInt(kVideoClicks, 0) + 1);
+    PersistenceData::Save();
+    if (gameFreeCoinView) gameFreeCoinView->StopTween();
+    if (gameADBtn) SafeEnable(gameADBtn, false);
+    Weak<SingleGameSceneUI> self(this);
+    DelayManager::DelayCallBack(
+        kHideAfterTap,
+        [self] {
+            if (SingleGameSceneUI* hud = self.Get()) hud->HideGameAdBtn();
+        },
+        *this);
+    ShowRewardVideo(AdStrategy::RewardVideoType::game_coins);
+}
+
+void SingleGameSceneUI::ShowRewardVideo(AdStrategy::RewardVideoType type) {
+    Weak<SingleGameSceneUI> self(this);
+    if (AdStrategy::Instance().IsVideoAdLoaded()) {
+        AdStrategy::Instance().ShowRewardVideo(
+            [self](bool rewarded) {
+                RunOnMainLoop([self, rewarded] {
+                    SingleGameSceneUI* hud = self.Get();
+                    if (hud && rewarded) hud->OnRewardCoin();
+                });
+            },
+            type);
+        return;
+    }
+    if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
+        RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
+            [self, type](RewardedInterstitialAdDialog& offer) {
+                offer.SetTexts(
+                    Language("rewarded_interstitial_ad_dialog_title_more_coins"),
+                    LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins));
+                offer.rewardVideoType = type;
+                offer.GetNode().AddComponent<PauseTableWhileOpen>();
+                offer.onReward.Add([self](bool rewarded) {
+                    SingleGameSceneUI* hud = self.Get();
+                    if (hud && rewarded) hud->OnRewardCoin();
+                });
+            });
+        return;
+    }
+    LanToast("reward_video_not_loaded", kToastSeconds);
+}
+
+// The coins are owed and saved before anything moves, and paid into the balance as they start to
+// fly, so that the counter counts up to the balance the profile holds and a game closed in
+// between pays them at the next start.
+void SingleGameSceneUI::OnRewardCoin() {
+    GameData& data = GameData::Instance();
+    data.OweCoins(kVideoRewardCoins, "table free coins");
+    data.Save();
+    SafeActive(topRightObj, true);
+    const std::int64_t paid = data.PayOwedCoins();
+    Weak<SingleGameSceneUI> self(this);
+    auto landed = [self] {
+        GameAudios::CoinReceive();
+        if (SingleGameSceneUI* hud = self.Get()) {
+            SafeActive(hud->topRightObj, false);
+            hud->HideGameAdBtn();
+        }
+    };
+    if (gameCoinCountView && rewardCoinRect && paid > 0)
+        gameCoinCountView->StartAddCoinAnim(*rewardCoinRect, paid, landed);
+    else
+        landed();
+}
+
+// ---- menu and profile
+
+void SingleGameSceneUI::OnMenuBtnClick() {
+    if (TableMenus* menus = TableMenus::Registered()) menus->ShowGameMenu();
+}
+
+void SingleGameSceneUI::OnAvatarChangeEvt(const AvatarChangeEvt&) {
+    if (playerAvatar) playerAvatar->SetAvatar(CardArt::Avatar(GameData::Instance().PlayerAvatar()));
+}
+
+void SingleGameSceneUI::OnPlayerNameChangeEvt(const PlayerNameChangeEvt&) {
+    if (playerAvatar) playerAvatar->SetName(GameData::Instance().PlayerName());
+}
+
+}  // namespace pk
