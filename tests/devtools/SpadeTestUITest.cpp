@@ -7,11 +7,15 @@
 #include <cstdlib>
 
 #include "bots/AIManager.h"
+#include "bots/SpadeUtils.h"
 #include "devtools/DevBidHooks.h"
 #include "devtools/DevPanelFixture.h"
 #include "devtools/DevPanelsLayout.h"
 #include "foundation/EventBusEx.h"
+#include "foundation/text/LanguageDecider.h"
 #include "platform/core/Time.h"
+#include "platform/text/RichText.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -129,6 +133,26 @@ TEST_F(SpadeTestUITest, PausesAndResumesGameTime) {
     EXPECT_EQ(Time::TimeScale(), 0);
     overlay.resume->Press();
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+// The evaluation writes its log in Chinese; whatever language the developer switched to, the
+// overlay's faces draw every character of it.
+TEST_F(SpadeTestUITest, EveryLineOfTheBidLogHasItsGlyphsInEveryLanguage) {
+    DevBidHooks hooks;
+    SpadeUtils::devTools = &hooks;
+    SpadeTestUI& overlay = Overlay();
+    Hand(Player::Opponent1, {"sA", "sK", "s5", "hA", "hK", "h2", "c9", "c8", "c4", "d3", "d2", "dQ", "dJ"});
+    SpadeUtils::CallBetterBid(Player::Opponent1);
+    SpadeUtils::devTools = nullptr;
+    const std::string log = overlay.BidStrategyLog();
+    ASSERT_NE(log.find("最终叫分"), std::string::npos) << log;
+    TextStyle style;
+    TextLayout::Options options;
+    options.fontPixels = 28;
+    for (const auto& code : LanguageDecider::allLanguageStrList) {
+        const TextLayout layout(RichText::Parse(log, false), style, code, options);
+        EXPECT_EQ(layout.UnknownGlyphCount(), 0) << code;
+    }
 }
 
 class SpadeTestUIHintTest : public SpadeTestUITest {
