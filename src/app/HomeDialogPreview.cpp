@@ -1,24 +1,83 @@
 #include "app/HomeDialogPreview.h"
 
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/drive/Driver.h"
+#include "foundation/GameData.h"
+#include "home/PlayerLevelManager.h"
 #include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/GetCoinDialog.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/RulesDialog.h"
 #include "home/dialogs/SettingDialog.h"
 #include "home/dialogs/StatisticDialog.h"
+#include "home/levelup/LevelUpPanels.h"
 #include "home/menu/MenuManager.h"
 #include "home/rate/RtDialogs.h"
+#include "home/result/HandResultDialogs.h"
+#include "home/result/MatchEndFlow.h"
+#include "home/rewards/DailyRewardDialog.h"
+#include "home/rewards/FreeCoinDialog.h"
+#include "home/wheel/LuckyWheelDialog.h"
+#include "model/Game.h"
+#include "model/ScoreManager.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 
 namespace pk {
 
 namespace {
+
+// A finished three-round match at the first table, as data: the human first (a win) or second;
+// with `levelUp` it earns just what the player's level needs.
+Game& FinishedMatch(bool humanWins, bool levelUp) {
+    static std::unique_ptr<Game> own;
+    Game* game = Game::Instance();
+    if (!game) {
+        own = std::make_unique<Game>();
+        game = own.get();
+    }
+    game->gameMode = Game::GameMode::SOLO;
+    game->norvaneMode = Game::NorvaneMode::Round3;
+    game->bet = 100;
+    game->maxMultiple = 1;
+    game->betRatio = 1;
+    if (levelUp)
+        game->betRatio = static_cast<float>(PlayerLevelManager::Instance().GetExpToLevelUp(
+                             GameData::Instance().PlayerLevel())) /
+                         static_cast<float>(game->bet);
+    ScoreManager& scores = ScoreManager::Instance();
+    scores.Clear();
+    const int human = humanWins ? 5 : 3;
+    const std::array<int, 4> makes{humanWins ? 3 : 4, 2, 2, human};
+    for (int round = 0; round < 3; ++round)
+        for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
+            scores.AddScore(seat, SpadeScore(makes[static_cast<std::size_t>(Index(seat))],
+                                             makes[static_cast<std::size_t>(Index(seat))]));
+    scores.SortScore();
+    return *game;
+}
+
+// What the table does when its result screen closes: the level-up chain when a level was gained.
+void AfterSettlement(bool exit) {
+    GameData& data = GameData::Instance();
+    data.iSClickExitBtn = exit;
+    MatchEndScreens* screens = MatchEndScreens::Registered();
+    if (!data.levelHasUp || !screens) return;
+    data.levelHasUp = false;
+    screens->ShowLevelUp(screens->BetForLevel(data.PlayerLevel()));
+}
+
+void OpenSettlement(bool humanWins, bool levelUp = false) {
+    Game& game = FinishedMatch(humanWins, levelUp);
+    if (MatchEndScreens* screens = MatchEndScreens::Registered())
+        screens->OpenSettlement(
+            game, [] { AfterSettlement(true); }, [] { AfterSettlement(false); });
+}
 
 const std::map<std::string, std::function<void()>>& Openers() {
     static const std::map<std::string, std::function<void()>> openers{
@@ -35,6 +94,25 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"UpdateRewardDialog", [] { BaseDialog::Build<UpdateRewardDialog>(); }},
         {"RtDialogHighStars", [] { BaseDialog::Build<RtDialogHighStars>(); }},
         {"RtNormalDialog", [] { BaseDialog::Build<RtNormalDialog>(); }},
+        {"FreeCoinDialog", [] { FreeCoinDialog::Build({}, 1, true); }},
+        {"DailyRewardDialog", [] { BaseDialog::Build<DailyRewardDialog>(); }},
+        {"LuckyWheelDialog", [] { BaseDialog::Build<LuckyWheelDialog>(); }},
+        {"SettlementDialog", [] { OpenSettlement(true); }},
+        {"settlement", [] { OpenSettlement(true); }},
+        {"settlement-second", [] { OpenSettlement(false); }},
+        {"settlement-levelup", [] { OpenSettlement(true, true); }},
+        {"LevelUpPanel", [] { LevelUpChain::Start(0); }},
+        {"levelup", [] { LevelUpChain::Start(0); }},
+        {"IncomePanel", [] { BaseDialog::Build<IncomePanel>([](IncomePanel& p) { p.ShowAnime(0); }); }},
+        {"UnlockPanel", [] { BaseDialog::Build<UnlockPanel>([](UnlockPanel& p) {
+                                 p.ShowAnime({1, 2});
+                             }); }},
+        {"SettlementAnimDialog",
+         [] {
+             BaseDialog::Build<SettlementAnimDialog>([](SettlementAnimDialog& d) { d.ShowBigGin(); }, false);
+         }},
+        {"SpecialPointDialog",
+         [] { BaseDialog::Build<SpecialPointDialog>([](SpecialPointDialog& d) { d.SetUndercut(); }); }},
     };
     return openers;
 }

@@ -5,11 +5,21 @@
 #include "foundation/dialog/BaseDialog.h"
 #include "home/LobbyRoles.h"
 #include "home/dialogs/GetCoinDialog.h"
+#include "home/dialogs/HomeLinks.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "home/menu/MenuManager.h"
+#include "home/menu/MenuRoles.h"
+#include "home/result/MatchEndFlow.h"
+#include "home/rewards/DailyRewardDialog.h"
+#include "home/rewards/FreeCoinDialog.h"
+#include "home/wheel/LuckyWheelDialog.h"
+#include "platform/core/Config.h"
+#include "platform/host/Opener.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "services/AdStrategy.h"
+#include "services/DeviceBridges.h"
 #include "table_scene/TableRoles.h"
 
 namespace pk {
@@ -39,16 +49,36 @@ class MenuForLobby : public LobbyMenu {
     Weak<MenuManager> menu_;
 };
 
-// The lobby's dialogs: those that exist open; the rest tell the player they are coming soon.
 class LobbyDialogsOpener : public LobbyDialogs {
   public:
     void OpenStatistic() override { BaseDialog::Build<StatisticDialog>(); }
-    void OpenDailyReward() override { TipComingSoon::CommingSoon(); }
-    void OpenLuckyWheel() override { TipComingSoon::CommingSoon(); }
-    void OpenFreeCoins(int, bool) override { TipComingSoon::CommingSoon(); }
-    void OpenGetCoin(std::int64_t rewardCoins) override {
-        BaseDialog::Build<GetCoinDialog>(
-            [rewardCoins](GetCoinDialog& dialog) { dialog.rewardCoinCount = static_cast<int>(rewardCoins); });
+    void OpenDailyReward() override { BaseDialog::Build<DailyRewardDialog>(); }
+    void OpenLuckyWheel() override { BaseDialog::Build<LuckyWheelDialog>(); }
+    void OpenFreeCoins(int showPlace, bool showAnyway) override {
+        FreeCoinDialog::Build({}, showPlace, showAnyway);
+    }
+    void OpenGetCoin(std::int64_t rewardCoins, std::function<void(bool)> answer) override {
+        BaseDialog::Build<GetCoinDialog>([rewardCoins, answer](GetCoinDialog& dialog) {
+            dialog.rewardCoinCount = static_cast<int>(rewardCoins);
+            dialog.onWatchAction = answer;
+        });
+    }
+};
+
+// The device side of the menu's and the rate prompt's links: the store's rating page from the
+// settings, the privacy page and the feedback mail through the platform toolkit.
+class DeviceLinks : public HomeLinks {
+  public:
+    bool OpenStoreRating() override {
+        const std::string address = Config::Main().Text("store.ratingAddress");
+        return !address.empty() && host::Opener::Open(address);
+    }
+    bool OpenPrivacyPolicy() override { return ToolkitManager().ShowPolicy() == "0"; }
+    bool Contact(int) override {
+        const std::string address = ToolkitManager::FeedbackAddress();
+        if (address.empty()) return false;
+        return host::Opener::Open(ToolkitManager::MailLink(
+            address, host::Opener::EncodeComponent(ToolkitManager::FeedbackSubject())));
     }
 };
 
@@ -68,6 +98,7 @@ class MenusForTable : public TableMenus {
 std::unique_ptr<MenuForLobby> menuForLobby;
 std::unique_ptr<MenusForTable> menusForTable;
 LobbyDialogsOpener lobbyDialogs;
+DeviceLinks deviceLinks;
 
 }  // namespace
 
@@ -81,6 +112,16 @@ void HomeWiring::Install(Scene& kept) {
     menusForTable = std::make_unique<MenusForTable>(menu);
     TableMenus::Register(menusForTable.get());
     LobbyDialogs::Register(&lobbyDialogs);
+    HomeLinks::Set(&deviceLinks);
+    // Leaving a match offers its interstitial through the ad policy, which answers on the main loop.
+    MenuAds::Set([](const std::string& placement, std::function<void()> done) {
+        auto type = AdStrategy::InterAdType::none;
+        for (int i = 0; i <= static_cast<int>(AdStrategy::InterAdType::draw_round); ++i)
+            if (AdStrategy::MemberName(static_cast<AdStrategy::InterAdType>(i)) == placement)
+                type = static_cast<AdStrategy::InterAdType>(i);
+        AdStrategy::Instance().ShowInterstial(std::move(done), type);
+    });
+    MatchEndFlow::Install();
 }
 
 }  // namespace pk

@@ -45,6 +45,8 @@ void HomeItem::ShowLocked() {
     SafeActive(lockMark.Get(), true);
     if (Node* lock = lockMark.Get()) lock->SetLocalScale(1);
     if (Label* text = levelTxt.Get()) SafeActive(&text->GetNode(), true);
+    // The opening level takes the bet caption's place under the veil.
+    SafeActive(betCaption.Get(), false);
 }
 
 void HomeItem::ShowOpen() {
@@ -54,6 +56,7 @@ void HomeItem::ShowOpen() {
     SafeActive(bgMask.Get(), false);
     SafeActive(lockMark.Get(), false);
     if (Label* text = levelTxt.Get()) SafeActive(&text->GetNode(), false);
+    SafeActive(betCaption.Get(), true);
 }
 
 // The padlock swells and shakes open, then tile and text light up.

@@ -25,6 +25,7 @@ class HomeItem : public GameBehaviour {
     Weak<Image> bgImage;
     Weak<Node> bgMask;
     Weak<Label> betTxt;
+    Weak<Node> betCaption;
     Weak<Label> levelTxt;
     Weak<Image> flagImg;
     Weak<Label> roundTxt;

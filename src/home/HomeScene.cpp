@@ -9,23 +9,32 @@
 #include "foundation/dialog/AskYesNoDialog.h"
 #include "foundation/dialog/GameDialogManager.h"
 #include "foundation/input/InputHelpers.h"
+#include "foundation/motion/ButtonLoops.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "foundation/widgets/ScrollList.h"
 #include "home/ButtonGrid.h"
 #include "home/CountDownUtility.h"
+#include "home/DailyReward.h"
 #include "home/ExpBar.h"
 #include "home/GameModeControl.h"
+#include "home/HomeGuidance.h"
 #include "home/HomeItem.h"
 #include "home/LobbyRoles.h"
+#include "home/rewards/LobbyRewardButtons.h"
+#include "home/rewards/RewardAds.h"
+#include "home/wheel/LuckyWheelDialog.h"
 #include "model/MatchInfoManager.h"
 #include "platform/async/Routines.h"
 #include "platform/async/Wait.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Time.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/RewardedInterstitialAdDialog.h"
+#include "services/RewardedInterstitialAdManager.h"
 
 namespace pk {
 namespace {
@@ -61,6 +70,10 @@ void HomeScene::OnCreate() {
         if (HomeScene* home = self.Get()) home->OnBack();
     });
     SetupPages();
+    if (HomeGuidance* guidance = homeGuidance.Get())
+        guidance->onHide = [self = Weak<HomeScene>(this)] {
+            if (HomeScene* home = self.Get()) home->EndPointer();
+        };
     // Tiles and the video button take no tap in the first moment after start.
     if (InteractionBuffer* buffer = interactionBuffer.Get()) buffer->Interacted();
 }
@@ -87,8 +100,7 @@ void HomeScene::BindButtons() {
         InteractionBuffer* buffer = home ? home->interactionBuffer.Get() : nullptr;
         if (!home || (buffer && !buffer->IsInteractable())) return;
         if (buffer) buffer->Interacted();
-        // No rewarded video can be shown on this platform yet.
-        LanToast("reward_video_not_loaded", 2);
+        home->ShowRewardVideo(AdStrategy::RewardVideoType::free_100, {});
     });
     BindClick(freeCoinBtn, owner, [] {
         if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
@@ -282,8 +294,18 @@ void HomeScene::OpenNewGame(const TableStart& start) {
     if (GameData::Instance().CoinCount() < start.bet) {
         PersistenceData::SetInt(kCoinNotEnoughCount, PersistenceData::GetInt(kCoinNotEnoughCount, 1) + 1);
         PersistenceData::Save();
+        Weak<HomeScene> self(this);
         if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
-            dialogs->OpenGetCoin(kVideoRewardCoins);
+            dialogs->OpenGetCoin(kVideoRewardCoins, [self](bool watch) {
+                HomeScene* home = self.Get();
+                if (!home) return;
+                if (watch)
+                    home->ShowRewardVideo(AdStrategy::RewardVideoType::insufficient_coins, [self] {
+                        if (HomeScene* h = self.Get()) h->GetCoinFlow();
+                    });
+                else
+                    home->GetCoinFlow();
+            });
         else
             LanToast("toast_not_enough_coins", 2);
         return;
@@ -397,7 +419,95 @@ Task HomeScene::AnswerFirstStart(bool yes) {
     menu->ShowGameMenu();
     EatRaycasterEvt::DispatchEvt(true);
     co_await Wait::Realtime(0.5f);
+    HomeGuidance* guidance = homeGuidance.Get();
+    if (Node* target = menu->GuideButton(); guidance && target) guidance->ShowGuidePos(*target);
     EatRaycasterEvt::DispatchEvt(false);
+}
+
+// A tap beside the pointer closes it and the menu, and starts the first table.
+void HomeScene::EndPointer() {
+    if (LobbyMenu* menu = LobbyMenu::Registered()) menu->Hide();
+    Time::SetTimeScale(1);
+    StartFirstTable();
+}
+
+void HomeScene::StartFirstTable() {
+    PlayBtnClick(0, Game::GameMode::SOLO, Game::NorvaneMode::Round5, 100, 200, 0, 1)();
+}
+
+bool HomeScene::IsLobbyShown() const {
+    const Node* root = homeRoot.Get();
+    return root && root->ActiveInHierarchy();
+}
+
+void HomeScene::GetCoinFlow() {
+    LobbyDialogs* dialogs = LobbyDialogs::Registered();
+    if (!dialogs) return;
+    const std::int64_t last = PersistenceData::GetLong(DailyReward::kLastDateKey, -1);
+    if (last == -1 || Clock::TodayTicks() - Clock::MidnightOf(last) >= Clock::kTicksPerDay)
+        dialogs->OpenDailyReward();
+    else if (CountDownUtility::GetTimeSpanLeft() > 0)
+        dialogs->OpenLuckyWheel();
+    else
+        dialogs->OpenFreeCoins(1, true);
+}
+
+void HomeScene::ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<void()> notSeeRewardInter) {
+    Weak<HomeScene> self(this);
+    const auto reward = [self](bool rewarded) {
+        if (HomeScene* home = self.Get(); home && rewarded) home->OnRewardCoin();
+    };
+    if (AdStrategy::Instance().IsVideoAdLoaded()) {
+        if (FreeCoinBtnManager* free = freeCoinManager.Get())
+            if (VideoBtnView* view = free->btnView.Get()) view->StopTween();
+        if (VideoBtnView* view = videoBtnView.Get()) view->StopTween();
+        if (WheelableView* view = wheelBtnView.Get()) view->StopTween();
+        AdStrategy::Instance().ShowRewardVideo(
+            [reward](bool rewarded) { RunOnMainLoop([reward, rewarded] { reward(rewarded); }); }, type);
+        return;
+    }
+    if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
+        RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
+            [&](RewardedInterstitialAdDialog& dialog) {
+                dialog.SetTexts(
+                    Language(RewardAds::kTitleKey),
+                    LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins));
+                dialog.rewardVideoType = type;
+                auto once = std::make_shared<bool>(false);
+                dialog.onReward.Add([reward, notSeeRewardInter, once](bool rewarded) {
+                    if (std::exchange(*once, true)) return;
+                    if (rewarded)
+                        reward(true);
+                    else if (notSeeRewardInter)
+                        notSeeRewardInter();
+                });
+            });
+        return;
+    }
+    LanToast("reward_video_not_loaded", RewardAds::kNoticeSeconds);
+}
+
+void HomeScene::RefreshRewardButtons() {
+    if (FreeCoinBtnManager* free = freeCoinManager.Get()) free->SetBtnState();
+    if (DailyRewardBtnCountDown* daily = dailyRewardCountDown.Get()) daily->SetBtnState();
+    OnRewardedAdUpdate();
+}
+
+void HomeScene::OnRewardedAdUpdate() {
+    if (VideoBtnView* view = videoBtnView.Get()) {
+        if (RewardAds::AnyLoaded()) {
+            if (!view->IsLooping()) view->StartTween();
+        } else {
+            view->StopTween();
+        }
+    }
+    if (WheelableView* view = wheelBtnView.Get()) {
+        if (LuckyWheelDialog::CheckSpinType() != LuckyWheel::SpinType::None) {
+            if (!view->IsLooping()) view->StartTween();
+        } else {
+            view->StopTween();
+        }
+    }
 }
 
 void HomeScene::CheckShowFreeCoinDialog() {
@@ -483,12 +593,14 @@ void HomeScene::ShowExitDialog() {
     });
 }
 
-// Books the coins before the flight, so that closing the game during it loses nothing, and the
-// counter counts up to the balance the profile now holds.
+// The video's coins are owed as soon as it has been watched and paid before the flight, so that
+// closing the game during it loses nothing, and the counter counts up to the balance the profile
+// now holds.
 void HomeScene::OnRewardCoin() {
     GameData& data = GameData::Instance();
-    data.SetCoinCount(data.CoinCount() + kVideoRewardCoins);
+    data.OweCoins(kVideoRewardCoins, "lobby video");
     data.Save();
+    data.PayOwedCoins();
     CoinCountView* coins = coinCountView.Get();
     Node* from = coinRtf.Get();
     if (coins && from) coins->StartAddCoinAnim(*from, kVideoRewardCoins, [] { GameAudios::CoinReceive(); });
@@ -499,11 +611,24 @@ void HomeScene::OnRewardCoin() {
 void HomeScene::OnActivate() {
     GameBehaviour::OnActivate();
     EventBusEx::Instance().AddListener(this, &HomeScene::OnBgm);
+    // The ad layer may report from its own threads: the buttons look again on the main loop.
+    Weak<HomeScene> self(this);
+    const auto update = [self] {
+        RunOnMainLoop([self] {
+            if (HomeScene* home = self.Get()) home->OnRewardedAdUpdate();
+        });
+    };
+    videoLoadId_ = AdStrategy::Instance().onRewardVideoLoad.Add([update](bool) { update(); });
+    interstitialLoadId_ =
+        RewardedInterstitialAdManager::Instance().AddLoadHandler([update](bool) { update(); });
+    OnRewardedAdUpdate();
     if (GameData::Instance().BGM()) GameAudios::Bgm(true);
 }
 
 void HomeScene::OnDeactivate() {
     EventBusEx::Instance().RemoveListener(this, &HomeScene::OnBgm);
+    AdStrategy::Instance().onRewardVideoLoad.Remove(videoLoadId_);
+    RewardedInterstitialAdManager::Instance().RemoveLoadHandler(interstitialLoadId_);
     GameAudios::Bgm(false);
     GameBehaviour::OnDeactivate();
 }

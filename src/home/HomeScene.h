@@ -11,23 +11,30 @@
 #include "foundation/base/GameBehaviour.h"
 #include "home/TableConfigPages.h"
 #include "home/TableLauncher.h"
+#include "home/menu/MenuRoles.h"
 #include "platform/async/Task.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
+#include "services/AdStrategy.h"
 
 namespace pk {
 
 class Button;
 class ButtonGrid;
 class CoinCountView;
+class DailyRewardBtnCountDown;
 class ExpBar;
+class FreeCoinBtnManager;
 class GameModeControl;
+class HomeGuidance;
 class Image;
 class InteractionBuffer;
 class Label;
 class ScrollList;
+class VideoBtnView;
+class WheelableView;
 
-class HomeScene : public GameBehaviour {
+class HomeScene : public GameBehaviour, public MenuLobbyRole {
   public:
     static constexpr float kInteractionCoolDown = 0.5f;
     static constexpr float kUnlockStartWait = 0.5f;
@@ -57,6 +64,11 @@ class HomeScene : public GameBehaviour {
     Weak<Image> playerAvatarImg;
     Weak<Label> difficultyTxt;
     Weak<Label> freeCoinTxt;
+    Weak<HomeGuidance> homeGuidance;
+    Weak<FreeCoinBtnManager> freeCoinManager;
+    Weak<DailyRewardBtnCountDown> dailyRewardCountDown;
+    Weak<VideoBtnView> videoBtnView;
+    Weak<WheelableView> wheelBtnView;
     Weak<Button> menuBtn, avatarBtn, videoBtn, freeCoinBtn, luckyWheelBtn, dailyBounsBtn, prePageBtn,
         nextPageBtn;
 
@@ -71,7 +83,11 @@ class HomeScene : public GameBehaviour {
     // The start flow of one tile.
     std::function<void()> PlayBtnClick(int difficulty, Game::GameMode gameMode, Game::NorvaneMode norvaneMode,
                                        int bet, int targetPoint, int unlockLevel, int maxMultiple);
-    void OpenNewGuideGame(bool resizeTableDirect);
+    void OpenNewGuideGame(bool resizeTableDirect) override;
+    // What the side menu asks of the lobby.
+    bool IsLobbyShown() const override;
+    void StartFirstTable() override;
+    void ShowLobby() override { Show(); }
     ButtonGrid* GetCurrentButtonGrid() const;
     void PrePageSwitch();
     void NextPageSwitch();
@@ -80,6 +96,15 @@ class HomeScene : public GameBehaviour {
     void ShowExitDialog();
     void CheckShowFreeCoinDialog();
     void OnRewardCoin();
+    // Short of coins with no reward taken: the daily bonus when it waits, else the wheel while the
+    // free coins count down, else the free coins.
+    void GetCoinFlow();
+    // A rewarded video (or interstitial) for 100 coins; `notSeeRewardInter` runs when the offered
+    // interstitial is declined.
+    void ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<void()> notSeeRewardInter);
+    // The reward buttons look again: free coins, daily bonus, wheel and video.
+    void RefreshRewardButtons();
+    void OnRewardedAdUpdate();
 
   protected:
     void OnCreate() override;
@@ -103,6 +128,7 @@ class HomeScene : public GameBehaviour {
     Task ShowUnlockAnime(std::function<void()> onComplete);
     void HoldPendingUnlocks(ButtonGrid& grid, int page);
     void HideRoot();
+    void EndPointer();
     static void ComingSoon();
 
     void OnAvatarChange(const AvatarChangeEvt&);
@@ -111,6 +137,8 @@ class HomeScene : public GameBehaviour {
     void OnBgm(const BgmEvt&);
 
     static inline Weak<HomeScene> instance_;
+    std::uint64_t interstitialLoadId_ = 0;
+    Signal<bool>::Id videoLoadId_ = 0;
 };
 
 }  // namespace pk

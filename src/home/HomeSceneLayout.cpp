@@ -6,16 +6,20 @@
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/KitArt.h"
 #include "foundation/kit/KitBar.h"
+#include "foundation/motion/ButtonLoops.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "foundation/widgets/ScrollList.h"
 #include "home/ButtonGrid.h"
 #include "home/ExpBar.h"
 #include "home/GameModeControl.h"
+#include "home/HomeGuidance.h"
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/SlideSwitchPage.h"
 #include "home/WidthFit.h"
+#include "home/rewards/LobbyRewardButtons.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -77,6 +81,7 @@ HomeItem& MakeTile(Node& grid, int column) {
 
     Label& betCaption = Text(node, "betCaption", TextRole::Caption, {296, 48}, anchor::Top, {0, -296});
     betCaption.SetText(GameBehaviour::Language("home_tile_bet"));
+    item.betCaption.Reset(&betCaption.GetNode());
     Node& betRow = Kit::Box(node, "betRow", {296, 64}, anchor::Top, {0, -344});
     Picture(betRow, "coin", KitArt::Ui("coin.svg"), {52, 52}, anchor::Left, {24, 0});
     Label& bet = Text(betRow, "betTxt", TextRole::Number, {208, 64}, anchor::Left, {88, 0});
@@ -236,16 +241,79 @@ Button& LobbyButton(Node& row, std::string name, const std::string& icon, Button
     return button;
 }
 
+// A pill over the button's top edge that shows the time left until it pays again.
+KitBadge CountDownBadge(Button& button) {
+    KitBadge badge = Kit::Badge(button.GetNode().Parent() ? *button.GetNode().Parent() : button.GetNode(),
+                                "countDown", "00:00:00");
+    Kit::Place(badge.node, anchor::Top, {0, 20}, {176, 48});
+    return badge;
+}
+
 void BuildLobbyButtons(Node& root, HomeScene& home) {
     Node& row = Kit::Box(root, "lobbyButtons", {1920, 184}, anchor::Bottom, {0, 16});
     row.AddComponent<WidthFit>();
-    home.freeCoinBtn.Reset(&LobbyButton(row, "freeCoinBtn", "coin", ButtonTone::Gold, "home_free_coins_btn",
-                                        -420, &home.freeCoinTxt));
-    home.dailyBounsBtn.Reset(
-        &LobbyButton(row, "dailyBounsBtn", "gift", ButtonTone::Gold, "home_daily_btn", -140));
-    home.luckyWheelBtn.Reset(
-        &LobbyButton(row, "luckyWheelBtn", "wheel", ButtonTone::Gold, "home_wheel_btn", 140));
-    home.videoBtn.Reset(&LobbyButton(row, "videoBtn", "video", ButtonTone::Green, "home_video_btn", 420));
+    Button& free = LobbyButton(row, "freeCoinBtn", "coin", ButtonTone::Gold, "home_free_coins_btn", -420);
+    home.freeCoinBtn.Reset(&free);
+    FreeCoinBtnManager& freeManager = free.GetNode().AddComponent<FreeCoinBtnManager>();
+    freeManager.btnView.Reset(&free.GetNode().AddComponent<VideoBtnView>());
+    KitBadge freeBadge = CountDownBadge(free);
+    freeManager.countDownObj.Reset(&freeBadge.node);
+    freeManager.countDownText.Reset(&freeBadge.label);
+    home.freeCoinManager.Reset(&freeManager);
+
+    Button& daily = LobbyButton(row, "dailyBounsBtn", "gift", ButtonTone::Gold, "home_daily_btn", -140);
+    home.dailyBounsBtn.Reset(&daily);
+    DailyRewardBtnCountDown& dailyCount = daily.GetNode().AddComponent<DailyRewardBtnCountDown>();
+    dailyCount.dailyRewardView.Reset(&daily.GetNode().AddComponent<VideoBtnView>());
+    KitBadge dailyBadge = CountDownBadge(daily);
+    dailyCount.countDownObj.Reset(&dailyBadge.node);
+    dailyCount.countDownText.Reset(&dailyBadge.label);
+    home.dailyRewardCountDown.Reset(&dailyCount);
+
+    Button& wheel = LobbyButton(row, "luckyWheelBtn", "wheel", ButtonTone::Gold, "home_wheel_btn", 140);
+    home.luckyWheelBtn.Reset(&wheel);
+    home.wheelBtnView.Reset(&wheel.GetNode().AddComponent<WheelableView>());
+    // Its caption names the video's 100 coins once the lobby has started.
+    Button& video =
+        LobbyButton(row, "videoBtn", "video", ButtonTone::Green, "home_video_btn", 420, &home.freeCoinTxt);
+    home.videoBtn.Reset(&video);
+    home.videoBtnView.Reset(&video.GetNode().AddComponent<VideoBtnView>());
+}
+
+// The pointer at the side menu's lesson button, on a canvas above the lifted menu.
+void BuildGuidance(Node& canvas, HomeScene& home) {
+    Scene* scene = canvas.OwnerScene();
+    if (!scene) return;
+    Node& layerCanvas = scene->AddRoot("GuidanceCanvas");
+    layerCanvas.AddComponent<CanvasScaler>();
+    Canvas& sorting = layerCanvas.AddComponent<Canvas>();
+    sorting.SetSortingLayer("Guidance");
+    sorting.SetSortingOrder(10);
+    Node& layer = Kit::Fill(layerCanvas, "homeGuidance");
+    HomeGuidance& guidance = layerCanvas.AddComponent<HomeGuidance>();
+    guidance.layer.Reset(&layer);
+    Node& light = Kit::Box(layer, "spotlight", {4800, 4800});
+    Image& veil = light.AddComponent<Image>();
+    veil.SetSprite(KitArt::Ui("spotlight.svg"));
+    veil.raycastTarget = false;
+    guidance.spotlight.Reset(&light);
+    Image& box = Kit::Panel(layer, "guideTxtRtf", {HomeGuidance::kTextWidth, 144});
+    box.raycastTarget = false;
+    Label& text = Text(box.GetNode(), "guideTxt", TextRole::Body, {HomeGuidance::kTextWidth - 48, 112},
+                       anchor::Center, {0, 0});
+    guidance.guideTxtRtf.Reset(&box.GetNode());
+    guidance.guideTxt.Reset(&text);
+    guidance.hand.Reset(
+        &Picture(layer, "hand", KitArt::Ui("pointing_hand.svg"), {112, 128}, anchor::Center, {0, 0})
+             .GetNode());
+    // Last, so that it takes the tap wherever it lands.
+    Image& catcher = Kit::Fill(layer, "bgBtn").AddComponent<Image>();
+    catcher.SetTint(Color::Clear());
+    Button& bg = catcher.GetNode().AddComponent<Button>();
+    bg.targetGraphic.Reset(&catcher);
+    guidance.bgBtn.Reset(&bg);
+    layer.SetActive(false);
+    home.homeGuidance.Reset(&guidance);
 }
 
 }  // namespace
@@ -271,6 +339,7 @@ HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages) {
     BuildModeToggle(root, home);
     BuildGrid(root, home);
     BuildLobbyButtons(root, home);
+    BuildGuidance(canvas, home);
     canvas.SetActive(true);
     return home;
 }

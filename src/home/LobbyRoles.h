@@ -1,9 +1,10 @@
 #pragma once
-// What the home screen opens that other parts of the game build: the side menu and the lobby's
-// dialogs. Each registers itself when it exists; the home screen tells the player "Coming soon"
-// for one that does not.
+// What the home screen opens that the app puts together: the side menu and the lobby's dialogs.
+// Each registers itself when it exists; the home screen tells the player "Coming soon" for one that
+// does not.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace pk {
@@ -36,8 +37,9 @@ class LobbyDialogs {
     virtual void OpenLuckyWheel() = 0;
     // showPlace 1 is the lobby; showAnyway opens it also when it was shown for this reward.
     virtual void OpenFreeCoins(int showPlace, bool showAnyway) = 0;
-    // The coin-shortage offer: a video for `rewardCoins`, or the get-coin flow when declined.
-    virtual void OpenGetCoin(std::int64_t rewardCoins) = 0;
+    // The coin-shortage offer of a video for `rewardCoins`; `answer` hears whether the player chose
+    // to watch, once the offer is gone.
+    virtual void OpenGetCoin(std::int64_t rewardCoins, std::function<void(bool watch)> answer) = 0;
 
     static LobbyDialogs* Registered() { return current_; }
     static void Register(LobbyDialogs* dialogs) { current_ = dialogs; }

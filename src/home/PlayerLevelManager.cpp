@@ -9,7 +9,9 @@
 #include "foundation/GameData.h"
 #include "home/TableConfigPages.h"
 #include "model/Game.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 
 namespace pk {
 namespace {
@@ -85,8 +87,14 @@ int GameExpInfo::Exp(const Game& game) {
     return game.GetGameOverExp();
 }
 
+// The level table ships beside the table pages; its rows are kept for reference, the curve
+// itself is computed from the pages.
 PlayerLevelManager& PlayerLevelManager::Instance() {
-    static PlayerLevelManager manager(TableConfigPages::Shared(), GameData::Instance());
+    static PlayerLevelManager manager = [] {
+        PlayerLevelManager made(TableConfigPages::Shared(), GameData::Instance());
+        if (const auto text = Files::ReadText(AssetFolder::Path("Level.json"))) made.Config().Load(*text);
+        return made;
+    }();
     return manager;
 }
 

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import avatars  # noqa: E402
 import cards  # noqa: E402
+import celebrate  # noqa: E402
 import goods  # noqa: E402
 import icons  # noqa: E402
 import kit  # noqa: E402
@@ -24,6 +25,7 @@ import palette  # noqa: E402
 import scenes  # noqa: E402
 import sheets  # noqa: E402
 import tiles  # noqa: E402
+import wheel  # noqa: E402
 from svgkit import write  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -102,8 +104,12 @@ def main(argv):
                              bg="#16254A"))
     made.append(sheets.sheet(goods.build(out), ART, os.path.join(sheet_dir, "goods.svg"),
                              160, 128, 7, bg="#16254A"))
+    made.append(sheets.sheet(celebrate.build(out), ART, os.path.join(sheet_dir, "celebrate.svg"),
+                             256, 256, 7, bg="#16254A"))
     made.append(sheets.sheet(tiles.build(out), ART, os.path.join(sheet_dir, "tiles.svg"),
                              360, 240, 5, bg="#16254A"))
+    made.append(sheets.sheet(wheel.build(out), ART, os.path.join(sheet_dir, "wheel.svg"),
+                             240, 240, 7, bg="#16254A"))
     made.append(sheets.mock_dialog(ART, os.path.join(sheet_dir, "mock-dialog.svg")))
     made.append(sheets.mock_table(ART, os.path.join(sheet_dir, "mock-table.svg")))
     for m in made:

@@ -241,8 +241,10 @@ json Driver::Tap(const std::vector<std::string>& words) {
     EventSystem& input = EventSystem::Instance();
     if (!input.Reachable(*node)) return drive::Fail("a finger cannot reach " + node->Path());
     const Vec2 at = *input.ScreenCenter(*node);
+    // The tap may close what it hit: its node can be gone once the frames have run.
+    const std::string path = node->Path();
     TapAt(at.x, static_cast<float>(Screen::Height()) - at.y);
-    return drive::Ok({{"node", node->Path()}});
+    return drive::Ok({{"node", path}});
 }
 
 json Driver::Drag(const std::vector<std::string>& words) {

@@ -88,4 +88,11 @@ void HomeDialogKit::Localise(KitButton& button, const std::string& key) {
     button.label.GetNode().AddComponent<LocalizeText>().key = key;
 }
 
+void HomeDialogKit::ShrinkToFit(Label& label) {
+    TextStyle style = label.Style();
+    style.shrinkToFit = true;
+    style.minSize = kit::kMinText;
+    label.SetStyle(style);
+}
+
 }  // namespace pk

@@ -36,6 +36,8 @@ class HomeDialogKit {
     static TextAlign NumberEnd();
     // Gives a kit button's caption a key to follow.
     static void Localise(KitButton& button, const std::string& key);
+    // Lets a text shrink, down to the smallest readable size, when it does not fit.
+    static void ShrinkToFit(Label& label);
 };
 
 }  // namespace pk

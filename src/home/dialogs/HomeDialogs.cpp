@@ -7,6 +7,10 @@
 #include "home/dialogs/SettingDialog.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "home/rate/RtDialogs.h"
+#include "home/result/MatchEndFlow.h"
+#include "home/rewards/DailyRewardDialog.h"
+#include "home/rewards/FreeCoinDialog.h"
+#include "home/wheel/LuckyWheelDialog.h"
 
 namespace pk {
 
@@ -20,6 +24,10 @@ void HomeDialogs::RegisterTemplates() {
     UpdateRewardDialog::RegisterTemplate();
     RtDialogHighStars::RegisterTemplate();
     RtNormalDialog::RegisterTemplate();
+    FreeCoinDialog::RegisterTemplate();
+    DailyRewardDialog::RegisterTemplate();
+    LuckyWheelDialog::RegisterTemplate();
+    MatchEndDialogs::RegisterTemplates();
 }
 
 }  // namespace pk

@@ -1,0 +1,24 @@
+#pragma once
+// The screens after a match, as the table asks for them: the result dialog, the level-up chain
+// and the home screen. Registered at start-up, with the home screen's roles.
+
+#include "table_scene/TableRoles.h"
+
+namespace pk {
+
+class MatchEndFlow : public MatchEndScreens {
+  public:
+    void OpenSettlement(Game& game, std::function<void()> onExit, std::function<void()> onContinue) override;
+    std::int64_t BetForLevel(int level) const override;
+    void ShowLevelUp(std::int64_t bet) override;
+    void ShowHome() override;
+
+    static void Install();
+};
+
+// The templates of the result dialog, the level-up panels and the hand-result dialogs.
+struct MatchEndDialogs {
+    static void RegisterTemplates();
+};
+
+}  // namespace pk

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "ResultFixture.h"
+#include "foundation/PersistenceData.h"
+#include "home/TableUnlocks.h"
+#include "platform/scene/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace pk::test {
+namespace {
+
+class LevelUpChainTest : public ResultTest {
+  protected:
+    // A match that takes the player from `from` to `to`, booked and paid as the result screen does.
+    void LevelUpThroughAMatch(int from, int to) {
+        GameData& data = GameData::Instance();
+        data.SetPlayerLevel(from);
+        data.SetPlayerExp(0);
+        PersistenceData::SetInt(TableUnlocks::kUnlockedMaxIndexKey, TableUnlocks::IndexForLevel(from));
+        std::int64_t exp = 0;
+        for (int level = from; level < to; ++level) exp += NeedAt(level);
+        game->betRatio = static_cast<float>(exp) / kBet;
+        Scores(2, 3, 4, 6);
+        SettlementDialog* dialog = Open();
+        EXPECT_EQ(data.PlayerLevel(), to);
+        Present(*dialog);
+        dialog->exitBtn->Press();
+        EXPECT_TRUE(RunUntilClosed<SettlementDialog>(8));
+    }
+    LevelUpPanel* OpenChain() {
+        LevelUpChain::Start(0);
+        Frames(2);
+        LevelUpPanel* panel = BaseDialog::Opened<LevelUpPanel>();
+        RunSeconds(2.8f);
+        return panel;
+    }
+    void TapThrough(const char* name) {
+        Frames(1);
+        if (name == std::string("IncomePanel")) {
+            auto* income = BaseDialog::Opened<IncomePanel>();
+            ASSERT_NE(income, nullptr);
+            RunSeconds(2.2f);
+            income->emptyBtn->Press();
+        }
+        Frames(2);
+    }
+};
+
+// The result screen paid the bonus with the prize; collecting adds nothing more and moves on.
+TEST_F(LevelUpChainTest, CollectingTheBonusPaidWithThePrizeAddsNothingTwice) {
+    LevelUpThroughAMatch(1, 2);
+    const std::int64_t bonus = PlayerLevelManager::Instance().GetLevelBonus(2);
+    EXPECT_EQ(Coins(), kStartCoins + 260 + bonus);
+    LevelUpPanel* panel = OpenChain();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ButtonsTouchable());
+    EXPECT_EQ(panel->levelText->Text(), "2");
+    panel->collectBtn->Press();
+    panel->collectBtn->Press();
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), kStartCoins + 260 + bonus);
+    EXPECT_NE(BaseDialog::Opened<IncomePanel>(), nullptr);
+    TapThrough("IncomePanel");
+    RunSeconds(1);
+    EXPECT_EQ(exits + replays, 1);
+}
+
+// A watched video owes the second bonus (saved) before it is paid; a kill right after the reward
+// finds it paid or still owed, never lost.
+TEST_F(LevelUpChainTest, AWatchedVideoDoublesTheBonusThroughTheOwedRecord) {
+    LevelUpThroughAMatch(1, 2);
+    const std::int64_t bonus = PlayerLevelManager::Instance().GetLevelBonus(2);
+    NormalApp::isEditor = true;
+    LevelUpPanel* panel = OpenChain();
+    ASSERT_TRUE(panel->videoBtnObj->ActiveSelf()) << "offered while a video is ready";
+    panel->videoBtn->Press();
+    Frames(2);
+    EXPECT_TRUE(panel->Credited());
+    Kill();
+    EXPECT_EQ(Coins() + Owed(), kStartCoins + 260 + 2 * bonus);
+    EXPECT_EQ(Owed(), 0);
+}
+
+TEST_F(LevelUpChainTest, DoubleWithNoAdShowsTheToastAndKeepsTheButtons) {
+    LevelUpPanel* panel = OpenChain();
+    ASSERT_NE(panel, nullptr);
+    const std::int64_t before = Coins();
+    panel->OnRewardBtnClick();
+    Frames(1);
+    EXPECT_EQ(toast->ShownText(), GameBehaviour::Language("reward_video_not_loaded"));
+    EXPECT_TRUE(panel->ButtonsTouchable());
+    EXPECT_FALSE(panel->Credited());
+    EXPECT_EQ(Coins(), before);
+}
+
+// From level 3 to 8 in one match: one unlock panel for indices 1 and 2, showing index 2; its Home
+// button goes home although the player had chosen to play again.
+TEST_F(LevelUpChainTest, AJumpOverTwoThresholdsAnnouncesBothAndItsHomeButtonGoesHome) {
+    GameData::Instance().SetPlayerLevel(8);
+    PersistenceData::SetInt(TableUnlocks::kUnlockedMaxIndexKey, TableUnlocks::IndexForLevel(3));
+    TableUnlocks::unplayedUnlockAnim.clear();
+    GameData::Instance().iSClickExitBtn = false;
+    LevelUpPanel* panel = OpenChain();
+    panel->collectBtn->Press();
+    RunSeconds(2);
+    TapThrough("IncomePanel");
+    RunSeconds(0.5f);
+    auto* unlock = BaseDialog::Opened<UnlockPanel>();
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->ShownIndex(), 2);
+    EXPECT_EQ(TableUnlocks::unplayedUnlockAnim, (std::vector<int>{1, 2}));
+    EXPECT_EQ(PersistenceData::GetInt(TableUnlocks::kUnlockedMaxIndexKey, 0), 2);
+    unlock->exitBtn->Press();
+    RunSeconds(1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(replays, 0);
+    TableUnlocks::unplayedUnlockAnim.clear();
+}
+
+// No new threshold: the chain ends after the income panel, where the result screen was left.
+TEST_F(LevelUpChainTest, WithoutANewThresholdTheChainEndsWhereThePlayerChose) {
+    for (bool exit : {false, true}) {
+        exits = replays = 0;
+        GameData::Instance().SetPlayerLevel(5);
+        PersistenceData::SetInt(TableUnlocks::kUnlockedMaxIndexKey, TableUnlocks::IndexForLevel(5));
+        GameData::Instance().iSClickExitBtn = exit;
+        LevelUpPanel* panel = OpenChain();
+        panel->collectBtn->Press();
+        RunSeconds(2);
+        TapThrough("IncomePanel");
+        RunSeconds(1);
+        EXPECT_EQ(BaseDialog::Opened<UnlockPanel>(), nullptr);
+        EXPECT_EQ(exits, exit ? 1 : 0);
+        EXPECT_EQ(replays, exit ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace pk::test

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "ResultFixture.h"
+#include "foundation/widgets/CoinCountView.h"
+#include "home/ExpBar.h"
+#include "home/LobbyRoles.h"
+#include "home/dialogs/MessageDialog.h"
+#include "home/result/SettlementWidgets.h"
+#include "platform/scene/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace pk::test {
+namespace {
+
+class SettlementDialogTest : public ResultTest {};
+
+// A win books the prize as owed in the same save as the experience; the balance only moves when
+// the player leaves, and then by the prize exactly, once.
+TEST_F(SettlementDialogTest, AWinPaysItsPrizeOnceWhenThePlayerLeaves) {
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->PlayerWin());
+    EXPECT_EQ(dialog->RewardCoinCount(), 260);
+    EXPECT_EQ(Owed(), 260);
+    EXPECT_EQ(Coins(), kStartCoins) << "nothing paid while the screen presents";
+    EXPECT_EQ(dialog->rewardCoinTxt->Text(), "+260");
+    EXPECT_EQ(GameData::Instance().PlayerExp(), kBet);
+    Present(*dialog);
+    EXPECT_EQ(dialog->rankNum[0]->GetNode().ActiveSelf(), true);
+    EXPECT_TRUE(dialog->crownRtf->ActiveSelf());
+    dialog->exitBtn->Press();
+    dialog->continueBtn->Press();
+    Frames(1);
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+    EXPECT_EQ(Owed(), 0);
+    ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
+    EXPECT_EQ(exitActions, 1);
+    EXPECT_EQ(continueActions, 0) << "the first tap disabled the other ways out";
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+}
+
+// Killed before the payout, the next start pays the owed prize, once.
+TEST_F(SettlementDialogTest, AGameKilledBeforeThePayoutPaysAtItsNextStart) {
+    Scores(2, 3, 4, 6);
+    ASSERT_NE(Open(), nullptr);
+    Kill();
+    EXPECT_EQ(Owed(), 260) << "the prize was saved as owed with the match";
+    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 260) << "as the next start pays it";
+    Kill();
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+    EXPECT_EQ(Owed(), 0);
+    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 0);
+}
+
+// Killed once the coins are flying, the payout has already been saved: nothing is owed.
+TEST_F(SettlementDialogTest, AGameKilledDuringTheCoinFlightHasBeenPaid) {
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    Present(*dialog);
+    dialog->continueBtn->Press();
+    Frames(1);
+    Kill();
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+    EXPECT_EQ(Owed(), 0);
+    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 0);
+}
+
+// The human is level with a bot that sorts ahead of him: that is a win, shown as place 1.
+TEST_F(SettlementDialogTest, ATieOnTotalsIsAWinAtPlaceOne) {
+    Scores(6, 3, 2, 6);
+    ASSERT_NE(ScoreManager::Instance().PlayerRank(), 1) << "the fixture's tie sorts the bot first";
+    SettlementDialog* dialog = Open();
+    ASSERT_TRUE(dialog->PlayerWin());
+    EXPECT_EQ(dialog->Place(), 1);
+    Present(*dialog);
+    EXPECT_TRUE(dialog->rankNum[0]->GetNode().ActiveSelf());
+    EXPECT_FALSE(dialog->rankNum[1]->GetNode().ActiveSelf());
+}
+
+TEST_F(SettlementDialogTest, SecondPlaceLosesWithAQuarterOfThePotAndNoDouble) {
+    Scores(7, 2, 1, 5);
+    SettlementDialog* dialog = Open();
+    EXPECT_FALSE(dialog->PlayerWin());
+    EXPECT_EQ(dialog->RewardCoinCount(), 100);
+    EXPECT_EQ(dialog->Place(), 2);
+    Present(*dialog);
+    RunSeconds(SettlementDialog::kCrownDelay + SettlementDialog::kRankSeconds + 0.1f);
+    EXPECT_TRUE(dialog->loseText->ActiveSelf());
+    EXPECT_FALSE(dialog->winText->ActiveSelf());
+    EXPECT_FALSE(dialog->rewardVideoBtn->GetNode().ActiveSelf());
+    EXPECT_FALSE(dialog->crownRtf->ActiveSelf());
+    EXPECT_TRUE(dialog->rankNum[1]->GetNode().ActiveSelf());
+    dialog->exitBtn->Press();
+    ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
+    EXPECT_EQ(Coins(), kStartCoins + 100);
+}
+
+TEST_F(SettlementDialogTest, ThirdPlacePaysNothingAndStillLeaves) {
+    Scores(7, 6, 1, 5);
+    SettlementDialog* dialog = Open();
+    EXPECT_EQ(dialog->RewardCoinCount(), 0);
+    Present(*dialog);
+    dialog->continueBtn->Press();
+    ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
+    EXPECT_EQ(continueActions, 1);
+    EXPECT_EQ(Coins(), kStartCoins);
+}
+
+// The double button was shown while an ad was ready; that ad is gone by the tap.
+TEST_F(SettlementDialogTest, DoubleWithNoAdLeftSaysSoAndGivesTheButtonsBack) {
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    Present(*dialog);
+    dialog->OnRewardVideoBtnClick();
+    Frames(1);
+    EXPECT_EQ(toast->ShownText(), GameBehaviour::Language("reward_video_not_loaded"));
+    EXPECT_TRUE(dialog->exitBtn->Interactable());
+    EXPECT_TRUE(dialog->continueBtn->Interactable());
+    EXPECT_EQ(Owed(), 260);
+    EXPECT_EQ(Coins(), kStartCoins);
+    dialog->continueBtn->Press();
+    ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+}
+
+// A watched video owes the second prize before the payout shows it, sets the skip flag for the
+// interstitial that follows, and continues; the flag is consumed by that step.
+TEST_F(SettlementDialogTest, AWatchedVideoDoublesThePrizeAndSkipsTheNextInterstitial) {
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    Present(*dialog);
+    NormalApp::isEditor = true;
+    dialog->OnRewardVideoBtnClick();
+    Frames(2);
+    EXPECT_EQ(Coins(), kStartCoins + 520);
+    EXPECT_EQ(Owed(), 0);
+    EXPECT_TRUE(dialog->x2ImgRtf->ActiveSelf());
+    ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
+    EXPECT_EQ(continueActions, 1);
+    EXPECT_FALSE(ServiceRoles::Current().NoInterAdNextTime()) << "consumed by the step before closing";
+    EXPECT_EQ(Coins(), kStartCoins + 520);
+}
+
+// The counter shows the prize counting in from the old balance, even though the payout moved a
+// level bonus into the balance too; the level-up panel counts that in next.
+TEST_F(SettlementDialogTest, ALevelGainedOwesTheBonusAndTheCounterShowsThePrizeAlone) {
+    game->betRatio = static_cast<float>(NeedAt(1)) / kBet;
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    ASSERT_TRUE(GameData::Instance().levelHasUp);
+    const std::int64_t bonus = dialog->Booking()->levelBonus;
+    ASSERT_GT(bonus, 0);
+    EXPECT_EQ(Owed(), 260 + bonus);
+    EXPECT_EQ(dialog->expBar->Level(), 1) << "the bar shows the level the match started at";
+    Present(*dialog);
+    dialog->exitBtn->Press();
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), kStartCoins + 260 + bonus);
+    EXPECT_EQ(dialog->coinCountView->CoinCount(), kStartCoins + 260);
+    ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
+    EXPECT_EQ(exitActions, 1);
+}
+
+// A dialog taken away mid-presentation gives touch back and pays nothing (the record stays owed).
+TEST_F(SettlementDialogTest, ADialogRemovedBeforeItsEndReleasesTouch) {
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    ASSERT_NE(EatRaycasterEvt::SharedIfMade(), nullptr);
+    EXPECT_TRUE(EatRaycasterEvt::SharedIfMade()->eat);
+    dialog->GetNode().Destroy();
+    Frames(2);
+    EXPECT_FALSE(EatRaycasterEvt::SharedIfMade()->eat);
+    EXPECT_EQ(Owed(), 260);
+}
+
+// The free-coin dialog opens over the result screen; when it has gone the ways out come back.
+TEST_F(SettlementDialogTest, TheFreeCoinDialogGivesTheButtonsBackWhenItCloses) {
+    struct OpensAMessage : LobbyDialogs {
+        void OpenStatistic() override {}
+        void OpenDailyReward() override {}
+        void OpenLuckyWheel() override {}
+        void OpenFreeCoins(int place, bool anyway) override {
+            ++opened;
+            EXPECT_EQ(place, 2);
+            EXPECT_TRUE(anyway);
+            BaseDialog::Build<MessageDialog>();
+        }
+        void OpenGetCoin(std::int64_t, std::function<void(bool)>) override {}
+        int opened = 0;
+    } dialogs;
+    LobbyDialogs::Register(&dialogs);
+    CountDownUtility::Init();
+    ASSERT_TRUE(CountDownUtility::TimeUP());
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    Present(*dialog);
+    dialog->freeCoinBtn->Press();
+    Frames(2);
+    EXPECT_EQ(dialogs.opened, 1);
+    EXPECT_FALSE(dialog->exitBtn->Interactable());
+    MessageDialog* message = BaseDialog::Opened<MessageDialog>();
+    ASSERT_NE(message, nullptr);
+    message->Dismiss();
+    RunSeconds(1);
+    EXPECT_TRUE(dialog->exitBtn->Interactable());
+    EXPECT_TRUE(dialog->continueBtn->Interactable());
+    EXPECT_TRUE(dialog->freeCoinBtn->Interactable()) << "the coins are still ready";
+    LobbyDialogs::Register(nullptr);
+}
+
+TEST(SettlementCountUp, NeverShowsAValueAboveItsEnd) {
+    using V = std::vector<std::int64_t>;
+    EXPECT_EQ(SettlementDialog::CountUpValues(100, 105, 0), (V{101, 102, 103, 104, 105}));
+    EXPECT_EQ(SettlementDialog::CountUpValues(0, 95, 9), (V{9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 95}));
+    EXPECT_EQ(SettlementDialog::CountUpValues(200, 200, 0), (V{200}));
+}
+
+}  // namespace
+}  // namespace pk::test

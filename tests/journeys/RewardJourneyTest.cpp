@@ -1,0 +1,174 @@
+// A new player collects the lobby's rewards through the real game: the free coins, a week of daily
+// bonuses moved along by the wall clock, and spins of the wheel, with the game killed in the middle
+// of a payout; every balance is checked to the coin.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/drive/Driver.h"
+#include "platform/ScratchFolder.h"
+#include "platform/host/Opener.h"
+
+namespace pk {
+namespace {
+
+class RewardJourney : public testing::Test {
+  protected:
+    std::unique_ptr<Driver> Launch() {
+        LaunchOptions options;
+        options.dataDir = folder.Path().string();
+        options.seed = 11;
+        // A later start finds the wall clock where the journey left it.
+        options.now = fmt::format("2026-01-{:02}T10:00:00", 5 + daysGone);
+        std::string error;
+        auto driver = Driver::Start(options, error);
+        EXPECT_TRUE(driver) << error;
+        return driver;
+    }
+    static nlohmann::json Run(Driver& driver, const std::string& line) {
+        nlohmann::json answer = driver.Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump().substr(0, 300);
+        return answer;
+    }
+    // Long values are stored as decimal text; an absent one reads as 0.
+    static long long Long(Driver& driver, const std::string& key) {
+        const nlohmann::json value = driver.Execute("get " + key)["value"];
+        if (value.is_string()) return std::stoll(value.get<std::string>());
+        return value.is_number() ? value.get<long long>() : 0;
+    }
+    static long long Coins(Driver& driver) { return Long(driver, "coin_count_long"); }
+    // Past the lesson offer and the pointer that follows it.
+    static void ToLobby(Driver& driver) {
+        Run(driver, "until cancelBtn 10");
+        Run(driver, "tap cancelBtn");
+        Run(driver, "until bgBtn 5");
+        Run(driver, "tap bgBtn");
+        Run(driver, "wait 1");
+    }
+
+    // Ready free coins open their dialog over the lobby from the second start on.
+    static void CloseFreeCoins(Driver& driver) {
+        const auto dialogs = driver.Execute("screen")["dialogs"];
+        if (std::find(dialogs.begin(), dialogs.end(), "FreeCoinDialog") == dialogs.end()) return;
+        Run(driver, "tap defaultCloseBtn");
+        Run(driver, "wait 1");
+    }
+    // Dies at once and starts again on the same data.
+    void KillAndLaunch(std::unique_ptr<Driver>& driver) {
+        Run(*driver, "kill");
+        driver.reset();
+        driver = Launch();
+        ASSERT_TRUE(driver);
+        Run(*driver, "wait 4");
+    }
+
+    test::ScratchFolder folder;
+    int daysGone = 0;
+};
+
+// The free coins, then a week of daily bonuses; on the second, fourth and sixth day the game is
+// killed while the bonus flies to the balance, and the next start pays it.
+TEST_F(RewardJourney, FreeCoinsAndAWeekOfBonusesPayToTheCoin) {
+    long long expected = 500;
+    std::unique_ptr<Driver> driver = Launch();
+    ASSERT_TRUE(driver);
+    ToLobby(*driver);
+    Run(*driver, "tap freeCoinBtn");
+    Run(*driver, "until collectBtn 5");
+    Run(*driver, "tap collectBtn");
+    Run(*driver, "wait 0.3");
+    expected += 200;
+    KillAndLaunch(driver);
+    EXPECT_EQ(Coins(*driver), expected) << "the free coins survive a kill during their flight";
+    EXPECT_TRUE(driver->Execute("screen")["dialogs"].empty()) << "and are not offered again";
+
+    const int week[] = {150, 300, 450, 600, 800, 1000, 1200};
+    for (int day = 0; day < 7; ++day) {
+        CloseFreeCoins(*driver);
+        Run(*driver, "tap dailyBounsBtn");
+        Run(*driver, "wait 2");
+        Run(*driver, "tap day." + std::to_string(day + 1));
+        Run(*driver, "wait 4");
+        Run(*driver, "tap collect");
+        expected += week[day];
+        if (day % 2 == 1) {
+            Run(*driver, "wait 0.5");
+            KillAndLaunch(driver);
+        } else {
+            Run(*driver, "wait 4");
+        }
+        EXPECT_EQ(Coins(*driver), expected) << "day " << day + 1;
+        EXPECT_EQ(Long(*driver, "coins_owed"), 0);
+        Run(*driver, "clock 86400");
+        ++daysGone;
+        Run(*driver, "wait 1");
+    }
+}
+
+// Twelve spins: the day's free one, then eleven paid by watched videos. Each payout is cut short
+// by a kill at another step (while the wheel turns, on the prize page, while the coins fly) or
+// runs to its end; whatever happens, each prize reaches the balance once.
+TEST_F(RewardJourney, TwelveSpinsPayEveryPrizeOnceWhereverTheGameIsKilled) {
+    long long expected = 500;
+    std::unique_ptr<Driver> driver = Launch();
+    ASSERT_TRUE(driver);
+    ToLobby(*driver);
+    const char* kills[] = {"spinning", "page", "flight", "none"};
+    for (int spin = 0; spin < 12; ++spin) {
+        Run(*driver, "tap luckyWheelBtn");
+        Run(*driver, "wait 2");
+        Run(*driver, "tap spinBtn");
+        if (spin > 0) {  // a house card stands in for the video; it pays once its countdown ends
+            Run(*driver, "wait 6");
+            Run(*driver, "tap continueBtn");
+        }
+        Run(*driver, "wait 1");
+        const long long prize = Long(*driver, "coins_owed");
+        ASSERT_GT(prize, 0) << "spin " << spin + 1;
+        expected += prize;
+        const std::string kill = kills[spin % 4];
+        if (kill != "spinning") {
+            Run(*driver, "wait 6");
+            if (kill != "page") {
+                Run(*driver, "tap collectBtn");
+                Run(*driver, kill == "flight" ? "wait 0.5" : "wait 4");
+            }
+        }
+        if (kill == "none") {
+            EXPECT_EQ(Coins(*driver), expected) << "spin " << spin + 1;
+            Run(*driver, "tap defaultCloseBtn");
+            Run(*driver, "wait 1");
+            continue;
+        }
+        KillAndLaunch(driver);
+        EXPECT_EQ(Coins(*driver), expected) << "spin " << spin + 1 << ", killed while " << kill;
+        EXPECT_EQ(Long(*driver, "coins_owed"), 0);
+        CloseFreeCoins(*driver);
+    }
+    EXPECT_EQ(expected, 500 + 3000 + 3 * 1000 + 3 * 500 + 2 * 200 + 3 * 100) << "each sector once";
+}
+
+// The menu's privacy page and feedback mail reach the device's opener.
+TEST_F(RewardJourney, TheMenusLinksReachTheDevice) {
+    std::vector<std::string> opened;
+    host::Opener::SetLauncher([&](const std::string& address, std::string*) {
+        opened.push_back(address);
+        return true;
+    });
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    ToLobby(*driver);
+    Run(*driver, "tap menuBtn");
+    Run(*driver, "wait 1");
+    Run(*driver, "tap privacyBtn");
+    Run(*driver, "tap contactUsBtn");
+    host::Opener::SetLauncher(nullptr);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].starts_with("file://") && opened[0].ends_with("privacy.html")) << opened[0];
+    EXPECT_EQ(opened[1], "mailto:feedback@pikora.example.invalid?subject=Pikora%20Feedback&body=");
+}
+
+}  // namespace
+}  // namespace pk
