@@ -1,6 +1,6 @@
 #pragma once
-// What the developer panels ask of the card table. The table scene's adapter registers it; until
-// then the panels say that no table is there and change nothing.
+// What the developer panels ask of the card table. The developer build registers it; where no
+// table stands, the panels say so and change nothing.
 
 #include <array>
 
@@ -12,6 +12,9 @@ namespace pk {
 class DevTable {
   public:
     virtual ~DevTable() = default;
+
+    // A table stands in this program that a match can be played on.
+    virtual bool Available() const = 0;
 
     // Hides the home screen, shows the table with the dealer's mark and plays a match of
     // `mode` rounds to `targetPoint` on `board` (bet 0, no lesson), the first round dealt by

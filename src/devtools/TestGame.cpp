@@ -98,7 +98,7 @@ void TestGame::StartTestMatch() {
     std::string why = UpdateValue();
     if (why.empty()) why = Refusal();
     DevTable* table = DevTable::Registered();
-    if (why.empty() && !table) why = "This program has no card table to play on.";
+    if (why.empty() && !(table && table->Available())) why = "This program has no card table to play on.";
     if (!why.empty()) {
         ShowStatus(std::move(why));
         return;

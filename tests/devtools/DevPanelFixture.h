@@ -15,6 +15,7 @@ namespace pk::test {
 
 class FakeDevTable : public DevTable {
   public:
+    bool Available() const override { return available; }
     struct Start {
         Game::NorvaneMode mode;
         int targetPoint;
@@ -29,6 +30,7 @@ class FakeDevTable : public DevTable {
     void RefreshNoteBoardCount(int count) override { noteBoardShown.push_back(count); }
     void RefreshUndoCount(int count) override { undoShown.push_back(count); }
 
+    bool available = true;
     std::vector<Start> starts;
     int settled = 0;
     std::vector<int> noteBoardShown, undoShown;

@@ -121,12 +121,16 @@ TEST_F(TestGameTest, RefusesADealItCannotPlayAndSaysWhy) {
 }
 
 TEST_F(TestGameTest, WithoutATableNothingStarts) {
-    DevTable::Register(nullptr);
     TestGame& launcher = Launcher();
     Type(launcher, DeckTexts());
+    devTable.available = false;
+    launcher.start->Press();
+    EXPECT_EQ(launcher.Status(), "This program has no card table to play on.");
+    DevTable::Register(nullptr);
     launcher.start->Press();
     EXPECT_EQ(launcher.Status(), "This program has no card table to play on.");
     EXPECT_FALSE(launcher.IsTestGame());
+    EXPECT_TRUE(devTable.starts.empty());
 }
 
 TEST_F(TestGameTest, AnUnreadableTargetKeepsTheBoardItHad) {
