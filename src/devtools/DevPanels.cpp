@@ -9,6 +9,8 @@
 #include "devtools/DevBidHooks.h"
 #include "devtools/DevContext.h"
 #include "devtools/DevPanelsLayout.h"
+#include "devtools/DevTable.h"
+#include "devtools/SceneDevTable.h"
 #include "devtools/SpadeTestUI.h"
 #include "devtools/TestAn.h"
 #include "devtools/TestGame.h"
@@ -142,8 +144,10 @@ const std::map<std::string, std::function<void(Node&)>>& Openers() {
 void DevPanels::Register() {
     static DevPanels panels;
     static DevBidHooks bidHooks;
+    static SceneDevTable table;
     DeveloperPanels::Register(&panels);
     SpadeUtils::devTools = &bidHooks;
+    DevTable::Register(&table);
 }
 
 void DevPanels::Install(Scene& kept) {

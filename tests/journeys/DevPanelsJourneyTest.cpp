@@ -69,6 +69,41 @@ TEST_F(DevPanelsJourney, ADeveloperTypesADealAndTheLauncherSaysWhyItCannotStart)
     EXPECT_TRUE(Shows(*driver, "panel/statusText", "Player: s12 is there twice."));
 }
 
+TEST_F(DevPanelsJourney, ATypedDealIsPlayedWithItsHandsAndForcedBids) {
+    {
+        auto first = Launch(true);
+        ASSERT_TRUE(first);
+        Run(*first, "set player_is_rookie int 0");
+        Run(*first, "quit");
+    }
+    auto driver = Launch(true);
+    ASSERT_TRUE(driver);
+    Run(*driver, "tap DevContext/switchBtn");
+    Run(*driver, "tap launcherSlot/open");
+    Run(*driver, "tap dealers.tab3");
+    const char* hands[] = {"1,5,9,13;1,5,9;1,5,9;1,5,9", "2,6,10;2,6,10,13;2,6,10;2,6,10",
+                           "3,7,11;3,7,11;3,7,11,13;3,7,11", "4,8,12;4,8,12;4,8,12;4,8,12,13"};
+    for (int i = 0; i < 4; ++i) {
+        Run(*driver, "tap gameCards" + std::to_string(i));
+        Run(*driver, std::string("type ") + hands[i]);
+    }
+    const char* bids[] = {"4", "3", "2"};
+    for (int i = 0; i < 3; ++i) {
+        Run(*driver, "tap bids" + std::to_string(i));
+        Run(*driver, std::string("type ") + bids[i]);
+    }
+    Run(*driver, "tap TestGame/panel/start");
+    Run(*driver, "wait 8");
+    // The player deals, so the three bots have bid and the human is to bid.
+    EXPECT_TRUE(Shows(*driver, "opponentAvatar.0/soloPanel/soloTexts/soloMB", "0/4"));
+    EXPECT_TRUE(Shows(*driver, "opponentAvatar.1/soloPanel/soloTexts/soloMB", "0/3"));
+    EXPECT_TRUE(Shows(*driver, "opponentAvatar.2/soloPanel/soloTexts/soloMB", "0/2"));
+    EXPECT_TRUE(Shows(*driver, "SpadeTestUI/playerCardsPanel/playerCards",
+                      "Opponent1: h5, h9, h13, h1, c5, c9, c1, d5, d9, d1, s5, s9, s1, \n"
+                      "Opponent2: h2, h6, h10, c2, c6, c10, c13, d2, d6, d10, s2, s6, s10, \n"
+                      "Opponent3: h3, h7, h11, c3, c7, c11, d3, d7, d11, d13, s3, s7, s11, \n"));
+}
+
 TEST_F(DevPanelsJourney, EveryPanelOpensOnItsOwn) {
     auto driver = Launch(true);
     ASSERT_TRUE(driver);
