@@ -32,6 +32,10 @@ constexpr float kEdge = 24;
 constexpr float kRow = kit::kMinTouch;
 constexpr Vec2 kSmallButton{200, kit::kMinTouch};
 constexpr Vec2 kLogBox{1192, 552};
+// The overlay keeps to the table's free places: the hands listed under the bet, left of the top
+// seat, and the buttons between the left seat and the trick.
+constexpr Vec2 kListing{700, 232};
+constexpr float kOverlayColumnX = 400;
 
 InputField& Field(Node& parent, std::string name, Vec2 size, Vec2 at, Vec2 offset, const std::string& hint) {
     Image& panel = Kit::Panel(parent, std::move(name), size, PanelKind::Inset);
@@ -92,16 +96,19 @@ SpadeTestUI& DevPanelsLayout::Overlay(Node& parent) {
     Button* buttons[4] = {};
     for (int i = 0; i < 4; ++i)
         buttons[i] = &SmallButton(root, names[i], ButtonTone::Blue, captions[i], anchor::Left,
-                                  {kEdge, 1.5f * (kRow + kGap) - i * (kRow + kGap)});
+                                  {kOverlayColumnX, (1 - i) * (kRow + kGap)});
 
-    Image& listing = Kit::Panel(root, "playerCardsPanel", {1240, 136}, PanelKind::Inset);
-    Kit::Place(listing.GetNode(), anchor::Top, {0, -120}, {1240, 136});
-    Label& cards = Caption(listing.GetNode(), "playerCards", "", {1208, 120}, anchor::Center, {0, 0});
+    Image& listing = Kit::Panel(root, "playerCardsPanel", kListing, PanelKind::Inset);
+    Kit::Place(listing.GetNode(), anchor::TopLeft, {kEdge, -152}, kListing);
+    Label& cards =
+        Caption(listing.GetNode(), "playerCards", "", kListing - Vec2{32, 16}, anchor::Center, {0, 0});
     cards.SetRichText(false);
     cards.SetTint(KitStyle::Main().Named("text"));
 
     Image& box = Kit::Panel(root, "fieldGO", {1240, kLogBox.y + 48}, PanelKind::Raised);
-    Kit::Place(box.GetNode(), anchor::Center, {0, -40}, {1240, kLogBox.y + 48});
+    // Right of the buttons, so that the log button can close it again.
+    Kit::Place(box.GetNode(), anchor::Left, {kOverlayColumnX + kSmallButton.x + kGap, -40},
+               {1240, kLogBox.y + 48});
     Node& content = ScrollArea(box.GetNode(), "scroll", kLogBox, {0, 0});
     Label& log = Kit::Text(content, "field", TextRole::Caption, "", kLogBox, TextAlign::UpperLeft);
     log.SetRichText(false);
