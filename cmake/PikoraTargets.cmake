@@ -16,6 +16,8 @@ if(PIKORA_SANITIZE)
   target_compile_options(pikora_options INTERFACE -fsanitize=${PIKORA_SANITIZE} -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
   target_link_options(pikora_options INTERFACE -fsanitize=${PIKORA_SANITIZE})
+  # Timings measured in such a build say nothing of the game's own speed.
+  target_compile_definitions(pikora_options INTERFACE PIKORA_SANITIZED)
 endif()
 
 # pikora_library(NAME SOURCES ... DEPS ... PRIVATE_DEPS ...)

@@ -4,6 +4,7 @@
 #include "app/KitPreview.h"
 #include "app/LessonPreview.h"
 #include "app/drive/Driver.h"
+#include "foundation/DeveloperPanels.h"
 #include "foundation/dialog/AskYesNoDialog.h"
 #include "foundation/dialog/GameDialogManager.h"
 #include "foundation/sound/GameAudios.h"
@@ -24,6 +25,22 @@ Node& AddOverlayCanvas(Scene& scene, const char* name, const char* layer) {
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.SetSortingLayer(layer);
     return root;
+}
+
+// `panel NAME`: one of the developer panels on its own, ready for `screen` and `shot`.
+void RegisterPanelCommand() {
+    Driver::Register("panel", [](Driver& driver, const std::vector<std::string>& words) {
+        DeveloperPanels* panels = DeveloperPanels::Registered();
+        if (!panels) return nlohmann::json{{"ok", false}, {"error", "this program has no developer panels"}};
+        std::string error;
+        if (words.size() != 2 || !panels->Open(words[1], error)) {
+            nlohmann::json names = panels->Names();
+            return nlohmann::json{
+                {"ok", false}, {"error", error.empty() ? "usage: panel NAME" : error}, {"panels", names}};
+        }
+        driver.RunSeconds(1);
+        return nlohmann::json{{"ok", true}};
+    });
 }
 
 }  // namespace
@@ -48,6 +65,7 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
         KitPreview::Register();
         LessonPreview::Register();
         HomeDialogPreview::Register();
+        RegisterPanelCommand();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/SplashScene.h"
 #include "app/TableWiring.h"
 #include "foundation/CallbackTaks.h"
+#include "foundation/DeveloperPanels.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameTheme.h"
 #include "foundation/base/GameContextLinks.h"
@@ -80,18 +81,21 @@ void BuildSplash(Scene& boot, const LaunchOptions&, std::function<void(const std
     canvas.SetActive(true);
 }
 
-// The lobby, loaded by the splash behind its progress bar.
-void RegisterHomeScene(AssetCatalogue& catalogue) {
+// The lobby, loaded by the splash behind its progress bar; in the developer build the developer
+// panels come with it.
+void RegisterHomeScene(AssetCatalogue& catalogue, bool dev) {
     catalogue.Register<Sprite>(kHomeBackground, [](const std::filesystem::path& root) {
         auto sprite = std::make_shared<Sprite>(Sprite::FromSvgFile((root / "art" / "home_bg.svg").string()));
         if (!*sprite) throw std::runtime_error("cannot read the home background");
         return sprite;
     });
     catalogue.RegisterScene(SplashScene::kHomeScene, {kHomeBackground},
-                            [](Scene& home, const std::vector<AssetHandle>& assets) {
+                            [dev](Scene& home, const std::vector<AssetHandle>& assets) {
                                 (void)assets;
                                 Node& canvas = AddCanvas(home, "HomeCanvas", "UI");
                                 HomeScene::Build(canvas, TableConfigPages::Shared());
+                                DeveloperPanels* panels = DeveloperPanels::Registered();
+                                if (dev && panels) panels->Install(World::Instance().KeptScene());
                             });
 }
 
@@ -101,7 +105,7 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     LevelDistributionShuffleStrategy::progress = &profileProgress;
     AssetCatalogue& catalogue = AssetCatalogue::Main();
     GameTheme::RegisterAssets(catalogue);
-    RegisterHomeScene(catalogue);
+    RegisterHomeScene(catalogue, options.dev);
 
     Scene& boot = World::Instance().CreateScene("Boot");
     Node& root = boot.AddRoot("Boot");
@@ -116,7 +120,8 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     context.languageTxt = ReadAsset(kLanguageAsset);
     context.botNameTxt = ReadAsset(kBotNamesAsset);
     context.clearData = false;
-    context.isTest = false;
+    // Test mode: the developer build's panels act.
+    context.isTest = options.dev;
     // A window reports focus as it opens; that first focus is the cold start, not a return.
     context.lastCoolLaunch = !options.headless;
     context.gameSetup = GameSetup::Run;

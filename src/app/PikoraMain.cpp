@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#ifdef PIKORA_DEV
+#include "devtools/DevPanels.h"
+#endif
 
 int main(int argc, char** argv) {
     CLI::App cli{"Pikora: a trick-taking card game against three computer players."};
@@ -12,6 +15,7 @@ int main(int argc, char** argv) {
     cli.add_option("--config", options.configPath, "JSON file whose values override the game's settings");
 #ifdef PIKORA_DEV
     options.dev = true;
+    pk::DevPanels::Register();
 #endif
     cli.set_version_flag("--version", std::string("pikora ") + PIKORA_VERSION);
     CLI11_PARSE(cli, argc, argv);

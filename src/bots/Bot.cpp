@@ -55,8 +55,9 @@ void Bot::RandomBot() {
         return;
     }
     botInfo = BotInfo{};
-    const auto& names = male ? BOT_NAME_MALE : BOT_NAME_FEMALE;
-    botName = names.empty() ? "" : names[RandomUtils::Int(static_cast<int>(names.size()))];
+    std::vector<std::string> namesTaken;
+    for (int lower = 0; lower < index; ++lower) namesTaken.push_back(Instance()[lower].botName);
+    botName = DrawName(namesTaken);
     botInfo.botName = botName;
     botInfo.botMale = male;
     std::vector<int> taken;
@@ -74,8 +75,24 @@ void Bot::RandomBot() {
 void Bot::ChangeName() {
     const auto& names = male ? BOT_NAME_MALE : BOT_NAME_FEMALE;
     if (names.empty()) return;
-    botName = names[RandomUtils::Int(static_cast<int>(names.size()))];
+    std::vector<std::string> namesTaken;
+    for (const Bot& other : Instance())
+        if (&other != this) namesTaken.push_back(other.botName);
+    botName = DrawName(namesTaken);
     botInfo.botName = botName;
+}
+
+std::string Bot::DrawName(const std::vector<std::string>& taken) const {
+    // Uniform over the gender's list, redrawn while another seat at the table has the name: two
+    // seats of one name could not be told apart on the scoreboard.
+    const auto& names = male ? BOT_NAME_MALE : BOT_NAME_FEMALE;
+    if (names.empty()) return "";
+    std::string name;
+    for (int tries = 0; tries < 1'000; ++tries) {
+        name = names[RandomUtils::Int(static_cast<int>(names.size()))];
+        if (std::find(taken.begin(), taken.end(), name) == taken.end()) break;
+    }
+    return name;
 }
 
 void Bot::LoadBot(const BotInfo& info) {

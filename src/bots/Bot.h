@@ -47,6 +47,8 @@ class Bot {
 
   private:
     Game& TheGame() const;
+    // A name of the seat's gender that none of `taken` has, unless the list holds no other.
+    std::string DrawName(const std::vector<std::string>& taken) const;
     void Land(const CardPtr& card, const CardPtr& previousBest);
     void PlayChosen(std::vector<Card*> handedBack);
     int routine_ = 0;  // raised at every start, so that a restarted wait drops the older one

@@ -2,6 +2,7 @@
 
 #include "bots/AIManager.h"
 #include "bots/Bot.h"
+#include "bots/BotOverlay.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
@@ -42,6 +43,19 @@ Task PoseThen(TablePointAnchor* anchor, bool direct, MatchToken token, std::func
     if (!token.IsCancelled()) then();
 }
 
+// The bots' developer overlay, which only a developer build puts on the table; it shows in test
+// mode.
+bool TestMode() {
+    const GameContext* context = GameContext::Instance();
+    return context && context->isTest;
+}
+void ShowBotOverlay(bool show) {
+    if (BotOverlay* overlay = BotOverlay::Registered()) overlay->SetOverlayActive(show);
+}
+void ClearBotOverlay() {
+    if (BotOverlay* overlay = BotOverlay::Registered()) overlay->Clear();
+}
+
 void PutOnGameLayer(Node* node) {
     if (!node) return;
     if (Canvas* canvas = node->GetComponent<Canvas>()) canvas->SetSortingLayer("Game");
@@ -72,6 +86,7 @@ void MatchStart::NewGame(Game::GameMode gameMode, Game::NorvaneMode norvaneMode,
     game.unlockLevel = unlockLevel;
     game.maxMultiple = maxMultiple;
     game.isGuideGame = isGuideGame;
+    ShowBotOverlay(TestMode() && !isGuideGame);
     if (scene_.singleGameSceneUI) scene_.singleGameSceneUI->UpdateRound(game);
     PoseTable(resizeTableDirect, [this, isGuideGame] { ContinueNewGame(isGuideGame); });
 }
@@ -146,6 +161,7 @@ void MatchStart::NewRound() {
     Game& game = *scene_.game;
     GameCard::selecting.Reset();
     if (GameGuidance* guidance = GameGuidance::Registered()) guidance->NewRound(game);
+    ClearBotOverlay();
     if (CountDownView* timer = scene_.CountDown()) {
         timer->Reset();
         SingleGameScene::SafeActive(&timer->GetNode(), false);
@@ -192,6 +208,8 @@ void MatchStart::NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint,
     game.unlockLevel = 0;
     game.maxMultiple = 0;
     game.isGuideGame = false;
+    ClearBotOverlay();
+    ShowBotOverlay(TestMode());
     PoseTable(true, [this, cards] {
         Game& g = *scene_.game;
         scene_.Hand().ResolveLayout();
@@ -224,6 +242,7 @@ void MatchStart::LoadGame() {
     game.NewGame();
     game.currentTurn = Player::Player;
     game.ResetCardOfSuitOnHand();
+    if (TestMode()) ShowBotOverlay(true);
     if (!GameRecord::LoadGame()) {
         log::Warn("[Resume] the saved match could not be read");
         scene_.isInGame = false;

@@ -76,5 +76,30 @@ TEST_F(BotTest, ASecondBidRequestRestartsTheWaitAndTheTutorialDealHasFixedBids) 
     EXPECT_EQ(calls, 1) << "a seat that has bid ignores further requests";
 }
 
+TEST_F(BotTest, NoTwoSeatsAtTheTableShareAName) {
+    const auto male = Bot::BOT_NAME_MALE, female = Bot::BOT_NAME_FEMALE;
+    Bot::BOT_NAME_MALE = {"Arlo"};
+    Bot::BOT_NAME_FEMALE = {"Cleo", "Dana", "Esme"};
+    auto& bots = Bot::Instance();
+    for (auto& bot : bots) bot.male = false;
+    for (int deal = 0; deal < 200; ++deal) {
+        for (auto& bot : bots) bot.RandomBot();
+        EXPECT_NE(bots[0].botName, bots[1].botName);
+        EXPECT_NE(bots[0].botName, bots[2].botName);
+        EXPECT_NE(bots[1].botName, bots[2].botName);
+        bots[deal % 3].ChangeName();
+        EXPECT_NE(bots[0].botName, bots[1].botName);
+        EXPECT_NE(bots[0].botName, bots[2].botName);
+        EXPECT_NE(bots[1].botName, bots[2].botName);
+        EXPECT_EQ(bots[deal % 3].botInfo.botName, bots[deal % 3].botName);
+    }
+    // A gender with one name can only repeat it.
+    for (auto& bot : bots) bot.male = true;
+    for (auto& bot : bots) bot.RandomBot();
+    EXPECT_EQ(bots[2].botName, "Arlo");
+    Bot::BOT_NAME_MALE = male;
+    Bot::BOT_NAME_FEMALE = female;
+}
+
 }  // namespace
 }  // namespace pk

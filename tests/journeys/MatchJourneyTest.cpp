@@ -40,9 +40,6 @@ class MatchJourney : public testing::Test {
         return driver;
     }
     static json Play(Driver& driver, const std::string& line) {
-        // Back home after a match, the lobby may offer its free coins through a message dialog
-        // that a later launch in the same process cannot always build; that is the lobby's.
-        test::ExpectErrors(1);
         json answer = driver.Execute(line);
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
         return answer;
@@ -87,7 +84,9 @@ TEST_F(MatchJourney, AThreeRoundMatchPlaysInUnderTwoSeconds) {
     ASSERT_TRUE(driver);
     const json answer = Play(*driver, "match 3 seed 5");
     EXPECT_TRUE(answer["finished"]);
+#ifndef PIKORA_SANITIZED
     EXPECT_LT(answer["wallSeconds"].get<double>(), 2.0);
+#endif
 }
 
 TEST_F(MatchJourney, ARedealAndAnEndByNineLeadOnToTheMatchEnd) {

@@ -50,7 +50,6 @@ class TableFaults : public testing::Test {
         GameData::Instance().SetPlayerIsRookie(false);
     }
     json Play(const std::string& line) {
-        test::ExpectErrors(1);  // the lobby's free-coin offer on the way home, see MatchJourneyTest
         json answer = driver->Execute(line);
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
         return answer;

@@ -8,6 +8,9 @@
 
 #include "app/drive/Driver.h"
 #include "app/drive/DriverProtocol.h"
+#ifdef PIKORA_DEVTOOLS
+#include "devtools/DevPanels.h"
+#endif
 
 int main(int argc, char** argv) {
     CLI::App cli{"Runs Pikora without a window, driven by commands on standard input."};
@@ -23,6 +26,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", options.dev, "With the developer panels");
     CLI11_PARSE(cli, argc, argv);
     options.seed = seed;
+#ifdef PIKORA_DEVTOOLS
+    if (options.dev) pk::DevPanels::Register();
+#endif
     if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 320 ||
         options.height < 180) {
         std::fprintf(stderr, "pikora-drive: --size wants WxH, such as 1920x1080\n");
