@@ -40,6 +40,9 @@ function(pikora_test name)
   if(ARG_LABELS)
     list(APPEND _plainProperties LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-Threads*" PROPERTIES ${_plainProperties})
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-Threads*:Soak*" PROPERTIES ${_plainProperties})
+  # Suites named Soak* carry the label "soak": short in every run, long under PIKORA_SOAK=1.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "Soak*" PROPERTIES ${_properties} LABELS soak
+                       TIMEOUT 0)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "Threads*" PROPERTIES ${_properties} LABELS threads)
 endfunction()

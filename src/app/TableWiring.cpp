@@ -1,6 +1,7 @@
 #include "app/TableWiring.h"
 
 #include "app/drive/MatchDrive.h"
+#include "app/drive/MonkeyDrive.h"
 
 #include <memory>
 #include <string>
@@ -129,6 +130,7 @@ void LoadBotTree() {
 
 void TableWiring::Install(Scene& kept) {
     MatchDrive::Register();
+    MonkeyDrive::Register();
     ScoreDialog::RegisterTemplate();
     LoadBotTree();
     GameRecord::SetRoster(&botSeats);

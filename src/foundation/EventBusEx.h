@@ -57,6 +57,13 @@ class EventBusEx {
         return it == dic_.end() ? 0 : it->second.size();
     }
 
+    // Listeners of every event type together.
+    std::size_t TotalListenerCount() const {
+        std::size_t total = 0;
+        for (const auto& [type, list] : dic_) total += list.size();
+        return total;
+    }
+
   private:
     struct CallbackKey {
         const void* target = nullptr;

@@ -149,6 +149,7 @@ void Game::DealStockToHands() {
 }
 
 void Game::TakeFromHand(Player seat, const CardPtr& card) {
+    if (playWatch) playWatch(*this, seat, card);
     if (seat == trickBeginner) GameRuleCommon::currentSuit = card->suit();
     if (seat == Player::Player) {
         card->MoveTo(&waste);

@@ -6,6 +6,7 @@
 // table) drives the match and calls back into Deal, Bided, Played, ToPlay and Finish.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <stack>
 #include <string>
@@ -56,6 +57,9 @@ class Game {
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     static Game* Instance() { return instance_; }
+    // Told of each card as it leaves a hand for the trick, before anything changes: the driver
+    // checks every play against the rules with it.
+    static inline std::function<void(Game&, Player, const CardPtr&)> playWatch;
 
     // ---- the parts the model talks to (none: the call is left out)
     MatchTable* table = nullptr;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/GameApp.h"
 #include "app/drive/DriverProtocol.h"
+#include "foundation/EventBusEx.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/async/Routines.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -16,6 +19,7 @@
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/World.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
@@ -94,6 +98,15 @@ bool ParseSeconds(const std::string& text, double& seconds) {
     return drive::ParseFloat(text, seconds);
 }
 
+// A field of /proc/self/smaps_rollup ("Rss", "Pss") in KiB; -1 where the system has none.
+long long MemoryKiB(const std::string& field) {
+    std::ifstream in("/proc/self/smaps_rollup");
+    const std::string prefix = field + ":";
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0) return std::atoll(line.c_str() + prefix.size());
+    return -1;
+}
+
 }  // namespace
 
 void Driver::Register(const std::string& name, Command command) {
@@ -129,6 +142,7 @@ void Driver::RunFrames(int count) {
         if (frameWatch) frameWatch->BeforeFrame();
         app_->Frame(paused_ ? 0.0 : kFrame);
         if (frameWatch) frameWatch->AfterFrame();
+        ++framesRun_;
         if (app_->QuitRequested()) {
             finished_ = true;
             exitCode_ = app_->FailureReason().empty() ? 0 : 1;
@@ -197,6 +211,7 @@ json Driver::Run(const std::string& line) {
             return drive::Ok();
         }
         if (name == "resize") return Resize(words);
+        if (name == "counts") return Counts();
         if (name == "quit") {
             app_->Quit();
             finished_ = true;
@@ -354,6 +369,17 @@ json Driver::Resize(const std::vector<std::string>& words) {
     World::Instance().Touch();
     RunFrames(1);
     return drive::Ok();
+}
+
+// What a leak would make grow: the scene's nodes, running tweens and routines, listeners on the
+// event bus, and the process's memory.
+json Driver::Counts() const {
+    return drive::Ok({{"nodes", World::Instance().NodeCount()},
+                      {"tweens", Tweens::ActiveCount()},
+                      {"routines", Routines::Count()},
+                      {"listeners", EventBusEx::Instance().TotalListenerCount()},
+                      {"rssKiB", MemoryKiB("Rss")},
+                      {"pssKiB", MemoryKiB("Pss")}});
 }
 
 }  // namespace pk

@@ -56,6 +56,8 @@ class Driver {
     // Presses and releases at a point (pixels from the top-left), through the real hit test.
     void TapAt(float x, float y);
     GameApp& App() { return *app_; }
+    // Frames run since the start: the virtual clock's time, in frames.
+    long long FramesRun() const { return framesRun_; }
 
   private:
     Driver() = default;
@@ -71,11 +73,13 @@ class Driver {
     nlohmann::json Shot(const std::vector<std::string>& words);
     nlohmann::json Clock(const std::vector<std::string>& words);
     nlohmann::json Resize(const std::vector<std::string>& words);
+    nlohmann::json Counts() const;
 
     std::unique_ptr<GameApp> app_;
     bool paused_ = false;
     bool finished_ = false;
     int exitCode_ = 0;
+    long long framesRun_ = 0;
 };
 
 }  // namespace pk
