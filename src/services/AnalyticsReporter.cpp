@@ -43,6 +43,7 @@ void AnalyticsReporter::SendEvent(const std::string& key, const std::vector<Even
     std::string name;
     Parameters table;
     if (!WireForm(key, parameters, name, table)) return;
+    if (HasFailed()) return LogSend(name, table);
     Routines::Start(*this, InternalSend(this, std::move(name), std::move(table)));
 }
 
@@ -55,8 +56,9 @@ Task AnalyticsReporter::InternalSend(AnalyticsReporter* self, std::string name, 
     // A lambda in a wait captures a local, never a parameter: this compiler's copies of captured
     // coroutine parameters do not survive the suspension.
     AnalyticsReporter* reporter = self;
-    co_await Wait::Until([reporter] { return reporter->HasInit(); });
+    co_await Wait::Until([reporter] { return reporter->HasInit() || reporter->HasFailed(); });
     LogSend(name, table);
+    if (reporter->HasFailed()) co_return;
     if (auto* client = host::Clients::Analytics()) client->LogEvent(name, table);
 }
 
@@ -73,15 +75,18 @@ void AnalyticsReporter::Init() {
     auto* client = host::Clients::Analytics();
     if (!client) {
         log::Error("[Analytics] Could not resolve all analytics dependencies: no analytics client");
+        app_->store(kFailed, std::memory_order_release);
         return;
     }
     // The completion comes on a thread of the client.
     client->CheckAndFixDependencies([app = app_, client](host::AnalyticsClient::DependencyStatus status) {
-        if (status == host::AnalyticsClient::DependencyStatus::Available)
+        if (status == host::AnalyticsClient::DependencyStatus::Available) {
             app->store(client->DefaultApp(), std::memory_order_release);
-        else
-            log::Error("[Analytics] Could not resolve all analytics dependencies: {}",
-                       host::AnalyticsClient::StatusName(status));
+            return;
+        }
+        app->store(kFailed, std::memory_order_release);
+        log::Error("[Analytics] Could not resolve all analytics dependencies: {}",
+                   host::AnalyticsClient::StatusName(status));
     });
 }
 

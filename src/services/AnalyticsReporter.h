@@ -44,7 +44,12 @@ class AnalyticsReporter : public SceneSingleton<AnalyticsReporter> {
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
     void SendEvent(const std::string& key, const std::vector<EventValue>& parameters = {});
-    bool HasInit() const { return app_->load(std::memory_order_acquire) != 0; }
+    bool HasInit() const {
+        const auto app = app_->load(std::memory_order_acquire);
+        return app != 0 && app != kFailed;
+    }
+    // The client is missing or its check failed: events are logged and dropped, never queued.
+    bool HasFailed() const { return app_->load(std::memory_order_acquire) == kFailed; }
 
     // The wire form; false (and an error in the log) for a list of odd length.
     static bool WireForm(const std::string& key, const std::vector<EventValue>& parameters, std::string& name,
@@ -62,6 +67,7 @@ class AnalyticsReporter : public SceneSingleton<AnalyticsReporter> {
     static Task InternalSend(AnalyticsReporter* self, std::string name, Parameters table);
     static void LogSend(const std::string& name, const Parameters& table);
 
+    static constexpr std::uintptr_t kFailed = ~std::uintptr_t{0};
     // Written once by the client's thread; shared so that a late answer never outlives it.
     std::shared_ptr<std::atomic<std::uintptr_t>> app_ = std::make_shared<std::atomic<std::uintptr_t>>(0);
 };

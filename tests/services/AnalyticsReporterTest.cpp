@@ -87,12 +87,16 @@ TEST_F(AnalyticsReporterTest, AFailedCheckSendsNothingAndTheGameGoesOn) {
     Node& root = World::Instance().CreateScene("Failed").AddRoot("Root");
     AnalyticsReporter& waiting = root.AddComponent<AnalyticsReporter>();
     Frame();
+    waiting.SendEvent("Waiting", {"A", 0});
+    const int waitingRoutines = Routines::Count();
     ExpectErrors(1);
     late->pending(host::AnalyticsClient::DependencyStatus::UnavailableMissing);
     waiting.SendEvent("Never", {"A", 1});
     Frame(10);
     EXPECT_TRUE(late->events.empty());
     EXPECT_FALSE(waiting.HasInit());
+    // Nothing is left waiting for a client that will never come.
+    EXPECT_EQ(Routines::Count(), waitingRoutines - 1);
 }
 
 TEST(GameStatisticTest, IntervalBuckets) {
