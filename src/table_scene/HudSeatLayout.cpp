@@ -50,8 +50,13 @@ void HudSeatLayout::Place() {
         if (Node* pile = stock[i].Get()) pile->SetAnchoredPosition(StockPosition(s, width));
         if (Node* slot = waste[i].Get()) slot->SetAnchoredPosition(kTrickSlots[i]);
     }
-    if (Node* panel = bidPanel.Get()) panel->SetLocalScale(BidPanelScale(width));
+    FitBidPanel(bidPanelBase);
     onPlaced.Invoke();
+}
+
+void HudSeatLayout::FitBidPanel(float base) {
+    bidPanelBase = base;
+    if (Node* panel = bidPanel.Get()) panel->SetLocalScale(base * BidPanelScale(GetNode().Size().x));
 }
 
 void HudSeatLayout::OnLateFrame() {

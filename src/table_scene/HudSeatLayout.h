@@ -31,6 +31,7 @@ class HudSeatLayout : public Component {
     std::array<Weak<TableAvatar>, 4> seats;
     std::array<Weak<Node>, 4> stock, waste;
     Weak<Node> bidPanel;
+    float bidPanelBase = 1;  // the lesson shows the panel smaller
     // Raised after the seats and anchors have been stood again for a new width.
     Signal<> onPlaced;
 
@@ -39,6 +40,8 @@ class HudSeatLayout : public Component {
     static Vec2 StockPosition(int seat, float width);
     // The bid panel's scale for a display `width` units wide: 1 where it fits between the side seats.
     static float BidPanelScale(float width);
+    // Scales the bid panel to `base` times what fits the current width.
+    void FitBidPanel(float base);
     // Stands everything for the current width now.
     void Place();
 

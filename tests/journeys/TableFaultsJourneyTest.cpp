@@ -289,11 +289,7 @@ TEST_F(TableFaults, EveryBotsBubbleShowsOnScreenBesideItsSeat) {
 // At every window shape the open bid panel leaves the side seats and their spoken bids uncovered;
 // at 4:3 it used to reach over both.
 TEST_F(TableFaults, TheBidPanelStandsClearOfTheSideSeats) {
-    Play("match 3 seed 5 stop-at bid");
-    for (const char* size :
-         {"resize 1440 1080", "resize 1280 1024", "resize 1920 1080", "resize 2520 1080"}) {
-        ASSERT_TRUE(driver->Execute(size).value("ok", false)) << size;
-        driver->RunSeconds(0.5);
+    const auto expectClear = [this](const std::string& size) {
         const Node& panel = Table().singleGameSceneUI->bidUI->GetNode();
         ASSERT_TRUE(panel.ActiveInHierarchy()) << size;
         const Rect bid = RectUtility::ScreenRect(panel);
@@ -301,11 +297,20 @@ TEST_F(TableFaults, TheBidPanelStandsClearOfTheSideSeats) {
             TableAvatar& avatar = *Table().Avatar(seat);
             avatar.Say("Bid 3");
             driver->RunSeconds(0.4);
-            EXPECT_FALSE(bid.Overlaps(RectUtility::ScreenRect(avatar.GetNode())))
-                << size << " seat " << Index(seat);
-            EXPECT_FALSE(bid.Overlaps(RectUtility::ScreenRect(*avatar.dialogPanel)))
-                << size << " seat " << Index(seat);
+            const std::string where = size + " seat " + std::to_string(Index(seat));
+            EXPECT_FALSE(bid.Overlaps(RectUtility::ScreenRect(avatar.GetNode()))) << where;
+            EXPECT_FALSE(bid.Overlaps(RectUtility::ScreenRect(*avatar.dialogPanel))) << where;
         }
+    };
+    // Opened on a narrow window, and then kept clear through resizes.
+    Play("resize 1440 1080");
+    Play("match 3 seed 5 stop-at bid");
+    expectClear("opened at 1440 1080");
+    for (const char* size :
+         {"resize 1280 1024", "resize 1920 1080", "resize 2520 1080", "resize 1440 1080"}) {
+        Play(size);
+        driver->RunSeconds(0.5);
+        expectClear(size);
     }
 }
 
