@@ -77,7 +77,7 @@ void BuildBubble(Node& root, TableAvatar& seat) {
     Node& bubble = Kit::Box(root, "dialogPanel", {208, 80});
     bubble.AddComponent<CanvasGroup>().SetAlpha(0);
     Image& back = Kit::Panel(bubble, "back", {208, 80});
-    back.SetTint(Palette("ivory"));
+    back.SetSprite(KitArt::Ui("bubble.svg"));
     Label& text = Kit::Text(bubble, "dialogText", TextRole::Heading, "", {184, 64});
     TextStyle style = text.Style();
     style.color = Palette("textDark");
