@@ -110,6 +110,12 @@ class MenusForTable : public TableMenus {
     void ShowGameMenu() override {
         if (LobbyMenu* menu = LobbyMenu::Registered()) menu->ShowGameMenu();
     }
+    void HideMenu() override {
+        if (LobbyMenu* menu = LobbyMenu::Registered()) menu->Hide();
+    }
+    void LiftMenu(const std::string& layerName) override {
+        if (LobbyMenu* menu = LobbyMenu::Registered()) menu->AdjustSortingLayer(layerName);
+    }
     void OpenStatistic() override {
         if (LobbyDialogs* dialogs = LobbyDialogs::Registered()) dialogs->OpenStatistic();
     }

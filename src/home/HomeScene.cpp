@@ -415,8 +415,9 @@ Task HomeScene::AnswerFirstStart(bool yes) {
         CheckShowFreeCoinDialog();
         co_return;
     }
+    // The player is still at home: the menu opens in its home layout, over the pointer's dimming.
     menu->AdjustSortingLayer("Guidance");
-    menu->ShowGameMenu();
+    menu->ShowHomeMenu();
     EatRaycasterEvt::DispatchEvt(true);
     co_await Wait::Realtime(0.5f);
     HomeGuidance* guidance = homeGuidance.Get();
@@ -426,7 +427,10 @@ Task HomeScene::AnswerFirstStart(bool yes) {
 
 // A tap beside the pointer closes it and the menu, and starts the first table.
 void HomeScene::EndPointer() {
-    if (LobbyMenu* menu = LobbyMenu::Registered()) menu->Hide();
+    if (LobbyMenu* menu = LobbyMenu::Registered()) {
+        menu->Hide();
+        menu->AdjustSortingLayer("UIAbove");
+    }
     Time::SetTimeScale(1);
     StartFirstTable();
 }

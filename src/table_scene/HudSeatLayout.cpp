@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Node.h"
+#include "table_views/BidUILayout.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -29,6 +30,13 @@ Vec2 HudSeatLayout::StockPosition(int seat, float width) {
     return slot + (panel - slot) * 0.5f;
 }
 
+// A side seat's speech bubble is the widest thing at its inner side.
+float HudSeatLayout::BidPanelScale(float width) {
+    constexpr float kBubbleHalfWidth = 104, kClearance = 16;
+    const float room = 2 * (SeatPosition(0, width).x * -1 - kBubbleHalfWidth - kClearance);
+    return std::clamp(room / BidUILayout::kWidth, 0.5f, 1.0f);
+}
+
 void HudSeatLayout::Place() {
     const float width = GetNode().Size().x;
     placedWidth_ = width;
@@ -42,7 +50,13 @@ void HudSeatLayout::Place() {
         if (Node* pile = stock[i].Get()) pile->SetAnchoredPosition(StockPosition(s, width));
         if (Node* slot = waste[i].Get()) slot->SetAnchoredPosition(kTrickSlots[i]);
     }
+    FitBidPanel(bidPanelBase);
     onPlaced.Invoke();
+}
+
+void HudSeatLayout::FitBidPanel(float base) {
+    bidPanelBase = base;
+    if (Node* panel = bidPanel.Get()) panel->SetLocalScale(base * BidPanelScale(GetNode().Size().x));
 }
 
 void HudSeatLayout::OnLateFrame() {

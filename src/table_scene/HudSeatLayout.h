@@ -2,7 +2,8 @@
 // Stands the seat panels and the deal piles where the window's shape puts them, and stands them
 // again whenever the width of the display changes, so that a resize in mid-match keeps every seat
 // on screen. The side seats keep in from the window's edge and, on wide windows, no further out
-// than the felt's edge. The trick slots stay at the table's centre.
+// than the felt's edge. The trick slots stay at the table's centre; the bid panel shrinks to stand
+// between the side seats and their speech bubbles.
 
 #include <array>
 
@@ -29,12 +30,18 @@ class HudSeatLayout : public Component {
 
     std::array<Weak<TableAvatar>, 4> seats;
     std::array<Weak<Node>, 4> stock, waste;
+    Weak<Node> bidPanel;
+    float bidPanelBase = 1;  // the lesson shows the panel smaller
     // Raised after the seats and anchors have been stood again for a new width.
     Signal<> onPlaced;
 
     // Where seat s's panel stands for a display `width` units wide, from its centre.
     static Vec2 SeatPosition(int seat, float width);
     static Vec2 StockPosition(int seat, float width);
+    // The bid panel's scale for a display `width` units wide: 1 where it fits between the side seats.
+    static float BidPanelScale(float width);
+    // Scales the bid panel to `base` times what fits the current width.
+    void FitBidPanel(float base);
     // Stands everything for the current width now.
     void Place();
 

@@ -232,6 +232,7 @@ SingleGameSceneUI& SingleGameSceneUILayout::Build(Node& canvas, std::string name
     bid.GetNode().SetAnchoredPosition(kBidPanel);
     bid.GetNode().SetActive(false);
     hud.bidUI = &bid;
+    places.bidPanel.Reset(&bid.GetNode());
 
     root.SetActive(true);
     places.Place();

@@ -116,6 +116,10 @@ class TableMenus {
   public:
     virtual ~TableMenus() = default;
     virtual void ShowGameMenu() = 0;
+    virtual void HideMenu() = 0;
+    // Moves the menu's canvas to a sorting layer: above the lesson's pointer while it points into
+    // the menu, back to its own layer afterwards.
+    virtual void LiftMenu(const std::string& layerName) = 0;
     virtual void OpenStatistic() = 0;
 
     static TableMenus* Registered() { return current_; }

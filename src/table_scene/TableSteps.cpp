@@ -11,6 +11,7 @@
 #include "model/PlayerCards.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
+#include "table_scene/HudSeatLayout.h"
 #include "table_scene/MatchStart.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/RoundScoring.h"
@@ -260,13 +261,12 @@ void TableSteps::HumanBid() {
         if (!bid) return;
         Node& node = bid->GetNode();
         const Vec2 at = node.AnchoredPosition();
-        if (g.isGuideGame) {
-            node.SetLocalScale({kGuideBidScale, kGuideBidScale, 1});
-            node.SetAnchoredPosition({at.x, SingleGameScene::bidYPos - kGuideBidDrop});
-        } else {
-            node.SetLocalScale({1, 1, 1});
-            node.SetAnchoredPosition({at.x, SingleGameScene::bidYPos});
-        }
+        const float base = g.isGuideGame ? kGuideBidScale : 1;
+        if (HudSeatLayout* seats = ui->GetNode().GetComponentInChildren<HudSeatLayout>(true))
+            seats->FitBidPanel(base);
+        else
+            node.SetLocalScale({base, base, 1});
+        node.SetAnchoredPosition({at.x, SingleGameScene::bidYPos - (g.isGuideGame ? kGuideBidDrop : 0)});
         SingleGameScene::SafeActive(&node, true);
         bid->ResetBid();
     };

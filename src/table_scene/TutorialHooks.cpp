@@ -126,12 +126,17 @@ void TutorialHooks::AfterSkipPause() {
         return;
     }
     PersistenceData::SetBool(kFirstGuide, false);
+    menus->LiftMenu("Guidance");
     menus->ShowGameMenu();
     SingleGameScene::BlockInput(true);
     scene_.DelayInvokeRealtime(static_cast<float>(kSkipPause), [this] {
         GameGuidance* g = GameGuidance::Registered();
         if (!g) return;
         g->ShowGuidePos([this] {
+            if (TableMenus* shown = TableMenus::Registered()) {
+                shown->HideMenu();
+                shown->LiftMenu("UIAbove");
+            }
             if (GameGuidance* again = GameGuidance::Registered()) again->HideGuide();
             scene_.TryPlayGame();
             scene_.DelayInvokeRealtime(static_cast<float>(kSkipPause), [] {

@@ -13,6 +13,7 @@ namespace {
 // The plate tucks under the picture's frame; its texts stand in the part that shows.
 constexpr Vec2 kPlate{208, 104};
 constexpr float kTextWidth = 128;
+constexpr float kNameMinText = 18;
 constexpr float kFrame = 148;
 constexpr float kRing = 168;
 
@@ -34,6 +35,12 @@ void BuildPlate(Node& root, TableAvatar& seat) {
     seat.soloTexts.Reset(&texts);
     Label& name = Kit::Text(texts, "soloName", TextRole::Caption, "", {kTextWidth, 36});
     name.GetNode().SetAnchoredPosition({0, 24});
+    // A name stays on one line: a long one shrinks below the kit's smallest size rather than
+    // breaking in the middle of a word.
+    TextStyle oneLine = name.Style();
+    oneLine.wrap = false;
+    oneLine.minSize = kNameMinText;
+    name.SetStyle(oneLine);
     seat.soloName.Reset(&name);
     Label& made = Kit::Text(texts, "soloMB", TextRole::Number, "", {kTextWidth, 48});
     made.GetNode().SetAnchoredPosition({0, -18});
@@ -62,12 +69,15 @@ void BuildPicture(Node& root, TableAvatar& seat) {
 
 void BuildBubble(Node& root, TableAvatar& seat) {
     Node& at = Kit::Box(root, "dialogPos", {0, 0});
-    at.SetAnchoredPosition({0, kFrame * 0.5f + 64});
+    // The bubble rises above its seat, except at the top seat, where above is the window's edge: there
+    // it drops towards the table.
+    const float reach = kFrame * 0.5f + 64;
+    at.SetAnchoredPosition({0, seat.player == Player::Opponent2 ? -reach : reach});
     seat.dialogPos.Reset(&at);
     Node& bubble = Kit::Box(root, "dialogPanel", {208, 80});
     bubble.AddComponent<CanvasGroup>().SetAlpha(0);
     Image& back = Kit::Panel(bubble, "back", {208, 80});
-    back.SetTint(Palette("ivory"));
+    back.SetSprite(KitArt::Ui("bubble.svg"));
     Label& text = Kit::Text(bubble, "dialogText", TextRole::Heading, "", {184, 64});
     TextStyle style = text.Style();
     style.color = Palette("textDark");

@@ -20,6 +20,7 @@ namespace {
 constexpr Vec2 kPanel{696, 320};
 constexpr Vec2 kPanelAt{40, -120};
 constexpr float kPanelPad = 24;
+constexpr float kNarrationMinText = 20;
 constexpr Vec2 kNextSize{240, 88};
 constexpr Vec2 kCenterBox{800, 320};
 // Right of the panel, over the emptied trick.
@@ -112,6 +113,10 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
                                  {kPanel.x - 2 * kPanelPad, kPanel.y - 168}, TextAlign::Left);
     Kit::Place(narration.GetNode(), anchor::TopLeft, {kPanelPad, -56},
                {kPanel.x - 2 * kPanelPad, kPanel.y - 168});
+    // A long step shrinks to stay above the left seat (the panel stops growing there).
+    TextStyle narrationStyle = narration.Style();
+    narrationStyle.minSize = kNarrationMinText;
+    narration.SetStyle(narrationStyle);
     lesson.text.Reset(&narration);
 
     Node& trumpNode = Kit::Box(node, "trump", {kTrumpCard * 0.75f + 64, kTrumpCard + 64}, anchor::Center,

@@ -36,6 +36,8 @@ constexpr float kRankRise = 450;
 constexpr float kRankShow = 0.5f;
 constexpr float kTrumpRise = 200;
 constexpr float kMinTextHeight = 72;
+// Taller, the panel would reach down over the left seat's name; a longer text shrinks instead.
+constexpr float kMaxTextHeight = 132;
 // The counter row above the text and the Next row below it.
 constexpr float kPanelChrome = 56 + 16 + 88 + 16;
 
@@ -198,11 +200,11 @@ void RuleLesson::StartTyping(std::string value, std::function<void()> showComple
                   .OnComplete(done);
 }
 
-// The text's box takes the height of the whole text, and the panel grows around it with room for
-// the counter above and Next below.
+// The text's box takes the height of the whole text, up to what keeps the panel above the left
+// seat, and the panel grows around it with room for the counter above and Next below.
 void RuleLesson::FitPanelTo(Label& label) {
     Node& box = label.GetNode();
-    const float height = std::max(kMinTextHeight, label.PreferredHeight());
+    const float height = std::clamp(label.PreferredHeight(), kMinTextHeight, kMaxTextHeight);
     box.SetSizeDelta({box.SizeDelta().x, height});
     if (CanvasGroup* panel = group.Get()) {
         Node& frame = panel->GetNode();

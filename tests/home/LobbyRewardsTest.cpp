@@ -82,7 +82,8 @@ class PointerTest : public LobbyRewardsTest {
 TEST_F(PointerTest, ADeclinedLessonPointsAtTheMenusLessonButtonAndATapStartsTheFirstTable) {
     Opened<NewGuideDialog>()->cancelBtn.Get()->Press();
     RunSeconds(0.3f);
-    EXPECT_EQ(menu->calls, (std::vector<std::string>{"layer Guidance", "game"}));
+    // The player is at home: the menu opens in its home layout, lifted over the pointer's dimming.
+    EXPECT_EQ(menu->calls, (std::vector<std::string>{"layer Guidance", "home"}));
     HomeGuidance* guidance = home->homeGuidance.Get();
     ASSERT_NE(guidance, nullptr);
     EXPECT_FALSE(guidance->IsShowing()) << "not before the menu has slid in";
@@ -94,11 +95,11 @@ TEST_F(PointerTest, ADeclinedLessonPointsAtTheMenusLessonButtonAndATapStartsTheF
     EXPECT_NEAR(light.y, target.y, 0.5f);
     EXPECT_EQ(guidance->guideTxt->Text(), GameBehaviour::Language("rewatch_guide"));
 
-    Time::SetTimeScale(0);  // the table menu pauses the game
+    Time::SetTimeScale(0);  // whatever paused game time, the first table starts with it running
     guidance->bgBtn.Get()->Press();
     Frames(2);
     EXPECT_FALSE(guidance->IsShowing());
-    EXPECT_EQ(menu->calls.back(), "hide");
+    EXPECT_EQ(menu->calls, (std::vector<std::string>{"layer Guidance", "home", "hide", "layer UIAbove"}));
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
     ASSERT_EQ(table.started.size(), 1u);
     EXPECT_EQ(table.started[0].norvaneMode, Game::NorvaneMode::Round5);

@@ -8,10 +8,13 @@
 
 #include "app/BootFixture.h"
 #include "app/drive/Driver.h"
+#include "home/menu/MenuManager.h"
 #include "model/Game.h"
 #include "model/GameRuleCommon.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "table_scene/TableRoles.h"
 #include "tutorial/GuidanceCircle.h"
@@ -211,9 +214,19 @@ TEST_P(LessonSkip, LeavesAWorkingMatch) {
     ASSERT_FALSE(HasFailure());
     Run("wait 0.3");
     EXPECT_TRUE(Run("tap skipTutorialBtn")["ok"]);
+    // The menu stands over the pointer's dimming while it is pointed into, then closes and goes back.
+    Node* menuRoot = World::Instance().FindByTail("MenuCanvas");
+    ASSERT_NE(menuRoot, nullptr);
+    const Canvas& menuCanvas = *menuRoot->GetComponent<Canvas>();
+    const MenuManager& menu = *menuRoot->GetComponentInChildren<MenuManager>(true);
+    ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::Rewatch); }, 5));
+    EXPECT_TRUE(menu.MenuShow() && menu.FromGame());
+    EXPECT_EQ(menuCanvas.SortingLayer(), "Guidance");
     PassTheLessonButtonPointer();
     ASSERT_TRUE(
         RunUntil([this] { return Match().gameStep != Game::GameStep::Begin && !Match().isGuideGame; }, 10));
+    EXPECT_FALSE(menu.MenuShow());
+    EXPECT_EQ(menuCanvas.SortingLayer(), "UIAbove");
     EXPECT_EQ(Lesson().curStep, 0);
     EXPECT_FALSE(Lesson().HasPending());
     EXPECT_FALSE(Pointer().guideMinDefending || Pointer().guideSpadeAttacking);

@@ -39,13 +39,22 @@ class RewardJourney : public testing::Test {
         return value.is_number() ? value.get<long long>() : 0;
     }
     static long long Coins(Driver& driver) { return Long(driver, "coin_count_long"); }
-    // Past the lesson offer and the pointer that follows it.
+    // Past the lesson offer and the pointer that follows it, which starts the first table; leaving
+    // that table loses its bet.
+    static constexpr long long kFirstTableBet = 100;
     static void ToLobby(Driver& driver) {
         Run(driver, "until cancelBtn 10");
         Run(driver, "tap cancelBtn");
         Run(driver, "until bgBtn 5");
         Run(driver, "tap bgBtn");
+        Run(driver, "wait 3");
+        Run(driver, "tap menuBtn");
         Run(driver, "wait 1");
+        Run(driver, "tap quitBtn");
+        Run(driver, "until AskYesNoDialog/okBtn 5");
+        Run(driver, "wait 1");
+        Run(driver, "tap AskYesNoDialog/okBtn");
+        Run(driver, "wait 3");
     }
 
     // Ready free coins open their dialog over the lobby from the second start on.
@@ -71,7 +80,7 @@ class RewardJourney : public testing::Test {
 // The free coins, then a week of daily bonuses; on the second, fourth and sixth day the game is
 // killed while the bonus flies to the balance, and the next start pays it.
 TEST_F(RewardJourney, FreeCoinsAndAWeekOfBonusesPayToTheCoin) {
-    long long expected = 500;
+    long long expected = 500 - kFirstTableBet;
     std::unique_ptr<Driver> driver = Launch();
     ASSERT_TRUE(driver);
     ToLobby(*driver);
@@ -111,7 +120,7 @@ TEST_F(RewardJourney, FreeCoinsAndAWeekOfBonusesPayToTheCoin) {
 // by a kill at another step (while the wheel turns, on the prize page, while the coins fly) or
 // runs to its end; whatever happens, each prize reaches the balance once.
 TEST_F(RewardJourney, TwelveSpinsPayEveryPrizeOnceWhereverTheGameIsKilled) {
-    long long expected = 500;
+    long long expected = 500 - kFirstTableBet;
     std::unique_ptr<Driver> driver = Launch();
     ASSERT_TRUE(driver);
     ToLobby(*driver);
@@ -147,7 +156,8 @@ TEST_F(RewardJourney, TwelveSpinsPayEveryPrizeOnceWhereverTheGameIsKilled) {
         EXPECT_EQ(Long(*driver, "coins_owed"), 0);
         CloseFreeCoins(*driver);
     }
-    EXPECT_EQ(expected, 500 + 3000 + 3 * 1000 + 3 * 500 + 2 * 200 + 3 * 100) << "each sector once";
+    EXPECT_EQ(expected, 500 - kFirstTableBet + 3000 + 3 * 1000 + 3 * 500 + 2 * 200 + 3 * 100)
+        << "each sector once";
 }
 
 // The menu's privacy page and feedback mail reach the device's opener.

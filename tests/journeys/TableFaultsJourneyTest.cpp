@@ -17,11 +17,14 @@
 #include "model/GameRuleCommon.h"
 #include "model/ScoreManager.h"
 #include "platform/ScratchFolder.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
 #include "support/ExpectLog.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
+#include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/UndoBoost.h"
+#include "table_views/BidUI.h"
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
 #include "table_views/TableAvatar.h"
@@ -262,6 +265,53 @@ TEST_F(TableFaults, AResizeInMidTrickLaysTheTableOutAgain) {
         }
     }
     EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// A bot's spoken bid pops out beside its own seat and stays on screen at every window shape; the
+// top seat's bubble used to rise past the window's edge.
+TEST_F(TableFaults, EveryBotsBubbleShowsOnScreenBesideItsSeat) {
+    Play("match 3 seed 5 stop-at bid");
+    for (const char* size : {"resize 1920 1080", "resize 1440 1080", "resize 2520 1080"}) {
+        ASSERT_TRUE(driver->Execute(size).value("ok", false)) << size;
+        driver->RunSeconds(0.5);
+        for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3}) {
+            TableAvatar& avatar = *Table().Avatar(seat);
+            avatar.Say("Bid 3");
+            driver->RunSeconds(0.4);
+            const auto bubble = EventSystem::Instance().ScreenCenter(*avatar.dialogPanel);
+            const auto at = EventSystem::Instance().ScreenCenter(avatar.GetNode());
+            ASSERT_TRUE(bubble && at) << size << " seat " << Index(seat);
+            EXPECT_LT(glm::distance(*bubble, *at), 260) << size << " seat " << Index(seat);
+        }
+    }
+}
+
+// At every window shape the open bid panel leaves the side seats and their spoken bids uncovered;
+// at 4:3 it used to reach over both.
+TEST_F(TableFaults, TheBidPanelStandsClearOfTheSideSeats) {
+    const auto expectClear = [this](const std::string& size) {
+        const Node& panel = Table().singleGameSceneUI->bidUI->GetNode();
+        ASSERT_TRUE(panel.ActiveInHierarchy()) << size;
+        const Rect bid = RectUtility::ScreenRect(panel);
+        for (Player seat : {Player::Opponent1, Player::Opponent3}) {
+            TableAvatar& avatar = *Table().Avatar(seat);
+            avatar.Say("Bid 3");
+            driver->RunSeconds(0.4);
+            const std::string where = size + " seat " + std::to_string(Index(seat));
+            EXPECT_FALSE(bid.Overlaps(RectUtility::ScreenRect(avatar.GetNode()))) << where;
+            EXPECT_FALSE(bid.Overlaps(RectUtility::ScreenRect(*avatar.dialogPanel))) << where;
+        }
+    };
+    // Opened on a narrow window, and then kept clear through resizes.
+    Play("resize 1440 1080");
+    Play("match 3 seed 5 stop-at bid");
+    expectClear("opened at 1440 1080");
+    for (const char* size :
+         {"resize 1280 1024", "resize 1920 1080", "resize 2520 1080", "resize 1440 1080"}) {
+        Play(size);
+        driver->RunSeconds(0.5);
+        expectClear(size);
+    }
 }
 
 // A developer's preset board is dealt as it stands, from its end, by the current dealer.

@@ -137,6 +137,17 @@ TEST_F(SeatPanelTest, ScorePanelsSitNearerOnNarrowerWindows) {
     EXPECT_NEAR(TableScale::ScaleFor(2160, 1080), 1, 1e-3f);
 }
 
+TEST_F(SeatPanelTest, ALongNameShrinksOntoOneLine) {
+    TableAvatar& seat = TableAvatarLayout::Build(*table.tablePanel, "opponent3", Player::Opponent3);
+    Frames(1);
+    for (const char* name : {"Opponent3", "Gegenspieler3", "Aditya"}) {
+        seat.SetName(name);
+        Frames(1);
+        EXPECT_FALSE(seat.soloName->Clipped()) << name;
+        EXPECT_LE(seat.soloName->PreferredHeight(), seat.soloName->GetNode().Size().y) << name;
+    }
+}
+
 TEST_F(SeatPanelTest, ASecondWordRestartsTheBubbleWithTheNewText) {
     TableAvatar& seat = TableAvatarLayout::Build(*table.tablePanel, "opponent2", Player::Opponent2);
     Frames(1);

@@ -3,6 +3,7 @@
 #include "LessonFixture.h"
 #include "foundation/Events.h"
 #include "foundation/PersistenceData.h"
+#include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -66,6 +67,26 @@ TEST_F(RuleLessonTest, TwoQuickPressesRunTheNextActionOnce) {
     RunSeconds(0.4f);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(Lesson().HasPending());
+}
+
+// A long step (Urdu's run to four tall lines) shrinks its text rather than growing the panel down
+// over the left seat's name.
+TEST_F(RuleLessonTest, ALongStepShrinksItsTextAndKeepsThePanelAboveTheLeftSeat) {
+    Lesson().GuideStart();
+    const std::string step =
+        "Spades are trump: a spade beats any card of another suit. In every suit the ace is highest, then "
+        "K, Q, J, 10 down to 2. Look: you hold five spades. ";
+    for (const std::string& text :
+         {step, step + "Keep the ace of spades for the trick that matters most to you."}) {
+        Lesson().PlayGuide(text, nullptr, nullptr, true, true, true);
+        RunSeconds(4);
+        const Label& label = *Lesson().text.Get();
+        const float height = Lesson().group->GetNode().Size().y;
+        EXPECT_FALSE(label.Clipped()) << text;
+        EXPECT_LE(height, 308) << text;
+        Lesson().Next();
+        RunSeconds(0.6f);
+    }
 }
 
 TEST_F(RuleLessonTest, TextIsTypedOnRealTimeWhileGameTimeStands) {

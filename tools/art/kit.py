@@ -29,6 +29,15 @@ def panel(dark=False):
     return doc(160, 160, body, defs)
 
 
+def bubble():
+    """A seat's speech bubble: ivory, so that its dark words read on the felt and on the panels."""
+    defs = [linear("fill", [(0, "#FFFFFF"), (1, P.IVORY_SHADE)])]
+    body = [rect(2, 4, 156, 156, rx=R, fill="#000", fill_opacity=0.3),
+            rect(2, 2, 156, 154, rx=R, fill="url(#fill)"),
+            rect(3, 3, 154, 152, rx=R - 1, fill="none", stroke=P.IVORY_EDGE, stroke_width=2)]
+    return doc(160, 160, body, defs)
+
+
 def dialog():
     defs = [linear("fill", [(0, P.MIDNIGHT_LIGHT), (0.3, P.MIDNIGHT), (1, P.MIDNIGHT_DARK)]),
             linear("edge", [(0, P.GOLD_LIGHT), (0.5, P.GOLD), (1, P.GOLD_DARK)]),
@@ -141,8 +150,9 @@ def badge(kind):
 
 def build(out):
     files = [out("ui/panel.svg", panel()), out("ui/panel_inset.svg", panel(dark=True)),
-             out("ui/dialog.svg", dialog())]
+             out("ui/dialog.svg", dialog()), out("ui/bubble.svg", bubble())]
     _slice("panel.svg", 24, 24, 24, 24)
+    _slice("bubble.svg", 24, 24, 24, 24)
     _slice("panel_inset.svg", 24, 24, 24, 24)
     _slice("dialog.svg", 64, 64, 64, 64)
     for color in BUTTONS:
