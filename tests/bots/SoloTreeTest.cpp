@@ -76,10 +76,10 @@ TEST_F(SoloTreeTest, EveryTickHandsBackOneLegalCard) {
 }
 
 // What the tree leads. The Down seat holds no clubs but holds spades: a low club makes it trump,
-// and the ace of clubs would be trumped, so it waits. A sure winner of another side suit goes
-// first; then a side card the leader holds alone, while it has spades to trump that suit later;
+// and the ace of clubs would be trumped, so it waits. A side card the leader holds alone goes
+// first, while it has spades to trump that suit later; then a sure winner of another side suit;
 // then a low club.
-TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
+TEST_F(SoloTreeTest, LeadsALoneSideCardThenASureWinnerThenIntoAVoid) {
     ASSERT_TRUE(loaded);
     struct Case {
         std::vector<const char*> leader;
@@ -87,7 +87,8 @@ TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
     } cases[] = {
         {{"s5", "h3", "c4", "c6"}, "h3"},       {{"d5", "h3", "c4", "c6"}, "c4"},
         {{"s5", "h3", "h7", "c4", "c6"}, "c4"}, {{"s5", "cA", "c4", "d6"}, "d6"},
-        {{"s5", "dA", "c4", "c6"}, "dA"},
+        {{"s5", "dA", "c4", "c6"}, "dA"},       {{"s5", "hA", "h7", "d5", "c4", "c6"}, "d5"},
+        {{"s5", "hA", "h7", "c4", "c6"}, "hA"},
     };
     for (const Case& c : cases) {
         Hand(Player::Player, c.leader);
@@ -99,6 +100,88 @@ TEST_F(SoloTreeTest, LeadsASureWinnerThenALoneSideCardThenIntoAVoid) {
         manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
         ASSERT_EQ(handedBack.size(), 1u);
         EXPECT_EQ(Name(*handedBack.front()), c.led) << c.leader.front() << " " << c.leader[1];
+    }
+}
+
+// What the tree plays on a led heart. The play order is Opponent1, Player, Opponent3 (the
+// Player's Down seat), Opponent2; the cards before the Player's turn come from the seats' hands.
+TEST_F(SoloTreeTest, FollowsWithTheCheapestSureWinnerElseMakesTheNextSeatSpendItsTopCard) {
+    ASSERT_TRUE(loaded);
+    struct Case {
+        const char* story;
+        Player leader;
+        std::vector<const char*> before;
+        std::vector<const char*> opponent1, opponent2, opponent3, player;
+        const char* played;
+    } cases[] = {
+        {"the king wins for sure, so the ace waits",
+         Player::Opponent1,
+         {"h5"},
+         {"h5", "c2"},
+         {"h9", "h4"},
+         {"hQ", "h2"},
+         {"hK", "hA", "h3"},
+         "hK"},
+        {"the jack makes the next seat spend its ace, where the nine would cost it only the ten",
+         Player::Opponent1,
+         {"h5"},
+         {"h5", "c2"},
+         {"hK", "h4"},
+         {"hA", "h10", "h2"},
+         {"hJ", "h9", "h3"},
+         "hJ"},
+        {"the next seat will trump: the lowest heart that the rules allow",
+         Player::Opponent1,
+         {"h5"},
+         {"h5", "c2"},
+         {"hK", "h4"},
+         {"s2", "c4"},
+         {"hJ", "h9", "h3"},
+         "h9"},
+        {"last to play under the ace: the king is kept",
+         Player::Opponent3,
+         {"hA", "h4", "h6"},
+         {"h6", "c3"},
+         {"h4", "c2"},
+         {"hA", "c4"},
+         {"hK", "h3"},
+         "h3"},
+        {"last to play: the cheapest card that takes the trick",
+         Player::Opponent3,
+         {"h9", "h4", "h6"},
+         {"h6", "c3"},
+         {"h4", "c2"},
+         {"h9", "c4"},
+         {"hA", "hQ", "h10", "h3"},
+         "h10"},
+    };
+    for (const Case& c : cases) {
+        Hand(Player::Opponent1, c.opponent1);
+        Hand(Player::Opponent2, c.opponent2);
+        Hand(Player::Opponent3, c.opponent3);
+        Hand(Player::Player, c.player);
+        game->trickBiggestCard = nullptr;
+        game->trickCards = {};
+        game->trickBeginner = c.leader;
+        Player seat = c.leader;
+        for (const char* text : c.before) {
+            const auto& hand = game->playerCards[Index(seat)];
+            const auto held =
+                std::find_if(hand.begin(), hand.end(), [&](const CardPtr& h) { return Name(*h) == text; });
+            ASSERT_NE(held, hand.end()) << c.story << ": " << text;
+            const CardPtr card = *held;
+            if (seat == c.leader) GameRuleCommon::currentSuit = card->suit();
+            game->currentTurn = seat;
+            game->TakeFromHand(seat, card);
+            game->LandOnTrick(seat, card);
+            seat = DealerExtensions::Next(seat);
+        }
+        ASSERT_EQ(seat, Player::Player) << c.story;
+        game->currentTurn = Player::Player;
+        std::vector<Card*> handedBack;
+        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        ASSERT_EQ(handedBack.size(), 1u) << c.story;
+        EXPECT_EQ(Name(*handedBack.front()), c.played) << c.story;
     }
 }
 

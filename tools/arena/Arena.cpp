@@ -87,7 +87,7 @@ class Arena {
                 timing = fmt::format("median {:.2f} us, mean {:.2f} us", sorted[sorted.size() / 2], mean);
             }
             fmt::print(
-                "seat {} {:<6} bids made {:5.1f} %  points a round {:5.2f}  decision {}  failures {}\n", i,
+                "seat {} {:<6} bids made {:5.2f} %  points a round {:5.3f}  decision {}  failures {}\n", i,
                 names[static_cast<int>(seats_[i])], 100.0 * s.made / std::max(1L, s.rounds),
                 s.points / std::max(1L, s.rounds), timing, s.failures);
         }
