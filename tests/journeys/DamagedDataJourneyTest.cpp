@@ -133,6 +133,8 @@ std::vector<DamageCase> DamagesOf(const Value& value) {
         damages.push_back({"negative", text("-1000000000000")});
         damages.push_back({"10^12", text("1000000000000")});
         damages.push_back({"beyond 64 bits", text("99999999999999999999999")});
+        damages.push_back({"largest", text("9223372036854775807")});
+        damages.push_back({"lowest", text("-9223372036854775808")});
     }
     if (LooksLikeDate(stored)) {
         damages.push_back({"far future", text("12/31/9999 11:59:59 PM")});
@@ -224,8 +226,14 @@ class DamagedData : public testing::Test {
             Run(*driver, "wait 4");
             Run(*driver, "quit");
         }
+        {  // and a third start killed while a match's prize is owed but not yet paid
+            auto driver = Launch(lived->Path());
+            ASSERT_TRUE(driver);
+            for (const char* line : {"wait 4", "dialog settlement", "wait 1", "kill"}) Run(*driver, line);
+        }
         // What a clean start on that folder leaves behind, twice: what differs between the two is
         // the start's own (its log lines, say) and is not compared.
+        livedEntries = ReadStore(lived->Path());
         clean = new Snapshot(Start(lived->Path()));
         const Snapshot again = Start(lived->Path());
         for (auto& [key, value] : clean->entries) {
@@ -288,7 +296,7 @@ class DamagedData : public testing::Test {
         EXPECT_TRUE(got.booted) << what << ": no home screen";
         EXPECT_EQ(got.errors, 0) << what << ": " << got.lastError;
         for (auto& [key, value] : clean->entries) {
-            if (key == except || Volatile(key)) continue;
+            if (key == except || Volatile(key) || DependsOn(key, except)) continue;
             auto found = got.entries.find(key);
             if (found == got.entries.end()) {
                 ADD_FAILURE() << what << ": lost " << key;
@@ -303,6 +311,10 @@ class DamagedData : public testing::Test {
             EXPECT_TRUE(found != got.files.end() && found->second == contents) << what << ": " << name;
         }
     }
+    // What a damaged key may change beside itself: an owed payout that is dropped is not paid.
+    static bool DependsOn(const std::string& key, const std::string& damaged) {
+        return damaged.starts_with("coins_owed") && key == "coin_count_long";
+    }
     static bool Volatile(const std::string& key) {
         return std::find(volatileKeys.begin(), volatileKeys.end(), key) != volatileKeys.end();
     }
@@ -313,16 +325,21 @@ class DamagedData : public testing::Test {
     static test::ScratchFolder* lived;
     static Snapshot* clean;
     static std::vector<std::string> volatileKeys;
+    static Entries livedEntries;  // as the killed start left them, before a clean start paid
 };
 
 test::ScratchFolder* DamagedData::lived = nullptr;
 DamagedData::Snapshot* DamagedData::clean = nullptr;
 std::vector<std::string> DamagedData::volatileKeys;
+Entries DamagedData::livedEntries;
 
 TEST_F(DamagedData, TheLivedInFolderHoldsWhatThePlayerDid) {
     ASSERT_TRUE(clean->booted);
     EXPECT_EQ(clean->errors, 0) << clean->lastError;
     EXPECT_GE(clean->entries.size(), 30u);
+    EXPECT_EQ(livedEntries.count("coins_owed"), 1u) << "the killed start left the prize owed";
+    EXPECT_EQ(clean->entries.count("coins_owed"), 0u) << "and the clean start paid it";
+    EXPECT_EQ(Describe(clean->entries.at("coin_count_long")), "'1470'");
     for (const char* key : {"coin_count_long", "player_level", "player_exp", "player_name", "left_hand",
                             "Norvane.LastDailySignInDate", "SpinUserCount", "key_launch_app_count"})
         EXPECT_TRUE(clean->entries.count(key)) << key;
@@ -333,7 +350,7 @@ TEST_F(DamagedData, TheLivedInFolderHoldsWhatThePlayerDid) {
 
 TEST_F(DamagedData, SoakEveryStoredKeyDamagedInTurn) {
     std::size_t index = 0, ran = 0;
-    for (auto& [key, value] : clean->entries) {
+    for (auto& [key, value] : livedEntries) {
         for (const DamageCase& damage : DamagesOf(value)) {
             if (!Chosen(index++, 23)) continue;
             ++ran;
