@@ -80,6 +80,18 @@ TEST_F(FreeCoinsTest, MalformedStoredTimesReadAsTheirDefaults) {
         EXPECT_EQ(CountDownUtility::LengthTicks(), 4 * kHour) << c.length;
         EXPECT_FALSE(CountDownUtility::TimeUP());
     }
+    // Whole numbers no clock reaches: the countdown begins now, and nothing overflows.
+    for (const Case& c : {Case{"9223372036854775807", "36000000000"}, Case{"-5", "36000000000"},
+                          Case{"638000000000000000", "9223372036854775807"},
+                          Case{"638000000000000000", "-9223372036854775808"}}) {
+        KeyValueStore::Main().SetText(CountDownUtility::hourlyReward_Key, c.start);
+        KeyValueStore::Main().SetText(CountDownUtility::timeInterval_Key, c.length);
+        CountDownUtility::Read();
+        EXPECT_EQ(CountDownUtility::StartTicks(), Clock::NowTicks()) << c.start << " " << c.length;
+        EXPECT_EQ(CountDownUtility::LengthTicks(), 4 * kHour) << c.start << " " << c.length;
+        EXPECT_FALSE(CountDownUtility::TimeUP());
+        EXPECT_EQ(CountDownUtility::TimeLeftForView(), 4 * kHour);
+    }
     KeyValueStore::Main().SetText(CountDownUtility::hourlyReward_Key, "638000000000000000");
     KeyValueStore::Main().SetText(CountDownUtility::timeInterval_Key, "36000000000");
     CountDownUtility::Read();

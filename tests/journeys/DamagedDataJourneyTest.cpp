@@ -182,43 +182,57 @@ class DamagedData : public testing::Test {
     static void Try(Driver& driver, const std::string& line) { driver.Execute(line); }
 
     // A player of some evenings: the lesson declined, free coins, a daily bonus, a spin of the
-    // wheel, a match's result paid, the settings changed, and a second start on the next day.
+    // wheel, a match's result paid, a video's coins, the settings changed, a second start on the
+    // next day, and a third one killed with a prize owed.
     static void SetUpTestSuite() {
         lived = new test::ScratchFolder;
         {
             auto driver = Launch(lived->Path(), "2026-01-08T10:00:00");
             ASSERT_TRUE(driver);
-            for (const char* line : {"until cancelBtn 10",
-                                     "tap cancelBtn",
-                                     "until bgBtn 5",
-                                     "tap bgBtn",
-                                     "wait 1",
-                                     "tap freeCoinBtn",
-                                     "until collectBtn 5",
-                                     "tap collectBtn",
-                                     "wait 4",
-                                     "tap dailyBounsBtn",
-                                     "wait 2",
-                                     "tap day.1",
-                                     "wait 4",
-                                     "tap collect",
-                                     "wait 4",
-                                     "tap luckyWheelBtn",
-                                     "wait 2",
-                                     "tap spinBtn",
-                                     "wait 7",
-                                     "tap collectBtn",
-                                     "wait 4",
-                                     "tap defaultCloseBtn",
-                                     "wait 1",
-                                     "dialog settlement",
-                                     "wait 4",
-                                     "tap exitBtn",
-                                     "wait 4",
-                                     "set left_hand int 1",
-                                     "set player_name text Ada",
-                                     "quit"})
-                Run(*driver, line);
+            // One evening's lines, a few to a row.
+            const std::vector<std::string> evening{"until cancelBtn 10",
+                                                   "tap cancelBtn",
+                                                   "until bgBtn 5",
+                                                   "tap bgBtn",
+                                                   "wait 1",
+                                                   "tap freeCoinBtn",
+                                                   "until collectBtn 5",
+                                                   "tap collectBtn",
+                                                   "wait 4",
+                                                   "tap dailyBounsBtn",
+                                                   "wait 2",
+                                                   "tap day.1",
+                                                   "wait 4",
+                                                   "tap collect",
+                                                   "wait 4",
+                                                   "tap luckyWheelBtn",
+                                                   "wait 2",
+                                                   "tap spinBtn",
+                                                   "wait 7",
+                                                   "tap collectBtn",
+                                                   "wait 4",
+                                                   "tap defaultCloseBtn",
+                                                   "wait 1",
+                                                   "dialog settlement",
+                                                   "wait 4",
+                                                   "tap exitBtn",
+                                                   "wait 4",
+                                                   "tap videoBtn",
+                                                   "wait 7",
+                                                   "tap continueBtn",
+                                                   "wait 4",
+                                                   "tap menuBtn",
+                                                   "wait 1",
+                                                   "tap settingsBtn",
+                                                   "wait 1",
+                                                   "tap leftHandToggle",
+                                                   "tap suggestBidToggle",
+                                                   "tap bgmToggle",
+                                                   "tap defaultCloseBtn",
+                                                   "wait 1",
+                                                   "set player_name text Ada",
+                                                   "quit"};
+            for (const std::string& line : evening) Run(*driver, line);
         }
         {
             auto driver = Launch(lived->Path());
@@ -339,9 +353,10 @@ TEST_F(DamagedData, TheLivedInFolderHoldsWhatThePlayerDid) {
     EXPECT_GE(clean->entries.size(), 30u);
     EXPECT_EQ(livedEntries.count("coins_owed"), 1u) << "the killed start left the prize owed";
     EXPECT_EQ(clean->entries.count("coins_owed"), 0u) << "and the clean start paid it";
-    EXPECT_EQ(Describe(clean->entries.at("coin_count_long")), "'1470'");
+    EXPECT_EQ(Describe(clean->entries.at("coin_count_long")), "'1570'");
     for (const char* key : {"coin_count_long", "player_level", "player_exp", "player_name", "left_hand",
-                            "Norvane.LastDailySignInDate", "SpinUserCount", "key_launch_app_count"})
+                            "Norvane.LastDailySignInDate", "SpinUserCount", "key_launch_app_count", "bgm",
+                            "suggest_bid", "Button-Click-Homepage-Free100"})
         EXPECT_TRUE(clean->entries.count(key)) << key;
     for (const char* file : {"RtStrategy.data", "NewVersionStrategy.data", "Tessolt_Statistic"})
         EXPECT_TRUE(clean->files.count(file)) << file;
@@ -424,6 +439,7 @@ TEST_F(DamagedData, AFolderThatStopsTakingWritesKeepsTheLastGoodState) {
     const test::ScratchFolder folder;
     CopyFolder(lived->Path(), folder.Path());
     Entries atCut;
+    std::map<std::string, std::string> filesAtCut;
     const int errorsBefore = log::ErrorCount();
     {
         auto driver = Launch(folder.Path(), "2026-01-10T10:00:00");
@@ -435,6 +451,7 @@ TEST_F(DamagedData, AFolderThatStopsTakingWritesKeepsTheLastGoodState) {
         Run(*driver, "pause");  // the game saves as it goes to the background
         Run(*driver, "resume");
         atCut = ReadStore(folder.Path());
+        filesAtCut = ReadFiles(folder.Path());
         Files::CutWrites(true);
         Run(*driver, "tap luckyWheelBtn");
         Run(*driver, "wait 2");
@@ -459,6 +476,7 @@ TEST_F(DamagedData, AFolderThatStopsTakingWritesKeepsTheLastGoodState) {
         EXPECT_EQ(Describe(found->second), Describe(value)) << key;
     }
     EXPECT_EQ(after.size(), atCut.size());
+    EXPECT_EQ(ReadFiles(folder.Path()), filesAtCut);
     const Snapshot next = Start(folder.Path());
     EXPECT_TRUE(next.booted);
     EXPECT_EQ(next.errors, 0) << next.lastError;

@@ -74,9 +74,10 @@ std::vector<Flow> Flows(int day) {
         {"result with a level",
          {"tap defaultCloseBtn", "wait 1", "dialog settlement-levelup", "wait 4", "tap exitBtn", "wait 5.8",
           "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 1"}},
-        {"menu",
-         {"tap defaultCloseBtn", "wait 1", "tap menuBtn", "wait 1", "tap settingsBtn", "wait 1", "back",
-          "wait 1", "tap menuBtn", "wait 1", "tap rulesBtn", "wait 1", "back", "wait 1"}},
+        {"settings and a video",
+         {"tap defaultCloseBtn", "wait 1", "tap menuBtn", "wait 1", "tap settingsBtn", "wait 1",
+          "tap leftHandToggle", "tap soundToggle", "tap defaultCloseBtn", "wait 1", "tap videoBtn", "wait 7",
+          "tap continueBtn", "wait 4"}},
     };
 }
 
@@ -98,9 +99,10 @@ class KillJourney : public testing::Test {
         const pid_t child = ::fork();
         if (child == 0) {
             const int in = ::open(script.c_str(), O_RDONLY), out = ::open("/dev/null", O_WRONLY);
+            const int err = ::open(ErrorsOf(folder).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(in, 0);
             ::dup2(out, 1);
-            ::dup2(out, 2);
+            ::dup2(err, 2);
             ::execl(program.c_str(), program.c_str(), "--data-dir", dataDir.c_str(), "--now", now.c_str(),
                     "--seed", seedText.c_str(), "--dev", static_cast<char*>(nullptr));
             ::_exit(127);
@@ -112,6 +114,21 @@ class KillJourney : public testing::Test {
         ::waitpid(child, &status, 0);
         fs::remove(script);
         return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    // Where a run's warnings and errors go; the last lines tell why a run failed.
+    static fs::path ErrorsOf(const fs::path& folder) {
+        return folder.parent_path() / (folder.filename().string() + ".stderr");
+    }
+    static std::string Tail(const fs::path& file) {
+        std::ifstream in(file);
+        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return all.size() > 1500 ? all.substr(all.size() - 1500) : all;
+    }
+    static std::string Status(int status) {
+        if (WIFEXITED(status)) return fmt::format("exit {}", WEXITSTATUS(status));
+        if (WIFSIGNALED(status)) return fmt::format("signal {}", WTERMSIG(status));
+        return fmt::format("status {}", status);
     }
 
     struct Boot {
@@ -178,7 +195,8 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
         RunProgram(player,
                    {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5", "tap bgBtn", "wait 1", "quit"}, 0,
                    TrialTime(0), std::nullopt, status);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Status(status) << "\n"
+                                                                   << Tail(ErrorsOf(player));
     }
     Boot last = Start(player, TrialTime(0));
     ASSERT_TRUE(last.home) << last.lastError;
@@ -201,7 +219,9 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
         CopyFolder(player, reference);
         int status = 0;
         const double full = RunProgram(reference, lines, seed, now, std::nullopt, status);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << flow.name << " ends by itself";
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "trial " << trial << ": " << flow.name << " ends by itself, not by " << Status(status) << "\n"
+            << Tail(ErrorsOf(reference));
         const Boot after = Start(reference, now);
 
         const double at = std::uniform_real_distribution<double>(0, full)(random);
