@@ -2,6 +2,7 @@
 
 #include "app/HomeDialogPreview.h"
 #include "app/KitPreview.h"
+#include "app/LessonPreview.h"
 #include "app/drive/Driver.h"
 #include "foundation/dialog/AskYesNoDialog.h"
 #include "foundation/dialog/GameDialogManager.h"
@@ -45,6 +46,7 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
     });
     if (options.dev) {
         KitPreview::Register();
+        LessonPreview::Register();
         HomeDialogPreview::Register();
     }
 }

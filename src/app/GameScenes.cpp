@@ -5,9 +5,11 @@
 #include "app/GameApplicationEvent.h"
 #include "app/GameSetup.h"
 #include "app/HomeWiring.h"
+#include "app/LessonWiring.h"
 #include "app/ProfileProgress.h"
 #include "app/ServiceWiring.h"
 #include "app/SplashScene.h"
+#include "app/TableWiring.h"
 #include "foundation/CallbackTaks.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameTheme.h"
@@ -131,6 +133,8 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
 
     FoundationScene::Build(boot, options);
     HomeWiring::Install(World::Instance().KeptScene());
+    LessonWiring::Install(World::Instance().KeptScene());
+    TableWiring::Install(World::Instance().KeptScene());
     BuildSplash(boot, options, std::move(onFatal));
 }
 

@@ -24,6 +24,7 @@
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/wheel/LuckyWheelDialog.h"
 #include "model/Game.h"
+#include "model/MatchReward.h"
 #include "model/ScoreManager.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -74,6 +75,10 @@ void AfterSettlement(bool exit) {
 
 void OpenSettlement(bool humanWins, bool levelUp = false) {
     Game& game = FinishedMatch(humanWins, levelUp);
+    // As the table does at a match's end: the prize is owed in one save before the screen opens.
+    GameData& data = GameData::Instance();
+    data.OweCoins(MatchReward::Of(game).prize, "match prize");
+    data.Save();
     if (MatchEndScreens* screens = MatchEndScreens::Registered())
         screens->OpenSettlement(
             game, [] { AfterSettlement(true); }, [] { AfterSettlement(false); });

@@ -119,6 +119,12 @@ void Bot::DecidePlay() {
     game.scheduler->After(BOT_INTERVAL, WaitClock::Scaled, game.CancelToken(), [this, routine] {
         if (routine != routine_ || TheGame().playerCards[index].empty()) return;
         std::vector<Card*> handedBack;
+        Game& g = TheGame();
+        if (CardPtr pinned =
+                g.isTutorialDeal_2 && g.tutorial ? g.tutorial->PinnedPlay(Seat(index)) : nullptr) {
+            PlayChosen({pinned.get()});
+            return;
+        }
         if (AIManager* manager = AIManager::Instance())
             manager->Step(Seat(index), [&handedBack](Card* card) { handedBack.push_back(card); });
         PlayChosen(std::move(handedBack));

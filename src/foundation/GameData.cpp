@@ -266,6 +266,14 @@ std::int64_t GameData::PayOwedCoins() {
     return owed;
 }
 
+void GameData::ReduceOwedCoins(std::int64_t amount) {
+    const std::int64_t left = OwedCoins() - amount;
+    if (left > 0)
+        P::SetLong(kCoinsOwed, left);
+    else
+        ClearOwedCoins();
+}
+
 void GameData::ClearOwedCoins() {
     P::DeleteKey(kCoinsOwed);
     P::DeleteKey(kCoinsOwedReason);

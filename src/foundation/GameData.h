@@ -100,6 +100,9 @@ class GameData : public EconomyProfile {
     std::int64_t PayOwedCoins() override;
     // Drops the record without paying, for a payout made another way in the same save.
     void ClearOwedCoins();
+    // Takes `amount` off the record (not below 0) when what it was owed for has been settled
+    // another way; the rest stays owed. Save afterwards.
+    void ReduceOwedCoins(std::int64_t amount);
 
     // In-memory flags of the post-match flow and the ad policy, false at every start (levelHasUp
     // comes with the economy's profile).

@@ -8,7 +8,7 @@
 
 namespace pk {
 
-MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward) {
+MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward, bool prizeOwed) {
     Booking booking;
     booking.reward = reward;
     booking.levelBefore = profile_.PlayerLevel();
@@ -17,7 +17,7 @@ MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward) {
         booking.levelBonus = levels_.GetLevelBonus(profile_.PlayerLevel());
         profile_.OweCoins(booking.levelBonus, "level bonus");
     }
-    profile_.OweCoins(reward.prize, "match prize");
+    if (!prizeOwed) profile_.OweCoins(reward.prize, "match prize");
     ++CountDownUtility::roundCount;
     CountDownUtility::UpdateTime(TimeUtility::Minutes_1.count() * CountDownUtility::kSecond);
     profile_.Save();

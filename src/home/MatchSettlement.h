@@ -25,7 +25,8 @@ class MatchSettlement {
     MatchSettlement(PlayerLevelManager& levels, EconomyProfile& profile)
         : levels_(levels), profile_(profile) {}
 
-    Booking Book(const MatchReward& reward);
+    // `prizeOwed`: the table already owed the prize in the save that dropped the match.
+    Booking Book(const MatchReward& reward, bool prizeOwed = false);
     // The doubles after a watched video: the prize, or the level bonus, once more. Owed and saved
     // before the payout that shows it.
     void OweDoubledPrize(const Booking& booking);

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "model/Card.h"
+
 namespace pk {
 
 class TutorialGuide {
@@ -20,6 +22,8 @@ class TutorialGuide {
     virtual bool NextToRule() const = 0;
     // Takes over the first bot play of the scripted deal; reports the play to the model itself.
     virtual void OnPlayRule() = 0;
+    // The card the lesson needs the bot in `seat` to play now, or none to let the bot choose.
+    virtual CardPtr PinnedPlay(Player seat) = 0;
 };
 
 }  // namespace pk

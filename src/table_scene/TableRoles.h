@@ -28,6 +28,13 @@ class GameGuidance : public ICardGuidance {
     virtual bool SpadeAttackArmed() const = 0;
     virtual bool MinDefendArmed() const = 0;
     virtual void SetGuideSpadeAttacking(bool on) = 0;
+    // The card the lesson's pointer wants played next (the 3 of clubs, then the 4 of spades).
+    virtual CardPtr GuideTargetCard() const = 0;
+    // Whether the human's play of `card` is taken now: in the scripted deal, while a lesson waits
+    // for a pointed play, only the pointed card and only once its pointer is up.
+    virtual bool TakesPlay(const Card& card) const = 0;
+    // The human played in the scripted deal: hides the pointer and ends the lesson it belonged to.
+    virtual void OnHumanPlayed() = 0;
 
     // The one-time overtrick hint: still due, record it as shown, show it. A later tap on the
     // dimmed background gives the trick's winner the lead.
@@ -83,7 +90,9 @@ class MatchEndScreens {
     virtual ~MatchEndScreens() = default;
 
     // Opens the dimmed result dialog on the finished match; it computes, shows and credits the
-    // coins and experience. `onExit` and `onContinue` run after its closing sequence.
+    // coins and experience. The prize is already owed (the table owes it in the save that drops
+    // the saved match), so the dialog pays it without owing it again. `onExit` and `onContinue`
+    // run after its closing sequence.
     virtual void OpenSettlement(Game& game, std::function<void()> onExit,
                                 std::function<void()> onContinue) = 0;
     // The bet of the first table opened at `level`, 0 when no table opens there.

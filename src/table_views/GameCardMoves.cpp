@@ -156,11 +156,17 @@ SequenceHandle GameCard::AdjustPlayerCard(Vec3 pos, Vec3 rotation, Vec3 scale, A
     Node& view = GetNode();
     if (sceneDataProvider) MoveInto(sceneDataProvider->GetPlayerCardPanel());
     SiblingForHand();
-    if (moveTween.IsPlaying()) return {};
+    // No tween for a card that is moving or already there, but its completion still runs.
+    if (moveTween.IsPlaying()) {
+        Run(completeAction);
+        return {};
+    }
     // The current angles read in 0 to 360, so a slot with a negative angle never counts as reached.
     if (AlreadyThere(view.LocalPosition(), pos) && AlreadyThere(view.LocalEulerAngles(), rotation) &&
-        AlreadyThere(view.LocalScale(), scale))
+        AlreadyThere(view.LocalScale(), scale)) {
+        Run(completeAction);
         return {};
+    }
     adjustTween.Kill();
     auto seq = Tweens::Sequence();
     seq.Append(Tweens::MoveLocal(view, pos, T::kPlayerCardAdjust))

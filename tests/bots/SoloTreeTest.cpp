@@ -103,6 +103,52 @@ TEST_F(SoloTreeTest, LeadsALoneSideCardThenASureWinnerThenIntoAVoid) {
     }
 }
 
+// A seat after the leader holds the ace of hearts. The leader, with no lone side card to lead,
+// leads its highest heart well below the ace, so that the ace falls to a card the leader can
+// spare; a king just under the ace is kept back, and a low card of the shortest suit is the lead
+// only when no other seat holds the top card of a side suit.
+TEST_F(SoloTreeTest, LeadsWellBelowAnotherSeatsTopCardToDrawIt) {
+    ASSERT_TRUE(loaded);
+    struct Case {
+        const char* story;
+        std::vector<const char*> down, partner;
+        std::vector<const char*> leader;
+        const char* led;
+    } cases[] = {
+        {"the Down seat's ace: the queen draws it and the king is then the top heart",
+         {"sA", "hA", "h4", "c2"},
+         {"s2", "h9", "c9", "d9"},
+         {"s5", "hK", "hQ", "h3", "c4", "c6"},
+         "hQ"},
+        {"the king alone under the ace waits",
+         {"sA", "hA", "h4", "c2"},
+         {"s2", "h9", "c9", "d9"},
+         {"s5", "hK", "h3", "c4", "c6"},
+         "h3"},
+        {"the Partner seat's ace: the jack, three ranks below it",
+         {"sA", "h9", "d2", "d3"},
+         {"s2", "hA", "c9", "d9"},
+         {"s5", "hK", "hQ", "hJ", "h3", "c4", "c6"},
+         "hJ"},
+        {"nobody else holds a side suit's top card: the lowest card of the shortest suit",
+         {"sA", "h9", "c2", "d3"},
+         {"s2", "h4", "c9", "d9"},
+         {"s5", "hQ", "h3", "c4", "c6", "c7"},
+         "h3"},
+    };
+    for (const Case& c : cases) {
+        Hand(Player::Opponent3, c.down);
+        Hand(Player::Opponent2, c.partner);
+        Hand(Player::Opponent1, {"s3", "h10", "cK", "d10"});
+        Hand(Player::Player, c.leader);
+        Lead(Player::Player);
+        std::vector<Card*> handedBack;
+        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        ASSERT_EQ(handedBack.size(), 1u) << c.story;
+        EXPECT_EQ(Name(*handedBack.front()), c.led) << c.story;
+    }
+}
+
 // What the tree plays on a led heart. The play order is Opponent1, Player, Opponent3 (the
 // Player's Down seat), Opponent2; the cards before the Player's turn come from the seats' hands.
 TEST_F(SoloTreeTest, FollowsWithTheCheapestSureWinnerElseMakesTheNextSeatSpendItsTopCard) {
@@ -130,6 +176,15 @@ TEST_F(SoloTreeTest, FollowsWithTheCheapestSureWinnerElseMakesTheNextSeatSpendIt
          {"hA", "h10", "h2"},
          {"hJ", "h9", "h3"},
          "hJ"},
+        {"the next seat holds the ace and the ten: the queen makes it spend the ace, though the seat "
+         "after could not beat even the nine",
+         Player::Opponent1,
+         {"h5"},
+         {"h5", "c2"},
+         {"h6", "c4"},
+         {"hA", "h10", "h2"},
+         {"hQ", "h9", "h3"},
+         "hQ"},
         {"the next seat will trump: the lowest heart that the rules allow",
          Player::Opponent1,
          {"h5"},

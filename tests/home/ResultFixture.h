@@ -21,6 +21,7 @@
 #include "home/result/MatchEndFlow.h"
 #include "home/result/SettlementDialog.h"
 #include "model/Game.h"
+#include "model/MatchReward.h"
 #include "model/ScoreManager.h"
 #include "platform/assets/NodeTemplates.h"
 #include "platform/scene/Canvas.h"
@@ -93,7 +94,10 @@ class ResultTest : public WorldTest {
         scores.SortScore();
     }
 
+    // As the table opens it: the prize owed in the save that drops the match, then the screen.
     SettlementDialog* Open() {
+        GameData::Instance().OweCoins(MatchReward::Of(*game).prize, "match prize");
+        GameData::Instance().Save();
         flow.OpenSettlement(
             *game, [this] { ++exitActions; }, [this] { ++continueActions; });
         Frames(2);

@@ -49,29 +49,33 @@ TEST_F(GameCardMovesTest, AMoveToWhereTheCardLiesStillCompletes) {
     EXPECT_EQ(human.GetNode().Parent(), table.tablePanel);
 }
 
-TEST_F(GameCardMovesTest, AFanSlotAlreadyReachedRunsNothingButANegativeAngleAlwaysTweens) {
+// A card already on its slot starts no tween but still runs its completion, so that a layout
+// waiting for it goes on.
+TEST_F(GameCardMovesTest, AFanSlotAlreadyReachedCompletesAtOnceButANegativeAngleAlwaysTweens) {
     GameCard& view = View("hA");
     view.SetPos({10, 20, 0});
     view.SetRotation(0, 0, 5);
     view.SetScale(Vec3(0.64f));
     int done = 0;
     EXPECT_FALSE(view.AdjustPlayerCard({10, 20, 0}, {0, 0, 5}, Vec3(0.64f), [&] { ++done; }));
-    EXPECT_EQ(done, 0);
+    EXPECT_EQ(done, 1);
 
     view.SetRotation(0, 0, -5);
     EXPECT_TRUE(view.AdjustPlayerCard({10, 20, 0}, {0, 0, -5}, Vec3(0.64f), [&] { ++done; }));
     RunSeconds(0.34375f);
-    EXPECT_EQ(done, 0);
-    RunSeconds(0.03125f);
     EXPECT_EQ(done, 1);
+    RunSeconds(0.03125f);
+    EXPECT_EQ(done, 2);
     EXPECT_EQ(table.moveCompletes, 1);
 }
 
-TEST_F(GameCardMovesTest, AFlyingCardIsNotPulledBackIntoTheFan) {
+TEST_F(GameCardMovesTest, AFlyingCardIsNotPulledBackIntoTheFanButItsLayoutGoesOn) {
     GameCard& view = View("hA");
     view.PlayerToWaste({0, -300, 0}, nullptr);
     Frames(2);
-    EXPECT_FALSE(view.AdjustPlayerCard({300, 0, 0}, {0, 0, 0}, Vec3(1), nullptr));
+    int done = 0;
+    EXPECT_FALSE(view.AdjustPlayerCard({300, 0, 0}, {0, 0, 0}, Vec3(1), [&] { ++done; }));
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(GameCardMovesTest, ACollectedTrickTurnsByItsWinnersSeatAndEndsHiddenUprightAndWhite) {

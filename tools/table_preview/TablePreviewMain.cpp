@@ -32,8 +32,13 @@
 #include "platform/ui/Label.h"
 #include "platform/window/Engine.h"
 #include "table_scene/HudSeatLayout.h"
+#include "table_scene/PlayerHand.h"
+#include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/SingleGameSceneUILayout.h"
+#include "table_scene/TableDeal.h"
+#include "table_scene/TableSceneLayout.h"
+#include "table_scene/TutorialHooks.h"
 #include "table_views/BidUI.h"
 #include "table_views/CardArt.h"
 #include "table_views/CardLook.h"
@@ -50,104 +55,55 @@ namespace {
 
 using namespace pk;
 
-struct Table {
-    Node* felt = nullptr;
-    Node* tablePanel = nullptr;
-    Node* handPanel = nullptr;
-    SingleGameSceneUI* hud = nullptr;
-    GameLayoutResolve layout;
-};
-
-Node& AddCanvas(Scene& scene, const char* name, Canvas::Mode mode, const char* layer) {
-    Node& root = scene.AddRoot(name);
-    root.AddComponent<CanvasScaler>();
-    Canvas& canvas = root.AddComponent<Canvas>();
-    canvas.mode = mode;
-    canvas.SetSortingLayer(layer);
-    if (mode == Canvas::Mode::Camera) {
-        Node& eye = scene.AddRoot(std::string(name) + "Camera");
-        eye.SetLocalPosition({0, 0, -1000});
-        Camera& camera = eye.AddComponent<Camera>();
-        camera.fieldOfView = 56.7f;
-        canvas.camera.Reset(&camera);
-        canvas.planeDistance = 1000;
-    }
-    return root;
-}
-
-Node& Stretched(Node& parent, const char* name) {
-    Node& node = parent.AddChild(name);
-    node.SetAnchors({0, 0}, {1, 1});
-    node.SetOffsets({0, 0}, {0, 0});
-    return node;
-}
-
 void Deal(Game& game) {
     const int hands[4][13] = {{2, 3, 15, 17, 20, 28, 30, 31, 35, 44, 47, 49, 50},
                               {4, 5, 7, 18, 21, 22, 32, 33, 36, 38, 41, 46, 51},
                               {6, 8, 9, 10, 16, 19, 23, 29, 34, 37, 39, 42, 48},
                               {1, 11, 12, 13, 14, 24, 25, 26, 27, 40, 43, 45, 52}};
     for (int seat = 0; seat < 4; ++seat)
-        for (int id : hands[seat]) Card::Make(id)->MoveTo(&game.playerCards[seat]);
-    Game::SortOnHand(game.playerCards[3]);
+        for (int id : hands[seat]) {
+            CardPtr card = Card::Make(id);
+            card->faceUp = true;
+            card->MoveTo(&game.playerCards[seat]);
+            game.AddCard(card);
+        }
     game.allPlayerCards->Clear();
     game.allPlayerCards->Init();
 }
 
-void NameBots() {
-    const char* people[3][2] = {{"Amara", "G3"}, {"Lukas", "B4"}, {"Priya", "G7"}};
-    for (int seat = 0; seat < 3; ++seat) {
-        Bot::Instance()[seat].botName = people[seat][0];
-        Bot::Instance()[seat].botAvatar = people[seat][1];
+// The human's hand fanned on its arc, greyed where the trick forbids; the bots' hands put away.
+void LayOutHands(SingleGameScene& table, Game& game) {
+    for (int seat = 0; seat < 3; ++seat)
+        for (const CardPtr& card : game.playerCards[seat])
+            if (GameCard* view = table.GetGameCard(*card)) view->Show(false);
+    for (const CardPtr& card : game.playerCards[Index(Player::Player)]) {
+        GameCard* view = table.GetGameCard(*card);
+        view->GetNode().SetParent(table.playerCardPanel.Get(), false);
+        view->UpdateSprite();
+        view->Show(true);
     }
-    GameData::Instance().SetPlayerName("You");
-    GameData::Instance().SetPlayerAvatar("B1");
+    table.Hand().UpdatePlayerCardLayout(nullptr, true, false);
+    table.Hand().EnablePlayableCards();
 }
 
-Vec3 TrickSlot(int seat) {
-    const Vec2 at = HudSeatLayout::kTrickSlots[static_cast<std::size_t>(seat)];
-    return {at.x, at.y, 0};
-}
-
-void BuildHand(Table& table, Game& game) {
-    const auto& hand = game.playerCards[3];
-    const int total = static_cast<int>(hand.size());
-    for (int i = 0; i < total; ++i) {
-        GameCard& view = GameCardLayout::Build(*table.handPanel);
-        hand[i]->faceUp = true;
-        view.Bind(hand[i]);
-        view.UpdateSprite();
-        view.SetPos(table.layout.GetPlayerCardPos(i, total, false));
-        const Vec3 tilt = table.layout.GetPlayerCardRotate(i, total);
-        view.SetRotation(tilt.x, tilt.y, tilt.z);
-        view.ShowShadow(true);
-        view.SetDisableCard(!GameRuleCommon::CheckCardCanPlay(*hand[i], Player::Player));
-        view.Show(true);
-    }
-}
-
-// Seat 1 led the ten of hearts and holds the trick; seat 0 followed with the two, and the human,
-// who must beat the ten, is on turn.
-void BuildTrick(Table& table, Game& game) {
-    const std::pair<Player, int> trick[] = {{Player::Opponent2, 10}, {Player::Opponent1, 2}};
+// Seat 1 led the seven of hearts and holds the trick; seat 0 followed with the two, and the human,
+// who must beat the seven, is on turn.
+void BuildTrick(SingleGameScene& table, Game& game) {
     game.trickBeginner = Player::Opponent2;
     GameRuleCommon::currentSuit = Suit::HEARTS;
-    for (const auto& [seat, id] : trick) {
-        CardPtr card = Card::Make(id);
-        card->faceUp = true;
-        game.LandOnTrick(seat, card);
-        GameCard& view = GameCardLayout::Build(*table.tablePanel);
-        view.Bind(card);
-        view.UpdateSprite();
-        view.SetPos(TrickSlot(Index(seat)));
+    for (const auto& [seat, id] : {std::pair{Player::Opponent2, 7}, std::pair{Player::Opponent1, 2}}) {
+        CardPtr card = game.idToCard.at(id);
+        game.TakeFromHand(seat, card);
+        GameCard* view = table.GetGameCard(*card);
+        view->UpdateSprite();
+        const bool best = game.LandOnTrick(seat, card);
+        view->SetPos(table.singleGameSceneUI->wasteBgRtf[Index(seat)]->LocalPosition());
         const Vec3 tilt = CardLook::TableRotation();
-        view.SetRotation(tilt.x, tilt.y, tilt.z);
-        view.SetScale(Vec3(CardLook::TableScale()));
-        view.ShowShadow(false);
-        view.SetDisableCard(false);
-        view.Show(true);
-        if (game.trickBiggestCard && game.trickBiggestCard->Id() != id) view.SetDisableCard(true);
-        view.SetHint(seat == Player::Opponent1);
+        view->SetRotation(tilt.x, tilt.y, tilt.z);
+        view->SetScale(Vec3(CardLook::TableScale()));
+        view->Show(true);
+        if (!best) view->SetIsBiggest(false);
+        view->SetHint(seat == Player::Opponent1);
     }
 }
 
@@ -198,47 +154,44 @@ int main(int argc, char** argv) {
     TextLanguage::SetCurrent(language);
     GameContextLinks::SetLanguage(&texts);
 
-    Game game;
+    Scene& scene = World::Instance().CreateScene("TablePreview");
+    SingleGameScene& table = TableSceneLayout::Build(scene);
+    table.Show();
+    Engine::Frame(1.0 / 60);
+    Game& game = *table.game;
     game.NewGame();
     game.bet = what == "lesson" ? 100 : 25000;
     game.norvaneMode = Game::NorvaneMode::Round5;
-    Deal(game);
-    Score(game);
     game.gameStep = what == "bid" ? Game::GameStep::Bid : Game::GameStep::PlayCard;
     game.currentTurn = Player::Player;
-    NameBots();
-
-    Scene& scene = World::Instance().CreateScene("TablePreview");
-    Table table;
-    Node& game3d = AddCanvas(scene, "Table", Canvas::Mode::Camera, "Game");
-    Node& felt = game3d.AddChild("tableBg");
-    felt.SetSizeDelta({2520, 1080});
-    felt.AddComponent<Image>().SetSprite(Sprite::FromSvgFile("art/table.svg"));
-    table.tablePanel = &Stretched(game3d, "tableCardPanel");
-    table.handPanel = &Stretched(game3d, "playerCardPanel");
-    Node& canvas = AddCanvas(scene, "HUD", Canvas::Mode::Overlay, "UI");
-    Engine::Frame(1.0 / 60);
-    SingleGameSceneUI& hud = SingleGameSceneUILayout::Build(canvas);
-    table.hud = &hud;
-    Engine::Frame(1.0 / 60);
-
-    table.layout.Resolve(SingleGameLayoutInfo{});
-    table.layout.playerCardPanelPlaceHolder = table.handPanel;
-    for (int s = 0; s < 4; ++s) table.layout.wastePos[s] = TrickSlot(s);
-    hud.InitUI(game);
-    hud.UpdateRound(game);
+    const char* people[3][2] = {{"Amara", "G3"}, {"Lukas", "B4"}, {"Priya", "G7"}};
+    for (int seat = 0; seat < 3; ++seat) {
+        Bot::Instance()[seat].botName = people[seat][0];
+        Bot::Instance()[seat].botAvatar = people[seat][1];
+    }
+    table.singleGameSceneUI->InitUI(table, game);
+    table.Tutorial().HideNotGuideElement();
+    Deal(game);
+    Score(game);
+    table.Hand().ResolveLayout();
+    table.DealPart().MapCardAndGameCard();
+    table.DealPart().InitCardsLayout();
     if (what != "bid") BuildTrick(table, game);
-    BuildHand(table, game);
-    for (int s = 0; s < 4; ++s) hud.GetAvatar(Seat(s))->SetScore(game.gainValues[s], game.bidValues[s]);
-    hud.GetAvatar(game.currentTurn)->UpdateLight(true);
+    LayOutHands(table, game);
+    for (Player seat : kSeats) table.UpdatePlayerBidScore(seat);
+    table.UpdateLights();
+    SingleGameSceneUI& hud = *table.singleGameSceneUI;
+    hud.UpdateRound(game);
     hud.UpdateUndoBtnCount(2);
     hud.UpdateNoteBoardCount(0);
     Engine::Frame(1.0 / 60);
-    hud.scoreboard->UpdateScore();
     if (what == "bid") {
-        hud.bidUI->GetNode().SetActive(true);
+        Node& bid = table.singleGameSceneUI->bidUI->GetNode();
+        bid.SetAnchoredPosition({bid.AnchoredPosition().x, SingleGameScene::bidYPos});
+        bid.SetActive(true);
     } else {
-        hud.countDownView->PlayerTurn(game.currentTurn, -1);
+        table.SetCountDownActive(true);
+        table.CountDown()->PlayerTurn(game.currentTurn, -1);
     }
     if (what == "reward" || what == "record") {
         hud.ShowGameAdBtn();
@@ -256,7 +209,9 @@ int main(int argc, char** argv) {
         hud.guideNextBtnGO->SetActive(true);
     }
     if (what == "score") {
-        Node& dialogs = AddCanvas(scene, "Dialogs", Canvas::Mode::Overlay, "UIAbove");
+        Node& dialogs = scene.AddRoot("Dialogs");
+        dialogs.AddComponent<CanvasScaler>();
+        dialogs.AddComponent<Canvas>().SetSortingLayer("UIAbove");
         Kit::Dim(dialogs, "dim");
         ScoreDialog::RegisterTemplate();
         Node* node = NodeTemplates::Instantiate("ScoreDialog", dialogs);

@@ -105,6 +105,8 @@ std::unique_ptr<Driver> Driver::Start(const LaunchOptions& options, std::string&
     LaunchOptions headless = options;
     headless.headless = true;
     std::unique_ptr<Driver> driver(new Driver);
+    // A run before this one in the same process may have ended with game time paused.
+    Time::SetTimeScale(1);
     driver->app_ = GameApp::Start(headless, error);
     if (!driver->app_) return nullptr;
     driver->RunFrames(1);

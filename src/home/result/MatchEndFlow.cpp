@@ -14,6 +14,8 @@ void MatchEndFlow::OpenSettlement(Game& game, std::function<void()> onExit,
     BaseDialog::Build<SettlementDialog>(
         [finished, onExit, onContinue](SettlementDialog& dialog) {
             dialog.AppendAfterClose([] {});
+            // The table owed the prize when it dropped the saved match.
+            dialog.prizeOwed = true;
             dialog.SetGame(*finished);
             dialog.onExitAction = onExit;
             dialog.onContinueAction = onContinue;

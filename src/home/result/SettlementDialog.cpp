@@ -78,7 +78,7 @@ void SettlementDialog::SetGame(Game& game) {
     if (Button* free = freeCoinBtn.Get()) SafeActive(&free->GetNode(), CountDownUtility::TimeUP());
     game_ = &game;
     MatchSettlement settlement(PlayerLevelManager::Instance(), GameData::Instance());
-    booking_ = settlement.Book(MatchReward::Of(game));
+    booking_ = settlement.Book(MatchReward::Of(game), prizeOwed);
     playerWin_ = booking_->reward.won;
     rewardCoinCount_ = booking_->reward.prize;
     expRealCount_ = booking_->reward.exp;

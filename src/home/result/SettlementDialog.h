@@ -86,6 +86,8 @@ class SettlementDialog : public BaseDialog {
     Weak<Node> playerScoreRtf;
 
     Action onExitAction, onContinueAction;
+    // Set before SetGame when the table has already owed the match's prize.
+    bool prizeOwed = false;
 
     static void RegisterTemplate();
 

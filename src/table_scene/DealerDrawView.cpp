@@ -1,0 +1,122 @@
+#include "table_scene/DealerDrawView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/sound/GameAudios.h"
+#include "model/DealerDraw.h"
+#include "model/Game.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
+#include "table_scene/SingleGameScene.h"
+#include "table_views/CardLook.h"
+#include "table_views/CountDownView.h"
+#include "table_views/GameCard.h"
+#include "table_views/GameHint.h"
+#include "table_views/TableAvatar.h"
+
+namespace pk {
+namespace {
+constexpr float kTokenMove = 0.3f;
+constexpr Vec3 kLeaveTo{800, -250, 0};
+}  // namespace
+
+void DealerDrawView::LayOutAce(int index, const CardPtr& card) {
+    if (index < 0 || index >= static_cast<int>(scene_.gameCards.size())) return;
+    GameCard* view = scene_.gameCards[index];
+    scene_.cardToGameCard[card->Id()] = view;
+    view->Bind(card);
+    view->discard = false;
+    Node& node = view->GetNode();
+    node.SetActive(true);
+    if (Node* panel = scene_.cardPanel.Get()) node.SetParent(panel, false);
+    const Vec2 size = scene_.layoutResolve ? scene_.layoutResolve->cardSize
+                                           : Vec2{CardLook::kCardWidth, CardLook::kCardHeight};
+    view->SetSize(size.x, size.y);
+    view->SetScale(Vec3(CardLook::TableScale()));
+    const Vec3 tilt = CardLook::TableRotation();
+    view->SetRotation(tilt.x, tilt.y, tilt.z);
+    view->SetDisableCard(false);
+    view->SetHint(false);
+    view->UpdateSprite();
+    view->Show(true);
+    view->FallAppear(RowPosition(index));
+}
+
+void DealerDrawView::TurnDown(const CardPtr& card) {
+    GameCard* view = scene_.GetGameCard(*card);
+    if (!view) return;
+    card->faceUp = true;  // the flip turns it to the face the model asked for
+    view->Flip();
+}
+
+void DealerDrawView::Gather(const CardPtr& card) {
+    if (GameCard* view = scene_.GetGameCard(*card)) view->MoveLocalTo({0, kRowY, 0}, CardTimings::kMoveLocal);
+}
+
+void DealerDrawView::Spread(int index, const CardPtr& card) {
+    if (GameCard* view = scene_.GetGameCard(*card))
+        view->MoveLocalTo(RowPosition(index), CardTimings::kMoveLocal);
+}
+
+void DealerDrawView::StartPick(double seconds) {
+    scene_.SetCountDownActive(true);
+    if (CountDownView* timer = scene_.CountDown())
+        timer->PlayerTurn(Player::Player, static_cast<float>(seconds));
+    pickStart_ = Time::RealTime();
+    GameHint* hint = scene_.gameHint.Get();
+    if (!hint) return;
+    const std::string text = SingleGameScene::Language("select_dealer_hint");
+    hint->ShowHint(
+        text, static_cast<float>(seconds),
+        [this, hint, text] {
+            const int left = DealerDraw::Countdown(Time::RealTime() - pickStart_);
+            hint->UpdateHint(text, SingleGameScene::LanFormat("select_dealer_hint_countdown", left));
+        },
+        {}, SingleGameScene::LanFormat("select_dealer_hint_countdown", 5));
+}
+
+void DealerDrawView::EndPick() {
+    if (GameHint* hint = scene_.gameHint.Get()) hint->HideHint();
+    scene_.SetCountDownActive(false);
+}
+
+void DealerDrawView::Reveal(const CardPtr& card) {
+    GameCard* view = scene_.GetGameCard(*card);
+    if (!view) return;
+    card->faceUp = false;
+    view->FlipAdv();
+}
+
+void DealerDrawView::RevealPlayerCard(const CardPtr& card) {
+    Reveal(card);
+    GameAudios::Play(kFlipSound, 1);
+}
+
+void DealerDrawView::RevealBotCards(const std::array<CardPtr, 4>& slots) {
+    for (int i = 0; i < 3; ++i)
+        if (slots[i]) Reveal(slots[i]);
+    GameAudios::Play(kFlipSound, 1);
+}
+
+void DealerDrawView::MoveDealerToken(Player dealer, const CardPtr& card) {
+    TableAvatar* avatar = scene_.Avatar(dealer);
+    GameCard* view = scene_.GetGameCard(*card);
+    Node* token = avatar ? avatar->D.Get() : nullptr;
+    if (!token || !view) return;
+    SingleGameScene::SafeActive(token, true);
+    const Vec3 home = token->LocalPosition();
+    token->SetWorldPosition(view->GetNode().WorldPosition() + Vec3(0, 20, 0));
+    Tweens::MoveLocal(*token, home, kTokenMove);
+}
+
+void DealerDrawView::ClearDrawCards(Player) {
+    const Game& game = *scene_.game;
+    const float z = scene_.layoutResolve ? scene_.layoutResolve->GetTableZ(kLeaveTo.y) : 0;
+    for (const CardPtr& card : game.dealerSelectResult)
+        if (card)
+            if (GameCard* view = scene_.GetGameCard(*card))
+                view->DealToPos({kLeaveTo.x, kLeaveTo.y, z}, nullptr);
+}
+
+}  // namespace pk

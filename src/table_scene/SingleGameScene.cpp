@@ -1,0 +1,533 @@
+#include "table_scene/SingleGameScene.h"
+
+#include <fmt/format.h>
+
+#include "bots/Bot.h"
+#include "foundation/EventBusEx.h"
+#include "foundation/GameContext.h"
+#include "foundation/GameData.h"
+#include "foundation/sound/GameAudios.h"
+#include "model/GameRecord.h"
+#include "model/ScoreManager.h"
+#include "platform/async/Routines.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "table_scene/DealerDrawView.h"
+#include "table_scene/HudSeatLayout.h"
+#include "table_scene/MatchStart.h"
+#include "table_scene/PlayerHand.h"
+#include "table_scene/RoundScoring.h"
+#include "table_scene/SingleGameSceneUI.h"
+#include "table_scene/TableDeal.h"
+#include "table_scene/TableRoles.h"
+#include "table_scene/TableSteps.h"
+#include "table_scene/TutorialHooks.h"
+#include "table_scene/UndoBoost.h"
+#include "table_views/BidUI.h"
+#include "table_views/CountDownView.h"
+#include "table_views/GameCard.h"
+#include "table_views/GameCardLayout.h"
+#include "table_views/GameHint.h"
+#include "table_views/NoteBoard.h"
+#include "table_views/Scoreboard.h"
+#include "table_views/TableAudio.h"
+#include "table_views/TableAvatar.h"
+
+namespace pk {
+namespace {
+constexpr float kHintSeconds = 2;
+constexpr float kIdleHintSeconds = 10;
+}  // namespace
+
+SingleGameScene::SingleGameScene()
+    : steps_(std::make_unique<TableSteps>(*this)),
+      start_(std::make_unique<MatchStart>(*this)),
+      deal_(std::make_unique<TableDeal>(*this)),
+      hand_(std::make_unique<PlayerHand>(*this)),
+      scoring_(std::make_unique<RoundScoring>(*this)),
+      undo_(std::make_unique<UndoBoost>(*this)),
+      tutorial_(std::make_unique<TutorialHooks>(*this)),
+      draw_(std::make_unique<DealerDrawView>(*this)) {}
+
+SingleGameScene::~SingleGameScene() {
+    if (instance_ == this) instance_ = nullptr;
+    if (ICardTableScene::Instance() == this) ICardTableScene::SetInstance(nullptr);
+}
+
+void SingleGameScene::OnCreate() {
+    instance_ = this;
+    ICardTableScene::SetInstance(this);
+    owned_ = std::make_unique<Game>();
+    game = owned_.get();
+    if (GameContext* context = GameContext::Instance()) context->game = game;
+    game->table = this;
+    game->drawTable = this;
+    game->scheduler = this;
+    Bot::table = this;
+    BindButtons(true);
+    EventBusEx& bus = EventBusEx::Instance();
+    bus.AddListener(this, &SingleGameScene::OnGameStepChangeEvt);
+    bus.AddListener(this, &SingleGameScene::OnLeftHandEvt);
+    bus.AddListener(this, &SingleGameScene::OnClickToPlayEvt);
+    bus.AddListener(this, &SingleGameScene::OnSettingCountDownEvt);
+    TableAudio::SetPlayer([](const std::string& clip, float volume) { GameAudios::Play(clip, volume); });
+    if (singleGameSceneUI)
+        if (HudSeatLayout* seats = singleGameSceneUI->GetNode().GetComponentInChildren<HudSeatLayout>(true))
+            seats->onPlaced.Add(GetLifetime(), [this] { OnScreenResized(); });
+    BuildContent();
+}
+
+void SingleGameScene::BuildContent() {
+    Node* panel = cardPanel.Get();
+    if (!panel) return;
+    for (int i = 0; i < 52; ++i) {
+        GameCard& view = GameCardLayout::Build(*panel);
+        view.discard = false;
+        view.AddCardEvtHandler(this);
+        view.sceneDataProvider = this;
+        view.ShowShadow(false);
+        view.GetNode().SetActive(false);
+        gameCards.push_back(&view);
+    }
+}
+
+void SingleGameScene::BindButtons(bool bind) {
+    SingleGameSceneUI* ui = singleGameSceneUI;
+    if (!ui || !bind) return;
+    if (ui->undoBtn) ui->undoBtn->onClick.Add(GetLifetime(), [this] { undo_->OnUndoBtnClick(); });
+    if (ui->noteBoardBtn)
+        ui->noteBoardBtn->onClick.Add(GetLifetime(), [this] { undo_->OnNoteBoardBtnClick(); });
+    if (ui->skipTutorialBtn)
+        ui->skipTutorialBtn->onClick.Add(GetLifetime(), [this] { tutorial_->OnSkipTutorialBtnClick(); });
+    if (CountDownView* timer = ui->countDownView) {
+        timer->onOverTime = [this] { hand_->OnOverTime(); };
+        timer->onNearlyOverTime.Add(GetLifetime(), [this] { hand_->OnNearlyOverTime(); });
+    }
+}
+
+void SingleGameScene::OnActivate() {
+    GameBehaviour::OnActivate();
+    bots = &Bot::Instance();
+    RandomMale();
+    for (Bot& bot : *bots) bot.RandomBot();
+    if (GameGuidance* guidance = GameGuidance::Registered()) {
+        guidance->Init(*this);
+        guidance->Restore();
+    }
+}
+
+// One bot shares the human's gender and the two others have the other.
+void SingleGameScene::RandomMale() {
+    const bool male = PlayerAvatar().rfind('B', 0) == 0;
+    const int odd = Random::Range(0, 3);
+    for (int i = 0; i < 3; ++i) {
+        (*bots)[i].index = i;
+        (*bots)[i].male = i == odd ? male : !male;
+    }
+}
+
+void SingleGameScene::OnFrame() {
+    if (hintOut < 0) return;
+    hintOut += Time::DeltaTime();
+    if (hintOut < kIdleHintSeconds) return;
+    ShowHint(Language(game->gameStep == Game::GameStep::Bid ? "guide_hint_bid" : "guide_hint_play"));
+    hintOut = -1;
+}
+
+// A new window shape moves the seats and the slots; the match's cards follow them at once.
+void SingleGameScene::OnScreenResized() {
+    if (!layoutResolve || !isInGame) return;
+    hand_->ResolveLayout();
+    hand_->UpdateCardsLayout();
+    hand_->UpdatePlayerCardLayout(nullptr, true, false);
+}
+
+void SingleGameScene::OnRemove() {
+    EventBusEx& bus = EventBusEx::Instance();
+    bus.RemoveListener(this, &SingleGameScene::OnGameStepChangeEvt);
+    bus.RemoveListener(this, &SingleGameScene::OnLeftHandEvt);
+    bus.RemoveListener(this, &SingleGameScene::OnClickToPlayEvt);
+    bus.RemoveListener(this, &SingleGameScene::OnSettingCountDownEvt);
+    if (singleGameSceneUI && singleGameSceneUI->countDownView)
+        singleGameSceneUI->countDownView->onOverTime = nullptr;
+    if (GameContext* context = GameContext::Instance(); context && context->game == game)
+        context->game = nullptr;
+    if (game) {
+        if (game->table == this) game->table = nullptr;
+        if (game->drawTable == this) game->drawTable = nullptr;
+        if (game->scheduler == this) game->scheduler = nullptr;
+    }
+    if (Bot::table == this) Bot::table = nullptr;
+    if (ICardTableScene::Instance() == this) ICardTableScene::SetInstance(nullptr);
+    if (instance_ == this) instance_ = nullptr;
+    GameBehaviour::OnRemove();
+}
+
+void SingleGameScene::OnLeftHandEvt(const LeftHandEvt&) {
+    hand_->OnLeftHandEvt();
+}
+void SingleGameScene::OnClickToPlayEvt(const ClickToPlayEvt&) {
+    hand_->OnClickToPlayEvt();
+}
+void SingleGameScene::OnSettingCountDownEvt(const SettingCountDownEvt&) {
+    if (CountDownView* timer = CountDown()) timer->SetTimeLimit(GameData::Instance().CountDown());
+}
+
+void SingleGameScene::OnGameStepChangeEvt(const GameStepChangeEvt&) {
+    steps_->OnStep();
+}
+
+// ---- showing and hiding
+
+void SingleGameScene::Show() {
+    if (singleGameSceneUI) {
+        if (singleGameSceneUI->menuBtn) SafeActive(&singleGameSceneUI->menuBtn->GetNode(), false);
+        if (singleGameSceneUI->undoBtn) SafeActive(&singleGameSceneUI->undoBtn->GetNode(), false);
+    }
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = Avatar(seat)) SafeActive(&avatar->GetNode(), false);
+    SafeActive(&GetNode(), true);
+}
+
+void SingleGameScene::Hide() {
+    if (singleGameSceneUI) singleGameSceneUI->HideGameAdBtn();
+    SafeActive(&GetNode(), false);
+}
+
+bool SingleGameScene::Showing() const {
+    return GetNode().ActiveInHierarchy();
+}
+
+// ---- entry points
+
+void SingleGameScene::NewGame(Game::GameMode gameMode, Game::NorvaneMode norvaneMode, int bet,
+                              int targetPoint, int unlockLevel, int maxMultiple, bool isGuideGame,
+                              bool resizeTableDirect) {
+    start_->NewGame(gameMode, norvaneMode, bet, targetPoint, unlockLevel, maxMultiple, isGuideGame,
+                    resizeTableDirect);
+}
+void SingleGameScene::LoadGame() {
+    start_->LoadGame();
+}
+void SingleGameScene::NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint,
+                                  const std::array<int, 52>& cards) {
+    start_->NewTestGame(norvaneMode, targetPoint, cards);
+}
+void SingleGameScene::ReplayGame() {
+    start_->ReplayGame();
+}
+void SingleGameScene::TryPlayGame() {
+    scoring_->TryPlayGame();
+}
+void SingleGameScene::TryExitGame() {
+    scoring_->TryExitGame();
+}
+
+// Stops everything of the match that moves: its waits (the token), its card flights and the hand
+// fan, the turn timer and the warning clip; releases the input block and puts the hand back.
+void SingleGameScene::EndMatchMotion() {
+    game->selectDealerSource.Cancel();
+    start_->MatchSaved();  // a match left is no longer owed its bet
+    hand_->EndTurn();
+    undo_->Abort();
+    steps_->EndCollection();
+    SafeKill(playerCardTween);
+    for (GameCard* view : gameCards) {
+        view->moveTween.Kill();
+        view->adjustTween.Kill();
+        view->flipTween.Kill();
+        Tweens::KillTarget(&view->GetNode());
+    }
+    if (CountDownView* timer = CountDown()) timer->StopCountDown();
+    if (isNearTime) GameAudios::StopBgm();
+    isNearTime = false;
+    RestoreHandCanvas();
+    BlockInput(false);
+}
+
+void SingleGameScene::GameOverClear() {
+    log::Info("[Guide] 游戏结束，取消Task");
+    EndMatchMotion();
+    hintOut = -1;
+    game->GameOverClear();
+    for (Player seat : {Player::Player, Player::Opponent1, Player::Opponent2, Player::Opponent3})
+        UpdatePlayerBidScore(seat);
+    for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3})
+        if (TableAvatar* avatar = Avatar(seat)) avatar->GameClear();
+    if (singleGameSceneUI && singleGameSceneUI->bidUI)
+        SafeActive(&singleGameSceneUI->bidUI->GetNode(), false);
+    if (GameHint* hint = gameHint.Get()) hint->HideHint();
+    log::Debug("[GameOverClear] match cleared");
+}
+
+void SingleGameScene::RoundOverClear() {
+    isNearTime = false;
+    if (singleGameSceneUI && singleGameSceneUI->bidUI)
+        SafeActive(&singleGameSceneUI->bidUI->GetNode(), false);
+    steps_->EndCollection();
+    game->RoundOverClear();
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = Avatar(seat)) avatar->RoundClear();
+    for (GameCard* view : gameCards) {
+        view->SetDisableCard(false);
+        view->Show(false);
+    }
+    ClearAllD();
+}
+
+void SingleGameScene::ClearMatch() {
+    RoundOverClear();
+    GameOverClear();
+}
+
+// ---- small operations
+
+GameCard* SingleGameScene::GetGameCard(const Card& card) {
+    auto found = cardToGameCard.find(card.Id());
+    return found == cardToGameCard.end() ? nullptr : found->second;
+}
+
+GameCard* SingleGameScene::GetGameCardById(int id) {
+    auto found = game->idToCard.find(id);
+    return found == game->idToCard.end() ? nullptr : GetGameCard(*found->second);
+}
+
+CountDownView* SingleGameScene::CountDown() const {
+    return singleGameSceneUI ? singleGameSceneUI->countDownView : nullptr;
+}
+
+void SingleGameScene::SetCountDownActive(bool active) {
+    CountDownView* timer = CountDown();
+    if (!timer) return;
+    if (!active) timer->StopCountDown();
+    SafeActive(&timer->GetNode(), active);
+}
+
+bool SingleGameScene::CheckGamePlayable() const {
+    if (!game->playerCards[Index(Player::Player)].empty()) return true;
+    return game->AnyHandHoldsCards();
+}
+
+TableAvatar* SingleGameScene::Avatar(Player seat) const {
+    if (!singleGameSceneUI) return nullptr;
+    return seat == Player::Player ? singleGameSceneUI->playerAvatar
+                                  : singleGameSceneUI->opponentAvatar[Index(seat)];
+}
+
+void SingleGameScene::UpdatePlayerBidScore(Player seat) {
+    if (TableAvatar* avatar = Avatar(seat)) {
+        avatar->SetScore(game->gainValues[Index(seat)], game->bidValues[Index(seat)],
+                         ScoreManager::Instance().TotalBags(seat), seat == Player::Player);
+    }
+    if (singleGameSceneUI && singleGameSceneUI->scoreboard) singleGameSceneUI->scoreboard->UpdateScore();
+}
+
+void SingleGameScene::ShowD(Player seat) {
+    if (TableAvatar* avatar = Avatar(seat)) SafeActive(avatar->D.Get(), true);
+}
+
+void SingleGameScene::ClearAllD() {
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = Avatar(seat)) SafeActive(avatar->D.Get(), false);
+}
+
+void SingleGameScene::CheckPlayerCards() const {
+    const std::size_t first = game->playerCards[0].size();
+    for (int seat = 1; seat < 4; ++seat)
+        if (game->playerCards[seat].size() != first) log::Error("玩家牌数量不一样");
+}
+
+void SingleGameScene::AllCardsHideHint() {
+    for (GameCard* view : gameCards) view->SetHint(false);
+}
+void SingleGameScene::AllCardsHideSuit() {
+    for (GameCard* view : gameCards) view->SetSuitImageActive(false);
+}
+void SingleGameScene::AllCardsShowCG() {
+    for (GameCard* view : gameCards)
+        if (CanvasGroup* group = view->cg.Get()) group->SetAlpha(1);
+}
+
+void SingleGameScene::UpdateLights() {
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = Avatar(seat)) avatar->UpdateLight(game->currentTurn == seat);
+}
+
+void SingleGameScene::BlockInput(bool block) {
+    EatRaycasterEvt::DispatchEvt(block);
+}
+
+void SingleGameScene::Later(double seconds, WaitClock clock, std::function<void()> work) {
+    After(seconds, clock, game->CancelToken(), std::move(work));
+}
+
+void SingleGameScene::RaiseStep() {
+    game->RaiseStepChange();
+}
+
+void SingleGameScene::RestoreHandCanvas() {
+    if (Node* canvas = onHandCardsCanvas.Get()) canvas->SetLocalPosition(handCanvasRest);
+}
+
+void SingleGameScene::ShowHint(const std::string& text) {
+    if (GameHint* hint = gameHint.Get()) hint->ShowHint(text, kHintSeconds);
+}
+
+ICardGuidance* SingleGameScene::Guidance() {
+    return GameGuidance::Registered();
+}
+
+void SingleGameScene::OnSelectChange(GameCard* card) {
+    hand_->OnSelectChange(card);
+}
+void SingleGameScene::OnUpWithDrag(GameCard* card) {
+    hand_->HandleFingerUp(card, true);
+}
+
+void SingleGameScene::OnCardMove(GameCard* card, Vec3, TweenHandle) {
+    if (card) card->HideStockRemainTxt();
+    if (CardPtr top = game->StockTop())
+        if (GameCard* view = GetGameCard(*top))
+            view->ShowStockRemainTxt(static_cast<int>(game->stock.size()));
+}
+
+// ---- MatchTable
+
+void SingleGameScene::ShowAllAvatars() {
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = Avatar(seat)) avatar->Show();
+}
+
+void SingleGameScene::ResetTable() {
+    for (GameCard* view : gameCards) {
+        view->ShowShadow(false);
+        view->SetFrontHint(false);
+        view->SetDisableCard(false);
+        if (Node* panel = cardPanel.Get()) view->GetNode().SetParent(panel, false);
+    }
+    ClearAllD();
+}
+
+void SingleGameScene::DealRound() {
+    start_->AfterGameNewRound();
+}
+
+void SingleGameScene::SortPlayerHand(std::function<void()> done) {
+    hand_->SortPlayerCard(std::move(done));
+}
+
+void SingleGameScene::OpenPlayerCards(std::function<void()> done) {
+    deal_->OpenCards(std::move(done));
+}
+
+void SingleGameScene::ShowTablePanels() {
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = Avatar(seat)) avatar->ShowTablePalel(true);
+}
+
+void SingleGameScene::DisableAllCards() {
+    hand_->DisableAllCards();
+}
+
+void SingleGameScene::RestoreTurnTimeout() {
+    if (CountDownView* timer = CountDown()) timer->onOverTime = [this] { hand_->OnOverTime(); };
+}
+
+void SingleGameScene::PlaySound(const std::string& clip, float volume) {
+    GameAudios::Play(clip == "cards_turn_up" ? "牌背统一翻到牌面.mp3" : clip, volume);
+}
+
+// ---- DealerDrawTable: the draw's views
+
+void SingleGameScene::LayOutAce(int index, const CardPtr& card) {
+    draw_->LayOutAce(index, card);
+}
+void SingleGameScene::TurnDown(const CardPtr& card) {
+    draw_->TurnDown(card);
+}
+void SingleGameScene::Gather(const CardPtr& card) {
+    draw_->Gather(card);
+}
+void SingleGameScene::Spread(int index, const CardPtr& card) {
+    draw_->Spread(index, card);
+}
+void SingleGameScene::StartPick(double seconds) {
+    draw_->StartPick(seconds);
+}
+void SingleGameScene::EndPick() {
+    draw_->EndPick();
+}
+void SingleGameScene::RevealPlayerCard(const CardPtr& card) {
+    draw_->RevealPlayerCard(card);
+}
+void SingleGameScene::RevealBotCards(const std::array<CardPtr, 4>& slots) {
+    draw_->RevealBotCards(slots);
+}
+void SingleGameScene::MoveDealerToken(Player dealer, const CardPtr& card) {
+    draw_->MoveDealerToken(dealer, card);
+}
+void SingleGameScene::ClearDrawCards(Player dealer) {
+    draw_->ClearDrawCards(dealer);
+}
+
+// ---- BotTable
+
+void SingleGameScene::SayBid(Player seat, int bid) {
+    if (TableAvatar* avatar = Avatar(seat)) avatar->Say(fmt::format("{} {}", Language("bid"), bid));
+}
+
+void SingleGameScene::StopTurnTimer() {
+    SetCountDownActive(false);
+}
+
+void SingleGameScene::FlyToTrick(Player seat, const CardPtr& card, std::function<void()> landed) {
+    GameCard* view = GetGameCard(*card);
+    if (!view || !singleGameSceneUI || !singleGameSceneUI->wasteBgRtf[Index(seat)]) {
+        Later(0, WaitClock::Unscaled, std::move(landed));
+        return;
+    }
+    view->GetNode().SetActive(true);
+    view->discard = true;
+    view->card->faceUp = true;
+    view->UpdateSprite();
+    const Vec3 at = singleGameSceneUI->wasteBgRtf[Index(seat)]->LocalPosition();
+    const MatchToken token = game->CancelToken();
+    view->OpponentToWaste(at, [token, landed = std::move(landed)] {
+        if (!token.IsCancelled()) landed();
+    });
+    AllCardsHideHint();
+    if (seat == Player::Opponent1) view->SetHint(true);
+}
+
+void SingleGameScene::DimCard(const CardPtr& card) {
+    if (GameCard* view = GetGameCard(*card)) view->SetIsBiggest(false);
+}
+
+std::vector<std::string> SingleGameScene::Avatars(bool male) const {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 8; ++i) names.push_back(fmt::format("{}{}", male ? "B" : "G", i));
+    return names;
+}
+
+std::string SingleGameScene::PlayerAvatar() const {
+    return GameData::Instance().PlayerAvatar();
+}
+
+// ---- MatchScheduler: waits on the table's routines, dropped once their match is over
+
+void SingleGameScene::After(double seconds, WaitClock clock, MatchToken token, std::function<void()> work) {
+    if (token.IsCancelled()) return;
+    Routines::CallAfter(
+        GetLifetime(), static_cast<float>(seconds),
+        [token, work = std::move(work)] {
+            if (!token.IsCancelled()) work();
+        },
+        clock == WaitClock::Scaled ? TimeBase::Scaled : TimeBase::Real);
+}
+
+}  // namespace pk

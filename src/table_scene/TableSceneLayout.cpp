@@ -1,0 +1,140 @@
+#include "table_scene/TableSceneLayout.h"
+
+#include "foundation/input/InputHelpers.h"
+#include "foundation/kit/Kit.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "table_scene/HudSeatLayout.h"
+#include "table_scene/SingleGameScene.h"
+#include "table_scene/SingleGameSceneUI.h"
+#include "table_scene/SingleGameSceneUILayout.h"
+#include "table_views/FirstCardPanel.h"
+#include "table_views/GameCardFollowManager.h"
+#include "table_views/GameHint.h"
+#include "table_views/TableAvatar.h"
+#include "table_views/TablePointAnchor.h"
+
+namespace pk {
+namespace {
+
+constexpr Vec2 kHintSize{880, 120};
+constexpr float kHintY = -40;
+constexpr int kTableOrder = 1;
+constexpr int kHandOrder = 3;
+constexpr int kBlockOrder = 50;
+
+Node& Stretched(Node& parent, const char* name) {
+    Node& node = parent.AddChild(name);
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetOffsets({0, 0}, {0, 0});
+    return node;
+}
+
+Node& NestedCanvas(Node& parent, const char* name, int order) {
+    Node& node = Stretched(parent, name);
+    Canvas& canvas = node.AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.SetSortingLayer("Game");
+    canvas.SetSortingOrder(order);
+    return node;
+}
+
+Node& CameraCanvas(Node& root, const char* name) {
+    Node& node = root.AddChild(name);
+    node.AddComponent<CanvasScaler>();
+    Canvas& canvas = node.AddComponent<Canvas>();
+    canvas.mode = Canvas::Mode::Camera;
+    canvas.SetSortingLayer("Game");
+    Node& eye = root.AddChild(std::string(name) + "Camera");
+    eye.SetLocalPosition({0, 0, -TableSceneLayout::kCameraDistance});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = TableSceneLayout::kFieldOfView;
+    canvas.camera.Reset(&camera);
+    canvas.planeDistance = TableSceneLayout::kCameraDistance;
+    return node;
+}
+
+Node& OverlayCanvas(Node& root, const char* name, const char* layer, int order) {
+    Node& node = root.AddChild(name);
+    node.AddComponent<CanvasScaler>();
+    Canvas& canvas = node.AddComponent<Canvas>();
+    canvas.SetSortingLayer(layer);
+    canvas.SetSortingOrder(order);
+    return node;
+}
+
+GameHint& BuildHint(Node& canvas) {
+    Node& holder = Kit::Box(canvas, "gameHint", kHintSize, anchor::Center, {0, kHintY});
+    GameHint& hint = holder.AddComponent<GameHint>();
+    Node& banner = Kit::Box(holder, "trans", kHintSize);
+    hint.trans.Reset(&banner);
+    hint.cg.Reset(&banner.AddComponent<CanvasGroup>());
+    Kit::Panel(banner, "bg", kHintSize, PanelKind::Raised);
+    Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, 56});
+    text.GetNode().SetAnchoredPosition({0, 18});
+    hint.text.Reset(&text);
+    Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 40});
+    sub.GetNode().SetAnchoredPosition({0, -32});
+    hint.subInfo.Reset(&sub);
+    banner.SetActive(false);
+    return hint;
+}
+
+void BuildBlock(Node& root) {
+    Node& canvas = OverlayCanvas(root, "TableBlock", "UI", kBlockOrder);
+    Node& cover = Stretched(canvas, "eatRaycaster");
+    Image& image = cover.AddComponent<Image>();
+    image.SetTint(Color(0, 0, 0, 0));
+    image.SetEnabled(false);
+    EatRaycasterView& eat = canvas.AddComponent<EatRaycasterView>();
+    eat.raycaster.Reset(&image);
+}
+
+}  // namespace
+
+SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
+    Node& root = scene.AddRoot(std::move(name));
+    root.SetActive(false);
+
+    Node& table = CameraCanvas(root, "TableCanvas");
+    Node& felt = table.AddChild("tableBg");
+    felt.SetSizeDelta({kFeltWidth, kFeltHeight});
+    felt.AddComponent<Image>().SetSprite(Sprite::FromSvgFile("art/table.svg"));
+    Node& onTable = NestedCanvas(table, "onTableCardsCanvas", kTableOrder);
+    Node& cardPanel = Stretched(onTable, "cardPanel");
+    Node& spadeBroken = Stretched(onTable, "spadeBrokenCardPanel");
+    Node& onHand = NestedCanvas(table, "onHandCardsCanvas", kHandOrder);
+    Node& handPanel = Stretched(onHand, "playerCardPanel");
+
+    Node& hudCanvas = OverlayCanvas(root, "HudCanvas", "UI", 0);
+    SingleGameSceneUI& hud = SingleGameSceneUILayout::Build(hudCanvas);
+    GameHint& hint = BuildHint(hudCanvas);
+    BuildBlock(root);
+
+    TablePointAnchor& pose = root.AddComponent<TablePointAnchor>();
+    pose.tableBg.Reset(&felt);
+    pose.cardPanel.Reset(&cardPanel);
+    pose.spadeBrokenCardPanel.Reset(&spadeBroken);
+    root.AddComponent<GameCardFollowManager>();
+
+    SingleGameScene& gameScene = root.AddComponent<SingleGameScene>();
+    gameScene.cardPanel.Reset(&cardPanel);
+    gameScene.playerCardPanel.Reset(&handPanel);
+    gameScene.playerCardPanelPlaceHolder.Reset(&handPanel);
+    gameScene.spadeBrokenCardParent.Reset(&spadeBroken);
+    gameScene.onHandCardsCanvas.Reset(&onHand);
+    gameScene.onTableCardsCanvas.Reset(&onTable);
+    gameScene.handCanvasRest = onHand.LocalPosition();
+    gameScene.singleGameSceneUI = &hud;
+    gameScene.gameHint.Reset(&hint);
+    gameScene.tablePointAnchor.Reset(&pose);
+    for (int seat = 0; seat < 4; ++seat)
+        if (TableAvatar* avatar = hud.GetAvatar(Seat(seat)))
+            gameScene.playerAvatarCanvas[seat].Reset(&avatar->GetNode());
+    return gameScene;
+}
+
+}  // namespace pk

@@ -1,0 +1,230 @@
+// A new player meets the lesson: the offer, the twelve steps played by taps, its last question and
+// the first paid match; watching it again; and skipping it at any moment.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BootFixture.h"
+#include "app/drive/Driver.h"
+#include "model/Game.h"
+#include "model/GameRuleCommon.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Button.h"
+#include "table_scene/TableRoles.h"
+#include "tutorial/GuidanceCircle.h"
+#include "tutorial/PointerGuidance.h"
+#include "tutorial/RuleLesson.h"
+
+namespace pk {
+namespace {
+
+using nlohmann::json;
+
+class LessonJourney : public test::BootTest {
+  protected:
+    void Launch(std::uint64_t seed) {
+        std::string error;
+        LaunchOptions options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00");
+        options.seed = seed;
+        driver = Driver::Start(options, error);
+        ASSERT_TRUE(driver) << error;
+    }
+    RuleLesson& Lesson() { return *dynamic_cast<RuleLesson*>(GameRuleGuide::Registered()); }
+    PointerGuidance& Pointer() { return *dynamic_cast<PointerGuidance*>(GameGuidance::Registered()); }
+    Game& Match() { return *Game::Instance(); }
+
+    // Runs the game until `done` holds, at most `seconds`.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 60) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (done()) return true;
+            Run("wait 0.1");
+        }
+        return done();
+    }
+    bool NextOffered() {
+        Button* next = Lesson().next.Get();
+        return next && next->Interactable() && next->GetNode().ActiveInHierarchy();
+    }
+    void PressNext(int step) {
+        const bool offered = RunUntil([this] { return NextOffered(); });
+        if (!offered) {
+            Button* next = Lesson().next.Get();
+            ADD_FAILURE() << "Next of step " << step << " at step " << Lesson().curStep << " clicked "
+                          << Lesson().nextClicked << " interactable " << (next && next->Interactable());
+            return;
+        }
+        EXPECT_EQ(Lesson().curStep, step);
+        EXPECT_TRUE(Run("tap guideNextBtnGO/nextRT/next")["ok"]) << "step " << step;
+        ASSERT_TRUE(RunUntil([this] { return !NextOffered(); }, 2));
+    }
+    bool PointerOn(GuideType type) {
+        const GuideInfo* row = Pointer().CurGuideInfo();
+        return row && row->guideType == type;
+    }
+    void TapWhenPointed(GuideType type, const std::string& node) {
+        ASSERT_TRUE(RunUntil([this, type] { return PointerOn(type); })) << node;
+        Run("wait 0.6");
+        EXPECT_TRUE(Run("tap " + node)["ok"]) << node;
+    }
+    // Plays a hand card as a finger does: up from its middle, past the play line.
+    // Taps the card the spotlight is open on (the draw's cards carry the names of other cards).
+    void TapPointedCard(GuideType type) {
+        ASSERT_TRUE(RunUntil([this, type] { return PointerOn(type); }));
+        Run("wait 0.6");
+        GuidanceCircle* circle = Pointer().guidanceCircle.Get();
+        Node* target = circle ? circle->Target.Get() : nullptr;
+        ASSERT_TRUE(target);
+        EXPECT_TRUE(Run("tap " + target->Path())["ok"]) << target->Path();
+    }
+    void PlayWhenPointed(GuideType type, int cardId) {
+        ASSERT_TRUE(RunUntil([this, type] { return PointerOn(type); })) << cardId;
+        Run("wait 0.6");
+        DragCard(cardId);
+    }
+
+    // The human's bid and first card in an ordinary match, by taps and a drag.
+    // An ordinary match that takes the human's bid by taps, with game time running.
+    void BidInOrdinaryMatch() {
+        ASSERT_TRUE(
+            RunUntil([this] { return Match().gameStep == Game::GameStep::Bid && Match().PlayerTurn(); }, 60))
+            << GameStepName(Match().gameStep);
+        EXPECT_FALSE(Match().isGuideGame);
+        EXPECT_FALSE(Match().isTutorialDeal_2);
+        EXPECT_EQ(Time::TimeScale(), 1.0f);
+        ASSERT_TRUE(Run("until scores/bid3 10")["ok"]);
+        Run("wait 0.5");
+        EXPECT_TRUE(Run("tap scores/bid3")["ok"]);
+        EXPECT_TRUE(Run("tap bidUI/confirm")["ok"]);
+        EXPECT_TRUE(RunUntil([this] { return Match().bidValues[Index(Player::Player)] == 3; }, 5));
+    }
+    void DragCard(int cardId) {
+        const json screen = Run("screen");
+        const std::string name = "card." + std::to_string(cardId);
+        for (const json& control : screen["controls"]) {
+            const std::string path = control["name"];
+            if (path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0)
+                continue;
+            const json& r = control["rect"];
+            const double x = r[0].get<double>() + r[2].get<double>() / 2,
+                         y = r[1].get<double>() + r[3].get<double>() / 2;
+            // Past the play line, as a finger lifts the card a third of the screen.
+            const double lift = 0.3 * Screen::Height();
+            EXPECT_TRUE(Run(fmt::format("drag {} {} {} {}", x, y, x, y - lift))["ok"]);
+            return;
+        }
+        ADD_FAILURE() << "no reachable " << name;
+    }
+
+    // The player's moves through the lesson, from the offer to its last question, one entry each.
+    std::vector<std::function<void()>> LessonMoves() {
+        return {
+            [this] { TapWhenAsked("NewGuideDialog/okBtn"); },
+            [this] { PressNext(1); },
+            [this] { PressNext(2); },
+            [this] { TapPointedCard(GuideType::Dealer); },
+            [this] { PressNext(3); },
+            [this] { PressNext(4); },
+            [this] { TapWhenPointed(GuideType::SelectBid, "scores/bid6"); },
+            [this] { TapWhenPointed(GuideType::ConfirmBid, "bidUI/confirm"); },
+            [this] { PressNext(7); },
+            [this] { PlayWhenPointed(GuideType::MinDefend, 16); },
+            [this] {
+                PressNext(9);
+                EXPECT_TRUE(RunUntil(
+                    [this] {
+                        return Match().gainValues == std::array<int, 4>{0, 2, 0, 2};
+                    },
+                    10));
+            },
+            [this] { PlayWhenPointed(GuideType::SpadeAttack, 43); },
+            [this] { PressNext(10); },
+            [this] { PressNext(11); },
+            [this] { PressNext(12); },
+            [this] {
+                EXPECT_TRUE(
+                    RunUntil([this] { return Dialogs().find("GuideEndDialog") != std::string::npos; }, 10));
+            },
+        };
+    }
+    void PlayLesson(std::size_t moves) {
+        const auto all = LessonMoves();
+        for (std::size_t i = 0; i < moves && i < all.size() && !HasFailure(); ++i) all[i]();
+    }
+    std::string Dialogs() { return Run("screen")["dialogs"].dump(); }
+    // A tap on the dim under the pointer at the menu's lesson button lets the match begin.
+    void PassTheLessonButtonPointer() {
+        ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::Rewatch); }, 5));
+        EXPECT_TRUE(Run("tap 200 540")["ok"]);
+    }
+    void TapWhenAsked(const std::string& node) {
+        ASSERT_TRUE(Run("until " + node + " 30")["ok"]) << node;
+        Run("wait 0.8");
+        EXPECT_TRUE(Run("tap " + node)["ok"]) << node;
+    }
+};
+
+class LessonJourneyBySeed : public LessonJourney, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(LessonJourneyBySeed, ANewPlayerLearnsTheRulesByTapsAndGoesOnToAPaidMatch) {
+    Launch(GetParam());
+    PlayLesson(LessonMoves().size());
+    EXPECT_TRUE(Run("get coin_count_long")["value"].is_null());  // the lesson took no bet
+    TapWhenAsked("GuideEndDialog/okBtn");
+    // The first time, the pointer shows where the lesson waits.
+    PassTheLessonButtonPointer();
+    ASSERT_TRUE(
+        RunUntil([this] { return Match().gameStep != Game::GameStep::Begin && !Match().isGuideGame; }, 10));
+    EXPECT_EQ(Run("get coin_count_long")["value"], "400");
+    EXPECT_EQ(Run("get player_is_rookie")["value"], 0);
+    EXPECT_EQ(Run("get Norvane.IsFirstGuide")["value"], 0);
+    BidInOrdinaryMatch();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LessonJourneyBySeed, testing::Values(1u, 7u, 20261229u));
+
+TEST_F(LessonJourney, WatchingAgainStartsTheLessonFromItsFirstStep) {
+    Launch(3);
+    PlayLesson(LessonMoves().size());
+    TapWhenAsked("GuideEndDialog/cancelBtn");
+    ASSERT_TRUE(RunUntil([this] { return Lesson().curStep == 1 && NextOffered(); }, 20));
+    EXPECT_TRUE(Match().isGuideGame);
+    EXPECT_TRUE(Match().isTutorialDeal_2);
+    EXPECT_TRUE(Run("get coin_count_long")["value"].is_null());
+    // The second time round it plays through just the same.
+    const auto moves = LessonMoves();
+    for (std::size_t i = 1; i < moves.size() && !HasFailure(); ++i) moves[i]();
+    TapWhenAsked("GuideEndDialog/okBtn");
+    PassTheLessonButtonPointer();
+    BidInOrdinaryMatch();
+}
+
+// Skip at a moment of the lesson (after that many of the player's moves), and a working match
+// follows: the first skip shows the lesson button on the way.
+class LessonSkip : public LessonJourney, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LessonSkip, LeavesAWorkingMatch) {
+    Launch(11);
+    PlayLesson(GetParam());
+    ASSERT_FALSE(HasFailure());
+    Run("wait 0.3");
+    EXPECT_TRUE(Run("tap skipTutorialBtn")["ok"]);
+    PassTheLessonButtonPointer();
+    ASSERT_TRUE(
+        RunUntil([this] { return Match().gameStep != Game::GameStep::Begin && !Match().isGuideGame; }, 10));
+    EXPECT_EQ(Lesson().curStep, 0);
+    EXPECT_FALSE(Lesson().HasPending());
+    EXPECT_FALSE(Pointer().guideMinDefending || Pointer().guideSpadeAttacking);
+    EXPECT_EQ(Run("get player_is_rookie")["value"], 0);
+    EXPECT_EQ(Run("get coin_count_long")["value"], "400");
+    BidInOrdinaryMatch();
+}
+
+// At the first step, at the dealer pointer, at the bid pointer, while the lesson waits for the
+// human's club, in the half second after Next of the jump, at the spade pointer, at the last step.
+INSTANTIATE_TEST_SUITE_P(Moments, LessonSkip, testing::Values(1u, 3u, 6u, 9u, 11u, 12u, 15u));
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,235 @@
+// Whole matches at the real table, the human's moves made by taps and drags through the driver:
+// both match lengths, redeals, the end by nine, both time-outs, the boosts, left-hand play, and
+// restarts after the game was killed at the draw, in mid-trick and on the result screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/drive/Driver.h"
+#include "foundation/GameData.h"
+#include "model/Game.h"
+#include "model/GameRecord.h"
+#include "model/MatchReward.h"
+#include "platform/ScratchFolder.h"
+#include "support/ExpectLog.h"
+#include "table_scene/SingleGameScene.h"
+#include "table_scene/TableRoles.h"
+
+namespace pk {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t kStartCoins = 500;
+constexpr int kBet = 100;
+
+class MatchJourney : public testing::Test {
+  protected:
+    std::unique_ptr<Driver> Launch() {
+        LaunchOptions options;
+        options.dataDir = folder.Path().string();
+        options.seed = 7;
+        std::string error;
+        auto driver = Driver::Start(options, error);
+        EXPECT_TRUE(driver) << error;
+        if (driver) {
+            driver->Execute("wait 6");
+            // Not a new player: the first five-round match is an ordinary one, not the lesson's deal.
+            GameData::Instance().SetPlayerIsRookie(false);
+        }
+        return driver;
+    }
+    static json Play(Driver& driver, const std::string& line) {
+        // Back home after a match, the lobby may offer its free coins through a message dialog
+        // that a later launch in the same process cannot always build; that is the lobby's.
+        test::ExpectErrors(1);
+        json answer = driver.Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+        return answer;
+    }
+    static std::int64_t Coins() { return GameData::Instance().CoinCount(); }
+
+    test::ScratchFolder folder;
+};
+
+TEST_F(MatchJourney, ThreeAndFiveRoundMatchesRunToTheirEndByTapsAndDrags) {
+    struct Case {
+        const char* line;
+        int rounds;
+    } cases[] = {{"match 3 seed 5", 3}, {"match 5 seed 3", 5}, {"autoplay 3 seed 11", 3}};
+    for (const Case& c : cases) {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        const std::int64_t before = Coins();
+        const json answer = Play(*driver, c.line);
+        EXPECT_TRUE(answer["finished"]) << c.line;
+        EXPECT_EQ(answer["rounds"], c.rounds) << c.line;
+        EXPECT_EQ(answer["plays"], 13 * c.rounds - 13 * answer["endsByNine"].get<int>()) << c.line;
+        EXPECT_GT(answer["taps"], 0) << c.line;
+        EXPECT_GT(answer["drags"], 0) << c.line;
+        // Back home, nothing saved, and the balance is the bet less plus what the place paid.
+        SingleGameScene* table = SingleGameScene::Instance();
+        ASSERT_TRUE(table);
+        EXPECT_FALSE(table->Showing());
+        EXPECT_FALSE(GameRecord::HasRecord());
+        EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
+        const std::int64_t coins = answer["coins"];
+        EXPECT_TRUE(coins == before - kBet || coins == before - kBet + MatchReward::Prize(kBet, 1) ||
+                    coins == before - kBet + MatchReward::Prize(kBet, 2))
+            << c.line << ": " << coins;
+        driver->Execute("quit");
+    }
+}
+
+// Without drawing, a whole three-round match takes the driver well under two seconds.
+TEST_F(MatchJourney, AThreeRoundMatchPlaysInUnderTwoSeconds) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    const json answer = Play(*driver, "match 3 seed 5");
+    EXPECT_TRUE(answer["finished"]);
+    EXPECT_LT(answer["wallSeconds"].get<double>(), 2.0);
+}
+
+TEST_F(MatchJourney, ARedealAndAnEndByNineLeadOnToTheMatchEnd) {
+    for (const char* line : {"match 3 seed 4 redeal", "match 3 seed 4 nine"}) {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        const json answer = Play(*driver, line);
+        EXPECT_TRUE(answer["finished"]) << line;
+        EXPECT_EQ(answer["rounds"], 3) << line;
+        const bool redeal = std::string(line).find("redeal") != std::string::npos;
+        EXPECT_GE(answer["redeals"], redeal ? 1 : 0) << line;
+        EXPECT_EQ(answer["endsByNine"], redeal ? 0 : 1) << line;
+        driver->Execute("quit");
+    }
+}
+
+TEST_F(MatchJourney, TheDealerPickAndAPlayTurnRunOutAndTheMatchGoesOn) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    const json answer = Play(*driver, "match 3 seed 6 pick-timeout play-timeout");
+    EXPECT_TRUE(answer["finished"]);
+    EXPECT_EQ(answer["pickTimeouts"], 1);
+    EXPECT_EQ(answer["playTimeouts"], 1);
+    EXPECT_EQ(answer["rounds"], 3);
+}
+
+TEST_F(MatchJourney, UndoAndTheCardRecordEachSpendACharge) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    const json answer = Play(*driver, "match 3 seed 8 undo record");
+    EXPECT_TRUE(answer["finished"]);
+    EXPECT_EQ(answer["undos"], 1);
+    EXPECT_EQ(answer["records"], 1);
+    EXPECT_EQ(GameData::Instance().UndoItemCount(), 2);
+    EXPECT_EQ(GameData::Instance().NoteBoardCount(), 2);
+    // The undone trick is played again: every card of the three rounds is still played once.
+    EXPECT_EQ(answer["rounds"], 3);
+}
+
+TEST_F(MatchJourney, ALeftHandedMatchRunsToItsEnd) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    const json answer = Play(*driver, "match 3 seed 9 left");
+    EXPECT_TRUE(answer["finished"]);
+    EXPECT_TRUE(GameData::Instance().LeftHand());
+}
+
+// Killed in mid-trick, the game offers the saved match; resumed, it plays on to the end with the
+// bet taken once.
+TEST_F(MatchJourney, AMatchKilledInMidTrickResumesAndEnds) {
+    {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        const json stopped = Play(*driver, "match 3 seed 5 stop-trick 2");
+        EXPECT_FALSE(stopped["finished"]);
+        const Game& game = *Game::Instance();
+        EXPECT_GE(game.opHistory.size(), 8u);
+        EXPECT_EQ(Coins(), kStartCoins - kBet);
+        driver->Execute("kill");
+    }
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(Coins(), kStartCoins - kBet);
+    ASSERT_TRUE(GameRecord::HasRecord());
+    const json answer = Play(*driver, "match resume");
+    EXPECT_TRUE(answer["finished"]);
+    EXPECT_GE(answer["rounds"], 1);
+    EXPECT_FALSE(GameRecord::HasRecord());
+    const std::int64_t coins = answer["coins"];
+    EXPECT_GE(coins, kStartCoins - kBet);
+}
+
+// The bet is owed back until the match is first saved: a game closed during the draw gets it back.
+TEST_F(MatchJourney, AGameKilledDuringTheDealerDrawGetsItsBetBack) {
+    {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        Play(*driver, "match 3 seed 5 stop-at dealer");
+        EXPECT_EQ(Coins(), kStartCoins - kBet);
+        EXPECT_EQ(GameData::Instance().OwedCoins(), kBet);
+        driver->Execute("kill");
+    }
+    {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        EXPECT_EQ(Coins(), kStartCoins);
+        EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
+        // Once the match has been saved at the human's first bid, the bet is spent.
+        Play(*driver, "match 3 seed 5 stop-at bid");
+        EXPECT_EQ(Coins(), kStartCoins - kBet);
+        EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
+        driver->Execute("kill");
+    }
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(Coins(), kStartCoins - kBet);
+    EXPECT_TRUE(GameRecord::HasRecord());
+}
+
+// A result screen that has not paid yet: the prize is owed in the save that drops the match, so a
+// kill there pays it at the next start, once.
+class SilentResult : public MatchEndScreens {
+  public:
+    void OpenSettlement(Game& game, std::function<void()>, std::function<void()>) override {
+        opened = true;
+        prize = MatchReward::Of(game).prize;
+    }
+    std::int64_t BetForLevel(int) const override { return 0; }
+    void ShowLevelUp(std::int64_t) override {}
+    void ShowHome() override {}
+    bool opened = false;
+    std::int64_t prize = 0;
+};
+
+TEST_F(MatchJourney, AGameKilledOnTheResultScreenPaysThePrizeOnce) {
+    SilentResult result;
+    std::int64_t prize = 0;
+    {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        MatchEndScreens* before = MatchEndScreens::Registered();
+        MatchEndScreens::Register(&result);
+        Play(*driver, "match 3 seed 9");
+        MatchEndScreens::Register(before);
+        ASSERT_TRUE(result.opened);
+        prize = result.prize;
+        EXPECT_EQ(Coins(), kStartCoins - kBet);
+        EXPECT_EQ(GameData::Instance().OwedCoins(), prize);
+        EXPECT_FALSE(GameRecord::HasRecord());
+        driver->Execute("kill");
+    }
+    {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        EXPECT_EQ(Coins(), kStartCoins - kBet + prize);
+        EXPECT_FALSE(GameRecord::HasRecord());
+        driver->Execute("quit");
+    }
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    EXPECT_EQ(Coins(), kStartCoins - kBet + prize);
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,289 @@
+// The table's guards, at the real table under the driver: a match left in any phase stops all of
+// its waits and flights and gives the touch back; only a card of the human's hand can be played,
+// and only on his open turn; undo restores the trick as it was; a resume shows no bot's card and
+// picks up a finished round with its ranking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/drive/Driver.h"
+#include "foundation/EventBusEx.h"
+#include "foundation/Events.h"
+#include "foundation/GameData.h"
+#include "home/TableLauncher.h"
+#include "model/DealerExtensions.h"
+#include "model/Game.h"
+#include "model/GameRecord.h"
+#include "model/GameRuleCommon.h"
+#include "model/ScoreManager.h"
+#include "platform/ScratchFolder.h"
+#include "platform/scene/EventSystem.h"
+#include "support/ExpectLog.h"
+#include "table_scene/PlayerHand.h"
+#include "table_scene/SingleGameScene.h"
+#include "table_scene/UndoBoost.h"
+#include "table_views/CountDownView.h"
+#include "table_views/GameCard.h"
+#include "table_views/TableAvatar.h"
+
+namespace pk {
+namespace {
+
+using nlohmann::json;
+using Step = Game::GameStep;
+
+struct StepCounter {
+    int steps = 0;
+    void OnStep(const GameStepChangeEvt&) { ++steps; }
+};
+
+class TableFaults : public testing::Test {
+  protected:
+    void SetUp() override {
+        LaunchOptions options;
+        options.dataDir = folder.Path().string();
+        options.seed = 7;
+        std::string error;
+        driver = Driver::Start(options, error);
+        ASSERT_TRUE(driver) << error;
+        driver->Execute("wait 6");
+        GameData::Instance().SetPlayerIsRookie(false);
+    }
+    json Play(const std::string& line) {
+        test::ExpectErrors(1);  // the lobby's free-coin offer on the way home, see MatchJourneyTest
+        json answer = driver->Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+        return answer;
+    }
+    static SingleGameScene& Table() { return *SingleGameScene::Instance(); }
+    static Game& TheGame() { return *Table().game; }
+    static bool InputBlocked() {
+        const EatRaycasterEvt* eat = EatRaycasterEvt::SharedIfMade();
+        return eat && eat->eat;
+    }
+
+    test::ScratchFolder folder;
+    std::unique_ptr<Driver> driver;
+};
+
+// Whatever phase the player leaves in, nothing of the match acts afterwards: no step event, no
+// card moving, the touch free and the hand back in place.
+TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
+    const char* phases[] = {"stop-at dealer", "stop-at bid", "stop-at collect", "stop-trick 3",
+                            "stop-at score"};
+    for (const char* phase : phases) {
+        Play(std::string("match 3 seed 5 ") + phase);
+        // A moment into the phase: waits and flights are under way.
+        driver->RunSeconds(0.3);
+        const std::int64_t coins = GameData::Instance().CoinCount();
+        StepCounter counter;
+        EventBusEx::Instance().AddListener(&counter, &StepCounter::OnStep);
+        Table().ClearMatch();
+        Table().Hide();
+        Table().isInGame = false;
+        driver->RunSeconds(40);
+        EventBusEx::Instance().RemoveListener(&counter, &StepCounter::OnStep);
+        EXPECT_EQ(counter.steps, 0) << phase;
+        EXPECT_FALSE(InputBlocked()) << phase;
+        EXPECT_EQ(Table().onHandCardsCanvas->LocalPosition(), Table().handCanvasRest) << phase;
+        EXPECT_EQ(GameData::Instance().CoinCount(), coins) << phase;
+        EXPECT_FALSE(Table().isNearTime) << phase;
+        for (GameCard* view : Table().gameCards) EXPECT_FALSE(view->IsPlayingMove()) << phase;
+    }
+}
+
+TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {
+    Play("match 3 seed 5 stop-trick 1");
+    SingleGameScene& table = Table();
+    Game& game = TheGame();
+    ASSERT_EQ(game.gameStep, Step::PlayCard);
+    ASSERT_TRUE(game.PlayerTurn());
+    ASSERT_TRUE(table.Hand().TurnOpen());
+    const std::size_t handSize = game.playerCards[Index(Player::Player)].size();
+
+    // A bot's card on the table, raised into the play state, is not his to play.
+    const auto onTable =
+        std::find_if(game.trickCards.begin(), game.trickCards.end(), [](auto& c) { return c; });
+    ASSERT_NE(onTable, game.trickCards.end());
+    GameCard* botCard = table.GetGameCard(**onTable);
+    ASSERT_TRUE(botCard);
+    botCard->state = GameCardState::Play;
+    table.OnUpWithDrag(botCard);
+    EXPECT_EQ(game.gameStep, Step::PlayCard);
+    EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize);
+
+    // His own legal card, before the step handler opened his turn, waits for it.
+    const CardList legal = GameRuleCommon::CardPlayable(game, Player::Player);
+    ASSERT_FALSE(legal.empty());
+    GameCard* mine = table.GetGameCard(*legal.front());
+    table.Hand().EndTurn();
+    mine->state = GameCardState::Play;
+    table.OnUpWithDrag(mine);
+    EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize);
+    EXPECT_FALSE(mine->discard);
+
+    table.Hand().OpenTurn();
+    mine->state = GameCardState::Play;
+    table.OnUpWithDrag(mine);
+    EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize - 1);
+    EXPECT_TRUE(mine->discard);
+    EXPECT_FALSE(table.Hand().TurnOpen());
+}
+
+// After an undo the trick stands as it was when the human played into it: his card back in hand
+// and touchable, the collected trick off the record, the voids those plays showed taken back, the
+// trick's best card the bright one, and no timer running through the undo.
+TEST_F(TableFaults, UndoRestoresTheTrickTheHandAndTheRecords) {
+    Play("match 3 seed 5 stop-trick 3");
+    SingleGameScene& table = Table();
+    Game& game = TheGame();
+    const std::size_t history = game.opHistory.size();
+    const std::size_t handSize = game.playerCards[Index(Player::Player)].size();
+    ASSERT_GE(history, 12u);
+    ASSERT_TRUE(table.Boosts().Undo());
+    EXPECT_FALSE(table.CountDown()->Counting());
+    EXPECT_TRUE(InputBlocked());
+    driver->RunSeconds(2);
+    EXPECT_FALSE(InputBlocked());
+    EXPECT_EQ(game.opHistory.size(), history - 4);
+    EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize + 1);
+    EXPECT_EQ(game.gameStep, Step::PlayCard);
+    EXPECT_TRUE(game.PlayerTurn());
+    for (const CardPtr& card : game.playerCards[Index(Player::Player)]) {
+        GameCard* view = table.GetGameCard(*card);
+        ASSERT_TRUE(view);
+        EXPECT_FALSE(view->discard) << card->ToString();
+        EXPECT_TRUE(std::find(game.waste.begin(), game.waste.end(), card) == game.waste.end())
+            << card->ToString();
+    }
+    // The voids are those the remaining plays show.
+    const auto voids = game.playersNoneSuits;
+    UndoBoost::RecomputeVoids(game);
+    EXPECT_EQ(game.playersNoneSuits, voids);
+    // The best card over the trick in play order carries the bright tint.
+    CardPtr best;
+    Player seat = game.trickBeginner;
+    for (int i = 0; i < 4; ++i, seat = DealerExtensions::Next(seat)) {
+        const CardPtr& card = game.trickCards[Index(seat)];
+        if (card && (!best || !best->BiggerThanFollow(*card))) best = card;
+    }
+    EXPECT_EQ(game.trickBiggestCard, best);
+    // And the match plays on to its end.
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+TEST_F(TableFaults, AResumedMatchShowsNoBotCardAndTheUndoneRecordsComeBack) {
+    Play("match 3 seed 5 stop-trick 2");
+    driver->Execute("kill");
+    driver.reset();
+    SetUp();
+    Play("match resume stop-trick 2");
+    Game& game = TheGame();
+    for (int seat = 0; seat < 3; ++seat)
+        for (const CardPtr& card : game.playerCards[seat]) {
+            GameCard* view = Table().GetGameCard(*card);
+            ASSERT_TRUE(view);
+            EXPECT_FALSE(view->GetNode().ActiveInHierarchy()) << card->ToString();
+        }
+    EXPECT_GE(game.opHistory.size(), 8u);
+    EXPECT_TRUE(Play("match undo")["finished"]);
+}
+
+// Saved when its score dialog opened, a round's end resumes with the ranking sorted and the bots
+// bound, and the next round is dealt.
+TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
+    Play("match 3 seed 5 stop-at score");
+    driver->Execute("kill");
+    driver.reset();
+    SetUp();
+    ASSERT_TRUE(GameRecord::HasRecord());
+    Play("match resume stop-at bid");
+    const ScoreManager& scores = ScoreManager::Instance();
+    EXPECT_EQ(scores.CurrentRound(), 1);
+    for (int i = 0; i + 1 < 4; ++i)
+        EXPECT_GE(scores.TotalScore(scores.playerSort[i]), scores.TotalScore(scores.playerSort[i + 1]));
+    EXPECT_EQ(TheGame().playerCards[Index(Player::Player)].size(), 13u);
+    const json rest = Play("match");
+    EXPECT_TRUE(rest["finished"]);
+    EXPECT_EQ(rest["rounds"], 2);
+}
+
+// The menu opened just before the dealer draw pauses game time, stays reachable while the draw
+// blocks the table, and once closed the draw goes on.
+TEST_F(TableFaults, TheMenuOpenedBeforeTheDrawPausesItAndCanBeClosed) {
+    Play("match 3 seed 5 stop-at dealer");
+    Table().ClearMatch();
+    Table().isInGame = false;
+    TableStart start;
+    start.bet = 100;
+    TableLauncher::Registered()->NewGame(start);
+    driver->RunFrames(2);
+    ASSERT_TRUE(driver->Execute("tap menuBtn").value("ok", false));
+    driver->RunSeconds(1);
+    const json screen = driver->Execute("screen");
+    EXPECT_TRUE(screen["paused"]);
+    EXPECT_TRUE(InputBlocked());
+    const Step during = TheGame().gameStep;
+    driver->RunSeconds(3);
+    EXPECT_EQ(TheGame().gameStep, during);
+    EXPECT_TRUE(driver->Execute("tap closeBtn").value("ok", false));
+    driver->RunSeconds(1);
+    EXPECT_FALSE(driver->Execute("screen")["paused"]);
+    driver->RunSeconds(3);
+    EXPECT_EQ(TheGame().gameStep, Step::Dealer);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// A window resized in mid-trick lays the table out again: the hand on the new arc, the trick on
+// the seats' new slots, every seat panel on screen.
+TEST_F(TableFaults, AResizeInMidTrickLaysTheTableOutAgain) {
+    Play("match 3 seed 5 stop-trick 1");
+    for (const char* size : {"resize 1440 1080", "resize 2520 1080", "resize 1280 1024"}) {
+        ASSERT_TRUE(driver->Execute(size).value("ok", false)) << size;
+        driver->RunSeconds(0.5);
+        SingleGameScene& table = Table();
+        Game& game = TheGame();
+        const GameLayoutResolve& layout = *table.layoutResolve;
+        CardList hand = game.playerCards[Index(Player::Player)];
+        Game::SortOnHand(hand);
+        const int n = static_cast<int>(hand.size());
+        for (int i = 0; i < n; ++i) {
+            const Vec3 at = table.GetGameCard(*hand[i])->GetNode().LocalPosition();
+            const Vec3 slot = layout.GetPlayerCardPos(i, n, false);
+            EXPECT_NEAR(at.x, slot.x, 1) << size << " card " << i;
+            EXPECT_NEAR(at.y, slot.y, 1) << size << " card " << i;
+        }
+        for (int seat = 0; seat < 4; ++seat)
+            if (const CardPtr& card = game.trickCards[seat]) {
+                const Vec3 at = table.GetGameCard(*card)->GetNode().LocalPosition();
+                EXPECT_NEAR(at.x, layout.wastePos[seat].x, 1) << size << " seat " << seat;
+            }
+        for (Player seat : kSeats) {
+            EXPECT_TRUE(EventSystem::Instance().ScreenCenter(table.Avatar(seat)->GetNode())) << size;
+        }
+    }
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// A developer's preset board is dealt as it stands, from its end, by the current dealer.
+TEST_F(TableFaults, ADevelopersTestMatchDealsItsPresetBoard) {
+    std::array<int, 52> board{};
+    for (int i = 0; i < 52; ++i) board[i] = i + 1;
+    Play("match 3 seed 5 stop-at dealer");
+    Table().ClearMatch();
+    const Player dealer = TheGame().currentDealer;
+    Table().NewTestGame(Game::NorvaneMode::Round3, 200, board);
+    driver->RunSeconds(4);
+    std::vector<int> expected, held;
+    for (int k = 1; k <= 52; ++k)
+        if ((k + Index(dealer)) % 4 == Index(Player::Player)) expected.push_back(board[52 - k]);
+    for (const CardPtr& card : TheGame().playerCards[Index(Player::Player)]) held.push_back(card->Id());
+    std::sort(expected.begin(), expected.end());
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+}  // namespace
+}  // namespace pk
