@@ -52,11 +52,14 @@ void CountDownUtility::Read() {
     const std::int64_t now = Clock::NowTicks();
     start_ = ReadTicks(hourlyReward_Key, now);
     length_ = ReadTicks(timeInterval_Key, kFullLength);
-    // A start or a length more than a year out is no clock's or countdown's: it reads as a
-    // countdown begun now, which also keeps the sums below from overflowing.
-    if (start_ < 0 || start_ > now + kYear || length_ < -kYear || length_ > kYear) {
-        log::Warn("[FreeCoin] the countdown ({} from {}) is out of range; it begins again now", length_, start_);
+    // A start or a length more than a year out is no clock's or countdown's: it reads as its
+    // default, which also keeps the sums below from overflowing; the other value stays.
+    if (start_ < 0 || start_ > now + kYear) {
+        log::Warn("[FreeCoin] the countdown's start {} is out of range; it reads as now", start_);
         start_ = now;
+    }
+    if (length_ < -kYear || length_ > kYear) {
+        log::Warn("[FreeCoin] the countdown's length {} is out of range; it reads as a full one", length_);
         length_ = kFullLength;
     }
 }

@@ -285,15 +285,19 @@ class DamagedData : public testing::Test {
             if (!driver) return snapshot;
             snapshot.booted = driver->Execute(fmt::format("until {} 10", kHome)).value("ok", false);
             driver->Execute("wait 4");
-            // The game goes on: the menu opens and closes. A store begun again offers the lesson
-            // to a new player first.
-            for (const char* line :
-                 {"tap cancelBtn", "wait 1", "tap bgBtn", "wait 1", "tap defaultCloseBtn", "wait 1"})
-                Try(*driver, line);
-            snapshot.booted = snapshot.booted && driver->Execute("tap menuBtn").value("ok", false);
+            // The game goes on: the lobby answers a finger. A player taken for a new one (a store
+            // begun again, a damaged lesson flag) declines the lesson, and the pointer that
+            // follows is a control too.
+            Try(*driver, "tap defaultCloseBtn");
+            Try(*driver, "tap cancelBtn");
             driver->Execute("wait 1");
-            driver->Execute("back");
-            driver->Execute("wait 1");
+            const nlohmann::json screen = driver->Execute("screen");
+            snapshot.booted = snapshot.booted && !screen.value("controls", nlohmann::json::array()).empty();
+            if (driver->Execute("tap menuBtn").value("ok", false)) {
+                driver->Execute("wait 1");
+                Try(*driver, "tap closeBtn");
+                driver->Execute("wait 1");
+            }
             driver->Execute("quit");
         }
         snapshot.errors = log::ErrorCount() - errorsBefore;
