@@ -22,6 +22,9 @@
 #include <fmt/format.h>
 
 #include "app/drive/Driver.h"
+#include "foundation/GameData.h"
+#include "home/PlayerLevelManager.h"
+#include "model/GameRecord.h"
 #include "platform/ScratchFolder.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
@@ -33,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr const char* kHome = "HomeCanvas/HomeScene/background";
+constexpr long long kBet = 100;  // the first table's, where the driver's match sits down
 
 int KillCount() {
     const char* soak = std::getenv("PIKORA_SOAK");
@@ -74,6 +78,7 @@ std::vector<Flow> Flows(int day) {
         {"result with a level",
          {"tap defaultCloseBtn", "wait 1", "dialog settlement-levelup", "wait 4", "tap exitBtn", "wait 5.8",
           "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 1"}},
+        {"match", {"tap defaultCloseBtn", "wait 1", "match 3"}},
         {"settings and a video",
          {"tap defaultCloseBtn", "wait 1", "tap menuBtn", "wait 1", "tap settingsBtn", "wait 1",
           "tap leftHandToggle", "tap soundToggle", "tap defaultCloseBtn", "wait 1", "tap videoBtn", "wait 7",
@@ -136,6 +141,9 @@ class KillJourney : public testing::Test {
         long long coins = -1;
         bool owes = true;
         int day = 1;
+        bool saved = false;  // a match was saved, and resumed to its end
+        nlohmann::json resumed;
+        long long coinsAfterResume = -1, levelBonus = 0;
         int errors = 0;
         std::string lastError;
     };
@@ -164,6 +172,17 @@ class KillJourney : public testing::Test {
             boot.day = static_cast<int>(Long(*driver, "Norvane.SignInAccumulate", 0)) + 1;
             driver->Execute("tap defaultCloseBtn");
             driver->Execute("wait 1");
+            boot.saved = GameRecord::HasRecord();
+            if (boot.saved) {
+                const int level = GameData::Instance().PlayerLevel();
+                boot.resumed = driver->Execute("match resume");
+                boot.coinsAfterResume = GameData::Instance().CoinCount();
+                const int reached = GameData::Instance().PlayerLevel();
+                if (reached > level) boot.levelBonus = PlayerLevelManager::Instance().GetLevelBonus(reached);
+                driver->Execute("wait 3");
+                driver->Execute("tap defaultCloseBtn");
+                driver->Execute("wait 1");
+            }
             boot.home = boot.home && driver->Execute("tap menuBtn").value("ok", false);
             driver->Execute("quit");
         }
@@ -204,7 +223,7 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
     const int kills = KillCount();
     std::mt19937 random(20261229);
     std::map<std::string, int> landed;  // kills per flow: before, during or after its payout
-    int paid = 0, unpaid = 0;
+    int paid = 0, unpaid = 0, resumes = 0;
     int killedInFlight = 0;  // the others had ended by themselves just before the signal
     const auto began = Clock::now();
     for (int trial = 1; trial <= kills; ++trial) {
@@ -234,11 +253,26 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
         ASSERT_TRUE(boot.home) << what << ": " << boot.lastError;
         EXPECT_EQ(boot.errors, 0) << what << ": " << boot.lastError;
         EXPECT_FALSE(boot.owes) << what << ": the next start pays what is owed";
+        ++landed[flow.name];
+        if (boot.saved) {
+            // Killed in the match: the bet was taken once, and the match resumes to its end and
+            // pays one of its prizes (none, the bet, or 2.6 bets) with the bonus of a level reached.
+            ++resumes;
+            ASSERT_EQ(boot.coins, last.coins - kBet) << what;
+            ASSERT_TRUE(boot.resumed.value("ok", false) && boot.resumed.value("finished", false))
+                << what << ": " << boot.resumed.dump().substr(0, 300);
+            const long long prize = boot.coinsAfterResume - boot.coins - boot.levelBonus;
+            ASSERT_TRUE(prize == 0 || prize == kBet || prize == kBet * 26 / 10)
+                << what << ": a prize of " << prize;
+            last = Start(player, now);
+            ASSERT_TRUE(last.home && !last.saved && !last.owes) << what << ": after the resumed match";
+            ASSERT_EQ(last.coins, boot.coinsAfterResume) << what;
+            continue;
+        }
         ASSERT_TRUE(boot.coins == last.coins || boot.coins == after.coins)
             << what << ": " << boot.coins << " coins, not " << last.coins << " (before) or " << after.coins
             << " (after)";
         if (after.coins != last.coins) (boot.coins == after.coins ? paid : unpaid)++;
-        ++landed[flow.name];
         last = boot;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
@@ -246,8 +280,8 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
     for (auto& [name, count] : landed) perFlow += fmt::format(" {}: {};", name, count);
     std::fprintf(stderr,
                  "[kills] %d kills (%d in flight) in %.0f s;%s payouts killed before they were owed %d, "
-                 "after %d; final balance %lld\n",
-                 kills, killedInFlight, seconds, perFlow.c_str(), unpaid, paid, last.coins);
+                 "after %d; matches resumed and finished %d; final balance %lld\n",
+                 kills, killedInFlight, seconds, perFlow.c_str(), unpaid, paid, resumes, last.coins);
     EXPECT_GT(killedInFlight, kills / 2) << "most signals land while the program runs";
 }
 
