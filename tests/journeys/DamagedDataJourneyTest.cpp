@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "app/drive/Driver.h"
+#include "model/GameRecord.h"
 #include "platform/ScratchFolder.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
@@ -234,11 +235,13 @@ class DamagedData : public testing::Test {
                                                    "quit"};
             for (const std::string& line : evening) Run(*driver, line);
         }
-        {
+        {  // the next day: a whole match, then one left in its third trick
             auto driver = Launch(lived->Path());
             ASSERT_TRUE(driver);
-            Run(*driver, "wait 4");
-            Run(*driver, "quit");
+            for (const char* line : {"wait 4", "tap defaultCloseBtn", "wait 1", "match 3 seed 5", "wait 3",
+                                     "tap defaultCloseBtn", "wait 1", "match 3 seed 6 stop-trick 2", "quit"})
+                std::string_view(line).ends_with("defaultCloseBtn") ? Try(*driver, line)
+                                                                    : void(Run(*driver, line));
         }
         {  // and a third start killed while a match's prize is owed but not yet paid
             auto driver = Launch(lived->Path());
@@ -264,6 +267,7 @@ class DamagedData : public testing::Test {
 
     struct Snapshot {
         bool booted = false;
+        bool resumed = false;
         int errors = 0;
         std::string lastError;
         Entries entries;
@@ -293,6 +297,11 @@ class DamagedData : public testing::Test {
             driver->Execute("wait 1");
             const nlohmann::json screen = driver->Execute("screen");
             snapshot.booted = snapshot.booted && !screen.value("controls", nlohmann::json::array()).empty();
+            // A saved match that reads as sound plays on to its end.
+            if (GameRecord::HasRecord())
+                snapshot.resumed = driver->Execute("match resume").value("finished", false);
+            Try(*driver, "wait 3");
+            Try(*driver, "tap defaultCloseBtn");
             if (driver->Execute("tap menuBtn").value("ok", false)) {
                 driver->Execute("wait 1");
                 Try(*driver, "tap closeBtn");
@@ -329,11 +338,32 @@ class DamagedData : public testing::Test {
             EXPECT_TRUE(found != got.files.end() && found->second == contents) << what << ": " << name;
         }
     }
-    // What a damaged key may change beside itself: an owed payout that is dropped is not paid.
+    // What a damaged key may change beside itself: an owed payout that is dropped is not paid, and
+    // the end of the saved match (or its dropping) writes what follows from the match and from
+    // the level and experience that it finds.
     static bool DependsOn(const std::string& key, const std::string& damaged) {
-        return damaged.starts_with("coins_owed") && key == "coin_count_long";
+        if (damaged.starts_with("coins_owed")) return key == "coin_count_long";
+        // The rounds played and the lesson flag also choose the deals of the rounds still to come.
+        const bool shapesTheMatchEnd = damaged.starts_with("Norvane.") || damaged.starts_with("player_exp") ||
+                                       damaged == "player_level" || damaged == "player_is_rookie" ||
+                                       damaged.starts_with("RoundCountKey.");
+        return shapesTheMatchEnd && WrittenByTheMatchEnd(key);
     }
+    static bool WrittenByTheMatchEnd(const std::string& key) {
+        static const char* const families[] = {
+            "Norvane.",         "RoundCountKey.", "BidCount.",        "BidMet",
+            "MaxScoreKey.",     "AvgScoreKey.",   "GameCount.",       "GameWin.",
+            "WinStreakKey.",    "NilCount.",      "NilSuccess.",      "MaxRoundCountKey.",
+            "ShutoutCountKey.", "TeamBid",        "MaxWinStreakKey.", "Last5GameResult",
+            "coin_count_long",  "coins_owed",     "player_",          "game_count",
+            "win_streak",       "lose_streak",    "round_",           "HourlyReward_Key",
+            "TimeInterval_Key"};
+        return std::any_of(std::begin(families), std::end(families),
+                           [&](const char* family) { return key.starts_with(family); });
+    }
+    // The play times of a saved match are measured on the real clock, which no two runs share.
     static bool Volatile(const std::string& key) {
+        if (key.ends_with("UsedTime") || key.ends_with("StartTime")) return true;
         return std::find(volatileKeys.begin(), volatileKeys.end(), key) != volatileKeys.end();
     }
 
@@ -357,7 +387,11 @@ TEST_F(DamagedData, TheLivedInFolderHoldsWhatThePlayerDid) {
     EXPECT_GE(clean->entries.size(), 30u);
     EXPECT_EQ(livedEntries.count("coins_owed"), 1u) << "the killed start left the prize owed";
     EXPECT_EQ(clean->entries.count("coins_owed"), 0u) << "and the clean start paid it";
-    EXPECT_EQ(Describe(clean->entries.at("coin_count_long")), "'1570'");
+    EXPECT_TRUE(livedEntries.count("Norvane.GameRecord")) << "a match was left saved";
+    EXPECT_TRUE(clean->resumed) << "and the clean start played it to its end";
+    for (const char* key :
+         {"RoundCountKey.Round3", "GameCount.Round3", "Last5GameResult", "AvgScoreKey.Round3"})
+        EXPECT_TRUE(clean->entries.count(key)) << key;
     for (const char* key : {"coin_count_long", "player_level", "player_exp", "player_name", "left_hand",
                             "Norvane.LastDailySignInDate", "SpinUserCount", "key_launch_app_count", "bgm",
                             "suggest_bid", "Button-Click-Homepage-Free100"})
@@ -371,7 +405,7 @@ TEST_F(DamagedData, SoakEveryStoredKeyDamagedInTurn) {
     std::size_t index = 0, ran = 0;
     for (auto& [key, value] : livedEntries) {
         for (const DamageCase& damage : DamagesOf(value)) {
-            if (!Chosen(index++, 23)) continue;
+            if (!Chosen(index++, 40)) continue;
             ++ran;
             const std::string what = key + " " + damage.name;
             const Snapshot got = Start(lived->Path(), [&](const fs::path& folder) {

@@ -183,7 +183,8 @@ class KillJourney : public testing::Test {
                 driver->Execute("tap defaultCloseBtn");
                 driver->Execute("wait 1");
             }
-            boot.home = boot.home && driver->Execute("tap menuBtn").value("ok", false);
+            // After a resumed match the next start looks at the lobby (see the trial loop).
+            if (!boot.saved) boot.home = boot.home && driver->Execute("tap menuBtn").value("ok", false);
             driver->Execute("quit");
         }
         boot.errors = log::ErrorCount() - errorsBefore;
