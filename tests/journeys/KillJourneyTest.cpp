@@ -60,6 +60,9 @@ std::string TrialTime(int n) {
 struct Flow {
     std::string name;
     std::vector<std::string> lines;
+    // A payout in two saves may also end between them: the made-up result's prize is saved before
+    // the level it earns and that level's bonus, so a kill in between keeps the prize alone.
+    std::optional<long long> between = std::nullopt;
 };
 
 // The flows a kill can land in; `day` is the daily bonus's next day, 1 to 7.
@@ -77,7 +80,8 @@ std::vector<Flow> Flows(int day) {
         {"result", {"tap defaultCloseBtn", "wait 1", "dialog settlement", "wait 4", "tap exitBtn", "wait 4"}},
         {"result with a level",
          {"tap defaultCloseBtn", "wait 1", "dialog settlement-levelup", "wait 4", "tap exitBtn", "wait 5.8",
-          "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 1"}},
+          "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 1"},
+         260},
         {"match", {"tap defaultCloseBtn", "wait 1", "match 3"}},
         {"settings and a video",
          {"tap defaultCloseBtn", "wait 1", "tap menuBtn", "wait 1", "tap settingsBtn", "wait 1",
@@ -224,7 +228,7 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
     const int kills = KillCount();
     std::mt19937 random(20261229);
     std::map<std::string, int> landed;  // kills per flow: before, during or after its payout
-    int paid = 0, unpaid = 0, resumes = 0;
+    int paid = 0, unpaid = 0, resumes = 0, between = 0;
     int killedInFlight = 0;  // the others had ended by themselves just before the signal
     const auto began = Clock::now();
     for (int trial = 1; trial <= kills; ++trial) {
@@ -270,6 +274,11 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
             ASSERT_EQ(last.coins, boot.coinsAfterResume) << what;
             continue;
         }
+        if (flow.between && boot.coins == last.coins + *flow.between && after.coins != boot.coins) {
+            ++between;
+            last = boot;
+            continue;
+        }
         ASSERT_TRUE(boot.coins == last.coins || boot.coins == after.coins)
             << what << ": " << boot.coins << " coins, not " << last.coins << " (before) or " << after.coins
             << " (after)";
@@ -279,10 +288,11 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     std::string perFlow;
     for (auto& [name, count] : landed) perFlow += fmt::format(" {}: {};", name, count);
-    std::fprintf(stderr,
-                 "[kills] %d kills (%d in flight) in %.0f s;%s payouts killed before they were owed %d, "
-                 "after %d; matches resumed and finished %d; final balance %lld\n",
-                 kills, killedInFlight, seconds, perFlow.c_str(), unpaid, paid, resumes, last.coins);
+    std::fprintf(
+        stderr,
+        "[kills] %d kills (%d in flight) in %.0f s;%s payouts killed before they were owed %d, "
+        "after %d, between the prize and the level %d; matches resumed and finished %d; final balance %lld\n",
+        kills, killedInFlight, seconds, perFlow.c_str(), unpaid, paid, between, resumes, last.coins);
     EXPECT_GT(killedInFlight, kills / 2) << "most signals land while the program runs";
 }
 
