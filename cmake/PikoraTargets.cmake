@@ -32,17 +32,19 @@ function(pikora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} pikora_test_support GTest::gtest GTest::gmock)
-  # Suites named Threads* also carry the label "threads", which the TSan preset runs. The discovery
-  # splits list values of PROPERTIES into words, so each property here holds one value; the test
-  # main sets the SDL drivers.
+  # Suites named Threads* also carry the label "threads", which the TSan preset runs; tests named
+  # Soak* carry "soak", which `./check soak` runs in their long form. The discovery splits list
+  # values of PROPERTIES into words, so each property here holds one value; the test main sets the
+  # SDL drivers.
   set(_properties ENVIRONMENT "PIKORA_ASSETS=${PROJECT_SOURCE_DIR}/assets")
   set(_plainProperties ${_properties})
   if(ARG_LABELS)
     list(APPEND _plainProperties LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-Threads*:Soak*" PROPERTIES ${_plainProperties})
-  # Suites named Soak* carry the label "soak": short in every run, long under PIKORA_SOAK=1.
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "Soak*" PROPERTIES ${_properties} LABELS soak
-                       TIMEOUT 0)
+  # Suites or tests named Soak* run short in every run and long under PIKORA_SOAK=1.
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-Threads*:Soak*:*.Soak*"
+                       PROPERTIES ${_plainProperties})
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "Soak*:*.Soak*" PROPERTIES ${_properties}
+                       LABELS soak TIMEOUT 36000)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "Threads*" PROPERTIES ${_properties} LABELS threads)
 endfunction()

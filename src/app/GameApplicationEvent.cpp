@@ -7,6 +7,7 @@
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
 #include "model/Game.h"
+#include "platform/core/Log.h"
 
 namespace pk {
 namespace {
@@ -32,7 +33,14 @@ std::int64_t GameApplicationEvent::GameState() {
 
 void GameApplicationEvent::OnBegin() {
     const std::int64_t today = LaunchRecords::TodayTicks();
-    if (P::GetBool("Norvane.FirstOpen", true)) {
+    // A first-open flag that is no longer a number is damage, not a first start: the day of the
+    // real first start, when stored, is kept.
+    const bool damagedFlag = P::HasKey("Norvane.FirstOpen") &&
+                             P::GetInt("Norvane.FirstOpen", 0) != P::GetInt("Norvane.FirstOpen", 1);
+    if (damagedFlag && P::HasKey("Norvane.FirstOpenDay")) {
+        log::Warn("[Launch] Norvane.FirstOpen holds no flag; this start is not the first");
+        P::SetBool("Norvane.FirstOpen", false);
+    } else if (P::GetBool("Norvane.FirstOpen", true)) {
         AnalyticsSink::Send("User-open-first");
         P::SetBool("Norvane.FirstOpen", false);
         P::SetLong("Norvane.FirstOpenDay", today);

@@ -19,6 +19,7 @@
 #include "foundation/kit/KitBar.h"
 #include "home/HomeScene.h"
 #include "home/TableConfigPages.h"
+#include "home/rate/RtStrategy.h"
 #include "model/ShuffleStrategies.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
@@ -129,6 +130,10 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     root.AddComponent<GameApplicationEvent>();
     DeviceServices::Install(root);
     ServiceWiring::Install(context);
+    // The rate prompt's history: restored at start-up and saved with the context's state, so that
+    // a player who rated or was asked four times is not asked again in the next run.
+    RtStrategy::Instance().Reset();
+    context.propertyFiles.push_back(&RtStrategy::Instance().File());
     root.SetActive(true);
 
     FoundationScene::Build(boot, options);

@@ -64,8 +64,12 @@ Game& FinishedMatch(bool humanWins, bool levelUp) {
     return *game;
 }
 
-// What the table does when its result screen closes: the level-up chain when a level was gained.
+// What the table does when its result screen closes: the match's scores go, and the level-up chain
+// opens when a level was gained.
 void AfterSettlement(bool exit) {
+    // The made-up match ends here as a real one does, so that the next match at the table begins
+    // with no rounds scored and can end.
+    ScoreManager::Instance().Clear();
     GameData& data = GameData::Instance();
     data.iSClickExitBtn = exit;
     MatchEndScreens* screens = MatchEndScreens::Registered();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "foundation/AppToolkit.h"
 #include "foundation/EventBusEx.h"
@@ -44,8 +45,11 @@ std::int64_t GameData::CoinCount() const {
     }
     const std::int64_t value = P::GetLong(kCoin, 500);
     if (value >= 0) return value;
-    // Kept as it always read: the magnitude, through single precision.
-    return static_cast<std::int64_t>(std::fabs(static_cast<float>(value)));
+    // Kept as it always read: the magnitude, through single precision, which for the lowest
+    // values lies past the largest balance.
+    const float magnitude = std::fabs(static_cast<float>(value));
+    return magnitude >= 0x1p63f ? std::numeric_limits<std::int64_t>::max()
+                                : static_cast<std::int64_t>(magnitude);
 }
 
 void GameData::SetCoinCount(std::int64_t value) {
@@ -253,7 +257,11 @@ std::int64_t GameData::PayOwedCoins() {
     }
     log::Info("[Coins] paying {} owed for {}", owed, OwedReason());
     ClearOwedCoins();
-    SetCoinCount(CoinCount() + owed);
+    // A balance at the top of the range stays there rather than wrapping to a debt.
+    std::int64_t balance = 0;
+    if (__builtin_add_overflow(CoinCount(), owed, &balance))
+        balance = std::numeric_limits<std::int64_t>::max();
+    SetCoinCount(balance);
     Save();
     return owed;
 }

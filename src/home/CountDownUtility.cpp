@@ -12,6 +12,7 @@ namespace pk {
 namespace {
 
 constexpr std::int64_t kFullLength = TimeUtility::Hours_1.count() * CountDownUtility::kSecond;
+constexpr std::int64_t kYear = 365LL * 24 * 3600 * CountDownUtility::kSecond;
 
 bool ParseTicks(const std::string& text, std::int64_t& value) {
     if (text.empty()) return false;
@@ -48,8 +49,19 @@ void CountDownUtility::Init() {
 }
 
 void CountDownUtility::Read() {
-    start_ = ReadTicks(hourlyReward_Key, Clock::NowTicks());
+    const std::int64_t now = Clock::NowTicks();
+    start_ = ReadTicks(hourlyReward_Key, now);
     length_ = ReadTicks(timeInterval_Key, kFullLength);
+    // A start or a length more than a year out is no clock's or countdown's: it reads as its
+    // default, which also keeps the sums below from overflowing; the other value stays.
+    if (start_ < 0 || start_ > now + kYear) {
+        log::Warn("[FreeCoin] the countdown's start {} is out of range; it reads as now", start_);
+        start_ = now;
+    }
+    if (length_ < -kYear || length_ > kYear) {
+        log::Warn("[FreeCoin] the countdown's length {} is out of range; it reads as a full one", length_);
+        length_ = kFullLength;
+    }
 }
 
 void CountDownUtility::Save() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 #include "foundation/EventBusEx.h"
@@ -126,6 +128,19 @@ TEST_F(GameDataTest, ABalanceReadsItsMagnitudeAndStaysAsStored) {
     Store().SetText("coin_count_long", "-250");
     EXPECT_EQ(data.CoinCount(), 250);
     EXPECT_EQ(Store().GetText("coin_count_long"), "-250");
+}
+
+// Damaged balances at the ends of the range: the lowest has no magnitude below the top, and a
+// payout on a full balance keeps it full instead of wrapping into a debt.
+TEST_F(GameDataTest, BalancesAtTheEndsOfTheRangeStayAtTheTop) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    Store().SetText("coin_count_long", "-9223372036854775808");
+    EXPECT_EQ(data.CoinCount(), top);
+    Store().SetText("coin_count_long", std::to_string(top - 10));
+    data.OweCoins(260, "match prize");
+    EXPECT_EQ(data.PayOwedCoins(), 260);
+    EXPECT_EQ(data.CoinCount(), top);
+    EXPECT_EQ(data.OwedCoins(), 0);
 }
 
 TEST_F(GameDataTest, EveryBalanceWriteRaisesOneEventEvenUnchanged) {

@@ -80,6 +80,24 @@ TEST_F(FreeCoinsTest, MalformedStoredTimesReadAsTheirDefaults) {
         EXPECT_EQ(CountDownUtility::LengthTicks(), 4 * kHour) << c.length;
         EXPECT_FALSE(CountDownUtility::TimeUP());
     }
+    // Whole numbers no clock reaches read as their defaults, the sound one beside them stays, and
+    // nothing overflows.
+    for (const Case& c : {Case{"9223372036854775807", "36000000000"}, Case{"-5", "36000000000"}}) {
+        KeyValueStore::Main().SetText(CountDownUtility::hourlyReward_Key, c.start);
+        KeyValueStore::Main().SetText(CountDownUtility::timeInterval_Key, c.length);
+        CountDownUtility::Read();
+        EXPECT_EQ(CountDownUtility::StartTicks(), Clock::NowTicks()) << c.start;
+        EXPECT_EQ(CountDownUtility::LengthTicks(), kHour) << c.start;
+        EXPECT_FALSE(CountDownUtility::TimeUP());
+    }
+    for (const char* length : {"9223372036854775807", "-9223372036854775808"}) {
+        KeyValueStore::Main().SetText(CountDownUtility::hourlyReward_Key, "638000000000000000");
+        KeyValueStore::Main().SetText(CountDownUtility::timeInterval_Key, length);
+        CountDownUtility::Read();
+        EXPECT_EQ(CountDownUtility::StartTicks(), 638000000000000000) << length;
+        EXPECT_EQ(CountDownUtility::LengthTicks(), 4 * kHour) << length;
+        EXPECT_TRUE(CountDownUtility::TimeUP()) << "a start long past with a full length is ready";
+    }
     KeyValueStore::Main().SetText(CountDownUtility::hourlyReward_Key, "638000000000000000");
     KeyValueStore::Main().SetText(CountDownUtility::timeInterval_Key, "36000000000");
     CountDownUtility::Read();

@@ -212,6 +212,8 @@ class MatchPlayer {
         bool stopped = false;
         while (error.empty() && scene && frames < kLimit && !driver_.Finished()) {
             if (!scene->Showing() && !scene->isInGame && started_) break;
+            // A match resumed after its last round was scored opens straight onto the result.
+            if (o_.resume && BaseDialog::OpenedByName("SettlementDialog")) finalContinued_ = true;
             // After the last score dialog the match belongs to the result screens: the player
             // leaves them by their exit, and the match is over once no screen is left.
             if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>()) {

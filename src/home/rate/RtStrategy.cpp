@@ -37,8 +37,17 @@ RtStrategy::RtStrategy() = default;
 
 void RtStrategy::Restore() {
     log::Info("RtStrategy Restore ==============================================");
-    propData_ = std::make_unique<PersistentPropData>(PersistentFile(kFile).string());
-    propData_->Restore();
+    Reset();
+    File().Restore();
+}
+
+PersistentPropData& RtStrategy::File() {
+    if (!propData_) propData_ = std::make_unique<PersistentPropData>(PersistentFile(kFile).string());
+    return *propData_;
+}
+
+void RtStrategy::Reset() {
+    propData_.reset();
 }
 
 void RtStrategy::Save() {

@@ -27,6 +27,10 @@ class RtStrategy {
 
     void Restore();
     void Save();
+    // The file in the current data folder; the app's context restores it at start-up and saves it
+    // with its state. Reset lets the next start bind the file of its own folder.
+    PersistentPropData& File();
+    void Reset();
     // Asked after a won match; a prompt it answers is recorded as shown.
     RtDialogType DecideRtType();
 

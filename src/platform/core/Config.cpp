@@ -1,7 +1,10 @@
 #include "platform/core/Config.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+
+#include "platform/core/Log.h"
 
 namespace pk {
 namespace {
@@ -38,9 +41,13 @@ bool Config::Load(const std::string& defaultsPath, const std::string& overridePa
     nlohmann::json values = nlohmann::json::object();
     if (!defaultsPath.empty() && !ReadObject(defaultsPath, values, error)) return false;
     if (!overridePath.empty()) {
+        // A damaged file of overrides costs the player his own settings, not the game.
         nlohmann::json overrides;
-        if (!ReadObject(overridePath, overrides, error)) return false;
-        Merge(values, overrides);
+        std::string reason;
+        if (ReadObject(overridePath, overrides, reason))
+            Merge(values, overrides);
+        else
+            log::Warn("[Config] {}; the game's own settings stay", reason);
     }
     values_ = std::move(values);
     return true;
@@ -70,7 +77,10 @@ std::string Config::Text(const std::string& key, const std::string& fallback) co
 
 int Config::Int(const std::string& key, int fallback) const {
     const auto* value = Find(key);
-    return value && value->is_number_integer() ? value->get<int>() : fallback;
+    if (!value || !value->is_number_integer()) return fallback;
+    const auto number = value->get<std::int64_t>();
+    if (value->is_number_unsigned() && value->get<std::uint64_t>() > INT32_MAX) return fallback;
+    return number >= INT32_MIN && number <= INT32_MAX ? static_cast<int>(number) : fallback;
 }
 
 bool Config::Flag(const std::string& key, bool fallback) const {

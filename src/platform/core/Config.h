@@ -11,11 +11,13 @@ namespace pk {
 
 class Config {
   public:
-    // Reads the defaults and the overrides; false with a reason when either is not a JSON object.
+    // Reads the defaults and the overrides; false with a reason when the defaults are not a JSON
+    // object. Overrides that cannot be read are skipped with a warning.
     bool Load(const std::string& defaultsPath, const std::string& overridePath, std::string& error);
     void LoadFromJson(nlohmann::json values) { values_ = std::move(values); }
 
     std::string Text(const std::string& key, const std::string& fallback = "") const;
+    // The fallback also stands in for a whole number beyond 32 bits.
     int Int(const std::string& key, int fallback = 0) const;
     bool Flag(const std::string& key, bool fallback = false) const;
     const nlohmann::json* Find(const std::string& key) const;

@@ -77,8 +77,15 @@ void Files::CutWrites(bool cut) {
     writesCut = cut;
 }
 
+bool Files::WritesCut() {
+    return writesCut;
+}
+
 bool Files::ReplaceAtomically(const fs::path& path, std::string_view contents, std::string* error) {
-    if (writesCut) return Fail(error, "the process is ending without saving");
+    if (writesCut) {
+        if (error) *error = "the folder takes no writes";
+        return false;
+    }
     const fs::path temporary = TemporaryBeside(path);
     bool written = WriteTemporary(temporary, contents, error);
     if (written && ::rename(temporary.c_str(), path.c_str()) != 0)

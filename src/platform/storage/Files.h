@@ -20,8 +20,10 @@ class Files {
     // A UTF-8 text file with any leading byte-order mark removed.
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
     static std::string_view StripByteOrderMark(std::string_view text);
-    // While cut, every replace fails and changes nothing: a run that is killed writes no more.
+    // While cut, every replace and every save of the store fails and changes nothing: a run that
+    // is killed writes no more, and a test can stand in for a folder that stops taking writes.
     static void CutWrites(bool cut);
+    static bool WritesCut();
 };
 
 }  // namespace pk

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 
 namespace pk {
 namespace {
@@ -165,6 +166,10 @@ struct KeyValueStore::Impl {
     }
 
     bool SaveToDisk() {
+        if (Files::WritesCut()) {
+            log::Error("[Store] saving {} failed: the folder takes no writes", path);
+            return false;
+        }
         if (!db && !Reopen()) return false;
         if (!Exec("BEGIN IMMEDIATE")) return false;
         if (WriteChanges() && Exec("COMMIT")) return true;
