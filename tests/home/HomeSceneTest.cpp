@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "foundation/PersistenceData.h"
+#include "foundation/motion/ButtonLoops.h"
+#include "home/CountDownUtility.h"
 #include "home/GameModeControl.h"
 #include "home/LobbyFixture.h"
+#include "home/rewards/LobbyRewardButtons.h"
+#include "platform/core/Locale.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/ui/Toggle.h"
 #include "services/AdManager.h"
@@ -271,6 +275,40 @@ TEST_F(LobbyTest, WithNoTableATileSaysSoAndStartsNothing) {
     EXPECT_TRUE(home->homeRoot.Get()->ActiveSelf());
     EXPECT_EQ(GameData::Instance().CoinCount(), balance);
 }
+
+// ---- the free-coin button's mascot
+
+struct MascotCase {
+    const char* locale;
+    bool sheep;
+};
+
+class MascotTest : public LobbyTest, public testing::WithParamInterface<MascotCase> {
+  public:
+    MascotTest() { Locale::SetCurrent(GetParam().locale); }
+    ~MascotTest() override { Locale::UseEnvironment(); }
+};
+
+TEST_P(MascotTest, TheFreeCoinButtonShowsOneLookAndItHopsWhileTheCoinsAreReady) {
+    FreeCoinBtnManager& manager = *home->freeCoinManager.Get();
+    VideoBtnView* pig = manager.pigBtnView.Get();
+    VideoBtnView* sheep = manager.sheepBtnView.Get();
+    ASSERT_TRUE(pig && sheep);
+    const bool wantSheep = GetParam().sheep;
+    EXPECT_EQ(sheep->GetNode().ActiveSelf(), wantSheep) << GetParam().locale;
+    EXPECT_EQ(pig->GetNode().ActiveSelf(), !wantSheep) << GetParam().locale;
+    EXPECT_EQ(manager.BtnView(), wantSheep ? sheep : pig);
+    // A first start finds the coins ready.
+    ASSERT_TRUE(manager.CanReward());
+    EXPECT_TRUE(manager.BtnView()->IsLooping());
+    CountDownUtility::AfterRewardCoin();
+    manager.SetBtnState();
+    EXPECT_FALSE(manager.BtnView()->IsLooping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, MascotTest,
+                         testing::Values(MascotCase{"en_US", false}, MascotCase{"ar_SA", true},
+                                         MascotCase{"tr_TR", true}, MascotCase{"hi_IN", false}));
 
 // ---- the interstitial before a match
 
