@@ -8,6 +8,7 @@
 #include "app/DeviceServices.h"
 #include "app/GameScenes.h"
 #include "home/HomeScene.h"
+#include "model/ScoreManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/async/Routines.h"
@@ -140,6 +141,8 @@ void GameApp::Abandon() {
     Audio::Close();
     presenter_.reset();
     renderer_.reset();
+    // The scores of a match not yet cleared live in memory only, and die with the process.
+    ScoreManager::Instance().Clear();
     log::Info("[App] abandoned without saving");
 }
 

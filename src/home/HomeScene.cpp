@@ -45,11 +45,17 @@ constexpr const char* kGameStartTime = "Norvane.GameStartTime";
 constexpr const char* kFirstInGame = "Norvane.Setting.FirstInGame";
 constexpr const char* kCoinNotEnoughCount = "CoinNotEnoughCount";
 constexpr const char* kVideoClicks = "Button-Click-Homepage-Free100";
+constexpr const char* kLaunchCount = "Norvane.SoldLaunchCount";
 
 void ForgetPlayTime() {
     PersistenceData::DeleteKey(kGameUsedTime);
     PersistenceData::DeleteKey(kRoundUsedTime);
     PersistenceData::Save();
+}
+
+// App launches so far, counted by the splash.
+int LaunchCount() {
+    return PersistenceData::GetInt(kLaunchCount, 0);
 }
 
 void BindClick(const Weak<Button>& button, const Lifetime& owner, std::function<void()> action) {
@@ -277,14 +283,20 @@ void HomeScene::StartFlow(const TableStart& start) {
         dialog.SetContent(Language("load_his_game"));
         dialog.SetPositiveBtn(Language("load_his_game_yes"));
         dialog.SetNegativeBtn(Language("load_his_game_no"));
-        // Declining starts a new match; the table replaces the saved one when it saves.
+        // Declining starts a new match; the table replaces the saved one when it saves. The answer
+        // uses up a pending skip of the interstitial, whichever it is.
         dialog.onYesOrNo = [self, start](bool resume) {
             HomeScene* home = self.Get();
             if (!home) return;
-            if (resume)
-                home->OpenLoadGame();
-            else
-                home->OpenNewGame(start);
+            const bool skip = AdStrategy::Instance().NoAd() || LaunchCount() < 2;
+            home->AfterEntryAd(skip, [self, start, resume] {
+                HomeScene* h = self.Get();
+                if (!h) return;
+                if (resume)
+                    h->OpenLoadGame();
+                else
+                    h->OpenNewGame(start);
+            });
         };
     });
 }
@@ -311,7 +323,22 @@ void HomeScene::OpenNewGame(const TableStart& start) {
         return;
     }
     GameData::Instance().SetRecentDifficulty(start.difficulty);
-    NewGame(start);
+    // From the second launch on, once a round has been played, an interstitial comes first.
+    const bool noAd = AdStrategy::Instance().NoAd();
+    const bool skip = noAd || LaunchCount() <= 1 || GameData::Instance().RoundCount() <= 0;
+    Weak<HomeScene> self(this);
+    AfterEntryAd(skip, [self, start] {
+        if (HomeScene* home = self.Get()) home->NewGame(start);
+    });
+}
+
+void HomeScene::AfterEntryAd(bool skip, std::function<void()> then) {
+    if (skip) {
+        then();
+        return;
+    }
+    AdStrategy::Instance().ShowInterstial(RunOnMainLoopAction(std::move(then)),
+                                          AdStrategy::InterAdType::enter_game);
 }
 
 void HomeScene::NewGame(const TableStart& start) {
@@ -463,7 +490,7 @@ void HomeScene::ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<
     };
     if (AdStrategy::Instance().IsVideoAdLoaded()) {
         if (FreeCoinBtnManager* free = freeCoinManager.Get())
-            if (VideoBtnView* view = free->btnView.Get()) view->StopTween();
+            if (VideoBtnView* view = free->BtnView()) view->StopTween();
         if (VideoBtnView* view = videoBtnView.Get()) view->StopTween();
         if (WheelableView* view = wheelBtnView.Get()) view->StopTween();
         AdStrategy::Instance().ShowRewardVideo(

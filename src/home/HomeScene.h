@@ -123,6 +123,8 @@ class HomeScene : public GameBehaviour, public MenuLobbyRole {
     void OpenNewGame(const TableStart& start);
     void NewGame(const TableStart& start);
     void OpenLoadGame();
+    // Runs `then` at once when `skip`, else once the entry interstitial is over, on the main loop.
+    void AfterEntryAd(bool skip, std::function<void()> then);
     void AskFirstStart();
     Task AnswerFirstStart(bool yes);
     Task ShowUnlockAnime(std::function<void()> onComplete);

@@ -17,6 +17,7 @@
 #include "home/HomeScene.h"
 #include "home/SlideSwitchPage.h"
 #include "home/WidthFit.h"
+#include "home/dialogs/PigOrSheepUitls.h"
 #include "home/rewards/LobbyRewardButtons.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -249,13 +250,33 @@ KitBadge CountDownBadge(Button& button) {
     return badge;
 }
 
+// The free-coin button shows a pig or, for the players of some countries, a sheep holding up a
+// coin, in place of the kit's icon; the mascot in use hops while the coins are ready.
+void BuildMascots(Button& button, FreeCoinBtnManager& manager) {
+    Node& node = button.GetNode();
+    if (Node* icon = node.Find("icon")) icon->SetActive(false);
+    const auto mascot = [&node](const char* name, const char* file) -> Node& {
+        Image& image = Picture(node, name, KitArt::Ui(file), {kLobbyButton * 0.86f, kLobbyButton * 0.86f},
+                               anchor::Center, {0, 2});
+        image.raycastTarget = false;
+        return image.GetNode();
+    };
+    Node& pig = mascot("pigBtnView", "free_coins_pig.svg");
+    Node& sheep = mascot("sheepBtnView", "free_coins_sheep.svg");
+    manager.pigBtnView.Reset(&pig.AddComponent<VideoBtnView>());
+    manager.sheepBtnView.Reset(&sheep.AddComponent<VideoBtnView>());
+    PigOrSheep2& looks = node.AddComponent<PigOrSheep2>();
+    looks.pigImage.Reset(&pig);
+    looks.sheepImage.Reset(&sheep);
+}
+
 void BuildLobbyButtons(Node& root, HomeScene& home) {
     Node& row = Kit::Box(root, "lobbyButtons", {1920, 184}, anchor::Bottom, {0, 16});
     row.AddComponent<WidthFit>();
     Button& free = LobbyButton(row, "freeCoinBtn", "coin", ButtonTone::Gold, "home_free_coins_btn", -420);
     home.freeCoinBtn.Reset(&free);
     FreeCoinBtnManager& freeManager = free.GetNode().AddComponent<FreeCoinBtnManager>();
-    freeManager.btnView.Reset(&free.GetNode().AddComponent<VideoBtnView>());
+    BuildMascots(free, freeManager);
     KitBadge freeBadge = CountDownBadge(free);
     freeManager.countDownObj.Reset(&freeBadge.node);
     freeManager.countDownText.Reset(&freeBadge.label);

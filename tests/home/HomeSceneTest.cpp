@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/PersistenceData.h"
+#include "foundation/motion/ButtonLoops.h"
+#include "home/CountDownUtility.h"
 #include "home/GameModeControl.h"
 #include "home/LobbyFixture.h"
+#include "home/rewards/LobbyRewardButtons.h"
+#include "platform/core/Locale.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/ui/Toggle.h"
+#include "services/AdManager.h"
+#include "services/AdStrategy.h"
+#include "services/DummyConfigUtilityClient.h"
+#include "services/RewardedInterstitialAdManager.h"
+#include "services/ServiceRoles.h"
 
 namespace pk::test {
 namespace {
@@ -263,6 +274,148 @@ TEST_F(LobbyTest, WithNoTableATileSaysSoAndStartsNothing) {
     EXPECT_EQ(toast->ShownText(), "home_table_not_ready");
     EXPECT_TRUE(home->homeRoot.Get()->ActiveSelf());
     EXPECT_EQ(GameData::Instance().CoinCount(), balance);
+}
+
+// ---- the free-coin button's mascot
+
+struct MascotCase {
+    const char* locale;
+    bool sheep;
+};
+
+class MascotTest : public LobbyTest, public testing::WithParamInterface<MascotCase> {
+  public:
+    MascotTest() { Locale::SetCurrent(GetParam().locale); }
+    ~MascotTest() override { Locale::UseEnvironment(); }
+};
+
+TEST_P(MascotTest, TheFreeCoinButtonShowsOneLookAndItHopsWhileTheCoinsAreReady) {
+    FreeCoinBtnManager& manager = *home->freeCoinManager.Get();
+    VideoBtnView* pig = manager.pigBtnView.Get();
+    VideoBtnView* sheep = manager.sheepBtnView.Get();
+    ASSERT_TRUE(pig && sheep);
+    const bool wantSheep = GetParam().sheep;
+    EXPECT_EQ(sheep->GetNode().ActiveSelf(), wantSheep) << GetParam().locale;
+    EXPECT_EQ(pig->GetNode().ActiveSelf(), !wantSheep) << GetParam().locale;
+    EXPECT_EQ(manager.BtnView(), wantSheep ? sheep : pig);
+    // A first start finds the coins ready.
+    ASSERT_TRUE(manager.CanReward());
+    EXPECT_TRUE(manager.BtnView()->IsLooping());
+    CountDownUtility::AfterRewardCoin();
+    manager.SetBtnState();
+    EXPECT_FALSE(manager.BtnView()->IsLooping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, MascotTest,
+                         testing::Values(MascotCase{"en_US", false}, MascotCase{"ar_SA", true},
+                                         MascotCase{"tr_TR", true}, MascotCase{"hi_IN", false}));
+
+// ---- the interstitial before a match
+
+// An ad client whose interstitials always show; it counts them.
+class ShowingInterstitials : public DummyConfigUtilityClient {
+  public:
+    static inline int shown = 0;
+    bool ShowInterstitial(int) override { return ++shown > 0; }
+};
+
+class EntryAdTest : public LobbyTest {
+  protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        ShowingInterstitials::shown = 0;
+        AdStrategy::Instance().ResetForTests();
+        ServiceRoles::Current().SetNoInterAdNextTime(false);
+        AdManager::SetClientFactory([] { return std::make_shared<ShowingInterstitials>(); });
+        AdManager& ads = scene->AddRoot("Ads").AddComponent<AdManager>();
+        AdStrategy::Instance().SetQvAdManager(&ads);
+        AdStrategy::Instance().SetHostCtx(&ads);
+        Frames(2);
+        GameData::Instance().SetCoinCount(10'000);
+    }
+    void TearDown() override {
+        ServiceRoles::Current().SetNoInterAdNextTime(false);
+        LobbyTest::TearDown();
+        AdManager::SetClientFactory(nullptr);
+        AdStrategy::Instance().ResetForTests();
+        RewardedInterstitialAdManager::Instance().ResetForTests();
+    }
+    static void Played(int launches, int rounds) {
+        PersistenceData::SetInt("Norvane.SoldLaunchCount", launches);
+        GameData::Instance().SetRoundCount(rounds);
+    }
+};
+
+TEST_F(EntryAdTest, TheMatchStartsOnceTheInterstitialIsOver) {
+    Played(2, 1);
+    Tap(Grid().PickTeam(0));
+    EXPECT_EQ(ShowingInterstitials::shown, 1);
+    EXPECT_TRUE(table.started.empty()) << "the table waits for the ad";
+    EXPECT_TRUE(home->homeRoot.Get()->ActiveSelf());
+    // The ad policy closes a shown interstitial within a second of real time.
+    RunSeconds(1.1f);
+    ASSERT_EQ(table.started.size(), 1u);
+    EXPECT_EQ(table.started[0].bet, 200);
+    EXPECT_FALSE(home->homeRoot.Get()->ActiveSelf());
+}
+
+struct EntryAdCase {
+    const char* name;
+    int launches;
+    int rounds;
+    bool skipNext;
+    int shown;
+};
+
+class EntryAdRuleTest : public EntryAdTest, public testing::WithParamInterface<EntryAdCase> {};
+
+TEST_P(EntryAdRuleTest, AnInterstitialComesFromTheSecondLaunchOnceARoundWasPlayed) {
+    const EntryAdCase& c = GetParam();
+    Played(c.launches, c.rounds);
+    ServiceRoles::Current().SetNoInterAdNextTime(c.skipNext);
+    Tap(Grid().PickTeam(0));
+    RunSeconds(1.1f);
+    EXPECT_EQ(ShowingInterstitials::shown, c.shown) << c.name;
+    EXPECT_EQ(table.started.size(), 1u) << c.name;
+    EXPECT_FALSE(ServiceRoles::Current().NoInterAdNextTime()) << c.name << ": the skip is used up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, EntryAdRuleTest,
+                         testing::Values(EntryAdCase{"first launch", 1, 5, false, 0},
+                                         EntryAdCase{"no round yet", 2, 0, false, 0},
+                                         EntryAdCase{"skip pending", 2, 1, true, 0},
+                                         EntryAdCase{"later launch", 3, 1, false, 1}),
+                         [](const testing::TestParamInfo<EntryAdCase>& param) {
+                             std::string name = param.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(EntryAdTest, TheResumeOfferUsesUpTheSkipAndTheNewMatchAsksAgain) {
+    Played(2, 1);
+    table.savedGame = true;
+    ServiceRoles::Current().SetNoInterAdNextTime(true);
+    Tap(Grid().PickTeam(0));
+    Answer(false);
+    // The answer took the skip; the new match's own check finds it clear and asks for the ad.
+    EXPECT_EQ(ShowingInterstitials::shown, 1);
+    RunSeconds(1.1f);
+    ASSERT_EQ(table.started.size(), 1u);
+}
+
+TEST_F(EntryAdTest, AResumeAsksForTheInterstitialFirst) {
+    Played(2, 0);
+    table.savedGame = true;
+    Tap(Grid().PickTeam(0));
+    auto* dialog = Opened<AskYesNoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->okBtn.Get()->Press();
+    Frames(2);
+    EXPECT_EQ(ShowingInterstitials::shown, 1) << "the resume asks whatever the rounds played";
+    EXPECT_EQ(table.loaded, 0);
+    RunSeconds(1.6f);
+    EXPECT_EQ(table.loaded, 1);
+    EXPECT_TRUE(table.started.empty());
 }
 
 // ---- back key

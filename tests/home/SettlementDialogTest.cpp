@@ -6,7 +6,9 @@
 #include "home/LobbyRoles.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/result/SettlementWidgets.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -208,6 +210,37 @@ TEST_F(SettlementDialogTest, TheFreeCoinDialogGivesTheButtonsBackWhenItCloses) {
     EXPECT_TRUE(dialog->continueBtn->Interactable());
     EXPECT_TRUE(dialog->freeCoinBtn->Interactable()) << "the coins are still ready";
     LobbyDialogs::Register(nullptr);
+}
+
+// The ready free-coin offer stands clear of the stage whatever the window's shape: beside it when
+// there is room, else below it.
+TEST_F(SettlementDialogTest, TheFreeCoinOfferNeverCoversTheStage) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1920, 1080}, Size{1440, 1080}, Size{1280, 1024}, Size{2560, 1080}}) {
+        Screen::Set(size.width, size.height);
+        World::Instance().Touch();
+        CountDownUtility::Init();
+        ASSERT_TRUE(CountDownUtility::TimeUP());
+        Scores(2, 3, 4, 6);
+        SettlementDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        Present(*dialog);
+        RunSeconds(SettlementDialog::kFreeCoinSlideSeconds + 0.2f);
+        Node* stage = dialog->contentPanel.Get()->Find("stage");
+        ASSERT_NE(stage, nullptr);
+        const auto button = dialog->freeCoinBtn->GetNode().WorldCorners();
+        const auto frame = stage->WorldCorners();
+        const bool apart = button[2].x <= frame[0].x || button[0].x >= frame[2].x ||
+                           button[2].y <= frame[0].y || button[0].y >= frame[2].y;
+        EXPECT_TRUE(apart) << size.width << "x" << size.height;
+        EXPECT_GE(button[0].x, 0) << size.width << "x" << size.height << ": on screen";
+        EXPECT_GE(button[0].y, 0) << size.width << "x" << size.height << ": on screen";
+        dialog->Dismiss();
+        RunSeconds(1);
+    }
+    Screen::Set(1920, 1080);
 }
 
 TEST(SettlementCountUp, NeverShowsAValueAboveItsEnd) {

@@ -4,6 +4,7 @@
 #include "foundation/GameData.h"
 #include "home/HomeDialogFixture.h"
 #include "home/dialogs/StatisticDialog.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
@@ -56,6 +57,19 @@ TEST_F(StatisticDialogTest, TheTabsChooseTheLengthShown) {
     dialog->solo->SetIsOn(true);
     EXPECT_TRUE(RowShown(dialog->normalAvgScore));
     EXPECT_FALSE(RowShown(dialog->rankCurrentRank));
+}
+
+// In a right-to-left language a figure keeps its parentheses on its own side.
+TEST_F(StatisticDialogTest, AFigureReadsLeftToRightInArabic) {
+    Set("GameCount.Round3", 4);
+    Set("GameWin.Round3", 1);
+    const std::string before = TextLanguage::Current();
+    TextLanguage::SetCurrent("ar");
+    StatisticDialog* dialog = Open<StatisticDialog>();
+    TextLanguage::SetCurrent(before);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Text(dialog->commonWinRatio), "\u200E1(25.00%)\u200E");
+    EXPECT_EQ(Text(dialog->totalHighestScore), "\u200E0.0\u200E");
 }
 
 TEST_F(StatisticDialogTest, TheLastFiveAreColouredAndTheBalanceGrouped) {

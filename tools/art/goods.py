@@ -1,6 +1,7 @@
 """Rewards and markers: coins, piles, bags, crown, ribbon, stars, lock, dealer
 token and the tutorial's pointing hand."""
 
+import math
 import random
 
 import palette as P
@@ -148,6 +149,79 @@ def pointing_hand():
     return doc(112, 128, body)
 
 
+def _mascot_coin(cx, cy, r):
+    """The coin a mascot holds up: a face-on coin with a glint."""
+    return _coin_face(cx, cy, r) + [
+        path(f"M{cx + r * 0.9},{cy - r * 1.1}l4,-10l4,10l10,4l-10,4l-4,10l-4,-10l-10,-4Z",
+             fill="#FFFFFF", fill_opacity=0.9)]
+
+
+def mascot_pig():
+    """The free-coin mascot in its pig look: a round pink face with a coin held between its
+    trotters, for the lobby's free-coin button."""
+    ink = "#7A3446"
+    defs = GOLD_DEFS + [radial("pighead", [(0, "#FFD3DC"), (0.7, "#F4A7B8"), (1, "#D9798F")],
+                               cx=0.45, cy=0.4, r=0.6)]
+    body = [ellipse(80, 150, 52, 7, fill="#000", fill_opacity=0.25),
+            # ears
+            path("M34,50L26,14L62,34Z", fill="#E68FA3", stroke=ink, stroke_width=3, stroke_linejoin="round"),
+            path("M126,50L134,14L98,34Z", fill="#E68FA3", stroke=ink, stroke_width=3,
+                 stroke_linejoin="round"),
+            path("M36,42L32,24L50,34Z", fill="#F9C4D0"),
+            path("M124,42L128,24L110,34Z", fill="#F9C4D0"),
+            # head
+            ellipse(80, 84, 62, 58, fill="url(#pighead)", stroke=ink, stroke_width=3),
+            path("M40,58C52,40 72,34 92,36", fill="none", stroke="#FFFFFF", stroke_opacity=0.5,
+                 stroke_width=6, stroke_linecap="round"),
+            # eyes and cheeks
+            ellipse(58, 70, 6, 7.5, fill="#2A1B22"), ellipse(102, 70, 6, 7.5, fill="#2A1B22"),
+            circle(60, 67, 2, fill="#FFFFFF"), circle(104, 67, 2, fill="#FFFFFF"),
+            ellipse(40, 96, 10, 6, fill="#F07F98", fill_opacity=0.55),
+            ellipse(120, 96, 10, 6, fill="#F07F98", fill_opacity=0.55),
+            # snout
+            ellipse(80, 96, 24, 17, fill="#F7B3C2", stroke=ink, stroke_width=3),
+            ellipse(72, 96, 4.5, 6.5, fill=ink), ellipse(88, 96, 4.5, 6.5, fill=ink),
+            path("M68,120Q80,128 92,120", fill="none", stroke=ink, stroke_width=3, stroke_linecap="round")]
+    body += _mascot_coin(80, 136, 20)
+    body += [ellipse(52, 138, 13, 10, fill="#F4A7B8", stroke=ink, stroke_width=3),
+             ellipse(108, 138, 13, 10, fill="#F4A7B8", stroke=ink, stroke_width=3),
+             path("M52,131V145M108,131V145", stroke=ink, stroke_width=2.5, stroke_linecap="round")]
+    return doc(160, 160, body, defs)
+
+
+def mascot_sheep():
+    """The free-coin mascot in its sheep look: a woolly white head around a dark face, the same
+    coin held up, for the players who see the sheep."""
+    ink = "#2B2630"
+    defs = GOLD_DEFS + [radial("wool", [(0, "#FFFFFF"), (0.75, "#F1EEE8"), (1, "#D6D0C6")],
+                               cx=0.45, cy=0.4, r=0.6),
+                        linear("sface", [(0, "#5B5260"), (1, "#3A3340")])]
+    body = [ellipse(80, 150, 52, 7, fill="#000", fill_opacity=0.25)]
+    # the fleece: puffs on a ring, then the crown of the head
+    for i in range(12):
+        a = math.radians(i * 30)
+        body.append(circle(80 + 52 * math.cos(a), 82 + 46 * math.sin(a), 20, fill="url(#wool)",
+                           stroke="#C9C2B6", stroke_width=2.5))
+    body.append(ellipse(80, 82, 56, 50, fill="url(#wool)"))
+    # ears, drooping to the sides
+    body += [ellipse(30, 80, 18, 9, fill="url(#sface)", transform="rotate(24 30 80)"),
+             ellipse(130, 80, 18, 9, fill="url(#sface)", transform="rotate(-24 130 80)"),
+             # face
+             path("M56,66C56,50 104,50 104,66C106,96 96,120 80,120C64,120 54,96 56,66Z", fill="url(#sface)",
+                  stroke=ink, stroke_width=3),
+             circle(66, 42, 13, fill="url(#wool)"), circle(80, 38, 14, fill="url(#wool)"),
+             circle(94, 42, 13, fill="url(#wool)"),
+             ellipse(68, 78, 5.5, 7, fill="#FFFFFF"), ellipse(92, 78, 5.5, 7, fill="#FFFFFF"),
+             circle(69, 80, 3.5, fill=ink), circle(93, 80, 3.5, fill=ink),
+             ellipse(80, 104, 9, 5, fill="#E79AAB"),
+             path("M72,112Q80,117 88,112", fill="none", stroke="#E8E2DA", stroke_width=2.5,
+                  stroke_linecap="round")]
+    body += _mascot_coin(80, 136, 20)
+    body += [ellipse(52, 138, 13, 10, fill="url(#sface)", stroke=ink, stroke_width=3),
+             ellipse(108, 138, 13, 10, fill="url(#sface)", stroke=ink, stroke_width=3)]
+    return doc(160, 160, body, defs)
+
+
 def build(out):
     files = [out("ui/coin.svg", coin())]
     files += [out(f"ui/coin_pile_{n}.svg", pile(n)) for n in (1, 2, 3, 4)]
@@ -155,5 +229,6 @@ def build(out):
     files += [out("ui/crown.svg", crown()), out("ui/ribbon.svg", ribbon()),
               out("ui/star.svg", star(True)), out("ui/star_empty.svg", star(False)),
               out("ui/lock.svg", lock()), out("ui/dealer_token.svg", dealer_token()),
-              out("ui/pointing_hand.svg", pointing_hand())]
+              out("ui/pointing_hand.svg", pointing_hand()),
+              out("ui/free_coins_pig.svg", mascot_pig()), out("ui/free_coins_sheep.svg", mascot_sheep())]
     return files

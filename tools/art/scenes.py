@@ -131,12 +131,13 @@ def home():
              ellipse(BW / 2, 1190, 1460, 300, fill="url(#wood)"),
              ellipse(BW / 2, 1200, 1400, 270, fill="url(#felt)"),
              ellipse(BW / 2, 1100, 1100, 180, fill="url(#pool)")]
-    # A few cards and a dealer's stack lying on it, left and right of the middle.
-    body += [_mini_card(700, 1000, -70, 0, 1.6, False), _mini_card(760, 985, -52, 3, 1.6, False),
-             _mini_card(1830, 1000, 62, 2, 1.6, False)]
+    # A few cards and a dealer's stack lying on it, left and right of the middle, clear of the
+    # lobby's buttons along the bottom (their row reaches 540 units either side of the middle).
+    body += [_mini_card(590, 1000, -70, 0, 1.6, False), _mini_card(650, 985, -52, 3, 1.6, False),
+             _mini_card(1930, 1000, 62, 2, 1.6, False)]
     for i in range(6):
-        body += [ellipse(1660, 1010 - i * 9, 40, 15, fill=shade(P.GOLD_DARK, 0.2)),
-                 ellipse(1660, 1004 - i * 9, 40, 15, fill=P.GOLD if i % 2 else P.GOLD_LIGHT,
+        body += [ellipse(1810, 1010 - i * 9, 40, 15, fill=shade(P.GOLD_DARK, 0.2)),
+                 ellipse(1810, 1004 - i * 9, 40, 15, fill=P.GOLD if i % 2 else P.GOLD_LIGHT,
                          stroke=P.GOLD_DARK, stroke_width=2)]
     # A pendant lamp over the table.
     body += [rect(BW / 2 - 3, 0, 6, 120, fill="#1A1410"),

@@ -17,6 +17,7 @@
 #include "foundation/dialog/BaseDialog.h"
 #include "home/HomeScene.h"
 #include "home/TableLauncher.h"
+#include "home/result/SettlementDialog.h"
 #include "model/DealerDraw.h"
 #include "model/GameRecord.h"
 #include "model/GameRuleCommon.h"
@@ -52,7 +53,7 @@ struct Options {
     bool undo = false, record = false, left = false, resume = false;
     int stopTrick = -1;
     // "dealer": the draw waits for the pick; "bid": the human is to bid; "collect": a trick is
-    // complete; "score": the score dialog has shown its lines.
+    // complete; "score": the score dialog has shown its lines; "result": the result screen opened.
     std::string stopAt;
 };
 
@@ -217,6 +218,10 @@ class MatchPlayer {
             // After the last score dialog the match belongs to the result screens: the player
             // leaves them by their exit, and the match is over once no screen is left.
             if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>()) {
+                if (o_.stopAt == "result" && BaseDialog::Opened<SettlementDialog>()) {
+                    stopped = true;
+                    break;
+                }
                 if (BaseDialog::OpenedNames().empty()) {
                     if (++afterFinal_ > 60) break;
                 } else {

@@ -45,7 +45,16 @@ void BaseDialog::BuildByName(const std::string& className, bool dim, Ready ready
     openedDialogs_[className] = {};
     NodeTemplates::InstantiateAsync(
         className, *parent,
-        [className, dim, ready = std::move(ready)](Node* node) { Arrived(className, dim, ready, node); });
+        [className, dim, ready = std::move(ready), under = Weak<Node>(parent)](Node* node) {
+            // Asked for as the screens came down (the game is closing):
+            // there is nowhere to show it, and nothing is wrong with it.
+            if (!node && !under) {
+                log::Info("[Dialog] {} not opened: its host is gone", className);
+                openedDialogs_.erase(className);
+                return;
+            }
+            Arrived(className, dim, ready, node);
+        });
 }
 
 void BaseDialog::Arrived(const std::string& className, bool dim, const Ready& ready, Node* node) {

@@ -7,6 +7,7 @@
 #include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/PlayerNameRule.h"
 #include "model/SpadeStatistic.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,12 @@ namespace {
 
 void Show(Weak<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
+}
+
+// A figure such as "5(100.00%)" reads left to right in every language; in a right-to-left line
+// the marks keep its parentheses from moving to the other end.
+void ShowFigure(Weak<Label>& label, const std::string& text) {
+    Show(label, TextLanguage::IsRightToLeft("") ? "\u200E" + text + "\u200E" : text);
 }
 
 std::string Hex(Color color) {
@@ -137,16 +144,16 @@ void StatisticDialog::ShowProfile() {
 void StatisticDialog::UpdateStatistic() {
     const SpadeStatistic& stats = SpadeStatistic::Instance();
     Show(totalLast5, ColourLast5(stats.Last5GameResultValue()));
-    Show(totalGameWins, stats.GamesWonValue());
-    Show(totalRoundPlayed, stats.RoundCompleteValue());
-    Show(totalHighestScore, stats.HightestScoreValue());
-    Show(totalBidMet, stats.BidMetValue());
-    Show(normalHighestScore, stats.HightestScoreValue(mode));
-    Show(normalAvgScore, stats.AverageScoreValue(mode));
+    ShowFigure(totalGameWins, stats.GamesWonValue());
+    ShowFigure(totalRoundPlayed, stats.RoundCompleteValue());
+    ShowFigure(totalHighestScore, stats.HightestScoreValue());
+    ShowFigure(totalBidMet, stats.BidMetValue());
+    ShowFigure(normalHighestScore, stats.HightestScoreValue(mode));
+    ShowFigure(normalAvgScore, stats.AverageScoreValue(mode));
     Show(rankHighestRank, "-");
     Show(rankCurrentRank, "-");
-    Show(commonWinRatio, stats.GamesWonValue(mode));
-    Show(commonBidMet, stats.BidMetValue(mode));
+    ShowFigure(commonWinRatio, stats.GamesWonValue(mode));
+    ShowFigure(commonBidMet, stats.BidMetValue(mode));
 }
 
 std::string StatisticDialog::ColourLast5(const std::string& results) {

@@ -4,6 +4,8 @@
 // ways out along the bottom; the free-coin offer slides in from the left edge.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "foundation/kit/KitArt.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/ExpBar.h"
@@ -24,6 +26,27 @@ namespace {
 
 constexpr Vec2 kStage{1280, 720};
 constexpr float kStageY = -48;
+constexpr Vec2 kFreeCoinSize{256, 104};
+
+// The free-coin button stands left of the stage when the window leaves room for it there, and
+// otherwise in the lower left corner, below the stage, so that it never covers the stage's edge
+// (a 4:3 window leaves 80 units beside it). Only its height moves; it slides in along x.
+class FreeCoinBtnPlace : public Component {
+  protected:
+    void OnLateFrame() override {
+        Node& node = GetNode();
+        const Node* parent = node.Parent();
+        if (!parent) return;
+        const float room = (parent->Size().x - kStage.x) / 2;
+        const bool beside = room >= SettlementDialog::kFreeCoinShownX + kFreeCoinSize.x + 8;
+        const Vec2 at = beside ? anchor::Left : anchor::BottomLeft;
+        const float below = (parent->Size().y / 2 + kStageY - kStage.y / 2) / 2;
+        const float y = beside ? 0 : below;
+        if (node.AnchorMin() == at && std::abs(node.AnchoredPosition().y - y) < 0.5f) return;
+        node.SetAnchor(at);
+        node.SetAnchoredPosition({node.AnchoredPosition().x, y});
+    }
+};
 constexpr float kRibbonHeight = 176;
 constexpr float kRibbonY = 316;
 constexpr Vec2 kVerdict{600, 80};
@@ -316,9 +339,11 @@ std::unique_ptr<Node> BuildSettlementDialog() {
 
     MakeButtons(content, dialog);
 
-    KitButton free = Kit::MakeButton(content, "freeCoinBtn", ButtonTone::Gold, "", {256, 104});
-    Kit::Place(free.node, anchor::Left, {SettlementDialog::kFreeCoinHiddenX, 0}, {256, 104});
+    KitButton free =
+        Kit::MakeButton(content, "freeCoinBtn", ButtonTone::Gold, "", {kFreeCoinSize.x, kFreeCoinSize.y});
+    Kit::Place(free.node, anchor::Left, {SettlementDialog::kFreeCoinHiddenX, 0}, kFreeCoinSize);
     free.node.SetPivot({0, 0.5f});
+    free.node.AddComponent<FreeCoinBtnPlace>();
     HomeDialogKit::Localise(free, "result_free_coins_btn");
     dialog.freeCoinBtn.Reset(&free.button);
 

@@ -4,6 +4,7 @@
 #include "foundation/motion/ButtonLoops.h"
 #include "home/CountDownUtility.h"
 #include "home/DailyReward.h"
+#include "home/dialogs/PigOrSheepUitls.h"
 #include "home/rewards/ClockText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
@@ -36,9 +37,13 @@ void FreeCoinBtnManager::OnAppPause(bool paused) {
     if (!paused) EventBusEx::Instance().Dispatch(FreeCoinCollectEvt{});
 }
 
+VideoBtnView* FreeCoinBtnManager::BtnView() const {
+    return PigOrSheepUitls::IsUseSheep() ? sheepBtnView.Get() : pigBtnView.Get();
+}
+
 void FreeCoinBtnManager::SetBtnState() {
     timer_ = 0;
-    VideoBtnView* view = btnView.Get();
+    VideoBtnView* view = BtnView();
     if (CountDownUtility::TimeUP()) {
         canReward_ = true;
         if (view && !view->IsLooping()) view->StartTween();

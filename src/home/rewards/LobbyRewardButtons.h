@@ -18,9 +18,12 @@ class FreeCoinBtnManager : public GameBehaviour {
   public:
     Weak<Node> countDownObj;
     Weak<Label> countDownText;
-    Weak<VideoBtnView> btnView;
+    // Two looks of the button's mascot; the one in use is chosen by the player's country.
+    Weak<VideoBtnView> pigBtnView;
+    Weak<VideoBtnView> sheepBtnView;
 
     void SetBtnState();
+    VideoBtnView* BtnView() const;
     bool CanReward() const { return canReward_; }
 
   protected:

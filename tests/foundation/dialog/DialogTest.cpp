@@ -86,6 +86,24 @@ TEST_F(DialogTest, TwoRequestsInOneFrameOpenOneDialog) {
     EXPECT_EQ(BaseDialog::Opened<ScoreDialog>()->GetNode().Name(), "ScoreDialog");
 }
 
+// A dialog asked for as the screens come down finds no host: it is dropped without an error, and
+// the next host may open one of its class.
+TEST_F(DialogTest, ADialogAskedForAsTheHostGoesIsDroppedQuietly) {
+    int configured = 0;
+    BaseDialog::Build<ScoreDialog>([&](ScoreDialog&) { ++configured; });
+    World::Instance().Clear();
+    Frames(2);
+    EXPECT_EQ(configured, 0);
+    EXPECT_FALSE(BaseDialog::IsRequested("ScoreDialog"));
+    Scene& again = World::Instance().CreateScene("Again");
+    Node& canvas = again.AddRoot("Canvas");
+    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<Canvas>();
+    host = &GameDialogManager::Create(canvas);
+    Frames(1);
+    EXPECT_NE(Open<ScoreDialog>(), nullptr);
+}
+
 TEST_F(DialogTest, ANewDialogOfTheClassMayOpenWhileTheOldOneCloses) {
     ScoreDialog* first = Open<ScoreDialog>();
     ASSERT_TRUE(first);

@@ -1,0 +1,118 @@
+// A new player's way from the home screen through a match to a level-up and an unlock, played
+// through the real game: the match starts from the lobby, the result screen pays the prize, the
+// level-up chain its bonus and the lobby shows the tables opened. The game is killed after every
+// step of the payouts in turn, and each restart must hold the same balance, to the coin.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "app/drive/Driver.h"
+#include "home/PlayerLevelManager.h"
+#include "model/MatchReward.h"
+#include "platform/ScratchFolder.h"
+#include "services/AdStrategy.h"
+
+namespace pk {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kBet = 100;       // the table the lobby's pointer starts
+constexpr int kStartLevel = 3;  // one level short of the second pair of tables
+
+class ProgressJourney : public testing::Test {
+  protected:
+    static std::unique_ptr<Driver> Launch(const test::ScratchFolder& folder) {
+        // Each start is a new process: the ad policy has shown no interstitial yet, so every run
+        // meets the same ads at the same moments.
+        AdStrategy::Instance().ResetForTests();
+        LaunchOptions options;
+        options.dataDir = folder.Path().string();
+        options.seed = 7;
+        options.now = "2026-01-05T10:00:00";
+        std::string error;
+        auto driver = Driver::Start(options, error);
+        EXPECT_TRUE(driver) << error;
+        return driver;
+    }
+    static json Run(Driver& driver, const std::string& line) {
+        json answer = driver.Execute(line);
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump().substr(0, 400);
+        return answer;
+    }
+    // Long values are kept as decimal text; an absent one reads as 0.
+    static long long Long(Driver& driver, const std::string& key) {
+        const json value = driver.Execute("get " + key)["value"];
+        if (value.is_string()) return std::stoll(value.get<std::string>());
+        return value.is_number() ? value.get<long long>() : 0;
+    }
+
+    // The new player declines the lesson and is one experience point short of level 4 when the
+    // pointer's tap starts the lobby's first table; the match is then played to its result screen.
+    static std::vector<std::string> Script() {
+        const long long need = PlayerLevelManager::Instance().GetExpToLevelUp(kStartLevel);
+        return {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5",
+                fmt::format("set player_level int {}", kStartLevel),
+                fmt::format("set player_exp text {}", need - 1), "tap bgBtn", "match 5 seed 1 stop-at result",
+                // the result screen: presenting, then left by Home while the prize flies in
+                "wait 4", "tap exitBtn", "wait 0.3", "wait 1",
+                // the level-up panel: its bonus collected and counted in
+                "wait 5", "tap collectBtn", "wait 0.5", "wait 4",
+                // the income panel, the unlock panel, then the lobby's unlock animation
+                "tap emptyBtn", "wait 3", "tap emptyBtn", "wait 1", "wait 3"};
+    }
+    static constexpr std::size_t kFirstPayoutStep = 7;  // the steps before it play the match
+};
+
+TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKilled) {
+    // The whole way once, without a kill: the balance every restart must show.
+    long long expected = 0;
+    const std::vector<std::string> script = [] {
+        const test::ScratchFolder probe;
+        auto driver = Launch(probe);
+        return driver ? Script() : std::vector<std::string>{};
+    }();
+    ASSERT_FALSE(script.empty());
+    {
+        const test::ScratchFolder folder;
+        auto driver = Launch(folder);
+        ASSERT_TRUE(driver);
+        for (const std::string& line : script) Run(*driver, line);
+        expected = Long(*driver, "coin_count_long");
+        EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1);
+        EXPECT_EQ(Run(*driver, "get Norvane.UnlockedMaxIndex")["value"], 1) << "tables 3 and 4 opened";
+        EXPECT_EQ(Long(*driver, "coins_owed"), 0);
+        // The bet less, the place's prize and the new level's bonus, whatever place the match gave.
+        const long long bonus = PlayerLevelManager::Instance().GetLevelBonus(kStartLevel + 1);
+        bool known = false;
+        for (int place = 1; place <= 4; ++place)
+            known = known || expected == 500 - kBet + MatchReward::Prize(kBet, place) + bonus;
+        EXPECT_TRUE(known) << expected << " is no place's prize plus the bonus of " << bonus;
+        EXPECT_GT(bonus, 0);
+        Run(*driver, "quit");
+    }
+    for (std::size_t killAt = kFirstPayoutStep; killAt <= script.size(); ++killAt) {
+        SCOPED_TRACE(fmt::format("killed after step {}", killAt));
+        const test::ScratchFolder folder;
+        {
+            auto driver = Launch(folder);
+            ASSERT_TRUE(driver);
+            for (std::size_t i = 0; i < killAt; ++i) Run(*driver, script[i]);
+            Run(*driver, "kill");
+        }
+        auto driver = Launch(folder);
+        ASSERT_TRUE(driver);
+        Run(*driver, "wait 1");
+        const std::string where = fmt::format("killed after {} (step {})", script[killAt - 1], killAt);
+        EXPECT_EQ(Long(*driver, "coin_count_long"), expected) << where;
+        EXPECT_EQ(Long(*driver, "coins_owed"), 0) << where;
+        EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1) << where;
+        Run(*driver, "quit");
+    }
+}
+
+}  // namespace
+}  // namespace pk
