@@ -2,10 +2,12 @@
 """Plays the real game in a window, by mouse, from the splash to a played card.
 
 Starts its own X server on a free display, runs `pikora` there on a fresh data folder and clicks
-with xdotool: no to the lesson offer, past the pointer that follows, a table tile, a card of the
-dealer draw, a bid and its confirm button, then the cards of the hand from left to right until one
-is taken. Ends it as its window's close does (SIGTERM) and checks a clean exit: code 0, the log's closing line, no error line,
-and a card played by the mouse (not by the turn's timeout).
+with xdotool: no to the lesson offer, then past the pointer that follows (which on a first start
+opens the first table), a card of the dealer draw, a bid and its confirm button, then the cards
+of the hand from left to right until one is taken. Ends the game as its window's close does
+(SIGTERM) and checks a clean exit: code 0, the log's closing line, no error line, and a card
+played by the mouse (not by the turn's timeout). Every process it started is ended by its own
+handle, also on failure.
 
 Where to click comes from `pikora-drive` at the same size, which answers each control's pixel rect
 while it plays the same steps headless.
@@ -121,10 +123,8 @@ def centre(rect):
 class Window:
     """The real game's window, clicked through xdotool."""
 
-    def __init__(self, display, pid, log):
+    def __init__(self, display, pid):
         self.env = dict(os.environ, DISPLAY=display)
-        self.pid = pid
-        self.log = log
         self.id = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid)).split()[0]
         geometry = self.xdotool("getwindowgeometry", "--shell", self.id)
         values = dict(line.split("=", 1) for line in geometry.split())
@@ -180,6 +180,20 @@ def wait_for(predicate, seconds, what):
     raise Failure(f"{what} within {seconds} s")
 
 
+def hand_strips(rects):
+    """Where each card of the fanned hand shows: its left strip, which the next card leaves bare.
+    A card the driver left out (its middle under a neighbour) fills the wider gap."""
+    lefts = [r[0] for r in rects]
+    steps = sorted(b - a for a, b in zip(lefts, lefts[1:]))
+    step = steps[len(steps) // 2]
+    strips = []
+    for i, (x, y, w, h) in enumerate(rects):
+        strips.append([x, y, step, h])
+        if i + 1 < len(rects) and rects[i + 1][0] - x > 1.5 * step:
+            strips.append([x + step, y, step, h])
+    return strips
+
+
 def log_text(path):
     return path.read_text(encoding="utf-8", errors="replace") if path.exists() else ""
 
@@ -201,7 +215,7 @@ def play(args, work):
                  stderr=subprocess.STDOUT)
     # The file log is written out at the end; standard error shows each line as it comes.
     live = work / "pikora.out"
-    window = Window(display, game.pid, log)
+    window = Window(display, game.pid)
 
     def alive():
         if game.poll() is not None:
@@ -236,6 +250,8 @@ def play(args, work):
     if len(cards) < 10:
         raise Failure(f"pikora-drive shows {len(cards)} cards in the hand, not 13")
 
+    strips = hand_strips([card["rect"] for card in cards])
+
     # The real deal is not the driver's: the human may draw, bid and play at other moments, the
     # deal may be redealt or end at a bid total of nine (its score dialog's button then goes on).
     # So the round is clicked through in turn until the mouse has played a card.
@@ -247,14 +263,15 @@ def play(args, work):
         if time.monotonic() > deadline:
             window.shot(work / "failed.png")
             raise Failure("no card was played by the mouse within 240 s (see failed.png)")
-        for rect in (pick, chip, confirm, go_on):
-            alive()
-            window.click(rect)
-        for card in cards:
+        if not seen(PLAY_STARTS):
+            for rect in (pick, chip, confirm, go_on):
+                alive()
+                window.click(rect)
+        for strip in strips:
             alive()
             if seen(HUMAN_PLAY):
                 break
-            window.drag_up(card["rect"], HEIGHT * 3 // 10)
+            window.drag_up(strip, HEIGHT * 3 // 10)
 
     # Without a window manager there is no close button to press: SIGTERM, which the game
     # takes as the window's close request.
