@@ -191,48 +191,17 @@ class DamagedData : public testing::Test {
             auto driver = Launch(lived->Path(), "2026-01-08T10:00:00");
             ASSERT_TRUE(driver);
             // One evening's lines, a few to a row.
-            const std::vector<std::string> evening{"until cancelBtn 10",
-                                                   "tap cancelBtn",
-                                                   "until bgBtn 5",
-                                                   "tap bgBtn",
-                                                   "wait 1",
-                                                   "tap freeCoinBtn",
-                                                   "until collectBtn 5",
-                                                   "tap collectBtn",
-                                                   "wait 4",
-                                                   "tap dailyBounsBtn",
-                                                   "wait 2",
-                                                   "tap day.1",
-                                                   "wait 4",
-                                                   "tap collect",
-                                                   "wait 4",
-                                                   "tap luckyWheelBtn",
-                                                   "wait 2",
-                                                   "tap spinBtn",
-                                                   "wait 7",
-                                                   "tap collectBtn",
-                                                   "wait 4",
-                                                   "tap defaultCloseBtn",
-                                                   "wait 1",
-                                                   "dialog settlement",
-                                                   "wait 4",
-                                                   "tap exitBtn",
-                                                   "wait 4",
-                                                   "tap videoBtn",
-                                                   "wait 7",
-                                                   "tap continueBtn",
-                                                   "wait 4",
-                                                   "tap menuBtn",
-                                                   "wait 1",
-                                                   "tap settingsBtn",
-                                                   "wait 1",
-                                                   "tap leftHandToggle",
-                                                   "tap suggestBidToggle",
-                                                   "tap bgmToggle",
-                                                   "tap defaultCloseBtn",
-                                                   "wait 1",
-                                                   "set player_name text Ada",
-                                                   "quit"};
+            const std::vector<std::string> evening{
+                "until cancelBtn 10", "tap cancelBtn", "until bgBtn 5", "tap bgBtn",
+                // The pointer's tap opens the first table; leave it.
+                "wait 3", "tap menuBtn", "wait 1", "tap quitBtn", "until AskYesNoDialog/okBtn 5", "wait 1",
+                "tap AskYesNoDialog/okBtn", "wait 3", "tap freeCoinBtn", "until collectBtn 5",
+                "tap collectBtn", "wait 4", "tap dailyBounsBtn", "wait 2", "tap day.1", "wait 4",
+                "tap collect", "wait 4", "tap luckyWheelBtn", "wait 2", "tap spinBtn", "wait 7",
+                "tap collectBtn", "wait 4", "tap defaultCloseBtn", "wait 1", "dialog settlement", "wait 4",
+                "tap exitBtn", "wait 4", "tap videoBtn", "wait 7", "tap continueBtn", "wait 4", "tap menuBtn",
+                "wait 1", "tap settingsBtn", "wait 1", "tap leftHandToggle", "tap suggestBidToggle",
+                "tap bgmToggle", "tap defaultCloseBtn", "wait 1", "set player_name text Ada", "quit"};
             for (const std::string& line : evening) Run(*driver, line);
         }
         {  // the next day: a whole match, then one left in its third trick
@@ -257,7 +226,10 @@ class DamagedData : public testing::Test {
             auto found = again.entries.find(key);
             if (found == again.entries.end() || found->second != value) volatileKeys.push_back(key);
         }
+        livedReady = !HasFailure();
     }
+    // A folder the player's evenings did not build would make every case below meaningless.
+    void SetUp() override { ASSERT_TRUE(livedReady) << "the lived-in folder could not be built"; }
     static void TearDownTestSuite() {
         delete clean;
         delete lived;
@@ -371,6 +343,7 @@ class DamagedData : public testing::Test {
     static bool Chosen(std::size_t index, std::size_t stride) { return Soak() || index % stride == 0; }
 
     static test::ScratchFolder* lived;
+    static inline bool livedReady = false;
     static Snapshot* clean;
     static std::vector<std::string> volatileKeys;
     static Entries livedEntries;  // as the killed start left them, before a clean start paid
