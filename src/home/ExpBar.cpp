@@ -27,12 +27,14 @@ float ExpBar::Fill() const {
 std::int64_t ExpBar::NeedOf(int level) const {
     if (needOfLevel) return std::max<std::int64_t>(1, needOfLevel(level));
     static const PlayerLevelConfig curve(TableConfigPages::Shared());
-    return std::max<std::int64_t>(1, curve.GetExpToLevelUP(level - 1));
+    // A damaged stored level below 1 reads as the first level's need.
+    return std::max<std::int64_t>(1, curve.GetExpToLevelUP(std::max(level, 1) - 1));
 }
 
 void ExpBar::UpdateExp() {
     const GameData& data = GameData::Instance();
-    level_ = data.levelHasUp ? std::max(1, data.PlayerLevel() - 1) : data.PlayerLevel();
+    const int level = data.PlayerLevel();
+    level_ = data.levelHasUp && level > 1 ? level - 1 : (data.levelHasUp ? 1 : level);
     currentExp_ = collectStart ? data.PlayerExpThisLevel() : data.PlayerExp();
     expToLevelUp_ = NeedOf(level_);
     log::Info("[PlayerLevel] CurrentLevel[{}] CurrentExp[{}], ExpToLevelUp[{}]", level_, currentExp_,

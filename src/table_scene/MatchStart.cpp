@@ -187,7 +187,7 @@ void MatchStart::DisplayGame() {
     if (!ui) return;
     ui->UpdateRound(game);
     const bool tutorialDeal = game.isTutorialDeal_1 || game.isTutorialDeal_2;
-    if (ui->undoBtn) SingleGameScene::SafeActive(&ui->undoBtn->GetNode(), !tutorialDeal);
+    SingleGameScene::SafeActive(ui->undoBtnGO, !tutorialDeal);
     if (ui->skipTutorialBtn) SingleGameScene::SafeActive(&ui->skipTutorialBtn->GetNode(), tutorialDeal);
     SingleGameScene::SafeActive(ui->guideNextBtnGO, tutorialDeal);
     if (ui->menuBtn) ui->menuBtn->SetInteractable(!game.isTutorialDeal_2);

@@ -187,7 +187,7 @@ void SingleGameScene::OnGameStepChangeEvt(const GameStepChangeEvt&) {
 void SingleGameScene::Show() {
     if (singleGameSceneUI) {
         if (singleGameSceneUI->menuBtn) SafeActive(&singleGameSceneUI->menuBtn->GetNode(), false);
-        if (singleGameSceneUI->undoBtn) SafeActive(&singleGameSceneUI->undoBtn->GetNode(), false);
+        SafeActive(singleGameSceneUI->undoBtnGO, false);
     }
     for (Player seat : kSeats)
         if (TableAvatar* avatar = Avatar(seat)) SafeActive(&avatar->GetNode(), false);

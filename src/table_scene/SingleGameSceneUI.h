@@ -37,6 +37,8 @@ class SingleGameSceneUI : public GameBehaviour {
     Label* betTxt = nullptr;
     Label* roundTxt = nullptr;
     Button* undoBtn = nullptr;
+    // The undo button's object: the button with its caption, shown or hidden as one.
+    Node* undoBtnGO = nullptr;
     Button* noteBoardBtn = nullptr;
     Label* undoBtnCountTxt = nullptr;
     Label* noteBoardCountTxt = nullptr;

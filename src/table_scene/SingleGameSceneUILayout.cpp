@@ -151,7 +151,8 @@ void BuildBoosts(Node& root, SingleGameSceneUI& hud) {
         Kit::Box(root, "boosts", {kBoostSlot.x, 2 * kBoostSlot.y + 16}, anchor::BottomRight, {-24, 24});
     hud.undoBtn =
         &BoostButton(column, "undoBtn", "undo", "table_undo_btn", 0, "undoBtnCountTxt", hud.undoBtnCountTxt);
-    hud.UndoCanvasGroup = &hud.undoBtn->GetNode().Parent()->AddComponent<CanvasGroup>();
+    hud.undoBtnGO = hud.undoBtn->GetNode().Parent();
+    hud.UndoCanvasGroup = &hud.undoBtnGO->AddComponent<CanvasGroup>();
     hud.noteBoardBtn = &BoostButton(column, "noteBoardBtn", "record", "table_record_btn",
                                     kBoostSlot.y + kBoostGap, "noteBoardCountTxt", hud.noteBoardCountTxt);
 }

@@ -44,7 +44,7 @@ void TutorialHooks::HideNotGuideElement() {
     SingleGameSceneUI* ui = scene_.singleGameSceneUI;
     GameRuleGuide* lesson = GameRuleGuide::Registered();
     Node* menu = ui && ui->menuBtn ? &ui->menuBtn->GetNode() : nullptr;
-    Node* undo = ui && ui->undoBtn ? &ui->undoBtn->GetNode() : nullptr;
+    Node* undo = ui ? ui->undoBtnGO : nullptr;
     Node* skip = ui && ui->skipTutorialBtn ? &ui->skipTutorialBtn->GetNode() : nullptr;
     Node* next = ui ? ui->guideNextBtnGO : nullptr;
     Node* ad = ui && ui->gameADBtn ? &ui->gameADBtn->GetNode() : nullptr;

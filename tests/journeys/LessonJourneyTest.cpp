@@ -16,6 +16,8 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "table_scene/SingleGameScene.h"
+#include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/TableRoles.h"
 #include "tutorial/GuidanceCircle.h"
 #include "tutorial/PointerGuidance.h"
@@ -157,6 +159,11 @@ class LessonJourney : public test::BootTest {
         for (std::size_t i = 0; i < moves && i < all.size() && !HasFailure(); ++i) all[i]();
     }
     std::string Dialogs() { return Run("screen")["dialogs"].dump(); }
+    // Whether the undo boost, its caption with it, is on the screen.
+    static bool UndoShown() {
+        const SingleGameSceneUI* hud = SingleGameScene::Instance()->singleGameSceneUI;
+        return hud && hud->undoBtnGO && hud->undoBtnGO->ActiveInHierarchy();
+    }
     // A tap on the dim under the pointer at the menu's lesson button lets the match begin.
     void PassTheLessonButtonPointer() {
         ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::Rewatch); }, 5));
@@ -175,6 +182,7 @@ TEST_P(LessonJourneyBySeed, ANewPlayerLearnsTheRulesByTapsAndGoesOnToAPaidMatch)
     Launch(GetParam());
     PlayLesson(LessonMoves().size());
     EXPECT_TRUE(Run("get coin_count_long")["value"].is_null());  // the lesson took no bet
+    EXPECT_FALSE(UndoShown()) << "the lesson has no undo, nor its caption";
     TapWhenAsked("GuideEndDialog/okBtn");
     // The first time, the pointer shows where the lesson waits.
     PassTheLessonButtonPointer();
@@ -184,6 +192,7 @@ TEST_P(LessonJourneyBySeed, ANewPlayerLearnsTheRulesByTapsAndGoesOnToAPaidMatch)
     EXPECT_EQ(Run("get player_is_rookie")["value"], 0);
     EXPECT_EQ(Run("get Norvane.IsFirstGuide")["value"], 0);
     BidInOrdinaryMatch();
+    EXPECT_TRUE(UndoShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LessonJourneyBySeed, testing::Values(1u, 7u, 20261229u));
