@@ -5,6 +5,7 @@
 #include "foundation/dialog/ExtendAnima.h"
 #include "foundation/text/LanguageDecider.h"
 #include "foundation/text/LocalizeText.h"
+#include "foundation/widgets/CoinCountView.h"
 #include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -93,6 +94,21 @@ void HomeDialogKit::ShrinkToFit(Label& label) {
     style.shrinkToFit = true;
     style.minSize = kit::kMinText;
     label.SetStyle(style);
+}
+
+CoinCountView& HomeDialogKit::BalanceBar(Node& root, Vec2 size, Vec2 offset) {
+    Image& panel = Kit::Panel(root, "topBar", size, PanelKind::Inset);
+    Kit::Place(panel.GetNode(), anchor::TopRight, offset, size);
+    CoinCountView& coins = panel.GetNode().AddComponent<CoinCountView>();
+    Image& coin = Kit::Picture(panel.GetNode(), "topBarCoin", "coin.svg", 72);
+    Kit::Place(coin.GetNode(), anchor::Left, {16, 0}, {72, 72});
+    coins.coinRtf.Reset(&coin.GetNode());
+    Label& count = Kit::Text(panel.GetNode(), "coinNums", TextRole::Number, "", {280, 64}, TextAlign::Left);
+    Kit::Place(count.GetNode(), anchor::Left, {100, 0}, {280, 64});
+    ShrinkToFit(count);
+    coins.coinCountTxt.Reset(&count);
+    coins.rtf.Reset(&root);
+    return coins;
 }
 
 }  // namespace pk

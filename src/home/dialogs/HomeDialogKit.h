@@ -11,6 +11,7 @@ namespace pk {
 
 class BaseDialog;
 class Button;
+class CoinCountView;
 class InputField;
 class Label;
 
@@ -38,6 +39,9 @@ class HomeDialogKit {
     static void Localise(KitButton& button, const std::string& key);
     // Lets a text shrink, down to the smallest readable size, when it does not fit.
     static void ShrinkToFit(Label& label);
+    // The balance that a reward dialog's coins fly into: an inset panel at the top right, `offset`
+    // from the corner, with a coin and the count. The counter is a component of the panel.
+    static CoinCountView& BalanceBar(Node& root, Vec2 size, Vec2 offset);
 };
 
 }  // namespace pk

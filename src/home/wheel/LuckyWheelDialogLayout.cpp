@@ -160,19 +160,9 @@ void BuildCollectPage(Node& root, LuckyWheelDialog& dialog) {
 }
 
 void BuildBalance(Node& root, LuckyWheelDialog& dialog) {
-    Image& panel = Kit::Panel(root, "topBar", kCounter, PanelKind::Inset);
-    Kit::Place(panel.GetNode(), anchor::TopRight, {-168, -28}, kCounter);
-    CoinCountView& coins = panel.GetNode().AddComponent<CoinCountView>();
-    Image& coin = Kit::Picture(panel.GetNode(), "topBarCoin", "coin.svg", 72);
-    Kit::Place(coin.GetNode(), anchor::Left, {16, 0}, {72, 72});
-    coins.coinRtf.Reset(&coin.GetNode());
-    Label& count = Kit::Text(panel.GetNode(), "coinNums", TextRole::Number, "", {280, 64}, TextAlign::Left);
-    Kit::Place(count.GetNode(), anchor::Left, {100, 0}, {280, 64});
-    HomeDialogKit::ShrinkToFit(count);
-    coins.coinCountTxt.Reset(&count);
-    coins.rtf.Reset(&root);
+    CoinCountView& coins = HomeDialogKit::BalanceBar(root, kCounter, {-168, -28});
     dialog.coinNums.Reset(&coins);
-    dialog.topBar.Reset(&panel.GetNode());
+    dialog.topBar.Reset(&coins.GetNode());
 }
 
 std::unique_ptr<Node> BuildLuckyWheelDialog() {
