@@ -111,4 +111,21 @@ CoinCountView& HomeDialogKit::BalanceBar(Node& root, Vec2 size, Vec2 offset) {
     return coins;
 }
 
+HomeDialogKit::CollectRow HomeDialogKit::MakeCollectRow(Node& frame, float width, float y, Vec2 button,
+                                                        std::string collectName,
+                                                        const std::string& collectKey, std::string twiceName,
+                                                        const std::string& twiceKey) {
+    Node& row = Kit::Box(frame, "buttons", {width, button.y}, anchor::Center, {0, y});
+    KitButton collect = Kit::MakeButton(row, std::move(collectName), ButtonTone::Green, "", button);
+    Localise(collect, collectKey);
+    collect.node.SetAnchoredPosition({-button.x / 2 - 24, 0});
+    KitButton twice = Kit::MakeButton(row, std::move(twiceName), ButtonTone::Gold, "", button);
+    Localise(twice, twiceKey);
+    twice.node.SetAnchoredPosition({button.x / 2 + 24, 0});
+    Kit::Icon(twice.node, "videoIcon", "video", 48, KitStyle::Main().Named("textDark"))
+        .GetNode()
+        .SetAnchoredPosition({-button.x / 2 + 48, 0});
+    return {row, collect, twice};
+}
+
 }  // namespace pk

@@ -42,6 +42,18 @@ class HomeDialogKit {
     // The balance that a reward dialog's coins fly into: an inset panel at the top right, `offset`
     // from the corner, with a coin and the count. The counter is a component of the panel.
     static CoinCountView& BalanceBar(Node& root, Vec2 size, Vec2 offset);
+
+    // A reward's two ways to take it: collect, and collect twice for a video.
+    struct CollectRow {
+        Node& row;
+        KitButton collect;
+        KitButton twice;
+    };
+    // The row, `width` wide and `y` below the frame's centre, with buttons of `button` size named
+    // and captioned as given; the video button carries the video icon.
+    static CollectRow MakeCollectRow(Node& frame, float width, float y, Vec2 button, std::string collectName,
+                                     const std::string& collectKey, std::string twiceName,
+                                     const std::string& twiceKey);
 };
 
 }  // namespace pk

@@ -114,19 +114,11 @@ void BuildRewardPage(Node& frame, DailyRewardDialog& dialog) {
 }
 
 void BuildButtons(Node& frame, DailyRewardDialog& dialog) {
-    Node& row = Kit::Box(frame, "buttons", {kFrame.x - 96, kButton.y}, anchor::Center, {0, kButtonsY});
-    dialog.buttonsCanvasGroup.Reset(&row.AddComponent<CanvasGroup>());
-    KitButton one = Kit::MakeButton(row, "collect", ButtonTone::Green, "", kButton);
-    HomeDialogKit::Localise(one, "daily_collect_btn");
-    one.node.SetAnchoredPosition({-kButton.x / 2 - 24, 0});
-    dialog.collect.Reset(&one.button);
-    KitButton two = Kit::MakeButton(row, "dbCollect", ButtonTone::Gold, "", kButton);
-    HomeDialogKit::Localise(two, "daily_double_btn");
-    two.node.SetAnchoredPosition({kButton.x / 2 + 24, 0});
-    Kit::Icon(two.node, "videoIcon", "video", 48, KitStyle::Main().Named("textDark"))
-        .GetNode()
-        .SetAnchoredPosition({-kButton.x / 2 + 48, 0});
-    dialog.dbCollect.Reset(&two.button);
+    auto buttons = HomeDialogKit::MakeCollectRow(frame, kFrame.x - 96, kButtonsY, kButton, "collect",
+                                                 "daily_collect_btn", "dbCollect", "daily_double_btn");
+    dialog.buttonsCanvasGroup.Reset(&buttons.row.AddComponent<CanvasGroup>());
+    dialog.collect.Reset(&buttons.collect.button);
+    dialog.dbCollect.Reset(&buttons.twice.button);
 }
 
 void BuildBalance(Node& root, DailyRewardDialog& dialog) {

@@ -76,20 +76,13 @@ void BuildCountdown(Node& frame, FreeCoinDialog& dialog) {
 }
 
 void BuildButtons(Node& frame, FreeCoinDialog& dialog) {
-    Node& row = Kit::Box(frame, "buttons", {kFrame.x - 96, kButton.y}, anchor::Center, {0, kButtonsY});
-    dialog.btnCanvasGroup.Reset(&row.AddComponent<CanvasGroup>());
-    KitButton collect = Kit::MakeButton(row, "collectBtn", ButtonTone::Green, "", kButton);
-    HomeDialogKit::Localise(collect, "free_coins_collect_btn");
-    collect.node.SetAnchoredPosition({-kButton.x / 2 - 24, 0});
-    dialog.collectBtn.Reset(&collect.button);
-    KitButton twice = Kit::MakeButton(row, "videoBtn", ButtonTone::Gold, "", kButton);
-    HomeDialogKit::Localise(twice, "free_coins_double_btn");
-    twice.node.SetAnchoredPosition({kButton.x / 2 + 24, 0});
-    Kit::Icon(twice.node, "videoIcon", "video", 48, KitStyle::Main().Named("textDark"))
-        .GetNode()
-        .SetAnchoredPosition({-kButton.x / 2 + 48, 0});
-    dialog.videoBtn.Reset(&twice.button);
-    dialog.videoBtnObj.Reset(&twice.node);
+    auto buttons =
+        HomeDialogKit::MakeCollectRow(frame, kFrame.x - 96, kButtonsY, kButton, "collectBtn",
+                                      "free_coins_collect_btn", "videoBtn", "free_coins_double_btn");
+    dialog.btnCanvasGroup.Reset(&buttons.row.AddComponent<CanvasGroup>());
+    dialog.collectBtn.Reset(&buttons.collect.button);
+    dialog.videoBtn.Reset(&buttons.twice.button);
+    dialog.videoBtnObj.Reset(&buttons.twice.node);
 }
 
 // The balance as the lobby shows it, in the window's top right corner.
