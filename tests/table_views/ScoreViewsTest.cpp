@@ -1,5 +1,5 @@
-// The scoreboard's sums and projections, its folding and its right-to-left form, the score dialog's texts,
-// and the card record's round list.
+// The scoreboard's sums and projections, its folding and its right-to-left form, the score
+// dialog's texts, and the card record's round list.
 #include "bots/Bot.h"
 #include "model/ScoreManager.h"
 #include "platform/assets/NodeTemplates.h"
