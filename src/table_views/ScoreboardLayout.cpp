@@ -60,8 +60,10 @@ void BuildRows(Node& table, Scoreboard& board, float width) {
     for (int row = 0; row < 4; ++row) {
         Node& line = Kit::Box(table, "row" + std::to_string(row), {width, kRow}, anchor::Top,
                               {0, -kHeader - row * kRow});
-        board.playerNames[row].Reset(
-            &Cell(line, "playerName", 0, kNameWidth, TextRole::Caption, TextAlign::Left));
+        Label& name = Cell(line, "playerName", 0, kNameWidth, TextRole::Caption, TextAlign::Left);
+        // Names are the player's own typing: drawn as written, never read as tags.
+        name.SetRichText(false);
+        board.playerNames[row].Reset(&name);
         board.totalScores[row].Reset(
             &Cell(line, "totalScore", kNameWidth, kNumberWidth, TextRole::Body, TextAlign::Center));
         board.currentRounds[row].Reset(&Cell(line, "currentRound", kNameWidth + kNumberWidth, kNumberWidth,

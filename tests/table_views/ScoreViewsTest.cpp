@@ -87,6 +87,14 @@ TEST(ScoreTextTest, AMinusStaysInFrontInRightToLeftLanguages) {
     EXPECT_EQ(ScoreText::Total(-2), "-2.0");
 }
 
+TEST_F(ScoreboardTest, ANameIsDrawnAsTypedWithItsTags) {
+    Label& name = *board->playerNames[0].Get();
+    name.SetText("Ann");
+    const float word = name.PreferredWidth();
+    name.SetText("<size=80>Ann</size>");
+    EXPECT_GT(name.PreferredWidth(), 2.5f * word);
+}
+
 TEST_F(ScoreboardTest, FoldingAndOpeningFromTheIcon) {
     board->iconBtn->Press();
     EXPECT_FALSE(board->isOpening);
