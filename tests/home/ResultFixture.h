@@ -23,6 +23,7 @@
 #include "model/Game.h"
 #include "model/MatchReward.h"
 #include "model/ScoreManager.h"
+#include "platform/ScratchFolder.h"
 #include "platform/assets/NodeTemplates.h"
 #include "platform/scene/Canvas.h"
 #include "platform/storage/KeyValueStore.h"
@@ -38,11 +39,8 @@ class ResultTest : public WorldTest {
 
     void SetUp() override {
         WorldTest::SetUp();
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("pikora-result-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        scratch_ = std::make_unique<test::ScratchFolder>();
+        dir_ = scratch_->Path();
         Kill();
         NodeTemplates::Clear();
         AskYesNoDialog::RegisterTemplates();
@@ -74,7 +72,7 @@ class ResultTest : public WorldTest {
         game.reset();
         ScoreManager::Instance().Clear();
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
-        std::filesystem::remove_all(dir_);
+        scratch_.reset();
         WorldTest::TearDown();
     }
 
@@ -129,6 +127,7 @@ class ResultTest : public WorldTest {
     int exitActions = 0, continueActions = 0, replays = 0, exits = 0;
 
   private:
+    std::unique_ptr<test::ScratchFolder> scratch_;
     std::filesystem::path dir_;
 };
 

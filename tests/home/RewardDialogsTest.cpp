@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
@@ -18,6 +19,7 @@
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/wheel/LuckyWheelDialog.h"
 #include "home/wheel/WheelItem.h"
+#include "platform/ScratchFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Locale.h"
 #include "platform/ui/Button.h"
@@ -32,11 +34,8 @@ class RewardDialogsTest : public test::HomeDialogTest {
   protected:
     void SetUp() override {
         test::HomeDialogTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pikora-rewards-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        scratch_ = std::make_unique<test::ScratchFolder>();
+        dir_ = scratch_->Path();
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>((dir_ / "store.db").string()));
         Clock::SetVirtualLocal(*Clock::ParseIso("2026-01-05T10:00:00"));
         FreeCoinDialog::hasShowThisReward = false;
@@ -49,7 +48,7 @@ class RewardDialogsTest : public test::HomeDialogTest {
         NormalApp::isEditor = false;
         Clock::UseSystemClock();
         test::HomeDialogTest::TearDown();
-        std::filesystem::remove_all(dir_);
+        scratch_.reset();
     }
     // Drops every write since the last save, as a killed game does, and pays what it owed as the
     // next start does.
@@ -68,6 +67,7 @@ class RewardDialogsTest : public test::HomeDialogTest {
         button->onClick.Invoke();
     }
 
+    std::unique_ptr<test::ScratchFolder> scratch_;
     std::filesystem::path dir_;
 };
 
