@@ -18,10 +18,10 @@ class Label;
 class LevelExpDialog : public BaseDialog {
   public:
     static constexpr int kMaxRows = 4;
-    static constexpr float kPauseBeforeFlight = 0.4f;
-    static constexpr float kPauseAfterFill = 0.5f;
+    static constexpr float kPauseBeforeFlight = 0.8f;
+    static constexpr float kPauseAfterFill = 1.0f;
     // Where the rows stand: the middle of the list and the distance from one row to the next.
-    static constexpr float kListCentreY = 56;
+    static constexpr float kListCentreY = 48;
     static constexpr float kRowStep = 104;
 
     std::array<Weak<Node>, kMaxRows> itemRows;
