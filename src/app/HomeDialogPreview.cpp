@@ -77,6 +77,12 @@ void AfterSettlement(bool exit) {
     screens->ShowLevelUp(screens->BetForLevel(data.PlayerLevel()));
 }
 
+// With no match behind it, the chain ends on the home screen.
+void OpenLevelUp() {
+    GameData::Instance().iSClickExitBtn = true;
+    LevelUpChain::Start(0);
+}
+
 void OpenSettlement(bool humanWins, bool levelUp = false) {
     Game& game = FinishedMatch(humanWins, levelUp);
     // As the table does at a match's end: the match is booked in one save before the screen opens.
@@ -110,12 +116,17 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"settlement", [] { OpenSettlement(true); }},
         {"settlement-second", [] { OpenSettlement(false); }},
         {"settlement-levelup", [] { OpenSettlement(true, true); }},
-        {"LevelUpPanel", [] { LevelUpChain::Start(0); }},
-        {"levelup", [] { LevelUpChain::Start(0); }},
+        {"LevelUpPanel", [] { OpenLevelUp(); }},
+        {"levelup", [] { OpenLevelUp(); }},
         {"IncomePanel", [] { BaseDialog::Build<IncomePanel>([](IncomePanel& p) { p.ShowAnime(0); }); }},
         {"UnlockPanel", [] { BaseDialog::Build<UnlockPanel>([](UnlockPanel& p) {
                                  p.ShowAnime({1, 2});
                              }); }},
+        {"LevelExpDialog",
+         [] {
+             if (MatchEndScreens* screens = MatchEndScreens::Registered())
+                 screens->ShowExpDialog(FinishedMatch(true, false), {});
+         }},
         {"SettlementAnimDialog",
          [] {
              BaseDialog::Build<SettlementAnimDialog>([](SettlementAnimDialog& d) { d.ShowBigGin(); }, false);

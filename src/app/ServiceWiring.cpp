@@ -21,6 +21,7 @@
 #include "services/ExperimentCohorts.h"
 #include "services/NetworkProbe.h"
 #include "services/ServiceRoles.h"
+#include "table_views/IBannerAds.h"
 
 namespace pk {
 namespace {
@@ -52,7 +53,7 @@ class GameServiceRoles : public ServiceRoles {
     void MarkAdClose() override {
         if (GameContext* context = GameContext::Instance()) context->adClose = true;
     }
-    void SetAWeekNoAd() override { PersistenceData::SetLong("a_week_no_ad", 1); }
+    void SetAWeekNoAd() override { GameData::Instance().SetAWeekNoAd(); }
     int TutorialExperimentType() override {
         return static_cast<int>(GameData::Instance().TutorialExperimentType());
     }
@@ -68,7 +69,19 @@ class GameServiceRoles : public ServiceRoles {
     }
 };
 
+// The table's score dialog asks the ad policy about the bottom banner.
+class PolicyBanner : public IBannerAds {
+  public:
+    void ShowBanner(bool show) override { AdStrategy::Instance().ShowBanner(show); }
+    bool DisplayAd() override { return AdStrategy::Instance().DisplayAd(); }
+    bool IsBannerLoaded() override { return AdStrategy::Instance().IsBannerLoaded(); }
+    float GetSuggestBannerAdHeight() override {
+        return static_cast<float>(AdStrategy::Instance().GetSuggestBannerAdHeight());
+    }
+};
+
 ReporterSink reporterSink;
+PolicyBanner policyBanner;
 
 }  // namespace
 
@@ -76,6 +89,7 @@ void ServiceWiring::Install(GameContext& context) {
     // A sink already in place (a test's recorder) is kept.
     if (!AnalyticsSink::Current()) AnalyticsSink::Set(&reporterSink);
     ServiceRoles::Set(std::make_shared<GameServiceRoles>());
+    IBannerAds::SetInstance(&policyBanner);
     GameSetup::bindAdPolicy = [](GameContext& ctx) {
         AdStrategy::Instance().SetQvAdManager(ctx.GetNode().GetComponent<AdManager>());
         AdStrategy::Instance().SetHostCtx(&ctx);

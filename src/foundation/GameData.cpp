@@ -216,6 +216,10 @@ void GameData::SetLaunchCount(int value) {
     P::SetInt("key_launch_app_count", value);
 }
 
+void GameData::SetAWeekNoAd() {
+    P::SetDate("key_time_limit_no_ad_start_time", LocalNow());
+}
+
 void GameData::Launch() {
     const DateTime now = LocalNow();
     if (!P::HasKey(kFirstOpenTime)) {

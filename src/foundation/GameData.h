@@ -85,6 +85,8 @@ class GameData : public EconomyProfile {
     int LaunchCount() const;
     void SetLaunchCount(int value);
 
+    // Marks now as the start of a week without ads.
+    void SetAWeekNoAd();
     // The launch bookkeeping, once per start before anything reads LaunchCount.
     void Launch();
     // Flushes the store.

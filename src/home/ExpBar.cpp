@@ -78,6 +78,22 @@ void ExpBar::StartAddExpAnim(const Node& start, std::int64_t exp, int endLevel,
         fill();
 }
 
+void ExpBar::StartAddExpAnim(const std::vector<const Node*>& starts, std::int64_t exp, int endLevel,
+                             std::function<void()> completeAction) {
+    if (starts.empty()) return;
+    onExpAddComplete_ = std::move(completeAction);
+    Node* layer = rtf.Get();
+    Node* icon = expRtf.Get();
+    Weak<ExpBar> self(this);
+    auto fill = [self, exp, endLevel] {
+        if (ExpBar* bar = self.Get()) bar->StartSliderAnim(exp, endLevel);
+    };
+    if (layer && icon)
+        RewardFlight::Fly(*layer, *icon, starts, fill);
+    else
+        fill();
+}
+
 void ExpBar::StartSliderAnim(std::int64_t exp, int endLevel) {
     log::Info("[PlayerLevel] exp: {}, {} to {}", exp, level_, endLevel);
     SafeKill(fillTween_);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/base/GameBehaviour.h"
 #include "platform/tween/TweenHandle.h"
@@ -39,6 +40,9 @@ class ExpBar : public GameBehaviour {
     // Flies `exp` from `start` and fills the bar up to `endLevel`; `completeAction` runs when the
     // bar stops.
     void StartAddExpAnim(const Node& start, std::int64_t exp, int endLevel,
+                         std::function<void()> completeAction);
+    // The same with one icon from each of `starts`, at most five; with none nothing happens.
+    void StartAddExpAnim(const std::vector<const Node*>& starts, std::int64_t exp, int endLevel,
                          std::function<void()> completeAction);
     // The fill alone, with no flight.
     void StartSliderAnim(std::int64_t exp, int endLevel);

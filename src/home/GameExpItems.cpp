@@ -20,28 +20,30 @@ const SpadeScore* HumanRound() {
 
 void CompleteExp::CalculateItem(const Game& game) {
     const bool last = ScoreManager::Instance().CurrentRound() >= static_cast<int>(game.norvaneMode);
-    Reached(last ? "Game Complete" : "Round Complete", last ? 15 : 10);
+    Reached(last ? "Game Complete" : "Round Complete", last ? 15 : 10,
+            last ? "exp_item_match_complete" : "exp_item_round_complete");
 }
 
 void BidMetExp::CalculateItem(const Game&) {
     const SpadeScore* round = HumanRound();
     if (!round || round->Bid() == 0 || round->Make() < round->Bid()) return Missed();
     const bool exact = round->Make() == round->Bid();
-    Reached(exact ? "bid met without bags" : "bid met", exact ? 10 : 5);
+    Reached(exact ? "bid met without bags" : "bid met", exact ? 10 : 5,
+            exact ? "exp_item_bid_exact" : "exp_item_bid_made");
 }
 
 void BidStreakExp::CalculateItem(const Game& game) {
     const int streak =
         PersistenceData::GetInt(SpadeStatistic::Key("BidMetStreakKey.{}", game.norvaneMode), 0);
     if (streak < 2) return Missed();
-    Reached(fmt::format("bid met streak {}", streak), 5);
+    Reached(fmt::format("bid met streak {}", streak), 5, "exp_item_bid_streak", streak);
 }
 
 // The game has no blind nil bid, so a nil is always the plain one.
 void NilExp::CalculateItem(const Game&) {
     const SpadeScore* round = HumanRound();
     if (!round || round->Bid() != 0 || round->Make() != 0) return Missed();
-    Reached("successful nil", 5);
+    Reached("successful nil", 5, "exp_item_nil");
 }
 
 GameExpItems::GameExpItems()

@@ -1,12 +1,13 @@
 #pragma once
 // The experience items of a round: conditions on the human's newest round score, each with a name
-// and a score. Nothing in the game shows or pays them yet; they are kept for a round summary. An
-// evaluation that misses its condition clears ItemReach and keeps the last name and score.
+// and a score. Only the level-experience dialog shows them, and no match opens it; nothing pays
+// them. An evaluation that misses its condition clears ItemReach and keeps the last name and score.
 
 #include <string>
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "foundation/base/GameBehaviour.h"
 
 namespace pk {
 
@@ -18,6 +19,8 @@ class IExpCalculator {
     virtual bool ItemReach() const = 0;
     virtual const std::string& ItemName() const = 0;
     virtual int ItemScore() const = 0;
+    // The name in the player's language.
+    virtual std::string ItemText() const = 0;
     virtual void CalculateItem(const Game& game) = 0;
 };
 
@@ -27,12 +30,16 @@ class BaseExpItem : public IExpCalculator, public Singleton<T> {
     bool ItemReach() const override { return reach_; }
     const std::string& ItemName() const override { return name_; }
     int ItemScore() const override { return score_; }
+    std::string ItemText() const override;
 
   protected:
-    void Reached(std::string name, int score) {
+    // `textKey` names the text shown for the item; a count of 0 or more goes into its {0}.
+    void Reached(std::string name, int score, std::string textKey, int count = -1) {
         reach_ = true;
         name_ = std::move(name);
         score_ = score;
+        textKey_ = std::move(textKey);
+        count_ = count;
     }
     void Missed() { reach_ = false; }
 
@@ -40,7 +47,14 @@ class BaseExpItem : public IExpCalculator, public Singleton<T> {
     bool reach_ = false;
     std::string name_;
     int score_ = 0;
+    std::string textKey_;
+    int count_ = -1;
 };
+
+template <class T>
+std::string BaseExpItem<T>::ItemText() const {
+    return count_ < 0 ? GameBehaviour::Language(textKey_) : GameBehaviour::LanFormat(textKey_, count_);
+}
 
 // Always met: 15 for the match's last round ("Game Complete"), else 10 ("Round Complete").
 class CompleteExp : public BaseExpItem<CompleteExp> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Log.h"
@@ -20,7 +21,7 @@ class DefaultRoles : public ServiceRoles {
     bool NoInterAdNextTime() override { return noInterAdNextTime_; }
     void SetNoInterAdNextTime(bool value) override { noInterAdNextTime_ = value; }
     void MarkAdClose() override {}
-    void SetAWeekNoAd() override { PersistenceData::SetLong("a_week_no_ad", 1); }
+    void SetAWeekNoAd() override { GameData::Instance().SetAWeekNoAd(); }
     int TutorialExperimentType() override { return PersistenceData::GetInt("tutorial_experiment_type", -2); }
     void SetTutorialExperimentType(int type) override {
         PersistenceData::SetInt("tutorial_experiment_type", type);

@@ -72,6 +72,15 @@ void RoundScoring::ShowScoreDialog() {
     });
 }
 
+void RoundScoring::ShowExpDialog() {
+    MatchEndScreens* screens = MatchEndScreens::Registered();
+    if (!screens) return ShowScoreDialog();
+    const MatchToken token = scene_.game->CancelToken();
+    screens->ShowExpDialog(*scene_.game, [this, token] {
+        if (!token.IsCancelled()) ShowScoreDialog();
+    });
+}
+
 void RoundScoring::OnScoreDialogContinue() {
     if (CheckGameEnd()) {
         ShowFinishDialog(false);

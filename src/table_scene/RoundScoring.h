@@ -17,6 +17,8 @@ class RoundScoring {
 
     void CalculateScore();
     void ShowScoreDialog();
+    // The round's experience items, then the score dialog. Nothing in a match calls it.
+    void ShowExpDialog();
     bool CheckGameEnd() const;
     void ShowFinishDialog(bool playerWin);
     void OnContinueClick();

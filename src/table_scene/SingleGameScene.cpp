@@ -104,10 +104,18 @@ void SingleGameScene::BindButtons(bool bind) {
         ui->noteBoardBtn->onClick.Add(GetLifetime(), [this] { undo_->OnNoteBoardBtnClick(); });
     if (ui->skipTutorialBtn)
         ui->skipTutorialBtn->onClick.Add(GetLifetime(), [this] { tutorial_->OnSkipTutorialBtnClick(); });
+    if (ui->playerAvatar && ui->playerAvatar->btn)
+        ui->playerAvatar->btn->onClick.Add(GetLifetime(), [this] { OnPlayerAvatarClick(); });
     if (CountDownView* timer = ui->countDownView) {
         timer->onOverTime = [this] { hand_->OnOverTime(); };
         timer->onNearlyOverTime.Add(GetLifetime(), [this] { hand_->OnNearlyOverTime(); });
     }
+}
+
+// The player's own profile, only while cards are being played and never during the lesson.
+void SingleGameScene::OnPlayerAvatarClick() {
+    if (game->isGuideGame || game->gameStep != Game::GameStep::PlayCard) return;
+    if (TableMenus* menus = TableMenus::Registered()) menus->OpenStatistic();
 }
 
 void SingleGameScene::OnActivate() {

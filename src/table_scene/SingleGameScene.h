@@ -229,6 +229,7 @@ class SingleGameScene : public GameBehaviour,
     void OnLeftHandEvt(const LeftHandEvt&);
     void OnClickToPlayEvt(const ClickToPlayEvt&);
     void OnSettingCountDownEvt(const SettingCountDownEvt&);
+    void OnPlayerAvatarClick();
     void OnScreenResized();
     void EndMatchMotion();
 

@@ -105,6 +105,11 @@ class MatchEndScreens {
     virtual void ShowLevelUp(std::int64_t bet) = 0;
     // Shows the home screen once the table has been hidden.
     virtual void ShowHome() = 0;
+    // Lists the round's experience items and flies them into a level bar; `then` runs once the
+    // dialog has closed. No match asks for it.
+    virtual void ShowExpDialog(const Game&, std::function<void()> then) {
+        if (then) then();
+    }
 
     static MatchEndScreens* Registered() { return current_; }
     static void Register(MatchEndScreens* screens) { current_ = screens; }

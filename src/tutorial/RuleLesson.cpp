@@ -238,6 +238,12 @@ void RuleLesson::DefaultNext(bool eventBlockHide) {
     BtnActive(false);
 }
 
+void RuleLesson::Hide() {
+    SafeActive(block.Get(), false);
+    SafeActive(eventBlock.Get(), false);
+    GetNode().SetActive(false);
+}
+
 void RuleLesson::NoFlashNext() {
     SetGameSpeed(1);
     ShowRankSortImg(false);

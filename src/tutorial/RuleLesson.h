@@ -74,6 +74,10 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     void DefaultNext(bool eventBlockHide) override;
     void EnableBlock(bool enable) override;
     void ShowNext(bool show) override { BtnActive(show); }
+    // Replaces the action that Next runs. Nothing in the lesson calls it.
+    void SetNextAction(std::function<void()> nextAction) { nextAction_ = std::move(nextAction); }
+    // Hides the backdrop, the input block and the panel. Nothing in the lesson calls it.
+    void Hide();
     void GuideStart() override;
     void GuideOver() override;
     void GuideReset() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "foundation/GameData.h"
 #include "foundation/WorldFixture.h"
@@ -158,6 +159,30 @@ TEST_F(ExpBarTest, ALevelUpCarriesTheRestIntoTheNextLevel) {
     EXPECT_EQ(bar->ExpToLevelUp(), 300);
     EXPECT_EQ(bar->CurrentExp(), 50);
     EXPECT_NEAR(bar->Fill(), 50.0f / 300, 0.01f);
+}
+
+TEST_F(ExpBarTest, OneIconFliesFromEachStartAndNoStartFliesNothing) {
+    bar->rtf.Reset(canvas);
+    bar->expRtf.Reset(&Kit::Box(bar->GetNode(), "expIcon", {64, 64}));
+    bar->SetLevel(1);
+    bar->SetExp(0, 200);
+    bool done = false;
+    bar->StartAddExpAnim(std::vector<const Node*>{}, 100, 1, [&] { done = true; });
+    RunSeconds(2);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(bar->CurrentExp(), 0);
+
+    std::vector<const Node*> starts;
+    for (int i = 0; i < 7; ++i)
+        starts.push_back(
+            &Kit::Box(*canvas, "row", {64, 64}, anchor::Center, {0, -100.0f * static_cast<float>(i)}));
+    bar->StartAddExpAnim(starts, 100, 1, [&] { done = true; });
+    Frames(1);
+    EXPECT_EQ(FlyingIcons(), 5);
+    RunSeconds(0.75f + 0.5f + 0.1f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(bar->CurrentExp(), 100);
+    EXPECT_EQ(FlyingIcons(), 0);
 }
 
 TEST_F(ExpBarTest, ACarryThatWouldFillTheNextLevelIsCut) {

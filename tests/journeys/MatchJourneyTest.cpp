@@ -160,6 +160,38 @@ TEST_F(MatchJourney, AMatchKilledInMidTrickResumesAndEnds) {
     EXPECT_GE(coins, kStartCoins - kBet);
 }
 
+bool DialogShown(const json& screen, const std::string& name) {
+    for (const json& dialog : screen["dialogs"])
+        if (dialog == name) return true;
+    return false;
+}
+
+TEST_F(MatchJourney, TheHumansSeatOpensHisProfileOnlyWhileCardsArePlayed) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    Play(*driver, "match 3 seed 5 stop-trick 2");
+    Game& game = *Game::Instance();
+    ASSERT_EQ(game.gameStep, Game::GameStep::PlayCard);
+    // Between plays, as at a trick's end, the tap is taken and does nothing.
+    game.gameStep = Game::GameStep::TrickFinish;
+    Play(*driver, "tap playerAvatar/avatarImg");
+    Play(*driver, "wait 1");
+    EXPECT_FALSE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
+    game.gameStep = Game::GameStep::PlayCard;
+    // Nor during the lesson.
+    game.isGuideGame = true;
+    Play(*driver, "tap playerAvatar/avatarImg");
+    Play(*driver, "wait 1");
+    EXPECT_FALSE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
+    game.isGuideGame = false;
+    Play(*driver, "tap playerAvatar/avatarImg");
+    Play(*driver, "wait 1");
+    EXPECT_TRUE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
+    Play(*driver, "tap defaultCloseBtn");
+    Play(*driver, "wait 1");
+    EXPECT_FALSE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
+}
+
 // The bet is owed back until the match is first saved: a game closed during the draw gets it back.
 TEST_F(MatchJourney, AGameKilledDuringTheDealerDrawGetsItsBetBack) {
     {

@@ -11,9 +11,11 @@
 
 #include "app/drive/Driver.h"
 #include "home/PlayerLevelManager.h"
+#include "model/Game.h"
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
 #include "services/AdStrategy.h"
+#include "table_scene/SingleGameScene.h"
 
 namespace pk {
 namespace {
@@ -112,6 +114,26 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
         EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1) << where;
         Run(*driver, "quit");
     }
+}
+
+// Left by continue, the result screen's level-up chain ends in the next match at the same table.
+TEST_F(ProgressJourney, AfterALevelGainedOnContinueTheNextMatchStarts) {
+    const test::ScratchFolder folder;
+    auto driver = Launch(folder);
+    ASSERT_TRUE(driver);
+    for (std::string line : Script()) {
+        if (line == "tap exitBtn") line = "tap continueBtn";
+        Run(*driver, line);
+    }
+    Run(*driver, "wait 2");
+    EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1);
+    EXPECT_TRUE(Run(*driver, "screen")["dialogs"].empty());
+    const SingleGameScene* table = SingleGameScene::Instance();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isInGame);
+    EXPECT_TRUE(table->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(Game::Instance()->bet, kBet);
+    Run(*driver, "quit");
 }
 
 }  // namespace

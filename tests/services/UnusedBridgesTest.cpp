@@ -2,6 +2,7 @@
 // app-open bridge and the sound pool.
 
 #include "platform/async/Routines.h"
+#include "platform/core/Clock.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "services/AdFixture.h"
@@ -121,6 +122,13 @@ TEST_F(UnusedBridgesTest, TheSoundPoolKeysMusicByTheFullName) {
     Frame();
     EXPECT_NE(AudioCenter::Instance(), &duplicate);
     EXPECT_EQ(platform->CallsWith("new com.qv.androidtoolkit.gameaudio.AudioCenter").size(), 1u);
+}
+
+TEST_F(UnusedBridgesTest, AWeekWithoutAdsStartsNowInTheStoresDateForm) {
+    Clock::SetVirtualLocal(*Clock::ParseIso("2026-12-20T06:08:45"));
+    AdStrategy::Instance().RewardNoAdAWeek();
+    Clock::UseSystemClock();
+    EXPECT_EQ(KeyValueStore::Main().GetText("key_time_limit_no_ad_start_time"), "12/20/2026 6:08:45 AM");
 }
 
 }  // namespace

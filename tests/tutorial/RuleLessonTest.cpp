@@ -69,6 +69,28 @@ TEST_F(RuleLessonTest, TwoQuickPressesRunTheNextActionOnce) {
     EXPECT_FALSE(Lesson().HasPending());
 }
 
+TEST_F(RuleLessonTest, AReplacedNextActionRunsInsteadAndHideTakesDownBackdropBlockAndPanel) {
+    Lesson().GuideStart();
+    int first = 0, replaced = 0;
+    Lesson().PlayGuide(
+        "Short", [&first] { ++first; }, nullptr, true, true, true);
+    RunSeconds(1.0f);
+    Lesson().SetNextAction([&replaced] { ++replaced; });
+    Press();
+    RunSeconds(0.7f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(replaced, 1);
+
+    Lesson().PlayGuide("Short", nullptr, nullptr, true, true, true);
+    RunSeconds(1.0f);
+    ASSERT_TRUE(Lesson().block->ActiveSelf());
+    ASSERT_TRUE(Lesson().eventBlock->ActiveSelf());
+    Lesson().Hide();
+    EXPECT_FALSE(Lesson().block->ActiveSelf());
+    EXPECT_FALSE(Lesson().eventBlock->ActiveSelf());
+    EXPECT_FALSE(Lesson().GetNode().ActiveSelf());
+}
+
 // A long step (Urdu's run to four tall lines) shrinks its text rather than growing the panel down
 // over the left seat's name.
 TEST_F(RuleLessonTest, ALongStepShrinksItsTextAndKeepsThePanelAboveTheLeftSeat) {

@@ -12,28 +12,36 @@ int RewardFlight::IconsFor(std::int64_t amount, std::int64_t per) {
 
 void RewardFlight::Fly(Node& layer, Node& icon, const Node& start, int icons,
                        std::function<void()> onFirstLanded) {
+    for (int i = 0; i < icons; ++i) FlyOne(layer, icon, start, i, i == 0 ? onFirstLanded : nullptr);
+}
+
+void RewardFlight::Fly(Node& layer, Node& icon, const std::vector<const Node*>& starts,
+                       std::function<void()> onFirstLanded) {
+    const int icons = static_cast<int>(std::min<std::size_t>(starts.size(), kMaxIcons));
+    for (int i = 0; i < icons; ++i)
+        if (starts[i]) FlyOne(layer, icon, *starts[i], i, i == 0 ? onFirstLanded : nullptr);
+}
+
+void RewardFlight::FlyOne(Node& layer, Node& icon, const Node& start, int index,
+                          std::function<void()> landed) {
     const Vec3 from = layer.InverseTransformPoint(start.WorldPosition());
     const Vec3 to = layer.InverseTransformPoint(icon.WorldPosition());
-    const Vec2 targetSize = icon.SizeDelta();
-    for (int i = 0; i < icons; ++i) {
-        Node& copy = layer.AddChild(icon.Clone());
-        copy.SetName("flyingIcon");
-        copy.SetAnchor({0.5f, 0.5f});
-        copy.SetSizeDelta(start.SizeDelta());
-        copy.SetLocalPosition(from);
-        const Vec3 bend{from.x, to.y, to.z};
-        Weak<Node> flying(&copy);
-        auto landed = i == 0 ? onFirstLanded : std::function<void()>{};
-        auto seq = Tweens::Sequence();
-        seq.AppendInterval(static_cast<float>(i) * kIconDelay)
-            .Append(Tweens::Path(copy, {from, bend, to}, kFlightSeconds))
-            .Join(Tweens::Size(copy, targetSize, kFlightSeconds))
-            .OnComplete([flying, landed] {
-                if (Node* node = flying.Get()) node->Destroy();
-                if (landed) landed();
-            })
-            .SetUnscaled();
-    }
+    Node& copy = layer.AddChild(icon.Clone());
+    copy.SetName("flyingIcon");
+    copy.SetAnchor({0.5f, 0.5f});
+    copy.SetSizeDelta(start.SizeDelta());
+    copy.SetLocalPosition(from);
+    const Vec3 bend{from.x, to.y, to.z};
+    Weak<Node> flying(&copy);
+    auto seq = Tweens::Sequence();
+    seq.AppendInterval(static_cast<float>(index) * kIconDelay)
+        .Append(Tweens::Path(copy, {from, bend, to}, kFlightSeconds))
+        .Join(Tweens::Size(copy, icon.SizeDelta(), kFlightSeconds))
+        .OnComplete([flying, landed = std::move(landed)] {
+            if (Node* node = flying.Get()) node->Destroy();
+            if (landed) landed();
+        })
+        .SetUnscaled();
 }
 
 }  // namespace pk

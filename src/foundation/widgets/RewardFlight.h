@@ -3,6 +3,7 @@
 // widget's own icon, on a curved path, on real time so that a paused game does not hold them.
 
 #include <functional>
+#include <vector>
 
 #include "platform/scene/Node.h"
 
@@ -18,8 +19,14 @@ class RewardFlight {
     // when the first copy arrives. Copies end with their flight.
     static void Fly(Node& layer, Node& icon, const Node& start, int icons,
                     std::function<void()> onFirstLanded);
+    // One copy from each of `starts`, at most kMaxIcons, in order.
+    static void Fly(Node& layer, Node& icon, const std::vector<const Node*>& starts,
+                    std::function<void()> onFirstLanded);
     // amount / per, between 1 and kMaxIcons.
     static int IconsFor(std::int64_t amount, std::int64_t per);
+
+  private:
+    static void FlyOne(Node& layer, Node& icon, const Node& start, int index, std::function<void()> landed);
 };
 
 }  // namespace pk

@@ -1,11 +1,13 @@
 #include "home/result/MatchEndFlow.h"
 
 #include "foundation/GameData.h"
+#include "home/GameExpItems.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
 #include "home/TableConfigPages.h"
 #include "home/levelup/LevelUpPanels.h"
 #include "home/result/HandResultDialogs.h"
+#include "home/result/LevelExpDialog.h"
 #include "home/result/SettlementDialog.h"
 #include "model/Game.h"
 #include "model/MatchReward.h"
@@ -56,6 +58,15 @@ void MatchEndFlow::ShowHome() {
     if (HomeScene* home = HomeScene::Instance()) home->Show();
 }
 
+// The items are evaluated here on the round just scored, so that the list is never stale.
+void MatchEndFlow::ShowExpDialog(const Game& game, std::function<void()> then) {
+    GameExpItems& items = GameExpItems::Instance();
+    items.Calculate(game);
+    std::vector<IExpCalculator*> active = items.ActiveItem();
+    BaseDialog::Build<LevelExpDialog>(
+        [active, then](LevelExpDialog& dialog) { dialog.SetItems(active, then); }, true);
+}
+
 void MatchEndFlow::Install() {
     static MatchEndFlow flow;
     // A new start of the game in the same process opens no screen on an earlier run's booking.
@@ -68,6 +79,7 @@ void MatchEndDialogs::RegisterTemplates() {
     LevelUpPanel::RegisterTemplate();
     IncomePanel::RegisterTemplate();
     UnlockPanel::RegisterTemplate();
+    LevelExpDialog::RegisterTemplate();
     SettlementAnimDialog::RegisterTemplate();
     SpecialPointDialog::RegisterTemplate();
 }

@@ -16,6 +16,7 @@ class MatchEndFlow : public MatchEndScreens {
     std::int64_t BetForLevel(int level) const override;
     void ShowLevelUp(std::int64_t bet) override;
     void ShowHome() override;
+    void ShowExpDialog(const Game& game, std::function<void()> then) override;
 
     static void Install();
 
