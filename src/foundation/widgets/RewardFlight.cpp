@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/motion/PathTweens.h"
 #include "platform/tween/Tweens.h"
 
 namespace pk {
@@ -15,18 +16,20 @@ void RewardFlight::Fly(Node& layer, Node& icon, const Node& start, int icons,
     const Vec3 from = layer.InverseTransformPoint(start.WorldPosition());
     const Vec3 to = layer.InverseTransformPoint(icon.WorldPosition());
     const Vec2 targetSize = icon.SizeDelta();
+    // The corner above the start pulls the line into an arc that rises first and lands level.
+    BsrPath3PointsBuild builder(kPathSegments);
+    builder.UpdatePath({from, Vec3{from.x, to.y, to.z}, to});
     for (int i = 0; i < icons; ++i) {
         Node& copy = layer.AddChild(icon.Clone());
         copy.SetName("flyingIcon");
         copy.SetAnchor({0.5f, 0.5f});
         copy.SetSizeDelta(start.SizeDelta());
         copy.SetLocalPosition(from);
-        const Vec3 bend{from.x, to.y, to.z};
         Weak<Node> flying(&copy);
         auto landed = i == 0 ? onFirstLanded : std::function<void()>{};
         auto seq = Tweens::Sequence();
         seq.AppendInterval(static_cast<float>(i) * kIconDelay)
-            .Append(Tweens::Path(copy, {from, bend, to}, kFlightSeconds))
+            .Append(Tweens::Path(copy, builder.GetPath(), kFlightSeconds))
             .Join(Tweens::Size(copy, targetSize, kFlightSeconds))
             .OnComplete([flying, landed] {
                 if (Node* node = flying.Get()) node->Destroy();
