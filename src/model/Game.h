@@ -100,7 +100,7 @@ class Game {
     int unlockLevel = 0;
     int maxMultiple = 0;
     int penaltyBags = 0;
-    float betRatio = 1;
+    float betRatio = 1;  // a preview's own experience share; matches keep 1
     bool isGuideGame = false;
     bool isTutorialDeal_1 = false;
     bool isTutorialDeal_2 = false;
