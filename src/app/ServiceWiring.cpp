@@ -21,6 +21,7 @@
 #include "services/ExperimentCohorts.h"
 #include "services/NetworkProbe.h"
 #include "services/ServiceRoles.h"
+#include "table_views/IBannerAds.h"
 
 namespace pk {
 namespace {
@@ -70,12 +71,26 @@ class GameServiceRoles : public ServiceRoles {
 
 ReporterSink reporterSink;
 
+// The table's dialogs place themselves above the ad policy's bottom banner.
+class PolicyBanner : public IBannerAds {
+  public:
+    void ShowBanner(bool show) override { AdStrategy::Instance().ShowBanner(show); }
+    bool DisplayAd() override { return AdStrategy::Instance().DisplayAd(); }
+    bool IsBannerLoaded() override { return AdStrategy::Instance().IsBannerLoaded(); }
+    float GetSuggestBannerAdHeight() override {
+        return static_cast<float>(AdStrategy::Instance().GetSuggestBannerAdHeight());
+    }
+};
+
+PolicyBanner policyBanner;
+
 }  // namespace
 
 void ServiceWiring::Install(GameContext& context) {
     // A sink already in place (a test's recorder) is kept.
     if (!AnalyticsSink::Current()) AnalyticsSink::Set(&reporterSink);
     ServiceRoles::Set(std::make_shared<GameServiceRoles>());
+    IBannerAds::SetInstance(&policyBanner);
     GameSetup::bindAdPolicy = [](GameContext& ctx) {
         AdStrategy::Instance().SetQvAdManager(ctx.GetNode().GetComponent<AdManager>());
         AdStrategy::Instance().SetHostCtx(&ctx);
