@@ -13,6 +13,7 @@
 #include "foundation/PersistenceData.h"
 #include "home/CountDownUtility.h"
 #include "home/TableConfigPages.h"
+#include "platform/ScratchFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -64,13 +65,7 @@ class EconomyTest : public ::testing::Test {
 
     // A store in a file: Kill() drops every write since the last save, as a killed game does.
     void UseFileStore() {
-        const auto dir =
-            std::filesystem::temp_directory_path() /
-            ("pikora-economy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        file_ = dir / "store.db";
+        file_ = scratch_ / "store.db";
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(file_.string()));
     }
     void Kill() { KeyValueStore::SetMain(std::make_unique<KeyValueStore>(file_.string())); }
@@ -91,6 +86,7 @@ class EconomyTest : public ::testing::Test {
     StoreProfile profile;
 
   private:
+    test::ScratchFolder scratch_;
     std::filesystem::path file_;
 };
 

@@ -78,9 +78,8 @@ TEST_F(TablePagesTest, ARowMustBeFourSoundEntries) {
 }
 
 TEST_F(TablePagesTest, AMalformedPageEndsTheListThere) {
-    const auto folder = std::filesystem::temp_directory_path() / "pikora-economy-pages";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const test::ScratchFolder scratch;
+    const auto& folder = scratch.Path();
     for (int page = 0; page < 3; ++page)
         for (const char* row : {"round3", "round5"})
             std::filesystem::copy_file(
@@ -90,7 +89,6 @@ TEST_F(TablePagesTest, AMalformedPageEndsTheListThere) {
     test::ExpectErrors(1);
     TableConfigPages pages;
     EXPECT_EQ(pages.Load(folder), 1);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TablePagesTest, UnlockIndicesFollowTheLevels) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/ScratchFolder.h"
 #include "platform/render/Bitmap.h"
 #include "support/ExpectLog.h"
 
@@ -70,7 +71,8 @@ TEST(Bitmap, SavesAndLoadsPng) {
         p[2] = 0;
         p[3] = 255;
     }
-    const auto path = std::filesystem::temp_directory_path() / "pikora_bitmap_test.png";
+    const test::ScratchFolder folder;
+    const auto path = folder / "bitmap.png";
     ASSERT_TRUE(bitmap.SavePng(path.string()));
     auto loaded = Bitmap::LoadPng(path.string());
     std::filesystem::remove(path);
