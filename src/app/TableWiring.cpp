@@ -13,6 +13,7 @@
 #include "home/HomeScene.h"
 #include "home/LobbyRoles.h"
 #include "home/TableLauncher.h"
+#include "home/levelup/LevelUpPanels.h"
 #include "home/menu/MenuRoles.h"
 #include "model/GameRecord.h"
 #include "platform/assets/AssetFolder.h"
@@ -148,6 +149,13 @@ void TableWiring::Install(Scene& kept) {
     TableLauncher::Register(&roles);
     table.showHome = [] {
         if (HomeScene* home = HomeScene::Instance()) home->Show();
+    };
+    // The level-up panels end where the player was going when he left the result screen.
+    LevelUpChain::tryPlayGame = [] {
+        if (SingleGameScene* scene = SingleGameScene::Instance()) scene->TryPlayGame();
+    };
+    LevelUpChain::tryExitGame = [] {
+        if (SingleGameScene* scene = SingleGameScene::Instance()) scene->TryExitGame();
     };
 
     Node& links = kept.AddRoot("CanvasController");

@@ -14,6 +14,7 @@
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
 #include "services/AdStrategy.h"
+#include "table_scene/SingleGameScene.h"
 
 namespace pk {
 namespace {
@@ -112,6 +113,26 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
         EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1) << where;
         Run(*driver, "quit");
     }
+}
+
+// Left by "play again", the result screen's level-up panels end in the next match at the same table,
+// not on the home screen.
+TEST_F(ProgressJourney, PlayingOnThroughTheLevelUpPanelsStartsTheNextMatch) {
+    const test::ScratchFolder folder;
+    auto driver = Launch(folder);
+    ASSERT_TRUE(driver);
+    for (std::string line : Script()) {
+        if (line == "tap exitBtn") line = "tap continueBtn";
+        Run(*driver, line);
+    }
+    EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1);
+    SingleGameScene* table = SingleGameScene::Instance();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->Showing());
+    ASSERT_TRUE(table->game);
+    EXPECT_EQ(table->game->bet, kBet);
+    EXPECT_EQ(Long(*driver, "coins_owed"), kBet) << "the new match's bet, held until its first save";
+    Run(*driver, "quit");
 }
 
 }  // namespace
