@@ -25,7 +25,6 @@
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/wheel/LuckyWheelDialog.h"
 #include "model/Game.h"
-#include "model/MatchReward.h"
 #include "model/ScoreManager.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -80,13 +79,13 @@ void AfterSettlement(bool exit) {
 
 void OpenSettlement(bool humanWins, bool levelUp = false) {
     Game& game = FinishedMatch(humanWins, levelUp);
-    // As the table does at a match's end: the prize is owed in one save before the screen opens.
-    GameData& data = GameData::Instance();
-    data.OweCoins(MatchReward::Of(game).prize, "match prize");
-    data.Save();
-    if (MatchEndScreens* screens = MatchEndScreens::Registered())
-        screens->OpenSettlement(
-            game, [] { AfterSettlement(true); }, [] { AfterSettlement(false); });
+    // As the table does at a match's end: the match is booked in one save before the screen opens.
+    MatchEndScreens* screens = MatchEndScreens::Registered();
+    if (!screens) return;
+    screens->BookMatch(game);
+    GameData::Instance().Save();
+    screens->OpenSettlement(
+        game, [] { AfterSettlement(true); }, [] { AfterSettlement(false); });
 }
 
 const std::map<std::string, std::function<void()>>& Openers() {

@@ -8,7 +8,7 @@
 
 namespace pk {
 
-MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward, bool prizeOwed) {
+MatchSettlement::Booking MatchSettlement::Record(const MatchReward& reward, bool owePrize) {
     Booking booking;
     booking.reward = reward;
     booking.levelBefore = profile_.PlayerLevel();
@@ -17,11 +17,16 @@ MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward, bool p
         booking.levelBonus = levels_.GetLevelBonus(profile_.PlayerLevel());
         profile_.OweCoins(booking.levelBonus, "level bonus");
     }
-    if (!prizeOwed) profile_.OweCoins(reward.prize, "match prize");
+    if (owePrize) profile_.OweCoins(reward.prize, "match prize");
     ++CountDownUtility::roundCount;
     CountDownUtility::UpdateTime(TimeUtility::Minutes_1.count() * CountDownUtility::kSecond);
-    profile_.Save();
     log::Info("rewardCoinCount: {}", reward.prize);
+    return booking;
+}
+
+MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward) {
+    const Booking booking = Record(reward);
+    profile_.Save();
     return booking;
 }
 

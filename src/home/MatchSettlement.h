@@ -1,8 +1,9 @@
 #pragma once
-// Books a finished match in one save: its experience and levels, the prize owed, the level bonus
-// owed when a level was gained (one bonus, that of the level reached, however many were gained),
-// and ten minutes off the free-coin countdown. The result dialog pays the record when its coins
-// fly in; a game closed or killed before that pays it at the next start.
+// Books a finished match: its experience and levels, the prize owed, the level bonus owed when a
+// level was gained (one bonus, that of the level reached, however many were gained), and ten
+// minutes off the free-coin countdown. The table writes the booking in the save that drops its
+// saved match; the result dialog pays the record when its coins fly in, and a game closed or
+// killed before that pays it at the next start.
 
 #include <cstdint>
 
@@ -25,8 +26,11 @@ class MatchSettlement {
     MatchSettlement(PlayerLevelManager& levels, EconomyProfile& profile)
         : levels_(levels), profile_(profile) {}
 
-    // `prizeOwed`: the table already owed the prize in the save that dropped the match.
-    Booking Book(const MatchReward& reward, bool prizeOwed = false);
+    // The booking as ordinary profile writes, for the caller's own save. `owePrize` is false for a
+    // match that pays no prize (the tutorial's).
+    Booking Record(const MatchReward& reward, bool owePrize = true);
+    // Records and saves.
+    Booking Book(const MatchReward& reward);
     // The doubles after a watched video: the prize, or the level bonus, once more. Owed and saved
     // before the payout that shows it.
     void OweDoubledPrize(const Booking& booking);

@@ -126,8 +126,9 @@ void RoundScoring::SendGameOverEvent() {
          {"User-count", static_cast<std::int64_t>(SpadeStatistic::Instance().GameCount(game.norvaneMode))}});
 }
 
-// The prize is owed in the same save that drops the saved match: a game closed on the result
-// screen neither loses it nor pays it twice.
+// The match is booked (experience, levels, the prize and any level bonus owed) in the same save
+// that drops the saved match: a game closed at any moment of its end neither loses the match nor
+// books it twice.
 void RoundScoring::ShowFinishDialog(bool) {
     Game& game = *scene_.game;
     ScoreManager& scores = ScoreManager::Instance();
@@ -140,12 +141,14 @@ void RoundScoring::ShowFinishDialog(bool) {
         GameAudios::Play(GameAudios::kRoundLose);
     }
     GameData& data = GameData::Instance();
-    const MatchReward reward = MatchReward::Of(game);
-    if (!game.isGuideGame) data.OweCoins(reward.prize, kPrizeReason);
+    MatchEndScreens* screens = MatchEndScreens::Registered();
+    if (screens)
+        screens->BookMatch(game);
+    else if (!game.isGuideGame)
+        data.OweCoins(MatchReward::Of(game).prize, kPrizeReason);
     GameRecord::ClearRecord();
     data.Save();
     SendGameOverEvent();
-    MatchEndScreens* screens = MatchEndScreens::Registered();
     if (!screens) {
         // No result dialog: the prize is paid here and the player goes home.
         data.PayOwedCoins();

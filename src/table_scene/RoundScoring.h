@@ -1,8 +1,8 @@
 #pragma once
 // From a round's last trick to the next round or the match's end: the round's scores and
 // statistics, its analytics, the autosave and the score dialog; after the last round the bots'
-// win streaks, the saved match cleared together with the prize recorded as owed (one save), and
-// the result dialog, which pays what is owed. From there a replay or the way home.
+// win streaks, the saved match cleared in the save that books the match (experience, levels, the
+// coins owed), and the result dialog, which pays what is owed. From there a replay or the way home.
 
 #include <functional>
 #include <string>

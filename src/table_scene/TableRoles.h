@@ -89,10 +89,13 @@ class MatchEndScreens {
   public:
     virtual ~MatchEndScreens() = default;
 
-    // Opens the dimmed result dialog on the finished match; it computes, shows and credits the
-    // coins and experience. The prize is already owed (the table owes it in the save that drops
-    // the saved match), so the dialog pays it without owing it again. `onExit` and `onContinue`
-    // run after its closing sequence.
+    // Books the finished match into the profile, unsaved: experience and levels (with their
+    // events), the prize and any level bonus as coins owed. The table saves it together with
+    // dropping the saved match, so that no kill keeps one without the other.
+    virtual void BookMatch(Game& game) = 0;
+    // Opens the dimmed result dialog on the match booked last; it shows that booking and pays
+    // what it owes without booking again. `onExit` and `onContinue` run after its closing
+    // sequence.
     virtual void OpenSettlement(Game& game, std::function<void()> onExit,
                                 std::function<void()> onContinue) = 0;
     // The bet of the first table opened at `level`, 0 when no table opens there.

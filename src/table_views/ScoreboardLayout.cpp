@@ -3,6 +3,7 @@
 #include "foundation/base/GameBehaviour.h"
 #include "foundation/kit/Kit.h"
 #include "platform/scene/Canvas.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -14,15 +15,36 @@ namespace {
 constexpr float kRow = 44;
 constexpr float kHeader = 52;
 constexpr float kMargin = 16;
-// Column centres from the rows' left edge, and widths.
+constexpr float kIcon = 88;
+constexpr float kIconInset = 6;
+// Column starts from the rows' reading edge, and widths.
 constexpr float kNameWidth = 152;
 constexpr float kNumberWidth = 80;
 
+// In a right-to-left language the board reads from its right edge: names on the right, the
+// numbers to their left, the folding icon in the left corner, and each cell's text against the
+// same side as in the other direction, mirrored.
+bool ReadsRightToLeft() {
+    return TextLanguage::IsRightToLeft("");
+}
+
+TextAlign Mirrored(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return TextAlign::Right;
+        case TextAlign::Right:
+            return TextAlign::Left;
+        default:
+            return align;
+    }
+}
+
 Label& Cell(Node& row, const char* name, float x, float width, TextRole role, TextAlign align) {
-    Label& label = Kit::Text(row, name, role, "", {width, kRow}, align);
-    label.GetNode().SetAnchor(anchor::Left);
-    label.GetNode().SetPivot(anchor::Left);
-    label.GetNode().SetAnchoredPosition({x, 0});
+    const bool mirrored = ReadsRightToLeft();
+    Label& label = Kit::Text(row, name, role, "", {width, kRow}, mirrored ? Mirrored(align) : align);
+    label.GetNode().SetAnchor(mirrored ? anchor::Right : anchor::Left);
+    label.GetNode().SetPivot(mirrored ? anchor::Right : anchor::Left);
+    label.GetNode().SetAnchoredPosition({mirrored ? -x : x, 0});
     return label;
 }
 
@@ -38,8 +60,10 @@ void BuildRows(Node& table, Scoreboard& board, float width) {
     for (int row = 0; row < 4; ++row) {
         Node& line = Kit::Box(table, "row" + std::to_string(row), {width, kRow}, anchor::Top,
                               {0, -kHeader - row * kRow});
-        board.playerNames[row].Reset(
-            &Cell(line, "playerName", 0, kNameWidth, TextRole::Caption, TextAlign::Left));
+        Label& name = Cell(line, "playerName", 0, kNameWidth, TextRole::Caption, TextAlign::Left);
+        // Names are the player's own typing: drawn as written, never read as tags.
+        name.SetRichText(false);
+        board.playerNames[row].Reset(&name);
         board.totalScores[row].Reset(
             &Cell(line, "totalScore", kNameWidth, kNumberWidth, TextRole::Body, TextAlign::Center));
         board.currentRounds[row].Reset(&Cell(line, "currentRound", kNameWidth + kNumberWidth, kNumberWidth,
@@ -61,9 +85,11 @@ Scoreboard& ScoreboardLayout::Build(Node& parent, std::string name) {
     Image& back = root.AddComponent<Image>();
     back.SetSprite(KitArt::Ui("panel.svg"));
     back.type = Image::Type::Sliced;
-    const float width = board.boardOpenRect.x - 2 * kMargin - 88;
-    Node& table =
-        Kit::Box(root, "tableTF", {width, kHeader + 4 * kRow}, anchor::TopLeft, {kMargin, -kMargin});
+    const bool mirrored = ReadsRightToLeft();
+    const float m = mirrored ? -1.0f : 1.0f;
+    const float width = board.boardOpenRect.x - 2 * kMargin - kIcon;
+    Node& table = Kit::Box(root, "tableTF", {width, kHeader + 4 * kRow},
+                           mirrored ? anchor::TopRight : anchor::TopLeft, {m * kMargin, -kMargin});
     board.tableTF.Reset(&table);
     board.tableCanvasGroup.Reset(&table.AddComponent<CanvasGroup>());
     BuildRows(table, board, width);
@@ -71,10 +97,10 @@ Scoreboard& ScoreboardLayout::Build(Node& parent, std::string name) {
 
     board.closeSprite = KitArt::Icon("close");
     board.openSprite = KitArt::Icon("chart");
-    Button& icon = Kit::IconButton(root, "iconBtn", "close", ButtonTone::Blue, 88);
-    icon.GetNode().SetAnchor(anchor::TopRight);
+    Button& icon = Kit::IconButton(root, "iconBtn", "close", ButtonTone::Blue, kIcon);
+    icon.GetNode().SetAnchor(mirrored ? anchor::TopLeft : anchor::TopRight);
     icon.GetNode().SetPivot({0.5f, 0.5f});
-    icon.GetNode().SetAnchoredPosition({-6 - 44, -6 - 44});
+    icon.GetNode().SetAnchoredPosition({-m * (kIconInset + kIcon / 2), -kIconInset - kIcon / 2});
     board.iconBtn.Reset(&icon);
     if (Node* glyph = icon.GetNode().Find("icon")) board.iconImg.Reset(glyph->GetComponent<Image>());
     root.SetActive(true);

@@ -41,6 +41,8 @@ void BuildPlate(Node& root, TableAvatar& seat) {
     oneLine.wrap = false;
     oneLine.minSize = kNameMinText;
     name.SetStyle(oneLine);
+    // Names are the player's own typing: drawn as written, never read as tags.
+    name.SetRichText(false);
     seat.soloName.Reset(&name);
     Label& made = Kit::Text(texts, "soloMB", TextRole::Number, "", {kTextWidth, 48});
     made.GetNode().SetAnchoredPosition({0, -18});

@@ -92,9 +92,9 @@ class ResultTest : public WorldTest {
         scores.SortScore();
     }
 
-    // As the table opens it: the prize owed in the save that drops the match, then the screen.
+    // As the table opens it: the match booked in the save that drops it, then the screen.
     SettlementDialog* Open() {
-        GameData::Instance().OweCoins(MatchReward::Of(*game).prize, "match prize");
+        flow.BookMatch(*game);
         GameData::Instance().Save();
         flow.OpenSettlement(
             *game, [this] { ++exitActions; }, [this] { ++continueActions; });

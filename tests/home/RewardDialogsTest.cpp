@@ -7,6 +7,8 @@
 
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
+#include "foundation/kit/KitArt.h"
+#include "foundation/motion/ButtonLoops.h"
 #include "home/CountDownUtility.h"
 #include "home/DailyReward.h"
 #include "home/HomeDialogFixture.h"
@@ -18,6 +20,7 @@
 #include "home/wheel/WheelItem.h"
 #include "platform/ScratchFolder.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Locale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -110,6 +113,35 @@ TEST_F(RewardDialogsTest, FreeCoinsCollectedJustBeforeAKillAreKeptAndCannotBeTak
     CountDownUtility::Read();
     EXPECT_EQ(Coins(), 700);
     EXPECT_FALSE(CountDownUtility::TimeUP());
+}
+
+// The dialog's mascot is the lobby button's: the sheep for players of the listed countries, the
+// pig for the others; it hops from the moment the dialog opens, also while the coins are not ready.
+TEST_F(RewardDialogsTest, TheMascotShowsTheLookOfThePlayersCountryAndHops) {
+    struct Case {
+        const char* locale;
+        const char* shown;
+    };
+    CountDownUtility::Init();
+    for (const bool ready : {true, false}) {
+        if (!ready) CountDownUtility::AfterRewardCoin();
+        for (const Case c : {Case{"en_US", "free_coins_pig.svg"}, Case{"tr_TR", "free_coins_sheep.svg"},
+                             Case{"hi_IN", "free_coins_pig.svg"}, Case{"ar_SA", "free_coins_sheep.svg"}}) {
+            Locale::SetCurrent(c.locale);
+            FreeCoinDialog* dialog = Open<FreeCoinDialog>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->CanReward(), ready);
+            VideoBtnView* mascot = dialog->pigBtnView.Get();
+            ASSERT_NE(mascot, nullptr);
+            const Image* look = mascot->GetNode().GetComponent<Image>();
+            ASSERT_NE(look, nullptr);
+            EXPECT_EQ(look->GetSprite(), KitArt::Ui(c.shown)) << c.locale;
+            EXPECT_TRUE(mascot->IsLooping()) << c.locale << (ready ? ", ready" : ", waiting");
+            dialog->Close();
+            Frames(2);
+        }
+    }
+    Locale::UseEnvironment();
 }
 
 TEST_F(RewardDialogsTest, ShownOnceUntilCollectedUnlessAsked) {

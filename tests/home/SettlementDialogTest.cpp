@@ -19,6 +19,19 @@ class SettlementDialogTest : public ResultTest {};
 
 // A win books the prize as owed in the same save as the experience; the balance only moves when
 // the player leaves, and then by the prize exactly, once.
+// The player's name is his own typing: its tags are drawn as written on his result seat.
+TEST_F(SettlementDialogTest, ThePlayersNameIsDrawnAsTypedWithItsTags) {
+    Scores(2, 3, 4, 6);
+    GameData::Instance().SetPlayerName("<i>Ann</i>");
+    SettlementDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Label& name = *dialog->playerAvatar->nameTxt.Get();
+    EXPECT_EQ(name.Text(), "<i>Ann</i>");
+    const float typed = name.PreferredWidth();
+    name.SetText("Ann");
+    EXPECT_GT(typed, 2.5f * name.PreferredWidth());
+}
+
 TEST_F(SettlementDialogTest, AWinPaysItsPrizeOnceWhenThePlayerLeaves) {
     Scores(2, 3, 4, 6);
     SettlementDialog* dialog = Open();

@@ -2,8 +2,8 @@
 // Every trial runs one flow of the game twice from the same data: once to its end, which tells
 // what the flow pays and how long it takes, and once on the player's folder, killed by a signal at
 // a random moment of that time. The next start must boot to the home screen with no error, pay
-// what was owed, and end on the balance from before the flow or on the one after it: never a
-// coin in between, never a payout twice.
+// what was owed, and end on the balance, level and experience from before the flow or on those
+// after it: never a coin or a point in between, never a payout twice.
 //
 // The short form runs 20 kills; PIKORA_SOAK=1 runs 1,000 (PIKORA_SOAK_KILLS sets another number).
 #include <fcntl.h>
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -60,9 +61,6 @@ std::string TrialTime(int n) {
 struct Flow {
     std::string name;
     std::vector<std::string> lines;
-    // A payout in two saves may also end between them: the made-up result's prize is saved before
-    // the level it earns and that level's bonus, so a kill in between keeps the prize alone.
-    std::optional<long long> between = std::nullopt;
 };
 
 // The flows a kill can land in; `day` is the daily bonus's next day, 1 to 7.
@@ -80,8 +78,7 @@ std::vector<Flow> Flows(int day) {
         {"result", {"tap defaultCloseBtn", "wait 1", "dialog settlement", "wait 4", "tap exitBtn", "wait 4"}},
         {"result with a level",
          {"tap defaultCloseBtn", "wait 1", "dialog settlement-levelup", "wait 4", "tap exitBtn", "wait 5.8",
-          "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 1"},
-         260},
+          "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 1"}},
         {"match", {"tap defaultCloseBtn", "wait 1", "match 3"}},
         {"settings and a video",
          {"tap defaultCloseBtn", "wait 1", "tap menuBtn", "wait 1", "tap settingsBtn", "wait 1",
@@ -143,6 +140,7 @@ class KillJourney : public testing::Test {
     struct Boot {
         bool home = false;
         long long coins = -1;
+        long long level = -1, exp = -1;
         bool owes = true;
         int day = 1;
         bool saved = false;  // a match was saved, and resumed to its end
@@ -172,6 +170,8 @@ class KillJourney : public testing::Test {
             boot.home = driver->Execute(fmt::format("until {} 10", kHome)).value("ok", false);
             driver->Execute("wait 5");
             boot.coins = Long(*driver, "coin_count_long", 500);
+            boot.level = Long(*driver, "player_level", 1);
+            boot.exp = Long(*driver, "player_exp", 0);
             boot.owes = !driver->Execute("get coins_owed")["value"].is_null();
             boot.day = static_cast<int>(Long(*driver, "Norvane.SignInAccumulate", 0)) + 1;
             driver->Execute("tap defaultCloseBtn");
@@ -228,7 +228,7 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
     const int kills = KillCount();
     std::mt19937 random(20261229);
     std::map<std::string, int> landed;  // kills per flow: before, during or after its payout
-    int paid = 0, unpaid = 0, resumes = 0, between = 0;
+    int paid = 0, unpaid = 0, resumes = 0;
     int killedInFlight = 0;  // the others had ended by themselves just before the signal
     const auto began = Clock::now();
     for (int trial = 1; trial <= kills; ++trial) {
@@ -274,13 +274,14 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
             ASSERT_EQ(last.coins, boot.coinsAfterResume) << what;
             continue;
         }
-        if (flow.between && boot.coins == last.coins + *flow.between && after.coins != boot.coins) {
-            ++between;
-            last = boot;
-            continue;
-        }
-        ASSERT_TRUE(boot.coins == last.coins || boot.coins == after.coins)
-            << what << ": " << boot.coins << " coins, not " << last.coins << " (before) or " << after.coins
+        // The balance, the level and the experience move together: a payout is booked whole or not
+        // at all.
+        const auto state = [](const Boot& b) { return std::tuple(b.coins, b.level, b.exp); };
+        const auto text = [](const Boot& b) {
+            return fmt::format("{} coins at level {} with {} experience", b.coins, b.level, b.exp);
+        };
+        ASSERT_TRUE(state(boot) == state(last) || state(boot) == state(after))
+            << what << ": " << text(boot) << ", not " << text(last) << " (before) or " << text(after)
             << " (after)";
         if (after.coins != last.coins) (boot.coins == after.coins ? paid : unpaid)++;
         last = boot;
@@ -288,11 +289,10 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     std::string perFlow;
     for (auto& [name, count] : landed) perFlow += fmt::format(" {}: {};", name, count);
-    std::fprintf(
-        stderr,
-        "[kills] %d kills (%d in flight) in %.0f s;%s payouts killed before they were owed %d, "
-        "after %d, between the prize and the level %d; matches resumed and finished %d; final balance %lld\n",
-        kills, killedInFlight, seconds, perFlow.c_str(), unpaid, paid, between, resumes, last.coins);
+    std::fprintf(stderr,
+                 "[kills] %d kills (%d in flight) in %.0f s;%s payouts killed before they were owed %d, "
+                 "after %d; matches resumed and finished %d; final balance %lld\n",
+                 kills, killedInFlight, seconds, perFlow.c_str(), unpaid, paid, resumes, last.coins);
     EXPECT_GT(killedInFlight, kills / 2) << "most signals land while the program runs";
 }
 

@@ -1,6 +1,6 @@
 // Whole matches at the real table, the human's moves made by taps and drags through the driver:
 // both match lengths, redeals, the end by nine, both time-outs, the boosts, left-hand play, and
-// restarts after the game was killed at the draw, in mid-trick and on the result screen.
+// restarts after the game was killed at the draw, in mid-trick and as the result screen opens.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
+#include "home/PlayerLevelManager.h"
 #include "model/Game.h"
 #include "model/GameRecord.h"
 #include "model/MatchReward.h"
@@ -216,48 +217,61 @@ TEST_F(MatchJourney, AGameKilledDuringTheDealerDrawGetsItsBetBack) {
     EXPECT_TRUE(GameRecord::HasRecord());
 }
 
-// A result screen that has not paid yet: the prize is owed in the save that drops the match, so a
-// kill there pays it at the next start, once.
-class SilentResult : public MatchEndScreens {
+// The game killed as the result screen opens, on a match that gains a level: the table booked the
+// match in the save that dropped it, so the next start has its experience and level, and pays its
+// prize and the level's bonus once.
+class KilledAtTheResult : public MatchEndScreens {
   public:
+    explicit KilledAtTheResult(MatchEndScreens& real) : real_(real) {}
+    void BookMatch(Game& game) override { real_.BookMatch(game); }
     void OpenSettlement(Game& game, std::function<void()>, std::function<void()>) override {
         opened = true;
-        prize = MatchReward::Of(game).prize;
+        reward = MatchReward::Of(game);
     }
     std::int64_t BetForLevel(int) const override { return 0; }
     void ShowLevelUp(std::int64_t) override {}
     void ShowHome() override {}
     bool opened = false;
-    std::int64_t prize = 0;
+    MatchReward reward;
+
+  private:
+    MatchEndScreens& real_;
 };
 
-TEST_F(MatchJourney, AGameKilledOnTheResultScreenPaysThePrizeOnce) {
-    SilentResult result;
-    std::int64_t prize = 0;
+TEST_F(MatchJourney, AGameKilledAsTheResultOpensKeepsTheMatchsLevelAndPaysOnce) {
+    MatchReward reward;
+    std::int64_t need = 0, bonus = 0;
     {
         auto driver = Launch();
         ASSERT_TRUE(driver);
-        MatchEndScreens* before = MatchEndScreens::Registered();
+        need = PlayerLevelManager::Instance().GetExpToLevelUp(1);
+        bonus = PlayerLevelManager::Instance().GetLevelBonus(2);
+        GameData::Instance().SetPlayerExp(need - 1);
+        GameData::Instance().Save();
+        MatchEndScreens* real = MatchEndScreens::Registered();
+        ASSERT_NE(real, nullptr);
+        KilledAtTheResult result(*real);
         MatchEndScreens::Register(&result);
         Play(*driver, "match 3 seed 9");
-        MatchEndScreens::Register(before);
+        MatchEndScreens::Register(real);
         ASSERT_TRUE(result.opened);
-        prize = result.prize;
+        reward = result.reward;
+        ASSERT_GE(reward.exp, 1);
         EXPECT_EQ(Coins(), kStartCoins - kBet);
-        EXPECT_EQ(GameData::Instance().OwedCoins(), prize);
         EXPECT_FALSE(GameRecord::HasRecord());
         driver->Execute("kill");
     }
-    {
+    for (int start = 0; start < 2; ++start) {
         auto driver = Launch();
         ASSERT_TRUE(driver);
-        EXPECT_EQ(Coins(), kStartCoins - kBet + prize);
+        const GameData& data = GameData::Instance();
+        EXPECT_EQ(data.PlayerLevel(), 2) << "start " << start;
+        EXPECT_EQ(data.PlayerExp(), need - 1 + reward.exp - need) << "start " << start;
+        EXPECT_EQ(Coins(), kStartCoins - kBet + reward.prize + bonus) << "start " << start;
+        EXPECT_EQ(data.OwedCoins(), 0) << "start " << start;
         EXPECT_FALSE(GameRecord::HasRecord());
         driver->Execute("quit");
     }
-    auto driver = Launch();
-    ASSERT_TRUE(driver);
-    EXPECT_EQ(Coins(), kStartCoins - kBet + prize);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The result screen under the driver: a finished match's prize reaches the balance exactly once,
-// whichever moment of the payout the game is killed at.
+// and its experience and level are kept, whichever moment of the payout the game is killed at.
 #include <gtest/gtest.h>
 
 #include "app/drive/Driver.h"
@@ -30,6 +30,11 @@ class ResultJourney : public testing::Test {
         EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
         return answer;
     }
+    // A long is kept as text in the store; the digits either way.
+    static std::string Stored(Driver& driver, const std::string& key) {
+        const nlohmann::json value = Run(driver, "get " + key)["value"];
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    }
 };
 
 // The developer's finished match is a win at the first table: a prize of 260 on 500 coins.
@@ -45,6 +50,18 @@ TEST_F(ResultJourney, APrizeIsPaidOnceWhereverTheGameIsKilled) {
         {"as the count ends", {"wait 4", "tap exitBtn", "wait 1"}},
         {"once it has closed", {"wait 4", "tap exitBtn", "wait 4"}},
     };
+    std::string expAfter;  // the experience of the match, as a run to the end books it
+    {
+        const test::ScratchFolder folder;
+        auto driver = Launch(folder);
+        ASSERT_TRUE(driver);
+        for (const char* line : {"wait 1", "dialog settlement", "wait 4", "tap exitBtn", "wait 4"})
+            Run(*driver, line);
+        expAfter = Stored(*driver, "player_exp");
+        Run(*driver, "quit");
+    }
+    ASSERT_NE(expAfter, "null");
+    ASSERT_NE(expAfter, "0");
     for (const Case& c : cases) {
         const test::ScratchFolder folder;
         {
@@ -58,16 +75,16 @@ TEST_F(ResultJourney, APrizeIsPaidOnceWhereverTheGameIsKilled) {
         auto driver = Launch(folder);
         ASSERT_TRUE(driver);
         Run(*driver, "wait 1");
-        // A long is kept as text in the store; compare the digits.
-        const nlohmann::json coins = Run(*driver, "get coin_count_long")["value"];
-        EXPECT_EQ(coins.is_string() ? coins.get<std::string>() : coins.dump(), "760") << c.name;
+        EXPECT_EQ(Stored(*driver, "coin_count_long"), "760") << c.name;
+        EXPECT_EQ(Stored(*driver, "player_exp"), expAfter) << c.name;
         EXPECT_TRUE(Run(*driver, "get coins_owed")["value"].is_null()) << c.name;
         Run(*driver, "quit");
     }
 }
 
 // A match that gains a level owes its bonus with the prize; the level-up chain shows it. Killed at
-// any step of either payout, the balance ends on the prize plus one bonus.
+// any step of either payout, the balance ends on the prize plus one bonus, at the level gained
+// with the experience left over.
 TEST_F(ResultJourney, ALevelBonusIsPaidOnceWhereverTheGameIsKilled) {
     const std::vector<std::string> script{"wait 1",         "dialog settlement-levelup",
                                           "wait 4",         "tap exitBtn",
@@ -88,10 +105,12 @@ TEST_F(ResultJourney, ALevelBonusIsPaidOnceWhereverTheGameIsKilled) {
         auto driver = Launch(folder);
         ASSERT_TRUE(driver);
         Run(*driver, "wait 1");
-        const nlohmann::json coins = Run(*driver, "get coin_count_long")["value"];
-        EXPECT_EQ(coins.is_string() ? coins.get<std::string>() : coins.dump(), std::to_string(760 + bonus))
-            << "killed after " << script[killAt - 1] << " (step " << killAt << ")";
-        EXPECT_EQ(Run(*driver, "get player_level")["value"], 2);
+        const std::string step =
+            "killed after " + script[killAt - 1] + " (step " + std::to_string(killAt) + ")";
+        EXPECT_EQ(Stored(*driver, "coin_count_long"), std::to_string(760 + bonus)) << step;
+        EXPECT_EQ(Stored(*driver, "player_level"), "2") << step;
+        // The match earned exactly the first level's need.
+        EXPECT_EQ(Stored(*driver, "player_exp"), "0") << step;
         Run(*driver, "quit");
     }
     EXPECT_GT(bonus, 0);

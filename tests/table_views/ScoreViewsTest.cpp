@@ -1,5 +1,5 @@
-// The scoreboard's sums and projections, its folding, the score dialog's texts, and the card
-// record's round list.
+// The scoreboard's sums and projections, its folding and its right-to-left form, the score
+// dialog's texts, and the card record's round list.
 #include "bots/Bot.h"
 #include "model/ScoreManager.h"
 #include "platform/assets/NodeTemplates.h"
@@ -87,6 +87,14 @@ TEST(ScoreTextTest, AMinusStaysInFrontInRightToLeftLanguages) {
     EXPECT_EQ(ScoreText::Total(-2), "-2.0");
 }
 
+TEST_F(ScoreboardTest, ANameIsDrawnAsTypedWithItsTags) {
+    Label& name = *board->playerNames[0].Get();
+    name.SetText("Ann");
+    const float word = name.PreferredWidth();
+    name.SetText("<size=80>Ann</size>");
+    EXPECT_GT(name.PreferredWidth(), 2.5f * word);
+}
+
 TEST_F(ScoreboardTest, FoldingAndOpeningFromTheIcon) {
     board->iconBtn->Press();
     EXPECT_FALSE(board->isOpening);
@@ -103,6 +111,45 @@ TEST_F(ScoreboardTest, FoldingAndOpeningFromTheIcon) {
     EXPECT_TRUE(board->isOpening);
     board->OpenBoard([&] { ++opened; });
     EXPECT_EQ(opened, 2) << "an open board runs the action at once";
+}
+
+// Arabic and Urdu read the board from the right: the name column on the right edge, the numbers
+// to its left in the same order, the icon in the left corner; each cell's text keeps to the side
+// it keeps in a left-to-right language, mirrored.
+TEST_F(ScoreboardTest, RightToLeftLanguagesReadTheBoardFromItsRightEdge) {
+    const auto centreX = [](const Node& node) {
+        const auto corners = node.WorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    for (const char* language : {"en", "de", "ar", "ur"}) {
+        TextLanguage::SetCurrent(language);
+        const Scoreboard& built =
+            ScoreboardLayout::Build(*table.tablePanel, std::string("board.") + language);
+        Frames(1);
+        const bool rtl = TextLanguage::IsRightToLeft(language);
+        // Each column's centre, in reading order, moves away from the reading edge.
+        const std::array<const Label*, 4> columns{built.playerNames[1].Get(), built.totalScores[1].Get(),
+                                                  built.currentRounds[1].Get(), built.predictScores[1].Get()};
+        for (std::size_t i = 1; i < columns.size(); ++i) {
+            const float before = centreX(columns[i - 1]->GetNode()), after = centreX(columns[i]->GetNode());
+            EXPECT_TRUE(rtl ? after < before : after > before) << language << ", column " << i;
+        }
+        const float rows = centreX(*built.tableTF.Get()), icon = centreX(built.iconBtn->GetNode());
+        EXPECT_TRUE(rtl ? icon < rows : icon > rows) << language << ": the icon sits after the rows";
+        EXPECT_EQ(built.playerNames[0]->Style().align, rtl ? TextAlign::Right : TextAlign::Left) << language;
+        // The header's caption keeps to the sum of the bids beside it.
+        const Label* bidsTitle =
+            built.currentRound->GetNode().Parent()->Find("bidsTitle")->GetComponent<Label>();
+        EXPECT_EQ(bidsTitle->Style().align, rtl ? TextAlign::Left : TextAlign::Right) << language;
+        // Folded, the icon still sits inside the board.
+        built.iconBtn->Press();
+        RunSeconds(1);
+        const auto corners = built.boardTF->WorldCorners();
+        const float folded = centreX(built.iconBtn->GetNode());
+        EXPECT_GT(folded, corners[0].x) << language;
+        EXPECT_LT(folded, corners[2].x) << language;
+    }
+    TextLanguage::SetCurrent("en");
 }
 
 class ScoreDialogTest : public ScoreboardTest {

@@ -148,6 +148,17 @@ TEST_F(SeatPanelTest, ALongNameShrinksOntoOneLine) {
     }
 }
 
+// A name is the player's own typing: a tag in it is drawn as written, so the text is far wider
+// than the word inside the tags would be.
+TEST_F(SeatPanelTest, ANameIsDrawnAsTypedWithItsTags) {
+    TableAvatar& seat = TableAvatarLayout::Build(*table.tablePanel, "opponent3", Player::Opponent3);
+    Frames(1);
+    seat.SetName("Ann");
+    const float word = seat.soloName->PreferredWidth();
+    seat.SetName("<b>Ann</b>");
+    EXPECT_GT(seat.soloName->PreferredWidth(), 2.5f * word);
+}
+
 TEST_F(SeatPanelTest, ASecondWordRestartsTheBubbleWithTheNewText) {
     TableAvatar& seat = TableAvatarLayout::Build(*table.tablePanel, "opponent2", Player::Opponent2);
     Frames(1);

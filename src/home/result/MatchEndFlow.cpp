@@ -1,22 +1,38 @@
 #include "home/result/MatchEndFlow.h"
 
+#include "foundation/GameData.h"
 #include "home/HomeScene.h"
+#include "home/PlayerLevelManager.h"
 #include "home/TableConfigPages.h"
 #include "home/levelup/LevelUpPanels.h"
 #include "home/result/HandResultDialogs.h"
 #include "home/result/SettlementDialog.h"
+#include "model/Game.h"
+#include "model/MatchReward.h"
+#include "platform/core/Log.h"
 
 namespace pk {
 
+void MatchEndFlow::BookMatch(Game& game) {
+    MatchSettlement settlement(PlayerLevelManager::Instance(), GameData::Instance());
+    booked_ = settlement.Record(MatchReward::Of(game), !game.isGuideGame);
+}
+
 void MatchEndFlow::OpenSettlement(Game& game, std::function<void()> onExit,
                                   std::function<void()> onContinue) {
+    if (!booked_) {
+        // Every caller books first; a screen opened without it still books the match, once.
+        log::Error("[Settlement] result screen opened on a match that was not booked");
+        BookMatch(game);
+        GameData::Instance().Save();
+    }
+    const MatchSettlement::Booking booking = *booked_;
+    booked_.reset();
     Game* finished = &game;
     BaseDialog::Build<SettlementDialog>(
-        [finished, onExit, onContinue](SettlementDialog& dialog) {
+        [finished, booking, onExit, onContinue](SettlementDialog& dialog) {
             dialog.AppendAfterClose([] {});
-            // The table owed the prize when it dropped the saved match.
-            dialog.prizeOwed = true;
-            dialog.SetGame(*finished);
+            dialog.SetGame(*finished, booking);
             dialog.onExitAction = onExit;
             dialog.onContinueAction = onContinue;
         },
@@ -42,6 +58,8 @@ void MatchEndFlow::ShowHome() {
 
 void MatchEndFlow::Install() {
     static MatchEndFlow flow;
+    // A new start of the game in the same process opens no screen on an earlier run's booking.
+    flow.booked_.reset();
     MatchEndScreens::Register(&flow);
 }
 

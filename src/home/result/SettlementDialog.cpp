@@ -74,11 +74,10 @@ void SettlementDialog::OnRemove() {
     BaseDialog::OnRemove();
 }
 
-void SettlementDialog::SetGame(Game& game) {
+void SettlementDialog::SetGame(Game& game, const MatchSettlement::Booking& booking) {
     if (Button* free = freeCoinBtn.Get()) SafeActive(&free->GetNode(), CountDownUtility::TimeUP());
     game_ = &game;
-    MatchSettlement settlement(PlayerLevelManager::Instance(), GameData::Instance());
-    booking_ = settlement.Book(MatchReward::Of(game), prizeOwed);
+    booking_ = booking;
     playerWin_ = booking_->reward.won;
     rewardCoinCount_ = booking_->reward.prize;
     expRealCount_ = booking_->reward.exp;
@@ -474,7 +473,7 @@ void SettlementDialog::AdHasShowed(Action action) {
         close();
 }
 
-// The prize was owed since SetGame; paying the record moves it (with any level bonus, which the
+// The prize was owed since the match was booked; paying the record moves it (with any level bonus, which the
 // level-up panel shows next) into the balance in one save. The counter shows the prize alone.
 void SettlementDialog::OnReceiveCoin(std::int64_t n) {
     if (paid_) return;

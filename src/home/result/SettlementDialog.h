@@ -1,9 +1,9 @@
 #pragma once
-// The result screen at the end of a match. It books the match at once (experience, levels, the
-// prize and any level bonus as coins owed, all in one save) and then plays its presentation with
-// touch blocked: the portrait, the winner badge, the banner, the crown and the place reached. The
-// coins reach the balance when the player leaves: home, play again, or after a win double the
-// prize by watching a video. A game closed before then pays the owed coins at its next start.
+// The result screen at the end of a match. It opens on the match's booking (experience, levels,
+// the prize and any level bonus as coins owed, written by the table in the save that dropped the
+// match) and plays its presentation with touch blocked: the portrait, the winner badge, the banner, the crown
+// and the place reached. The coins reach the balance when the player leaves: home, play again, or after a win
+// double the prize by watching a video. A game closed before then pays the owed coins at its next start.
 
 #include <array>
 #include <functional>
@@ -86,12 +86,11 @@ class SettlementDialog : public BaseDialog {
     Weak<Node> playerScoreRtf;
 
     Action onExitAction, onContinueAction;
-    // Set before SetGame when the table has already owed the match's prize.
-    bool prizeOwed = false;
 
     static void RegisterTemplate();
 
-    void SetGame(Game& game);
+    // Shows `booking`, the finished match's, already in the profile; books nothing itself.
+    void SetGame(Game& game, const MatchSettlement::Booking& booking);
 
     void OnExitBtnClick();
     void OnContinueBtnClick();

@@ -8,6 +8,7 @@
 #include "foundation/NumberTransfer.h"
 #include "foundation/TimeUtility.h"
 #include "foundation/kit/KitBar.h"
+#include "foundation/motion/ButtonLoops.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/CountDownUtility.h"
@@ -92,6 +93,7 @@ void FreeCoinDialog::OnBegin() {
     if (Node* rect = animeTextRect.Get()) rect->SetAnchoredPosition({0, 0});
     SafeActive(videoBtnObj.Get(), RewardAds::AnyLoaded());
     SafeActive(topRightObj.Get(), false);
+    if (VideoBtnView* mascot = pigBtnView.Get()) mascot->StartTween();
     SetDialogState();
     FitUnderBanner();
 }

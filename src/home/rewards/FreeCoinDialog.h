@@ -19,6 +19,7 @@ class CanvasGroup;
 class CoinCountView;
 class KitBar;
 class Label;
+class VideoBtnView;
 
 class FreeCoinDialog : public BaseDialog {
   public:
@@ -46,6 +47,8 @@ class FreeCoinDialog : public BaseDialog {
     Weak<KitBar> countDownImage;
     std::array<Weak<Node>, 4> coinImages;
     Weak<Button> collectBtn, videoBtn;
+    // The mascot by the player's country, hopping while the dialog is open.
+    Weak<VideoBtnView> pigBtnView;
 
     bool CanReward() const { return canReward_; }
     // The elapsed share that the bar shows, 0 to 1.

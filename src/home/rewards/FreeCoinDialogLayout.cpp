@@ -1,9 +1,12 @@
-// The free coins: the amount over a growing coin stack, the countdown bar with its time, and the
-// collect and double buttons; the balance shows at the top right while the coins fly in.
+// The free coins: the amount over a growing coin stack with the free-coin mascot beside it, the countdown bar
+// with its time, and the collect and double buttons; the balance shows at the top right while the coins fly
+// in.
 #include "foundation/kit/Kit.h"
 #include "foundation/kit/KitBar.h"
+#include "foundation/motion/ButtonLoops.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/dialogs/HomeDialogKit.h"
+#include "home/dialogs/PigOrSheepUitls.h"
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/rewards/RewardEffects.h"
 #include "platform/assets/NodeTemplates.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr Vec2 kFrame{1120, 800};
 constexpr Vec2 kStack{520, 232};
 constexpr float kStackY = 136;
+constexpr float kMascotHeight = 200;
+constexpr Vec2 kMascotAt{-kStack.x / 2 - 96, kStackY - 8};
 constexpr float kAmountY = -24;
 constexpr Vec2 kBar{720, 36};
 constexpr float kBarY = -112;
@@ -48,6 +53,19 @@ void BuildStack(Node& frame, FreeCoinDialog& dialog) {
     }
     RewardEffects::Sparkles(stack, "sparkles", kStack, 8);
     dialog.rewardCoinRect.Reset(&stack);
+}
+
+// The lobby's free-coin mascot, a pig or for some countries a sheep holding up a coin, hops
+// beside the stack, on its reading side.
+void BuildMascot(Node& frame, FreeCoinDialog& dialog) {
+    Image& image = Kit::Picture(frame, "pigBtnView", "free_coins_pig.svg", kMascotHeight);
+    image.GetNode().SetAnchoredPosition({HomeDialogKit::Mirror() * kMascotAt.x, kMascotAt.y});
+    image.raycastTarget = false;
+    PigOrSheep& look = image.GetNode().AddComponent<PigOrSheep>();
+    look.image.Reset(&image);
+    look.pig = KitArt::Ui("free_coins_pig.svg");
+    look.sheep = KitArt::Ui("free_coins_sheep.svg");
+    dialog.pigBtnView.Reset(&image.GetNode().AddComponent<VideoBtnView>());
 }
 
 void BuildAmount(Node& frame, FreeCoinDialog& dialog) {
@@ -109,6 +127,7 @@ std::unique_ptr<Node> BuildFreeCoinDialog() {
     Node& frame = HomeDialogKit::Frame(*root, kFrame, "free_coins_title");
     dialog.panelRect.Reset(&frame);
     BuildStack(frame, dialog);
+    BuildMascot(frame, dialog);
     BuildAmount(frame, dialog);
     BuildCountdown(frame, dialog);
     BuildButtons(frame, dialog);
