@@ -150,12 +150,21 @@ void TableWiring::Install(Scene& kept) {
     table.showHome = [] {
         if (HomeScene* home = HomeScene::Instance()) home->Show();
     };
-    // The level-up panels end where the result screen was left for: the next match or home.
+    // The level-up panels end where the player was going when he left the result screen. Shown
+    // with no table behind them (the developer's preview), they end on the home screen.
     LevelUpChain::tryPlayGame = [] {
-        if (SingleGameScene* scene = SingleGameScene::Instance()) scene->TryPlayGame();
+        SingleGameScene* scene = SingleGameScene::Instance();
+        if (scene && scene->Showing())
+            scene->TryPlayGame();
+        else if (HomeScene* home = HomeScene::Instance())
+            home->Show();
     };
     LevelUpChain::tryExitGame = [] {
-        if (SingleGameScene* scene = SingleGameScene::Instance()) scene->TryExitGame();
+        SingleGameScene* scene = SingleGameScene::Instance();
+        if (scene && scene->Showing())
+            scene->TryExitGame();
+        else if (HomeScene* home = HomeScene::Instance())
+            home->Show();
     };
 
     Node& links = kept.AddRoot("CanvasController");

@@ -10,6 +10,7 @@ namespace pk {
 
 AIManager::AIManager() {
     instance_ = this;
+    log::Debug("场景加载-AIManager Start");
 }
 
 AIManager::~AIManager() {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "model/Game.h"
+
 namespace pk {
 
 const char* SuitName(Suit suit) {
@@ -60,6 +62,11 @@ int Card::IndexInParent() const {
     for (std::size_t i = 0; i < parent_->size(); ++i)
         if ((*parent_)[i].get() == this) return static_cast<int>(i);
     return -1;
+}
+
+bool Card::IsPlayerCard() const {
+    const Game* game = Game::Instance();
+    return game && parent_ && parent_ == &game->playerCards[Index(Player::Player)];
 }
 
 int Card::OriginIndexInParent() const {

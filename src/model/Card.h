@@ -68,6 +68,8 @@ class Card : public std::enable_shared_from_this<Card> {
     CardList* Parent() const { return parent_; }
     void SetParent(CardList* parent) { parent_ = parent; }
     int IndexInParent() const;
+    // Held in the human's hand of the running match.
+    bool IsPlayerCard() const;
     int OriginIndexInParent() const;
     void SetOriginIndexInParent(int index) { originIndexInParent_ = index; }
 

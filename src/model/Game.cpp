@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/EventBusEx.h"
+#include "foundation/GameContext.h"
 #include "model/DealerDraw.h"
 #include "model/DealerExtensions.h"
 #include "model/GameRecord.h"
@@ -95,8 +96,11 @@ int Game::GetGameOverCoin() const {
     return static_cast<int>(std::nearbyint(prize));  // halves to even
 }
 
+// The developer panel's experience multiplier lives on the application context, 1 unless set.
 int Game::GetGameOverExp() const {
-    return static_cast<int>(static_cast<float>(bet) * betRatio);
+    const GameContext* context = GameContext::Instance();
+    const int contextRatio = context ? context->BetRatio() : 1;
+    return static_cast<int>(static_cast<float>(bet) * static_cast<float>(contextRatio) * betRatio);
 }
 
 // Only the human's cards reach `waste` in play.

@@ -42,6 +42,23 @@ class Game {
     };
     enum class GameMode { SOLO = 0 };
     enum class NorvaneMode { Round3 = 3, Round5 = 5 };
+    // The tier of a table, passed by the home screen as the table's page when a match starts.
+    enum class Difficulty {
+        ROOKIE = 0,
+        NEWBIE = 1,
+        GinOnly = 2,
+        EXPERIENCED = 3,
+        Joker = 4,
+        GIFTED = 5,
+        OklahomaGin = 6,
+        EXPERT = 7,
+        TedescoGin = 8,
+        HIGHROLLER = 9,
+        MILLIONAIRE = 10,
+        BANKER = 11,
+        TYCOON = 12,
+        BILLIONAIRE = 13,
+    };
 
     // The model order: suits hearts, clubs, diamonds, spades; ranks up to the ace.
     struct SuitComparer {
@@ -100,7 +117,7 @@ class Game {
     int unlockLevel = 0;
     int maxMultiple = 0;
     int penaltyBags = 0;
-    float betRatio = 1;
+    float betRatio = 1;  // a preview's own experience share; matches keep 1
     bool isGuideGame = false;
     bool isTutorialDeal_1 = false;
     bool isTutorialDeal_2 = false;

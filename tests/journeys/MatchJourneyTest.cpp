@@ -3,6 +3,7 @@
 // restarts after the game was killed at the draw, in mid-trick and as the result screen opens.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "app/drive/Driver.h"
@@ -26,9 +27,10 @@ constexpr int kBet = 100;
 
 class MatchJourney : public testing::Test {
   protected:
-    std::unique_ptr<Driver> Launch() {
+    std::unique_ptr<Driver> Launch(const std::string& configPath = {}) {
         LaunchOptions options;
         options.dataDir = folder.Path().string();
+        options.configPath = configPath;
         options.seed = 7;
         std::string error;
         auto driver = Driver::Start(options, error);
@@ -49,6 +51,34 @@ class MatchJourney : public testing::Test {
 
     test::ScratchFolder folder;
 };
+
+bool BannerShown(Driver& driver) {
+    const json screen = driver.Execute("screen");
+    for (const json& text : screen["texts"])
+        if (text.value("name", "").starts_with("HouseBanner/")) return true;
+    return false;
+}
+
+// The score dialog shows the bottom banner and stands above it; going on to the next round hides it.
+TEST_F(MatchJourney, TheScoreDialogShowsTheBannerUntilThePlayerGoesOn) {
+    test::ScratchFolder config;
+    const std::string path = (config.Path() / "ads.json").string();
+    std::ofstream(path) << json{{"ads",
+                                 {{"rewardedVideo", "none"},
+                                  {"rewardedInterstitial", "none"},
+                                  {"interstitial", "none"},
+                                  {"banner", "house"}}}}
+                               .dump();
+    auto driver = Launch(path);
+    ASSERT_TRUE(driver);
+    EXPECT_FALSE(BannerShown(*driver));
+    Play(*driver, "match 3 seed 5 stop-at score");
+    EXPECT_TRUE(BannerShown(*driver));
+    Play(*driver, "tap continueBtn");
+    Play(*driver, "wait 1");
+    EXPECT_FALSE(BannerShown(*driver));
+    driver->Execute("quit");
+}
 
 TEST_F(MatchJourney, ThreeAndFiveRoundMatchesRunToTheirEndByTapsAndDrags) {
     struct Case {

@@ -116,7 +116,8 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
     }
 }
 
-// Left by continue, the result screen's level-up chain ends in the next match at the same table.
+// Left by continue, the result screen's level-up panels end in the next match at the same table,
+// not on the home screen.
 TEST_F(ProgressJourney, AfterALevelGainedOnContinueTheNextMatchStarts) {
     const test::ScratchFolder folder;
     auto driver = Launch(folder);
@@ -131,8 +132,9 @@ TEST_F(ProgressJourney, AfterALevelGainedOnContinueTheNextMatchStarts) {
     const SingleGameScene* table = SingleGameScene::Instance();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isInGame);
-    EXPECT_TRUE(table->GetNode().ActiveInHierarchy());
-    EXPECT_EQ(Game::Instance()->bet, kBet);
+    EXPECT_TRUE(table->Showing());
+    ASSERT_TRUE(table->game);
+    EXPECT_EQ(table->game->bet, kBet);
     Run(*driver, "quit");
 }
 

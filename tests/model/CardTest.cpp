@@ -61,6 +61,19 @@ TEST(CardTest, MoveToLeavesTheOldListAndKeepsIndices) {
     EXPECT_EQ(b->OriginIndexInParent(), 0) << "clamped to the last index of its list";
 }
 
+class CardInMatchTest : public test::MatchFixture {};
+
+TEST_F(CardInMatchTest, OnlyACardInTheHumansHandIsThePlayers) {
+    auto mine = C("sA"), theirs = C("sK"), loose = C("sQ");
+    mine->MoveTo(&game->playerCards[Index(Player::Player)]);
+    theirs->MoveTo(&game->playerCards[Index(Player::Opponent3)]);
+    EXPECT_TRUE(mine->IsPlayerCard());
+    EXPECT_FALSE(theirs->IsPlayerCard());
+    EXPECT_FALSE(loose->IsPlayerCard());
+    mine->MoveTo(&game->waste);
+    EXPECT_FALSE(mine->IsPlayerCard()) << "played";
+}
+
 TEST(SeatTest, ArithmeticWalksTheTable) {
     EXPECT_EQ(DealerExtensions::Next(Player::Opponent1), Player::Player);
     EXPECT_EQ(DealerExtensions::Pre(Player::Player), Player::Opponent1);

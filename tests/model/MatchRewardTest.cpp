@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/GameContext.h"
 #include "model/ScoreManager.h"
+#include "platform/scene/World.h"
 #include "support/MatchFixture.h"
 
 namespace pk {
@@ -63,6 +65,26 @@ TEST_F(MatchRewardOfGameTest, SecondPlacePaysAQuarterOfThePot) {
     EXPECT_EQ(reward.prize, 500);
     Round(0, 0, 3, 3);
     EXPECT_EQ(MatchReward::Of(*game).prize, 0) << "fourth of four";
+}
+
+// The developer panel sets the multiplier on the application context; the match pays by it.
+TEST_F(MatchRewardOfGameTest, ExperienceIsTheBetTimesTheContextsMultiplier) {
+    Round(4, 3, 2, 1);
+    EXPECT_EQ(MatchReward::Of(*game).exp, 500) << "no context";
+    World::Instance().Clear();
+    Node& root = World::Instance().CreateScene("Boot").AddRoot("Boot");
+    root.SetActive(false);
+    GameContext& context = root.AddComponent<GameContext>();
+    context.gameSetup = [](GameContext&) {};
+    root.SetActive(true);
+    ASSERT_EQ(GameContext::Instance(), &context);
+    EXPECT_EQ(MatchReward::Of(*game).exp, 500);
+    context.SetBetRatio(3);
+    EXPECT_EQ(MatchReward::Of(*game).exp, 1500);
+    EXPECT_EQ(game->GetGameOverExp(), 1500);
+    context.SetBetRatio(0);
+    EXPECT_EQ(game->GetGameOverExp(), 500);
+    World::Instance().Clear();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/motion/PathTweens.h"
 #include "platform/tween/Tweens.h"
 
 namespace pk {
@@ -26,16 +27,18 @@ void RewardFlight::FlyOne(Node& layer, Node& icon, const Node& start, int index,
                           std::function<void()> landed) {
     const Vec3 from = layer.InverseTransformPoint(start.WorldPosition());
     const Vec3 to = layer.InverseTransformPoint(icon.WorldPosition());
+    // The corner above the start pulls the line into an arc that rises first and lands level.
+    BsrPath3PointsBuild builder(kPathSegments);
+    builder.UpdatePath({from, Vec3{from.x, to.y, to.z}, to});
     Node& copy = layer.AddChild(icon.Clone());
     copy.SetName("flyingIcon");
     copy.SetAnchor({0.5f, 0.5f});
     copy.SetSizeDelta(start.SizeDelta());
     copy.SetLocalPosition(from);
-    const Vec3 bend{from.x, to.y, to.z};
     Weak<Node> flying(&copy);
     auto seq = Tweens::Sequence();
     seq.AppendInterval(static_cast<float>(index) * kIconDelay)
-        .Append(Tweens::Path(copy, {from, bend, to}, kFlightSeconds))
+        .Append(Tweens::Path(copy, builder.GetPath(), kFlightSeconds))
         .Join(Tweens::Size(copy, icon.SizeDelta(), kFlightSeconds))
         .OnComplete([flying, landed = std::move(landed)] {
             if (Node* node = flying.Get()) node->Destroy();

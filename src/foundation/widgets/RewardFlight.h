@@ -14,6 +14,7 @@ class RewardFlight {
     static constexpr int kMaxIcons = 5;
     static constexpr float kFlightSeconds = 0.75f;
     static constexpr float kIconDelay = 0.05f;
+    static constexpr int kPathSegments = 10;
 
     // Flies `icons` copies of `icon` under `layer` from `start` to `icon`; `onFirstLanded` runs
     // when the first copy arrives. Copies end with their flight.
