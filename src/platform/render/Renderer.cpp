@@ -134,6 +134,7 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     SDL_UpdateTexture(entry.texture, nullptr, bitmap->Pixels(), bitmap->Pitch());
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    if (letPixelsGo_) bitmap->LetPixelsGo();
     ++stats_.uploads;
     return entry.texture;
 }

@@ -54,14 +54,92 @@ class BitmapSource final : public SpriteSource {
     BitmapPtr bitmap_;
 };
 
-// Reads the document once more, for a band drawn on another thread: a handle is drawn by one
-// thread at a time.
+// Reads the document once more, for a band drawn on another thread (a handle is drawn by one
+// thread at a time) or for a raster drawn again after its pixels were let go.
 using SvgOpener = std::function<RsvgHandle*()>;
+
+// How a document is drawn into a raster of a size.
+class SvgDrawing {
+  public:
+    SvgDrawing(std::string name, Vec2 size, std::shared_ptr<const SvgOpener> reopen)
+        : name_(std::move(name)), size_(size), reopen_(std::move(reopen)) {}
+
+    // Draws with `handle` into `bitmap` (width and height plus the margins), the larger rasters
+    // in bands side by side.
+    void Draw(RsvgHandle* handle, Bitmap& bitmap, int width, int height) const {
+        const int fullWidth = bitmap.Width(), fullHeight = bitmap.Height();
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
+        cairo_surface_flush(surface);
+        const int bands = reopen_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
+        const int rows = (fullHeight + bands - 1) / bands;
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < bands; ++band)
+            helpers.emplace_back([this, surface, width, height, band, rows, fullHeight] {
+                if (RsvgHandle* own = (*reopen_)()) {
+                    DrawBand(own, surface, width, height, band * rows,
+                             std::min(rows, fullHeight - band * rows));
+                    g_object_unref(own);
+                }
+            });
+        DrawBand(handle, surface, width, height, 0, std::min(rows, fullHeight));
+        helpers.clear();
+        cairo_surface_mark_dirty(surface);
+        bitmap.LoadPremultipliedArgb(cairo_image_surface_get_data(surface),
+                                     cairo_image_surface_get_stride(surface));
+        cairo_surface_destroy(surface);
+        ++rasterCount;
+    }
+
+    // Draws again into a raster whose pixels were let go, from a handle of its own.
+    void Redraw(Bitmap& bitmap, int width, int height) const {
+        RsvgHandle* handle = reopen_ ? (*reopen_)() : nullptr;
+        if (!handle) {
+            log::Error("[Sprite] cannot read {} again", name_);
+            return;
+        }
+        Draw(handle, bitmap, width, height);
+        g_object_unref(handle);
+    }
+
+  private:
+    // Draws the document's rows [top, top + count) of the raster into `surface`. Bands are whole
+    // rows, so the pixels are those of a raster drawn in one piece.
+    void DrawBand(RsvgHandle* handle, cairo_surface_t* surface, int width, int height, int top,
+                  int count) const {
+        if (count <= 0) return;
+        const int stride = cairo_image_surface_get_stride(surface);
+        cairo_surface_t* band = cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(top) * stride,
+            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface), count, stride);
+        cairo_t* cr = cairo_create(band);
+        cairo_translate(cr, kVectorMargin, kVectorMargin - top);
+        // Scaled explicitly so that the picture fills the raster even where the stepped size has
+        // another aspect than the document.
+        cairo_scale(cr, width / static_cast<double>(size_.x), height / static_cast<double>(size_.y));
+        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
+        GError* error = nullptr;
+        if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+            log::Error("[Sprite] cannot draw {}: {}", name_, error ? error->message : "unknown error");
+            g_clear_error(&error);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(band);
+        cairo_surface_destroy(band);
+    }
+
+    std::string name_;
+    Vec2 size_;
+    std::shared_ptr<const SvgOpener> reopen_;
+};
 
 class SvgSource final : public SpriteSource {
   public:
     SvgSource(std::string name, RsvgHandle* handle, SvgOpener reopen)
-        : SpriteSource(std::move(name)), handle_(handle), reopen_(std::move(reopen)) {
+        : SpriteSource(std::move(name)),
+          handle_(handle),
+          drawing_(std::make_shared<SvgDrawing>(
+              Name(), IntrinsicSize(handle),
+              reopen ? std::make_shared<const SvgOpener>(std::move(reopen)) : nullptr)) {
         size_ = IntrinsicSize(handle);
     }
     ~SvgSource() override { g_object_unref(handle_); }
@@ -100,58 +178,15 @@ class SvgSource final : public SpriteSource {
     }
 
     BitmapPtr Rasterise(int width, int height) {
-        const int fullWidth = width + 2 * kVectorMargin, fullHeight = height + 2 * kVectorMargin;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
-        cairo_surface_flush(surface);
-        const int bands = reopen_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
-        const int rows = (fullHeight + bands - 1) / bands;
-        std::vector<std::jthread> helpers;
-        for (int band = 1; band < bands; ++band)
-            helpers.emplace_back([this, surface, width, height, band, rows, fullHeight] {
-                if (RsvgHandle* own = reopen_()) {
-                    DrawBand(own, surface, width, height, band * rows,
-                             std::min(rows, fullHeight - band * rows));
-                    g_object_unref(own);
-                }
-            });
-        DrawBand(handle_, surface, width, height, 0, std::min(rows, fullHeight));
-        helpers.clear();
-        cairo_surface_mark_dirty(surface);
-        auto bitmap = std::make_shared<Bitmap>(fullWidth, fullHeight);
-        bitmap->LoadPremultipliedArgb(cairo_image_surface_get_data(surface),
-                                      cairo_image_surface_get_stride(surface));
-        cairo_surface_destroy(surface);
-        ++rasterCount;
+        auto bitmap = std::make_shared<Bitmap>(width + 2 * kVectorMargin, height + 2 * kVectorMargin);
+        drawing_->Draw(handle_, *bitmap, width, height);
+        bitmap->SetRedraw(
+            [drawing = drawing_, width, height](Bitmap& again) { drawing->Redraw(again, width, height); });
         return bitmap;
     }
 
-    // Draws the document's rows [top, top + count) of the raster into `surface`. Bands are whole
-    // rows, so the pixels are those of a raster drawn in one piece.
-    void DrawBand(RsvgHandle* handle, cairo_surface_t* surface, int width, int height, int top,
-                  int count) const {
-        if (count <= 0) return;
-        const int stride = cairo_image_surface_get_stride(surface);
-        cairo_surface_t* band = cairo_image_surface_create_for_data(
-            cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(top) * stride,
-            CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface), count, stride);
-        cairo_t* cr = cairo_create(band);
-        cairo_translate(cr, kVectorMargin, kVectorMargin - top);
-        // Scaled explicitly so that the picture fills the raster even where the stepped size has
-        // another aspect than the document.
-        cairo_scale(cr, width / static_cast<double>(size_.x), height / static_cast<double>(size_.y));
-        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
-        GError* error = nullptr;
-        if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
-            log::Error("[Sprite] cannot draw {}: {}", Name(), error ? error->message : "unknown error");
-            g_clear_error(&error);
-        }
-        cairo_destroy(cr);
-        cairo_surface_flush(band);
-        cairo_surface_destroy(band);
-    }
-
     RsvgHandle* handle_;
-    SvgOpener reopen_;
+    std::shared_ptr<const SvgDrawing> drawing_;
     Vec2 size_;
     std::mutex mutex_;
     std::map<std::pair<int, int>, BitmapPtr> rasters_;
