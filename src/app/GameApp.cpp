@@ -177,6 +177,7 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
     }
     Renderer renderer(window->NativeRenderer());
     renderer.SetLetPixelsGo(true);
+    Sprite::SetRasteriseInBackground(true);
     Presenter presenter(renderer);
     using SteadyClock = std::chrono::steady_clock;
     auto last = SteadyClock::now();

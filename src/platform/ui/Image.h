@@ -38,6 +38,7 @@ class Image : public Cloneable<Image, Graphic> {
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
     void AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const override;
+    bool AwaitsRaster() const override { return awaited_.has_value(); }
     // Rebuilds after the node's rectangle changed (layout, a resized window).
     void OnLateFrame() override;
 
@@ -61,6 +62,8 @@ class Image : public Cloneable<Image, Graphic> {
 
     Sprite sprite_;
     BitmapPtr raster_;  // the last one built, for the alpha hit test
+    // The raster being drawn in the background; nothing is drawn until it is ready.
+    std::optional<Sprite::RasterWish> awaited_;
     float fillAmount_ = 1;
 };
 
