@@ -446,7 +446,11 @@ void Sprite::RasteriseAhead(const std::vector<RasterWish>& wishes) {
     if (rasteriseInBackground)
         pool.WaitIdle(kFrameWait);
     else
-        pool.WaitIdle(std::chrono::hours(1));
+        FinishBackgroundRasters();
+}
+
+void Sprite::FinishBackgroundRasters() {
+    RasterPool::Instance().WaitIdle(std::chrono::hours(1));
 }
 
 void Sprite::SetRasteriseInBackground(bool background) {

@@ -63,6 +63,8 @@ class Sprite {
     // The raster when it is drawn; in the background, nullptr until then (it is being drawn).
     BitmapPtr RasterWhenReady(int pixelWidth, int pixelHeight) const;
     bool RasterReady(int pixelWidth, int pixelHeight) const;
+    // Waits until the worker threads have drawn every raster asked of them.
+    static void FinishBackgroundRasters();
     bool operator==(const Sprite& o) const { return source_ == o.source_ && border_ == o.border_; }
 
   private:

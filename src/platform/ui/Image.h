@@ -18,6 +18,7 @@ class Image : public Cloneable<Image, Graphic> {
 
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite);
+    bool AwaitsRaster() const override { return awaited_.has_value(); }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Radial fill starts at the top and runs clockwise unless this is false.
@@ -38,7 +39,6 @@ class Image : public Cloneable<Image, Graphic> {
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
     void AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const override;
-    bool AwaitsRaster() const override { return awaited_.has_value(); }
     // Rebuilds after the node's rectangle changed (layout, a resized window).
     void OnLateFrame() override;
 
