@@ -61,7 +61,8 @@ class Renderer {
     const Stats& FrameStats() const { return stats_; }
     std::size_t TextureCount() const { return textures_.size(); }
     // Frees each bitmap's pixels once they are a texture, where the bitmap can draw them again
-    // (a texture dropped for a while is then made from a new drawing). Off by default: a renderer
+    // (a texture made anew, after ForgetTextures, then comes from a new drawing). Such a texture
+    // is kept while its bitmap lives, even when not drawn for a while. Off by default: a renderer
     // that only takes screenshots leaves the bitmaps whole.
     void SetLetPixelsGo(bool letGo) { letPixelsGo_ = letGo; }
     // Drops every texture; they are made again when drawn (after the device was reset).

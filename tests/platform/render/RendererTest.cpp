@@ -176,6 +176,23 @@ TEST_P(RendererTest, LetsUploadedPixelsGoAndDrawsThemAgainForANewTexture) {
     EXPECT_EQ(drawn, again);
 }
 
+TEST_P(RendererTest, KeepsTheTextureThatIsAPicturesOnlyCopyWhileThePictureLives) {
+    renderer->SetLetPixelsGo(true);
+    const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-only-copy-card");
+    BitmapPtr raster = card.RasterFor(60, 84);
+    MeshBuilder onCard = Quad({10, 10, 60, 84}, Color::White(), raster);
+    Add(onCard);
+    DrawFrame();
+    builder.Begin(list, kWidth, kHeight);
+    for (std::uint64_t i = 0; i <= Renderer::kIdleFrames; ++i) DrawFrame();
+    EXPECT_EQ(renderer->TextureCount(), 1u);
+    onCard.bitmap.reset();
+    raster.reset();
+    Sprite::ReleaseUnusedRasters();
+    DrawFrame();
+    EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
 TEST_P(RendererTest, KeepsPixelsUnlessAskedToLetThemGo) {
     const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-keep-card");
     const BitmapPtr raster = card.RasterFor(60, 84);
