@@ -27,6 +27,7 @@
 #include "foundation/GameData.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/DrawOrder.h"
 #include "platform/scene/World.h"
 
@@ -143,6 +144,8 @@ Run RunForked(const std::function<Run()>& body) {
 // start (`error` says why).
 std::unique_ptr<Driver> StartGame(const bench::TempFolder& data, std::string& error) {
     log::SetLevel(log::Level::Warning);
+    // As in the window: pictures are drawn on worker threads, and a frame does not wait for them.
+    Sprite::SetRasteriseInBackground(true);
     LaunchOptions options;
     options.dataDir = data.Path().string();
     options.width = 1920;

@@ -2,8 +2,12 @@
 
 #include <cairo.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -11,6 +15,12 @@ namespace pk {
 namespace {
 
 std::atomic<std::uint64_t> lastBitmapId{0};
+// Pictures are the process's large blocks, made and freed by the screenful, many on worker
+// threads. By default glibc raises the size from which it maps a block of its own to that of the
+// largest block freed so far; past the first screen, freed rasters and drawing surfaces then stay
+// in the heaps of the threads that made them and are never given back (at the table, most of the
+// process's memory). A fixed threshold maps each large block alone and unmaps it when freed.
+const bool largeBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
 
 std::uint8_t Unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
     return static_cast<std::uint8_t>((channel * 255 + alpha / 2) / alpha);
@@ -23,16 +33,64 @@ std::uint32_t Premultiply(std::uint32_t channel, std::uint32_t alpha) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height)
-    : width_(width > 0 ? width : 0),
-      height_(height > 0 ? height : 0),
-      pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0),
-      id_(++lastBitmapId) {}
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), id_(++lastBitmapId) {
+    Allocate();
+}
+
+Bitmap::~Bitmap() {
+    Free();
+}
+
+void Bitmap::Allocate() const {
+    if (const std::size_t bytes = ByteCount(); bytes > 0) pixels_ = new std::uint8_t[bytes]();
+}
+
+void Bitmap::Free() const {
+    delete[] pixels_;
+    pixels_ = nullptr;
+}
+
+std::uint8_t* Bitmap::EnsurePixels() const {
+    std::lock_guard lock(mutex_);
+    if (letGo_) {
+        Allocate();
+        letGo_ = false;
+        redraw_(const_cast<Bitmap&>(*this));
+    }
+    return pixels_;
+}
+
+std::uint8_t* Bitmap::Pixels() {
+    return EnsurePixels();
+}
+
+const std::uint8_t* Bitmap::Pixels() const {
+    return EnsurePixels();
+}
+
+bool Bitmap::LetPixelsGo() const {
+    std::lock_guard lock(mutex_);
+    if (!redraw_ || ByteCount() == 0) return false;
+    if (!letGo_) Free();
+    letGo_ = true;
+    return true;
+}
+
+bool Bitmap::HoldsPixels() const {
+    std::lock_guard lock(mutex_);
+    return !letGo_;
+}
+
+void Bitmap::CopyPixelsFrom(const Bitmap& other) {
+    if (other.Width() != width_ || other.Height() != height_) return;
+    std::memcpy(pixels_, other.Pixels(), ByteCount());
+}
 
 void Bitmap::LoadPremultipliedArgb(const std::uint8_t* data, int stride) {
     for (int y = 0; y < height_; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        std::uint8_t* out = pixels_.data() + static_cast<std::size_t>(y) * Pitch();
+        std::uint8_t* out = pixels_ + static_cast<std::size_t>(y) * Pitch();
         for (int x = 0; x < width_; ++x, out += 4) {
             const std::uint32_t argb = row[x];
             const std::uint32_t a = argb >> 24;
@@ -52,7 +110,7 @@ void Bitmap::LoadPremultipliedArgb(const std::uint8_t* data, int stride) {
 // Gives each fully transparent pixel next to a visible one that neighbour's colour. Bilinear
 // sampling reaches one pixel, so one pass is enough.
 void Bitmap::BleedIntoTransparent() {
-    const std::vector<std::uint8_t> source = pixels_;
+    const std::vector<std::uint8_t> source(pixels_, pixels_ + ByteCount());
     auto at = [&](int x, int y) { return source.data() + (static_cast<std::size_t>(y) * width_ + x) * 4; };
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -61,8 +119,7 @@ void Bitmap::BleedIntoTransparent() {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_ || at(nx, ny)[3] == 0) continue;
-                    std::memcpy(pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4, at(nx, ny),
-                                3);
+                    std::memcpy(pixels_ + (static_cast<std::size_t>(y) * width_ + x) * 4, at(nx, ny), 3);
                     dy = dx = 2;
                 }
             }
@@ -71,9 +128,10 @@ void Bitmap::BleedIntoTransparent() {
 }
 
 void Bitmap::StorePremultipliedArgb(std::uint8_t* data, int stride) const {
+    const std::uint8_t* pixels = Pixels();
     for (int y = 0; y < height_; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        const std::uint8_t* in = pixels_.data() + static_cast<std::size_t>(y) * Pitch();
+        const std::uint8_t* in = pixels + static_cast<std::size_t>(y) * Pitch();
         for (int x = 0; x < width_; ++x, in += 4) {
             const std::uint32_t a = in[3];
             row[x] =

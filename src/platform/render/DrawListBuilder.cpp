@@ -31,6 +31,7 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     const Vec2 size{Screen::Width(), Screen::Height()};
     Begin(list, Screen::Width(), Screen::Height());
     wishes_.clear();
+    awaitingRasters_ = 0;
     for (const DrawCanvas& canvas : order.Canvases())
         for (const DrawItem& item : order.Items(canvas))
             if (item.visible) item.graphic->WishRaster(item.meshContext, wishes_);
@@ -43,6 +44,7 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
         for (const DrawItem& item : order.Items(canvas)) {
             if (!item.visible) continue;
             const MeshBuilder& mesh = item.graphic->Mesh(item.meshContext);
+            if (item.graphic->AwaitsRaster()) ++awaitingRasters_;
             MeshDraw draw{&mesh, *item.world, item.color, item.graphic->cullBackFace, std::nullopt};
             if (item.clipped) draw.clip = item.clip;
             Add(draw, projection);

@@ -37,6 +37,8 @@ class DrawListBuilder {
     // The whole scene for a window of Screen::Width() x Screen::Height(), bottom to top. Meshes
     // are rebuilt only where they are dirty.
     void Build(DrawList& list, const DrawOrder& order);
+    // Shown graphics that the last Build left out while their rasters are drawn in the background.
+    int AwaitingRasters() const { return awaitingRasters_; }
 
     void Begin(DrawList& list, int width, int height);
     // Appends one mesh. Triangles that reach behind the camera are dropped, as are back faces when
@@ -56,6 +58,7 @@ class DrawListBuilder {
     std::vector<Projected> projected_;
     std::vector<int> remap_;
     std::optional<PixelRect> clip_;
+    int awaitingRasters_ = 0;
 };
 
 }  // namespace pk

@@ -134,6 +134,7 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     SDL_UpdateTexture(entry.texture, nullptr, bitmap->Pixels(), bitmap->Pitch());
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    if (letPixelsGo_) bitmap->LetPixelsGo();
     ++stats_.uploads;
     return entry.texture;
 }
@@ -229,7 +230,10 @@ void Renderer::ForgetTextures() {
 void Renderer::EvictTextures() {
     std::erase_if(textures_, [this](auto& entry) {
         const Texture& texture = entry.second;
-        const bool unused = texture.bitmap.expired() || frame_ - texture.lastFrame > kIdleFrames;
+        const BitmapPtr bitmap = texture.bitmap.lock();
+        // A texture that is its picture's only copy stays while the picture lives: made anew, it
+        // would have to be drawn again, not just uploaded.
+        const bool unused = !bitmap || (frame_ - texture.lastFrame > kIdleFrames && bitmap->HoldsPixels());
         if (unused && texture.texture) SDL_DestroyTexture(texture.texture);
         return unused;
     });

@@ -60,6 +60,11 @@ class Renderer {
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
     std::size_t TextureCount() const { return textures_.size(); }
+    // Frees each bitmap's pixels once they are a texture, where the bitmap can draw them again
+    // (a texture made anew, after ForgetTextures, then comes from a new drawing). Such a texture
+    // is kept while its bitmap lives, even when not drawn for a while. Off by default: a renderer
+    // that only takes screenshots leaves the bitmaps whole.
+    void SetLetPixelsGo(bool letGo) { letPixelsGo_ = letGo; }
     // Drops every texture; they are made again when drawn (after the device was reset).
     void ForgetTextures();
     // Frames a texture may go undrawn before it is dropped.
@@ -82,6 +87,7 @@ class Renderer {
     SDL_Window* ownedWindow_ = nullptr;
     bool ownsRenderer_ = false;
     bool software_ = false;
+    bool letPixelsGo_ = false;
     std::vector<RectRun> runs_;
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;

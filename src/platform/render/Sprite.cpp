@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -25,8 +28,10 @@ class SpriteSource {
     const std::string& Name() const { return name_; }
     virtual Vec2 Size() const = 0;
     virtual BitmapPtr RasterFor(int width, int height) = 0;
-    // True when RasterFor(width, height) would draw a new raster.
+    // True when RasterFor(width, height) would draw a new raster (or wait for one being drawn).
     virtual bool Uncached(int, int) { return false; }
+    // The raster when it is drawn already; never draws or waits.
+    virtual BitmapPtr Cached(int width, int height) { return RasterFor(width, height); }
     virtual int Margin() const = 0;
     virtual void ReleaseUnused() {}
 
@@ -54,53 +59,20 @@ class BitmapSource final : public SpriteSource {
     BitmapPtr bitmap_;
 };
 
-// Reads the document once more, for a band drawn on another thread: a handle is drawn by one
-// thread at a time.
+// Reads the document once more, for a band drawn on another thread (a handle is drawn by one
+// thread at a time) or for a raster drawn again after its pixels were let go.
 using SvgOpener = std::function<RsvgHandle*()>;
 
-class SvgSource final : public SpriteSource {
+// How a document is drawn into a raster of a size.
+class SvgDrawing {
   public:
-    SvgSource(std::string name, RsvgHandle* handle, SvgOpener reopen)
-        : SpriteSource(std::move(name)), handle_(handle), reopen_(std::move(reopen)) {
-        size_ = IntrinsicSize(handle);
-    }
-    ~SvgSource() override { g_object_unref(handle_); }
-    Vec2 Size() const override { return size_; }
-    int Margin() const override { return kVectorMargin; }
+    SvgDrawing(std::string name, Vec2 size, std::shared_ptr<const SvgOpener> reopen)
+        : name_(std::move(name)), size_(size), reopen_(std::move(reopen)) {}
 
-    BitmapPtr RasterFor(int width, int height) override {
-        const std::pair key{Sprite::SizeStep(width), Sprite::SizeStep(height)};
-        std::lock_guard lock(mutex_);
-        BitmapPtr& cached = rasters_[key];
-        if (!cached) cached = Rasterise(key.first, key.second);
-        return cached;
-    }
-
-    bool Uncached(int width, int height) override {
-        std::lock_guard lock(mutex_);
-        return !rasters_.contains({Sprite::SizeStep(width), Sprite::SizeStep(height)});
-    }
-
-    void ReleaseUnused() override {
-        std::lock_guard lock(mutex_);
-        std::erase_if(rasters_, [](const auto& entry) { return entry.second.use_count() <= 1; });
-    }
-
-  private:
-    static Vec2 IntrinsicSize(RsvgHandle* handle) {
-        double width = 0, height = 0;
-        if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 && height > 0)
-            return {static_cast<float>(width), static_cast<float>(height)};
-        gboolean hasWidth, hasHeight, hasViewBox;
-        RsvgLength w, h;
-        RsvgRectangle viewBox;
-        rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
-        if (hasViewBox) return {static_cast<float>(viewBox.width), static_cast<float>(viewBox.height)};
-        return {100, 100};
-    }
-
-    BitmapPtr Rasterise(int width, int height) {
-        const int fullWidth = width + 2 * kVectorMargin, fullHeight = height + 2 * kVectorMargin;
+    // Draws with `handle` into `bitmap` (width and height plus the margins), the larger rasters
+    // in bands side by side.
+    void Draw(RsvgHandle* handle, Bitmap& bitmap, int width, int height) const {
+        const int fullWidth = bitmap.Width(), fullHeight = bitmap.Height();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
         cairo_surface_flush(surface);
         const int bands = reopen_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
@@ -108,23 +80,33 @@ class SvgSource final : public SpriteSource {
         std::vector<std::jthread> helpers;
         for (int band = 1; band < bands; ++band)
             helpers.emplace_back([this, surface, width, height, band, rows, fullHeight] {
-                if (RsvgHandle* own = reopen_()) {
+                if (RsvgHandle* own = (*reopen_)()) {
                     DrawBand(own, surface, width, height, band * rows,
                              std::min(rows, fullHeight - band * rows));
                     g_object_unref(own);
                 }
             });
-        DrawBand(handle_, surface, width, height, 0, std::min(rows, fullHeight));
+        DrawBand(handle, surface, width, height, 0, std::min(rows, fullHeight));
         helpers.clear();
         cairo_surface_mark_dirty(surface);
-        auto bitmap = std::make_shared<Bitmap>(fullWidth, fullHeight);
-        bitmap->LoadPremultipliedArgb(cairo_image_surface_get_data(surface),
-                                      cairo_image_surface_get_stride(surface));
+        bitmap.LoadPremultipliedArgb(cairo_image_surface_get_data(surface),
+                                     cairo_image_surface_get_stride(surface));
         cairo_surface_destroy(surface);
         ++rasterCount;
-        return bitmap;
     }
 
+    // Draws again into a raster whose pixels were let go, from a handle of its own.
+    void Redraw(Bitmap& bitmap, int width, int height) const {
+        RsvgHandle* handle = reopen_ ? (*reopen_)() : nullptr;
+        if (!handle) {
+            log::Error("[Sprite] cannot read {} again", name_);
+            return;
+        }
+        Draw(handle, bitmap, width, height);
+        g_object_unref(handle);
+    }
+
+  private:
     // Draws the document's rows [top, top + count) of the raster into `surface`. Bands are whole
     // rows, so the pixels are those of a raster drawn in one piece.
     void DrawBand(RsvgHandle* handle, cairo_surface_t* surface, int width, int height, int top,
@@ -142,7 +124,7 @@ class SvgSource final : public SpriteSource {
         const RsvgRectangle viewport{0, 0, size_.x, size_.y};
         GError* error = nullptr;
         if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
-            log::Error("[Sprite] cannot draw {}: {}", Name(), error ? error->message : "unknown error");
+            log::Error("[Sprite] cannot draw {}: {}", name_, error ? error->message : "unknown error");
             g_clear_error(&error);
         }
         cairo_destroy(cr);
@@ -150,12 +132,174 @@ class SvgSource final : public SpriteSource {
         cairo_surface_destroy(band);
     }
 
+    std::string name_;
+    Vec2 size_;
+    std::shared_ptr<const SvgOpener> reopen_;
+};
+
+class SvgSource final : public SpriteSource {
+  public:
+    SvgSource(std::string name, RsvgHandle* handle, SvgOpener reopen)
+        : SpriteSource(std::move(name)),
+          handle_(handle),
+          drawing_(std::make_shared<SvgDrawing>(
+              Name(), IntrinsicSize(handle),
+              reopen ? std::make_shared<const SvgOpener>(std::move(reopen)) : nullptr)) {
+        size_ = IntrinsicSize(handle);
+    }
+    ~SvgSource() override { g_object_unref(handle_); }
+    Vec2 Size() const override { return size_; }
+    int Margin() const override { return kVectorMargin; }
+
+    // Draws outside the lock, so that asking whether a raster is ready never waits for a drawing;
+    // a second thread asking for a raster being drawn waits for that one.
+    BitmapPtr RasterFor(int width, int height) override {
+        const Key key{Sprite::SizeStep(width), Sprite::SizeStep(height)};
+        std::unique_lock lock(mutex_);
+        drawn_.wait(lock, [&] { return !rasters_[key].drawing; });
+        if (const BitmapPtr& cached = rasters_[key].bitmap) return cached;
+        rasters_[key].drawing = true;
+        lock.unlock();
+        BitmapPtr bitmap = Rasterise(key.first, key.second);
+        lock.lock();
+        rasters_[key] = {bitmap, false};
+        drawn_.notify_all();
+        return bitmap;
+    }
+
+    bool Uncached(int width, int height) override { return Cached(width, height) == nullptr; }
+
+    BitmapPtr Cached(int width, int height) override {
+        std::lock_guard lock(mutex_);
+        const auto found = rasters_.find({Sprite::SizeStep(width), Sprite::SizeStep(height)});
+        return found == rasters_.end() ? nullptr : found->second.bitmap;
+    }
+
+    void ReleaseUnused() override {
+        std::lock_guard lock(mutex_);
+        std::erase_if(rasters_, [](const auto& entry) {
+            return !entry.second.drawing && entry.second.bitmap.use_count() <= 1;
+        });
+    }
+
+  private:
+    static Vec2 IntrinsicSize(RsvgHandle* handle) {
+        double width = 0, height = 0;
+        if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 && height > 0)
+            return {static_cast<float>(width), static_cast<float>(height)};
+        gboolean hasWidth, hasHeight, hasViewBox;
+        RsvgLength w, h;
+        RsvgRectangle viewBox;
+        rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+        if (hasViewBox) return {static_cast<float>(viewBox.width), static_cast<float>(viewBox.height)};
+        return {100, 100};
+    }
+
+    BitmapPtr Rasterise(int width, int height) {
+        auto bitmap = std::make_shared<Bitmap>(width + 2 * kVectorMargin, height + 2 * kVectorMargin);
+        // The source's own handle while no other thread draws with it; else one read anew.
+        if (std::unique_lock handleLock(handleMutex_, std::try_to_lock); handleLock.owns_lock())
+            drawing_->Draw(handle_, *bitmap, width, height);
+        else
+            drawing_->Redraw(*bitmap, width, height);
+        bitmap->SetRedraw(
+            [drawing = drawing_, width, height](Bitmap& again) { drawing->Redraw(again, width, height); });
+        return bitmap;
+    }
+
+    using Key = std::pair<int, int>;
+    struct Raster {
+        BitmapPtr bitmap;
+        bool drawing = false;
+    };
+
     RsvgHandle* handle_;
-    SvgOpener reopen_;
+    std::mutex handleMutex_;
+    std::shared_ptr<const SvgDrawing> drawing_;
     Vec2 size_;
     std::mutex mutex_;
-    std::map<std::pair<int, int>, BitmapPtr> rasters_;
+    std::condition_variable drawn_;
+    std::map<Key, Raster> rasters_;
 };
+
+// Worker threads that draw the rasters a frame wished for, so that the frame need not wait for
+// them. A raster already queued is not queued twice.
+class RasterPool {
+  public:
+    static RasterPool& Instance() {
+        static RasterPool pool;
+        return pool;
+    }
+
+    void Add(std::shared_ptr<SpriteSource> source, int width, int height) {
+        std::lock_guard lock(mutex_);
+        const Job job{std::move(source), Sprite::SizeStep(width), Sprite::SizeStep(height)};
+        const auto same = [&](const Job& other) {
+            return other.source == job.source && other.width == job.width && other.height == job.height;
+        };
+        if (std::any_of(queue_.begin(), queue_.end(), same) || std::any_of(busy_.begin(), busy_.end(), same))
+            return;
+        queue_.push_back(job);
+        if (workers_.size() < MaxWorkers() && workers_.size() < queue_.size() + busy_.size())
+            workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+        wake_.notify_one();
+    }
+
+    // Waits until every queued raster is drawn, or until `timeout` passed; true when all are.
+    bool WaitIdle(std::chrono::steady_clock::duration timeout) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, timeout, [&] { return queue_.empty() && busy_.empty(); });
+    }
+
+    ~RasterPool() {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.clear();
+            for (auto& worker : workers_) worker.request_stop();
+        }
+        wake_.notify_all();
+        workers_.clear();
+    }
+
+  private:
+    struct Job {
+        std::shared_ptr<SpriteSource> source;
+        int width, height;
+    };
+
+    static std::size_t MaxWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1; }
+
+    void Work(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            if (queue_.empty()) {
+                wake_.wait(lock);
+                continue;
+            }
+            busy_.push_back(std::move(queue_.front()));
+            queue_.pop_front();
+            const Job job = busy_.back();
+            lock.unlock();
+            job.source->RasterFor(job.width, job.height);
+            lock.lock();
+            std::erase_if(busy_, [&](const Job& other) {
+                return other.source == job.source && other.width == job.width && other.height == job.height;
+            });
+            if (queue_.empty() && busy_.empty()) idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    std::vector<Job> busy_;
+    std::vector<std::jthread> workers_;
+};
+
+std::atomic<bool> rasteriseInBackground{false};
+// How long a frame waits for the rasters it wished for before it goes on without the ones not
+// yet drawn; the small ones are done within it.
+constexpr auto kFrameWait = std::chrono::milliseconds(4);
 
 // Sources are shared by path or cache key for as long as any sprite holds them.
 struct Registry {
@@ -289,33 +433,45 @@ void Sprite::ReleaseUnusedRasters() {
 }
 
 void Sprite::RasteriseAhead(const std::vector<RasterWish>& wishes) {
-    struct Job {
-        SpriteSource* source;
-        int width, height;
-    };
-    std::vector<Job> jobs;
+    RasterPool& pool = RasterPool::Instance();
+    bool added = false;
     for (const RasterWish& wish : wishes) {
-        SpriteSource* source = wish.sprite->source_.get();
+        const std::shared_ptr<SpriteSource>& source = wish.sprite->source_;
         const int width = std::max(wish.pixelWidth, 1), height = std::max(wish.pixelHeight, 1);
         if (!source || !source->Uncached(width, height)) continue;
-        const auto same = [&](const Job& job) {
-            return job.source == source && SizeStep(job.width) == SizeStep(width) &&
-                   SizeStep(job.height) == SizeStep(height);
-        };
-        if (std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({source, width, height});
+        pool.Add(source, width, height);
+        added = true;
     }
-    // One new raster is made where it is asked for; below two there is nothing to share out.
-    if (jobs.size() < 2) return;
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();)
-            jobs[i].source->RasterFor(jobs[i].width, jobs[i].height);
-    };
-    const std::size_t helpers =
-        std::min<std::size_t>(jobs.size() - 1, std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1);
-    std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-    work();
+    if (!added) return;
+    if (rasteriseInBackground)
+        pool.WaitIdle(kFrameWait);
+    else
+        FinishBackgroundRasters();
+}
+
+void Sprite::FinishBackgroundRasters() {
+    RasterPool::Instance().WaitIdle(std::chrono::hours(1));
+}
+
+void Sprite::SetRasteriseInBackground(bool background) {
+    rasteriseInBackground = background;
+}
+
+bool Sprite::RasterisesInBackground() {
+    return rasteriseInBackground;
+}
+
+BitmapPtr Sprite::RasterWhenReady(int pixelWidth, int pixelHeight) const {
+    if (!rasteriseInBackground) return RasterFor(pixelWidth, pixelHeight);
+    if (!source_) return nullptr;
+    const int width = std::max(pixelWidth, 1), height = std::max(pixelHeight, 1);
+    if (BitmapPtr cached = source_->Cached(width, height)) return cached;
+    RasterPool::Instance().Add(source_, width, height);
+    return nullptr;
+}
+
+bool Sprite::RasterReady(int pixelWidth, int pixelHeight) const {
+    return source_ && source_->Cached(std::max(pixelWidth, 1), std::max(pixelHeight, 1)) != nullptr;
 }
 
 }  // namespace pk

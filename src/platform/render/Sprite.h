@@ -53,7 +53,18 @@ class Sprite {
     // Makes the wished rasters that are not cached yet, several at a time on worker threads, so
     // that a frame showing many new pictures (a screen's first frame, a dialog's first opening)
     // waits for about the slowest of them rather than for their sum. The pictures are the same.
+    // With rasters made in the background, it waits only a few milliseconds for them.
     static void RasteriseAhead(const std::vector<RasterWish>& wishes);
+    // Whether the rasters that a frame asks for are drawn on worker threads while frames go on
+    // without them (a window), or in the frame that asks (the default: a run that must give the
+    // same pictures at the same frame, as the driver's).
+    static void SetRasteriseInBackground(bool background);
+    static bool RasterisesInBackground();
+    // The raster when it is drawn; in the background, nullptr until then (it is being drawn).
+    BitmapPtr RasterWhenReady(int pixelWidth, int pixelHeight) const;
+    bool RasterReady(int pixelWidth, int pixelHeight) const;
+    // Waits until the worker threads have drawn every raster asked of them.
+    static void FinishBackgroundRasters();
     bool operator==(const Sprite& o) const { return source_ == o.source_ && border_ == o.border_; }
 
   private:

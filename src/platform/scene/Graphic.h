@@ -39,6 +39,8 @@ class Graphic : public Component {
     const MeshBuilder& Mesh(const MeshContext& context);
     // Hit test in local space; the default is the node's rectangle.
     virtual bool HitTest(Vec2 localPoint) const;
+    // True while the mesh waits for a raster drawn in the background, and draws nothing.
+    virtual bool AwaitsRaster() const { return false; }
     // Adds the raster that Mesh(context) will ask for, when it is to be rebuilt.
     void WishRaster(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const {
         if (MeshStale(context)) AddRasterWish(context, wishes);

@@ -96,6 +96,17 @@ class Fitter {
     float ppu_;
 };
 
+// Draws a text's raster again from a request of its own, in the language it was drawn in.
+Bitmap::Redraw RedrawOf(const TextRequest& request, const TextFit& fit, int visibleClusters) {
+    TextRequest again = request;
+    again.language = std::string(TextLanguage::Resolve(request.language));
+    return [again = std::move(again), size = fit.usedSize, breaks = fit.breaksWords,
+            visibleClusters](Bitmap& bitmap) {
+        const TextRaster raster = Fitter(again).LayoutAt(size, breaks)->Rasterise(visibleClusters);
+        if (raster.bitmap) bitmap.CopyPixelsFrom(*raster.bitmap);
+    };
+}
+
 }  // namespace
 
 TextEngine& TextEngine::Instance() {
@@ -121,7 +132,9 @@ std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& reques
     auto partial = std::make_shared<RenderedText>();
     partial->fit = fit;
     if (visible > 0) {
-        partial->raster = Fitter(request).LayoutAt(fit.usedSize, fit.breaksWords)->Rasterise(visible);
+        partial->raster = Fitter(request)
+                              .LayoutAt(fit.usedSize, fit.breaksWords)
+                              ->Rasterise(visible, RedrawOf(request, fit, visible));
         ++rasterCount_;
     }
     return partial;
@@ -143,7 +156,7 @@ std::shared_ptr<const RenderedText> TextEngine::RenderWhole(const TextRequest& r
         layout = fitter.Run(rendered->fit);
         RememberFit(key, rendered->fit);
     }
-    rendered->raster = layout->Rasterise();
+    rendered->raster = layout->Rasterise(-1, RedrawOf(request, rendered->fit, -1));
     ++rasterCount_;
     Store(std::move(key), rendered);
     return rendered;

@@ -298,7 +298,7 @@ void DrawShadow(cairo_t* cr, PangoLayout* layout, int left, int top, int width, 
 
 }  // namespace
 
-TextRaster TextLayout::Rasterise(int visibleClusters) const {
+TextRaster TextLayout::Rasterise(int visibleClusters, Bitmap::Redraw redraw) const {
     const int steps = static_cast<int>(clusterEnds_.size());
     if (steps == 0 || visibleClusters == 0) return {};
     const PixelBox bounds = RasterBounds();
@@ -338,6 +338,7 @@ TextRaster TextLayout::Rasterise(int visibleClusters) const {
     auto bitmap = std::make_shared<Bitmap>(width, height);
     bitmap->LoadPremultipliedArgb(cairo_image_surface_get_data(image.surface),
                                   cairo_image_surface_get_stride(image.surface));
+    bitmap->SetRedraw(std::move(redraw));
     return {std::move(bitmap), logical_.x - left, logical_.y - top};
 }
 

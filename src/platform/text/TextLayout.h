@@ -57,7 +57,8 @@ class TextLayout {
     float CaretX(int byteIndex) const;
     // Draws the whole layout, or its first `visibleClusters` steps (the rest keep their place,
     // and the shown glyphs keep the joining of the whole text). The style gives the colours.
-    TextRaster Rasterise(int visibleClusters = -1) const;
+    // `redraw`, when given, lets the renderer free the bitmap's pixels once it holds a copy.
+    TextRaster Rasterise(int visibleClusters = -1, Bitmap::Redraw redraw = {}) const;
 
   private:
     void ComputeClusters();

@@ -75,6 +75,11 @@ Image::Shape Image::CurrentShape() const {
 }
 
 void Image::OnLateFrame() {
+    // A raster drawn in the background is shown in the first frame after it is ready.
+    if (awaited_ && sprite_.RasterReady(awaited_->pixelWidth, awaited_->pixelHeight)) {
+        awaited_.reset();
+        SetMeshDirty();
+    }
     if (!built_ || CurrentShape() == *built_) return;
     built_.reset();
     SetMeshDirty();
@@ -95,6 +100,7 @@ void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
     built_ = CurrentShape();
     raster_ = nullptr;
+    awaited_.reset();
     const Color color = Color::White();  // the draw list applies the tint
     const Rect rect = DrawRect();
     if (!sprite_) {
@@ -105,7 +111,11 @@ void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     }
     const Sprite::RasterWish wanted = RasterWanted(context);
     const Vec2 shown = type == Type::Sliced ? sprite_.Size() : rect.Size();
-    raster_ = sprite_.RasterFor(wanted.pixelWidth, wanted.pixelHeight);
+    raster_ = sprite_.RasterWhenReady(wanted.pixelWidth, wanted.pixelHeight);
+    if (!raster_) {
+        awaited_ = wanted;
+        return;
+    }
     mesh.bitmap = raster_;
     const Rect content = sprite_.ContentUv(*raster_);
     const int margin = sprite_.RasterMargin();

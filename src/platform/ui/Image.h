@@ -18,6 +18,7 @@ class Image : public Cloneable<Image, Graphic> {
 
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite);
+    bool AwaitsRaster() const override { return awaited_.has_value(); }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Radial fill starts at the top and runs clockwise unless this is false.
@@ -61,6 +62,8 @@ class Image : public Cloneable<Image, Graphic> {
 
     Sprite sprite_;
     BitmapPtr raster_;  // the last one built, for the alpha hit test
+    // The raster being drawn in the background; nothing is drawn until it is ready.
+    std::optional<Sprite::RasterWish> awaited_;
     float fillAmount_ = 1;
 };
 

@@ -49,21 +49,40 @@ void MeshImage::ResetPositions() {
 }
 
 void MeshImage::OnLateFrame() {
+    if (awaited_ && sprite_.RasterReady(awaited_->pixelWidth, awaited_->pixelHeight)) {
+        awaited_.reset();
+        SetMeshDirty();
+    }
     if (!builtRect_ || GetNode().LocalRect() == *builtRect_) return;
     builtRect_.reset();
     SetMeshDirty();
 }
 
+Sprite::RasterWish MeshImage::RasterWanted(const MeshContext& context) const {
+    const Rect rect = GetNode().LocalRect();
+    const auto pixels = [&](float units) {
+        return std::max(1, static_cast<int>(std::ceil(units * context.pixelsPerUnit)));
+    };
+    return {&sprite_, pixels(rect.width), pixels(rect.height)};
+}
+
+void MeshImage::AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const {
+    if (sprite_) wishes.push_back(RasterWanted(context));
+}
+
 void MeshImage::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     mesh.Clear();
     builtRect_ = GetNode().LocalRect();
+    awaited_.reset();
     const Rect rect = GetNode().LocalRect();
     Rect uv{0, 0, 1, 1};
     if (sprite_) {
-        const auto pixels = [&](float units) {
-            return std::max(1, static_cast<int>(std::ceil(units * context.pixelsPerUnit)));
-        };
-        mesh.bitmap = sprite_.RasterFor(pixels(rect.width), pixels(rect.height));
+        const Sprite::RasterWish wanted = RasterWanted(context);
+        mesh.bitmap = sprite_.RasterWhenReady(wanted.pixelWidth, wanted.pixelHeight);
+        if (!mesh.bitmap) {
+            awaited_ = wanted;
+            return;
+        }
         uv = sprite_.ContentUv(*mesh.bitmap);
     }
     mesh.AddGridQuad(rect, uv, Color::White(), columns_, rows_);

@@ -31,14 +31,19 @@ class MeshImage : public Cloneable<MeshImage, Graphic> {
     bool SetPositions(std::span<const Vec3> positions);
     // Back to the flat grid.
     void ResetPositions();
+    bool AwaitsRaster() const override { return awaited_.has_value(); }
 
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
+    void AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const override;
     // Rebuilds after the node's rectangle changed (layout, a resized window).
     void OnLateFrame() override;
 
   private:
     std::optional<Rect> builtRect_;  // empty until built, and again once found stale
+    Sprite::RasterWish RasterWanted(const MeshContext& context) const;
+    // The raster being drawn in the background; nothing is drawn until it is ready.
+    std::optional<Sprite::RasterWish> awaited_;
     std::size_t VertexCount() const { return static_cast<std::size_t>(columns_ + 1) * (rows_ + 1); }
 
     Sprite sprite_;

@@ -41,8 +41,16 @@ Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
 bool Presenter::Draw(bool force, bool present) {
     World& world = World::Instance();
     if (!force && world.Revision() == drawnRevision_) return false;
-    drawnRevision_ = world.Revision();
     builder_.Build(list_, DrawOrder::Current());
+    // A screen or dialog shown for the first time appears once its pictures are drawn, rather
+    // than piece by piece; the last picture stays on the window meanwhile.
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && builder_.AwaitingRasters() > 0) {
+        if (!holdingSince_) holdingSince_ = now;
+        if (now - *holdingSince_ < kMaxHold) return false;
+    }
+    holdingSince_.reset();
+    drawnRevision_ = world.Revision();
     renderer_.BeginFrame(Color::Black());
     renderer_.Draw(list_);
     if (present) renderer_.Present();

@@ -2,6 +2,7 @@
 // The engine's frame: what runs on the main thread each frame, and the picture drawn from it.
 // Routines and tweens join the world's frame here, once per process.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ class Presenter {
     DrawListBuilder builder_;
     std::uint64_t drawnRevision_ = 0;
     PixelRect content_;
+    // The longest a new picture is kept off the window while its rasters are drawn.
+    static constexpr std::chrono::milliseconds kMaxHold{400};
+    std::optional<std::chrono::steady_clock::time_point> holdingSince_;
 };
 
 }  // namespace pk

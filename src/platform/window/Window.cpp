@@ -65,6 +65,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
+    // A software renderer chosen by SDL_RENDER_DRIVER would otherwise show its frames through an
+    // OpenGL texture, loading a GL driver (on a machine without a GPU, a JIT compiler of tens of MiB)
+    // only to copy pixels.
+    if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        wanted && SDL_strcasecmp(wanted, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> window(new Window);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "TestArt.h"
 #include "platform/render/DrawListBuilder.h"
@@ -142,6 +144,62 @@ TEST_P(RendererTest, UploadsABitmapOnceAndDropsItsTextureWhenUnused) {
     builder.Begin(list, kWidth, kHeight);
     for (std::uint64_t i = 0; i <= Renderer::kIdleFrames; ++i) DrawFrame();
     EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
+// A window's renderer holds each picture once: as its texture. Pixels let go are drawn again,
+// the same, when the texture has to be made anew.
+TEST_P(RendererTest, LetsUploadedPixelsGoAndDrawsThemAgainForANewTexture) {
+    renderer->SetLetPixelsGo(true);
+    const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-let-go-card");
+    const BitmapPtr raster = card.RasterFor(60, 84);
+    const std::vector<std::uint8_t> drawn(raster->Pixels(),
+                                          raster->Pixels() + raster->Pitch() * raster->Height());
+    auto plain = std::make_shared<Bitmap>(4, 4);  // nothing could draw it again
+    const MeshBuilder onCard = Quad({10, 10, 60, 84}, Color::White(), raster);
+    const MeshBuilder onPlain = Quad({100, 10, 10, 10}, Color::White(), plain);
+    Add(onCard);
+    Add(onPlain);
+    const auto first = DrawFrame();
+    EXPECT_FALSE(raster->HoldsPixels());
+    EXPECT_TRUE(plain->HoldsPixels());
+
+    renderer->ForgetTextures();
+    const std::uint64_t rastersBefore = Sprite::RasterCount();
+    const auto second = DrawFrame();
+    EXPECT_EQ(renderer->FrameStats().uploads, 2);
+    EXPECT_EQ(Sprite::RasterCount(), rastersBefore + 1);
+    EXPECT_FALSE(raster->HoldsPixels());
+    ASSERT_EQ(first->Width() * first->Height(), second->Width() * second->Height());
+    EXPECT_EQ(0, std::memcmp(first->Pixels(), second->Pixels(), first->Pitch() * first->Height()));
+    const std::vector<std::uint8_t> again(raster->Pixels(),
+                                          raster->Pixels() + raster->Pitch() * raster->Height());
+    EXPECT_EQ(drawn, again);
+}
+
+TEST_P(RendererTest, KeepsTheTextureThatIsAPicturesOnlyCopyWhileThePictureLives) {
+    renderer->SetLetPixelsGo(true);
+    const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-only-copy-card");
+    BitmapPtr raster = card.RasterFor(60, 84);
+    MeshBuilder onCard = Quad({10, 10, 60, 84}, Color::White(), raster);
+    Add(onCard);
+    DrawFrame();
+    builder.Begin(list, kWidth, kHeight);
+    for (std::uint64_t i = 0; i <= Renderer::kIdleFrames; ++i) DrawFrame();
+    EXPECT_EQ(renderer->TextureCount(), 1u);
+    onCard.bitmap.reset();
+    raster.reset();
+    Sprite::ReleaseUnusedRasters();
+    DrawFrame();
+    EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
+TEST_P(RendererTest, KeepsPixelsUnlessAskedToLetThemGo) {
+    const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-keep-card");
+    const BitmapPtr raster = card.RasterFor(60, 84);
+    const MeshBuilder onCard = Quad({10, 10, 60, 84}, Color::White(), raster);
+    Add(onCard);
+    DrawFrame();
+    EXPECT_TRUE(raster->HoldsPixels());
 }
 
 TEST_P(RendererTest, ABitmapTooLargeForATextureIsReportedOnce) {

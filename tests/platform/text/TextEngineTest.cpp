@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/text/TextLanguage.h"
 
@@ -187,6 +188,36 @@ TEST_F(TextEngineTest, TypewriterRevealIsDrawnFreshAndStaysInPlace) {
     EXPECT_EQ(engine.Render(request)->raster.bitmap, nullptr);
     request.visibleClusters = whole->fit.clusterCount + 5;
     EXPECT_EQ(engine.Render(request), whole);
+}
+
+// The renderer frees a text's pixels once it has them as a texture; drawn again, they are the
+// same, shrunk, wrapped or partly revealed.
+TEST_F(TextEngineTest, ARasterLetGoIsDrawnAgainTheSame) {
+    TextStyle shrinking;
+    shrinking.size = 40;
+    shrinking.wrap = true;
+    shrinking.shrinkToFit = true;
+    shrinking.minSize = 20;
+    shrinking.outlineWidth = 2;
+    shrinking.shadowColor = Color{0, 0, 0, 0.5f};
+    TextRequest revealed = Request("آپ کی باری", {600, 100});
+    revealed.language = "ur";
+    revealed.visibleClusters = 3;
+    const std::vector<TextRequest> requests{
+        Request("Collect the trick", {0, 0}),
+        Request("Every seat bids the tricks it expects to take", {260, 90}, shrinking),
+        revealed,
+    };
+    for (const TextRequest& request : requests) {
+        const BitmapPtr bitmap = engine.Render(request)->raster.bitmap;
+        ASSERT_TRUE(bitmap) << request.text;
+        const std::size_t bytes = static_cast<std::size_t>(bitmap->Pitch()) * bitmap->Height();
+        const std::vector<std::uint8_t> drawn(bitmap->Pixels(), bitmap->Pixels() + bytes);
+        ASSERT_TRUE(bitmap->LetPixelsGo()) << request.text;
+        EXPECT_FALSE(bitmap->HoldsPixels());
+        const std::vector<std::uint8_t> again(bitmap->Pixels(), bitmap->Pixels() + bytes);
+        EXPECT_TRUE(drawn == again) << request.text;
+    }
 }
 
 TEST_F(TextEngineTest, EmptyAndHostileTextsDrawSafely) {
