@@ -91,7 +91,7 @@ void BuildTopBar(Node& root, SingleGameSceneUI& hud) {
 
 // The free-coin button slides in from the left edge while a rewarded ad is ready.
 void BuildFreeCoinButton(Node& root, SingleGameSceneUI& hud) {
-    Node& rect = Kit::Box(root, "gameAdBtnRect", kAdBtnSize, anchor::TopLeft, {-200, -150});
+    Node& rect = Kit::Box(root, "gameAdBtnRect", kAdBtnSize, anchor::TopLeft, {-200, -176});
     // The coins rest behind the button and pop out over its top edge, clear of its caption and
     // of the top bar.
     Node& hops = Kit::Box(rect, "coinHops", {kAdBtnSize.x - 48, 80});
