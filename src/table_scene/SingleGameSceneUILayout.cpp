@@ -134,7 +134,7 @@ Button& BoostButton(Node& column, std::string name, const std::string& icon, con
     Node& slot = Kit::Box(column, name + "Slot", kBoostSlot, anchor::Bottom, {0, y});
     Button& button = Kit::IconButton(slot, std::move(name), icon, ButtonTone::Blue, kBoostButton);
     Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kBoostButton, kBoostButton});
-    Text(slot, "caption", TextRole::Caption, {kBoostSlot.x, 40}, anchor::Bottom, {0, 0})
+    Text(slot, "caption", TextRole::Caption, {kBoostSlot.x, 52}, anchor::Bottom, {0, 0})
         .SetText(GameBehaviour::Language(key));
     // Wide enough for the word shown when no charge is left.
     KitBadge badge = Kit::Badge(button.GetNode(), std::move(countName), "000", true);
