@@ -28,7 +28,10 @@ SHOTS = [
     ("table", "en_US", [DECLINED], CLOSE_OFFERS + ["match 3 seed 5 stop-trick 4", "wait 0.6"]),
     ("result", "en_US", [DECLINED], CLOSE_OFFERS + ["match 3 seed 5 stop-at result", "wait 3"]),
     ("wheel", "en_US", [DECLINED], CLOSE_OFFERS + ["tap luckyWheelBtn", "wait 2"]),
-    ("lesson", "en_US", [], ["until NewGuideDialog/okBtn 10", "tap NewGuideDialog/okBtn", "wait 14"]),
+    # The lesson's draw for the dealer, with the pointer on the ace of spades.
+    ("lesson", "en_US", [], ["until NewGuideDialog/okBtn 10", "tap NewGuideDialog/okBtn", "wait 10",
+                             "tap guideNextBtnGO/nextRT/next", "wait 7", "tap guideNextBtnGO/nextRT/next",
+                             "wait 7"]),
     ("arabic", "ar_SA", [DECLINED], CLOSE_OFFERS + ["match 3 seed 5 stop-trick 4", "wait 0.6"]),
 ]
 
