@@ -23,6 +23,7 @@
 #include "model/Game.h"
 #include "model/MatchReward.h"
 #include "model/ScoreManager.h"
+#include "platform/ScratchFolder.h"
 #include "platform/assets/NodeTemplates.h"
 #include "platform/scene/Canvas.h"
 #include "platform/storage/KeyValueStore.h"
@@ -38,11 +39,8 @@ class ResultTest : public WorldTest {
 
     void SetUp() override {
         WorldTest::SetUp();
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("pikora-result-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // A folder of its own: checks of other trees may run the same test at the same time.
+        dir_ = scratch_.Path();
         Kill();
         NodeTemplates::Clear();
         AskYesNoDialog::RegisterTemplates();
@@ -129,6 +127,7 @@ class ResultTest : public WorldTest {
     int exitActions = 0, continueActions = 0, replays = 0, exits = 0;
 
   private:
+    test::ScratchFolder scratch_;
     std::filesystem::path dir_;
 };
 

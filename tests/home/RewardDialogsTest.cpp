@@ -16,6 +16,7 @@
 #include "home/rewards/FreeCoinDialog.h"
 #include "home/wheel/LuckyWheelDialog.h"
 #include "home/wheel/WheelItem.h"
+#include "platform/ScratchFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -29,11 +30,8 @@ class RewardDialogsTest : public test::HomeDialogTest {
   protected:
     void SetUp() override {
         test::HomeDialogTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pikora-rewards-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // A folder of its own: checks of other trees may run the same test at the same time.
+        dir_ = scratch_.Path();
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>((dir_ / "store.db").string()));
         Clock::SetVirtualLocal(*Clock::ParseIso("2026-01-05T10:00:00"));
         FreeCoinDialog::hasShowThisReward = false;
@@ -46,7 +44,6 @@ class RewardDialogsTest : public test::HomeDialogTest {
         NormalApp::isEditor = false;
         Clock::UseSystemClock();
         test::HomeDialogTest::TearDown();
-        std::filesystem::remove_all(dir_);
     }
     // Drops every write since the last save, as a killed game does, and pays what it owed as the
     // next start does.
@@ -65,6 +62,7 @@ class RewardDialogsTest : public test::HomeDialogTest {
         button->onClick.Invoke();
     }
 
+    test::ScratchFolder scratch_;
     std::filesystem::path dir_;
 };
 

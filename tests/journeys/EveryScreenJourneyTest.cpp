@@ -51,17 +51,10 @@ bool IsDeveloperPanel(const std::string& path) {
 // tall enough drops off the list.
 bool IsKnownUrduOverflow(const std::string& path, const std::string& language) {
     static const std::vector<std::string> tails = {
-        "DailyRewardDialog/frame/signIn/hintText",
         "IncomePanel/coinRect/tip",
-        "IncomePanel/tapTxt",
         "LevelUpPanel/coinRect/bonusCaption",
         "ScoreDialog/boardRT/soloPanel/totalLine/totalTxt",
         "SettlementDialog/contentPanel/details/prize/expCaption",
-        "SettlementDialog/contentPanel/details/scoreBoard/botsTxt",
-        "SettlementDialog/contentPanel/details/scoreBoard/youTxt",
-        "UnlockPanel/tapTxt",
-        "SingleGameSceneUI/bidUI/sugTitle",
-        "SingleGameSceneUI/bidUI/title",
         "gameHint/trans/subInfo",
         "gameHint/trans/text",
         "Lesson/RuleLesson/panel/text",

@@ -159,7 +159,7 @@ std::unique_ptr<Node> BuildIncomePanel() {
     amount.SetStyle(gold);
     panel.CoinText.Reset(&amount);
     panel.coinRect.Reset(&coin);
-    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 48})
+    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 64})
         .GetNode()
         .SetAnchoredPosition({0, kButtonsY});
     panel.topRightObj.Reset(&TopCounter(*root, nullptr));
@@ -200,7 +200,7 @@ std::unique_ptr<Node> BuildUnlockPanel() {
     Label& tip = HomeDialogKit::KeyText(*root, "tipText", TextRole::Body, "unlock_tip", {900, 48});
     tip.GetNode().SetAnchoredPosition({0, -200});
     panel.tipText.Reset(&tip);
-    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 48})
+    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 64})
         .GetNode()
         .SetAnchoredPosition({0, -280});
     KitButton exit = Kit::MakeButton(*root, "exitBtn", ButtonTone::Blue, "");
