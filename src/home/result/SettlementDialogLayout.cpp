@@ -57,7 +57,8 @@ constexpr float kRankY = 40;
 constexpr float kPrizeX = 360;
 constexpr float kButtonsY = -340;
 constexpr Vec2 kTallyY{0, -220};
-constexpr float kTopInset = 32;
+// The level bar and the balance stand over the table's own top row, covering its stake plate.
+constexpr float kTopInset = 12;
 constexpr float kSideInset = 40;
 
 const KitStyle& Style() {
