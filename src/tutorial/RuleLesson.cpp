@@ -46,6 +46,9 @@ constexpr float kPanelWidest = 696;
 constexpr float kPanelLeft = 40;
 constexpr float kPanelPad = 24;
 constexpr float kTopSeatHalf = 74 + 24;
+// A window narrow enough to narrow the panel also stands the left seat higher (at 4:3 its frame
+// starts 416 units down): the text stops sooner and shrinks instead.
+constexpr float kMaxTextHeightNarrow = 104;
 
 // Length in 16-bit units, as the typing time counts it.
 int Utf16Length(const std::string& utf8) {
@@ -218,7 +221,9 @@ void RuleLesson::FitPanelTo(Label& label) {
         frame->SetSizeDelta({width, frame->SizeDelta().y});
         box.SetSizeDelta({width - 2 * kPanelPad, box.SizeDelta().y});
     }
-    const float height = std::clamp(label.PreferredHeight(), kMinTextHeight, kMaxTextHeight);
+    const bool narrow = frame && frame->SizeDelta().x < kPanelWidest;
+    const float height =
+        std::clamp(label.PreferredHeight(), kMinTextHeight, narrow ? kMaxTextHeightNarrow : kMaxTextHeight);
     box.SetSizeDelta({box.SizeDelta().x, height});
     if (frame) frame->SetSizeDelta({frame->SizeDelta().x, height + kPanelChrome});
 }

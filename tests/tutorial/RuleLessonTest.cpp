@@ -105,6 +105,10 @@ TEST_F(RuleLessonTest, ThePanelStaysLeftOfTheTopSeatAtAnyShape) {
         const Rect panel = RectUtility::ScreenRect(Lesson().group->GetNode());
         EXPECT_LE(panel.x + panel.width, static_cast<float>(width) / 2 - 74) << width;
         EXPECT_LE(panel.width, 697) << width;
+        // ...and, at 4:3, above the left seat's frame, which starts 416 units down.
+        if (width == 1440) {
+            EXPECT_LE(1080 - panel.y, 408) << "the panel's foot";
+        }
         EXPECT_FALSE(Lesson().text->Clipped()) << width;
         Lesson().Next();
         RunSeconds(0.6f);
