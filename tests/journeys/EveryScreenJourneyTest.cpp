@@ -55,8 +55,6 @@ bool IsKnownUrduOverflow(const std::string& path, const std::string& language) {
         "LevelUpPanel/coinRect/bonusCaption",
         "ScoreDialog/boardRT/soloPanel/totalLine/totalTxt",
         "SettlementDialog/contentPanel/details/prize/expCaption",
-        "gameHint/trans/subInfo",
-        "gameHint/trans/text",
         "Lesson/RuleLesson/panel/text",
     };
     if (language != "ur") return false;
