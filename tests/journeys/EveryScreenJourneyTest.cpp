@@ -52,7 +52,6 @@ bool IsDeveloperPanel(const std::string& path) {
 bool IsKnownUrduOverflow(const std::string& path, const std::string& language) {
     static const std::vector<std::string> tails = {
         "IncomePanel/coinRect/tip",
-        "LevelUpPanel/coinRect/bonusCaption",
         "ScoreDialog/boardRT/soloPanel/totalLine/totalTxt",
         "SettlementDialog/contentPanel/details/prize/expCaption",
         "Lesson/RuleLesson/panel/text",
