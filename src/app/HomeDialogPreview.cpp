@@ -9,6 +9,8 @@
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
+#include "foundation/dialog/AskYesNoDialog.h"
+#include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
 #include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/GetCoinDialog.h"
@@ -23,11 +25,13 @@
 #include "home/result/MatchEndFlow.h"
 #include "home/rewards/DailyRewardDialog.h"
 #include "home/rewards/FreeCoinDialog.h"
+#include "home/rewards/RewardAds.h"
 #include "home/wheel/LuckyWheelDialog.h"
 #include "model/Game.h"
 #include "model/ScoreManager.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
+#include "services/RewardedInterstitialAdDialog.h"
 
 namespace pk {
 
@@ -65,9 +69,12 @@ Game& FinishedMatch(bool humanWins, bool levelUp) {
 
 // What the table does when its result screen closes: the match's scores go, and the level-up chain
 // opens when a level was gained.
+bool madeUpMatchOpen = false;
+
 void AfterSettlement(bool exit) {
     // The made-up match ends here as a real one does, so that the next match at the table begins
     // with no rounds scored and can end.
+    madeUpMatchOpen = false;
     ScoreManager::Instance().Clear();
     GameData& data = GameData::Instance();
     data.iSClickExitBtn = exit;
@@ -90,6 +97,7 @@ void OpenSettlement(bool humanWins, bool levelUp = false) {
     if (!screens) return;
     screens->BookMatch(game);
     GameData::Instance().Save();
+    madeUpMatchOpen = true;
     screens->OpenSettlement(
         game, [] { AfterSettlement(true); }, [] { AfterSettlement(false); });
 }
@@ -131,10 +139,47 @@ const std::map<std::string, std::function<void()>>& Openers() {
          [] {
              BaseDialog::Build<SettlementAnimDialog>([](SettlementAnimDialog& d) { d.ShowBigGin(); }, false);
          }},
+        {"exit-question",
+         [] {
+             if (HomeScene* home = HomeScene::Instance()) home->ShowExitDialog();
+         }},
+        {"resume-question",
+         [] {
+             BaseDialog::Build<AskYesNoDialog>([](AskYesNoDialog& dialog) {
+                 dialog.SetContent(GameBehaviour::Language("load_his_game"));
+                 dialog.SetPositiveBtn(GameBehaviour::Language("load_his_game_yes"));
+                 dialog.SetNegativeBtn(GameBehaviour::Language("load_his_game_no"));
+             });
+         }},
+        {"RewardedInterstitialAdDialog",
+         [] {
+             RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
+                 [](RewardedInterstitialAdDialog& dialog) {
+                     dialog.SetTexts(
+                         GameBehaviour::Language(RewardAds::kTitleKey),
+                         GameBehaviour::LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins",
+                                                  HomeScene::kVideoRewardCoins));
+                 });
+         }},
         {"SpecialPointDialog",
          [] { BaseDialog::Build<SpecialPointDialog>([](SpecialPointDialog& d) { d.SetUndercut(); }); }},
     };
     return openers;
+}
+
+// Puts away every open dialog, the offer of a rewarded interstitial too, as if each had been
+// answered; a made-up match left open ends as its screen's exit would end it.
+void CloseAll(Driver& driver) {
+    for (const std::string& name : BaseDialog::OpenedNames())
+        if (BaseDialog* dialog = BaseDialog::OpenedByName(name)) dialog->Dismiss();
+    if (Node* offer = World::Instance().FindByTail(RewardedInterstitialAdDialog::kName))
+        if (auto* dialog = offer->GetComponent<RewardedInterstitialAdDialog>()) dialog->Dismiss();
+    if (madeUpMatchOpen) {
+        madeUpMatchOpen = false;
+        ScoreManager::Instance().Clear();
+        GameData::Instance().levelHasUp = false;
+    }
+    driver.RunSeconds(0.6);
 }
 
 }  // namespace
@@ -148,9 +193,20 @@ std::vector<std::string> HomeDialogPreview::Names() {
 void HomeDialogPreview::Register() {
     Driver::Register("menu", [](Driver& driver, const std::vector<std::string>& words) {
         const bool game = words.size() == 2 && words[1] == "game";
-        if (words.size() != 2 || (!game && words[1] != "home"))
-            return nlohmann::json{{"ok", false}, {"error", "usage: menu home|game"}};
-        Scene& scene = World::Instance().CreateScene("MenuPreview");
+        const bool close = words.size() == 2 && words[1] == "close";
+        if (words.size() != 2 || (!game && !close && words[1] != "home"))
+            return nlohmann::json{{"ok", false}, {"error", "usage: menu home|game|close"}};
+        // One menu at a time, as the game has.
+        World& world = World::Instance();
+        if (Scene* before = world.FindScene("MenuPreview")) {
+            // Closed as its close button does, which gives a paused table its time back.
+            if (Node* menu = before->RootCount() ? before->Root(0).FindByTail("MenuManager") : nullptr)
+                if (auto* manager = menu->GetComponent<MenuManager>()) manager->OnCloseBtnClick();
+            world.UnloadScene(*before);
+            driver.RunFrames(1);
+        }
+        if (close) return nlohmann::json{{"ok", true}};
+        Scene& scene = world.CreateScene("MenuPreview");
         Node& canvas = scene.AddRoot("MenuCanvas");
         canvas.AddComponent<CanvasScaler>();
         canvas.AddComponent<Canvas>().SetSortingLayer("UI");
@@ -164,8 +220,13 @@ void HomeDialogPreview::Register() {
         return nlohmann::json{{"ok", true}};
     });
     Driver::Register("dialog", [](Driver& driver, const std::vector<std::string>& words) {
+        if (words.size() == 2 && words[1] == "close") {
+            CloseAll(driver);
+            return nlohmann::json{{"ok", true}};
+        }
         const auto it = words.size() == 2 ? Openers().find(words[1]) : Openers().end();
-        if (it == Openers().end()) return nlohmann::json{{"ok", false}, {"error", "usage: dialog NAME"}};
+        if (it == Openers().end())
+            return nlohmann::json{{"ok", false}, {"error", "usage: dialog NAME|close"}};
         it->second();
         driver.RunSeconds(1);
         return nlohmann::json{{"ok", true}};

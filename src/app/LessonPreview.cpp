@@ -107,7 +107,14 @@ void LessonPreview::Register() {
         for (const std::string& name : BaseDialog::OpenedNames())
             if (BaseDialog* dialog = BaseDialog::OpenedByName(name)) dialog->Dismiss();
         driver.RunSeconds(0.5);
-        Scene& scene = World::Instance().CreateScene("LessonPreview");
+        // One preview at a time: the step shown before this one goes with its table.
+        World& world = World::Instance();
+        if (Scene* before = world.FindScene("LessonPreview")) {
+            world.UnloadScene(*before);
+            driver.RunFrames(1);
+        }
+        previewTable.reset();
+        Scene& scene = world.CreateScene("LessonPreview");
         previewTable = std::make_unique<PreviewTable>(scene.AddRoot("Table"));
         const LessonLayer layer = LessonLayout::Build(scene.AddRoot("Lesson"), previewTable.get());
         RuleLesson& lesson = *layer.lesson;

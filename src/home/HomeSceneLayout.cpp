@@ -233,7 +233,8 @@ Button& LobbyButton(Node& row, std::string name, const std::string& icon, Button
     Node& slot = Kit::Box(row, name + "Slot", {240, 176}, anchor::Center, {x, 0});
     Button& button = Kit::IconButton(slot, std::move(name), icon, tone, kLobbyButton);
     Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kLobbyButton, kLobbyButton});
-    Label& label = Text(slot, "caption", TextRole::Body, {240, 48}, anchor::Bottom, {0, 0});
+    // As tall as the slot leaves under the button: Nastaliq's words reach far below their line.
+    Label& label = Text(slot, "caption", TextRole::Body, {240, 64}, anchor::Bottom, {0, 0});
     TextStyle style = Style().Text(TextRole::Body);
     style.shrinkToFit = true;
     label.SetStyle(style);

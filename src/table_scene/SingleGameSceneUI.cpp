@@ -33,7 +33,8 @@ constexpr const char* kVideoClicks = "Button-Click-Gamepage-Free100";
 constexpr std::int64_t kVideoRewardCoins = 100;
 constexpr float kPollFirst = 0.04f;
 constexpr float kPollEvery = 5;
-constexpr float kAdBtnY = -150;
+// Low enough that the coins hopping over the button stay clear of the stake's plate above it.
+constexpr float kAdBtnY = -176;
 constexpr float kAdBtnShownX = 50;
 constexpr float kAdBtnHiddenX = -200;
 constexpr float kSlideInDelay = 0.1f;

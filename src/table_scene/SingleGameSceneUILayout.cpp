@@ -91,7 +91,7 @@ void BuildTopBar(Node& root, SingleGameSceneUI& hud) {
 
 // The free-coin button slides in from the left edge while a rewarded ad is ready.
 void BuildFreeCoinButton(Node& root, SingleGameSceneUI& hud) {
-    Node& rect = Kit::Box(root, "gameAdBtnRect", kAdBtnSize, anchor::TopLeft, {-200, -150});
+    Node& rect = Kit::Box(root, "gameAdBtnRect", kAdBtnSize, anchor::TopLeft, {-200, -176});
     // The coins rest behind the button and pop out over its top edge, clear of its caption and
     // of the top bar.
     Node& hops = Kit::Box(rect, "coinHops", {kAdBtnSize.x - 48, 80});
@@ -134,7 +134,7 @@ Button& BoostButton(Node& column, std::string name, const std::string& icon, con
     Node& slot = Kit::Box(column, name + "Slot", kBoostSlot, anchor::Bottom, {0, y});
     Button& button = Kit::IconButton(slot, std::move(name), icon, ButtonTone::Blue, kBoostButton);
     Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kBoostButton, kBoostButton});
-    Text(slot, "caption", TextRole::Caption, {kBoostSlot.x, 40}, anchor::Bottom, {0, 0})
+    Text(slot, "caption", TextRole::Caption, {kBoostSlot.x, 52}, anchor::Bottom, {0, 0})
         .SetText(GameBehaviour::Language(key));
     // Wide enough for the word shown when no charge is left.
     KitBadge badge = Kit::Badge(button.GetNode(), std::move(countName), "000", true);

@@ -20,7 +20,8 @@
 namespace pk {
 namespace {
 
-constexpr Vec2 kHintSize{880, 120};
+// Tall enough for two lines of Urdu, whose letters reach far above and below their line.
+constexpr Vec2 kHintSize{880, 152};
 constexpr float kHintY = -40;
 constexpr int kTableOrder = 1;
 constexpr int kHandOrder = 3;
@@ -73,11 +74,11 @@ GameHint& BuildHint(Node& canvas) {
     hint.trans.Reset(&banner);
     hint.cg.Reset(&banner.AddComponent<CanvasGroup>());
     Kit::Panel(banner, "bg", kHintSize, PanelKind::Raised);
-    Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, 56});
-    text.GetNode().SetAnchoredPosition({0, 18});
+    Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, 72});
+    text.GetNode().SetAnchoredPosition({0, 28});
     hint.text.Reset(&text);
-    Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 40});
-    sub.GetNode().SetAnchoredPosition({0, -32});
+    Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 60});
+    sub.GetNode().SetAnchoredPosition({0, -40});
     hint.subInfo.Reset(&sub);
     banner.SetActive(false);
     return hint;

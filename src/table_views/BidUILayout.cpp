@@ -37,13 +37,14 @@ Toggle& AddChip(Node& parent, BidUI& panel, int bid) {
     return toggle;
 }
 
+// The heading and the tip's word are taller than their type, for Urdu's deep letters.
 void AddHints(Node& root, BidUI& panel) {
     const float top = BidUILayout::kHeight / 2;
     Label& heading = Kit::Text(root, "title", TextRole::Heading, GameBehaviour::Language("bid_panel_title"),
-                               {560, 48}, TextAlign::Left);
+                               {560, 64}, TextAlign::Left);
     heading.GetNode().SetAnchoredPosition({-BidUILayout::kWidth / 2 + 48 + 280, top - 48});
     Label& suggestion = Kit::Text(root, "sugTitle", TextRole::Caption, GameBehaviour::Language("bid_suggest"),
-                                  {240, 40}, TextAlign::Right);
+                                  {240, 56}, TextAlign::Right);
     suggestion.GetNode().SetAnchoredPosition({BidUILayout::kWidth / 2 - 48 - 120 - 72, top - 48});
     Label& number = Kit::Text(root, "sugBid", TextRole::Number, "", {64, 48});
     number.GetNode().SetAnchoredPosition({BidUILayout::kWidth / 2 - 48 - 32, top - 48});

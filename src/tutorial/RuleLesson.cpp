@@ -40,6 +40,15 @@ constexpr float kMinTextHeight = 72;
 constexpr float kMaxTextHeight = 132;
 // The counter row above the text and the Next row below it.
 constexpr float kPanelChrome = 56 + 16 + 88 + 16;
+// The panel's widest, its left edge and its padding, and the room it leaves right of it for the
+// top seat's frame, which stands at the middle of the window: narrow windows narrow the panel.
+constexpr float kPanelWidest = 696;
+constexpr float kPanelLeft = 40;
+constexpr float kPanelPad = 24;
+constexpr float kTopSeatHalf = 74 + 24;
+// A window narrow enough to narrow the panel also stands the left seat higher (at 4:3 its frame
+// starts 416 units down): the text stops sooner and shrinks instead.
+constexpr float kMaxTextHeightNarrow = 104;
 
 // Length in 16-bit units, as the typing time counts it.
 int Utf16Length(const std::string& utf8) {
@@ -204,12 +213,19 @@ void RuleLesson::StartTyping(std::string value, std::function<void()> showComple
 // seat, and the panel grows around it with room for the counter above and Next below.
 void RuleLesson::FitPanelTo(Label& label) {
     Node& box = label.GetNode();
-    const float height = std::clamp(label.PreferredHeight(), kMinTextHeight, kMaxTextHeight);
-    box.SetSizeDelta({box.SizeDelta().x, height});
-    if (CanvasGroup* panel = group.Get()) {
-        Node& frame = panel->GetNode();
-        frame.SetSizeDelta({frame.SizeDelta().x, height + kPanelChrome});
+    CanvasGroup* panel = group.Get();
+    Node* frame = panel ? &panel->GetNode() : nullptr;
+    if (frame && frame->Parent()) {
+        const float room = frame->Parent()->Size().x / 2 - kTopSeatHalf - kPanelLeft;
+        const float width = std::clamp(room, kPanelWidest / 2, kPanelWidest);
+        frame->SetSizeDelta({width, frame->SizeDelta().y});
+        box.SetSizeDelta({width - 2 * kPanelPad, box.SizeDelta().y});
     }
+    const bool narrow = frame && frame->SizeDelta().x < kPanelWidest;
+    const float height =
+        std::clamp(label.PreferredHeight(), kMinTextHeight, narrow ? kMaxTextHeightNarrow : kMaxTextHeight);
+    box.SetSizeDelta({box.SizeDelta().x, height});
+    if (frame) frame->SetSizeDelta({frame->SizeDelta().x, height + kPanelChrome});
 }
 
 void RuleLesson::Next() {

@@ -200,7 +200,7 @@ TEST_F(SingleGameSceneUITest, TheBoostsShowTheirChargesAndTheAdWordAtNone) {
 TEST_F(SingleGameSceneUITest, ThePollSlidesTheButtonInWhileAnAdIsReady) {
     hud->InitUI(*game);
     EXPECT_FALSE(AdButtonShown());
-    EXPECT_FLOAT_EQ(hud->gameAdBtnRect->AnchoredPosition().y, -150);
+    EXPECT_FLOAT_EQ(hud->gameAdBtnRect->AnchoredPosition().y, -176);
     hud->StartRepeatingRewardAD();
     Seconds(1);
     EXPECT_FALSE(AdButtonShown()) << "no ad, no button";
@@ -401,7 +401,7 @@ TEST_F(SingleGameSceneUITest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
     EasyBehaviour::SafeActive(&hud->noteBoard->GetNode(), true);
     EasyBehaviour::SafeActive(hud->noteBoard->thumbnailBoard.Get(), true);
     EasyBehaviour::SafeActive(hud->gameAdBtnRect, true);
-    hud->gameAdBtnRect->SetAnchoredPosition({50, -150});
+    hud->gameAdBtnRect->SetAnchoredPosition({50, -176});
     EasyBehaviour::SafeActive(hud->topRightObj, true);
     EasyBehaviour::SafeActive(hud->guideNextBtnGO, true);
     struct Part {
@@ -434,6 +434,11 @@ TEST_F(SingleGameSceneUITest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
                 << part.name << " leaves the screen at " << width;
             rects.push_back(r);
         }
+        // The coins over the free-coin button leap up to 30 units past their box's top, and are
+        // 32 units tall: they must not slip under the stake's plate (y up here).
+        const Rect hops = RectUtility::ScreenRect(*hud->gameAdBtnRect->FindByTail("coinHops"));
+        const Rect plate = RectUtility::ScreenRect(*hud->GetNode().FindByTail("matchInfo"));
+        EXPECT_LE(hops.y + hops.height + 30 + 16, plate.y) << "the coins' leap at " << width;
         for (std::size_t i = 0; i < parts.size(); ++i)
             for (std::size_t j = i + 1; j < parts.size(); ++j) {
                 const bool sameSeat = parts[i].name.substr(0, 6) == parts[j].name.substr(0, 6) &&

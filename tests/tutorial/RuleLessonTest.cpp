@@ -3,6 +3,7 @@
 #include "LessonFixture.h"
 #include "foundation/Events.h"
 #include "foundation/PersistenceData.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -106,6 +107,31 @@ TEST_F(RuleLessonTest, ALongStepShrinksItsTextAndKeepsThePanelAboveTheLeftSeat) 
         const float height = Lesson().group->GetNode().Size().y;
         EXPECT_FALSE(label.Clipped()) << text;
         EXPECT_LE(height, 308) << text;
+        Lesson().Next();
+        RunSeconds(0.6f);
+    }
+}
+
+// The top seat's frame stands at the middle of the window, 74 units to each side: in a narrow
+// window the panel narrows to stay left of it, and its text still fits.
+TEST_F(RuleLessonTest, ThePanelStaysLeftOfTheTopSeatAtAnyShape) {
+    Lesson().GuideStart();
+    const std::string step =
+        "Welcome to the Norvane rules! Four players sit at this table: you at the bottom, and three "
+        "opponents. Every player plays for himself.";
+    for (const int width : {1440, 1920, 2520}) {
+        Screen::Set(width, 1080, 1);
+        World::Instance().Touch();
+        Lesson().PlayGuide(step, nullptr, nullptr, true, true, true);
+        RunSeconds(4);
+        const Rect panel = RectUtility::ScreenRect(Lesson().group->GetNode());
+        EXPECT_LE(panel.x + panel.width, static_cast<float>(width) / 2 - 74) << width;
+        EXPECT_LE(panel.width, 697) << width;
+        // ...and, at 4:3, above the left seat's frame, which starts 416 units down.
+        if (width == 1440) {
+            EXPECT_LE(1080 - panel.y, 408) << "the panel's foot";
+        }
+        EXPECT_FALSE(Lesson().text->Clipped()) << width;
         Lesson().Next();
         RunSeconds(0.6f);
     }

@@ -95,9 +95,10 @@ std::unique_ptr<Node> BuildLevelUpPanel() {
     panel.ribbonRect.Reset(&Ribbon(*root, "levelup_title"));
 
     Node& coin = Kit::Box(*root, "coinRect", {560, 136}, anchor::Center, {0, kRewardY});
-    HomeDialogKit::KeyText(coin, "bonusCaption", TextRole::Caption, "levelup_bonus", {480, 48})
+    // Its top stays under the ribbon; it reaches down towards the amount for Urdu's deep letters.
+    HomeDialogKit::KeyText(coin, "bonusCaption", TextRole::Caption, "levelup_bonus", {480, 64})
         .GetNode()
-        .SetAnchoredPosition({0, 56});
+        .SetAnchoredPosition({0, 48});
     // Icon, then amount, in every language: a number reads the same way in all of them.
     constexpr float m = 1;
     Image& pile = MatchEndKit::Picture(coin, "rewardCoinRect", "coin_pile_3.svg", 104, {m * -150, -16});
@@ -146,9 +147,9 @@ std::unique_ptr<Node> BuildIncomePanel() {
     panel.ribbonRect.Reset(&Ribbon(*root, "income_title"));
 
     Node& coin = Kit::Box(*root, "coinRect", {720, 160}, anchor::Center, {0, kRewardY});
-    HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 48})
+    HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 64})
         .GetNode()
-        .SetAnchoredPosition({0, 56});
+        .SetAnchoredPosition({0, 48});
     constexpr float m = 1;
     MatchEndKit::Picture(coin, "coin", "coin.svg", 88, {m * -130, -24});
     Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {280, 88}, anchor::Center,
@@ -159,7 +160,7 @@ std::unique_ptr<Node> BuildIncomePanel() {
     amount.SetStyle(gold);
     panel.CoinText.Reset(&amount);
     panel.coinRect.Reset(&coin);
-    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 48})
+    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 64})
         .GetNode()
         .SetAnchoredPosition({0, kButtonsY});
     panel.topRightObj.Reset(&TopCounter(*root, nullptr));
@@ -200,7 +201,7 @@ std::unique_ptr<Node> BuildUnlockPanel() {
     Label& tip = HomeDialogKit::KeyText(*root, "tipText", TextRole::Body, "unlock_tip", {900, 48});
     tip.GetNode().SetAnchoredPosition({0, -200});
     panel.tipText.Reset(&tip);
-    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 48})
+    HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 64})
         .GetNode()
         .SetAnchoredPosition({0, -280});
     KitButton exit = Kit::MakeButton(*root, "exitBtn", ButtonTone::Blue, "");

@@ -57,7 +57,8 @@ constexpr float kRankY = 40;
 constexpr float kPrizeX = 360;
 constexpr float kButtonsY = -340;
 constexpr Vec2 kTallyY{0, -220};
-constexpr float kTopInset = 32;
+// The level bar and the balance stand over the table's own top row, covering its stake plate.
+constexpr float kTopInset = 12;
 constexpr float kSideInset = 40;
 
 const KitStyle& Style() {
@@ -188,14 +189,15 @@ void MakePrize(Node& content, SettlementDialog& dialog) {
 
 // The tally of matches won at this table since it was chosen: "You 2 : 0 Bots".
 void MakeTally(Node& content, SettlementDialog& dialog) {
+    // The words take the pill's height, so that Urdu's deep letters stay inside.
     Image& pill = Kit::Panel(content, "scoreBoard", {520, 88}, PanelKind::Inset);
     pill.GetNode().SetAnchoredPosition(kTallyY);
     ScoreBoard& board = pill.GetNode().AddComponent<ScoreBoard>();
     const float m = HomeDialogKit::Mirror();
-    HomeDialogKit::KeyText(pill.GetNode(), "youTxt", TextRole::Heading, "table_you", {160, 48})
+    HomeDialogKit::KeyText(pill.GetNode(), "youTxt", TextRole::Heading, "table_you", {160, 72})
         .GetNode()
         .SetAnchoredPosition({m * -168, 0});
-    HomeDialogKit::KeyText(pill.GetNode(), "botsTxt", TextRole::Heading, "result_bots", {160, 48})
+    HomeDialogKit::KeyText(pill.GetNode(), "botsTxt", TextRole::Heading, "result_bots", {160, 72})
         .GetNode()
         .SetAnchoredPosition({m * 168, 0});
     MatchEndKit::Text(pill.GetNode(), "colon", TextRole::Number, {32, 56}).SetText(":");

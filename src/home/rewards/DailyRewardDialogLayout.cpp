@@ -83,7 +83,7 @@ void BuildWeek(Node& frame, DailyRewardDialog& dialog) {
     dialog.signIn.Reset(&week.AddComponent<CanvasGroup>());
     Node& row = Kit::Box(week, "days", {7 * kTileStep, kTile.y}, anchor::Center, {0, kRowY});
     for (int d = 0; d < DailyRewardDialog::kDays; ++d) BuildDay(row, dialog, d);
-    Label& hint = Kit::Text(week, "hintText", TextRole::Body, "", {kFrame.x - 160, 56});
+    Label& hint = Kit::Text(week, "hintText", TextRole::Body, "", {kFrame.x - 160, 80});
     hint.GetNode().SetAnchoredPosition({0, kHintY});
     dialog.hintText.Reset(&hint);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kShrinkSteps = 7;
 constexpr float kFitTolerance = 0.5f;  // pixels
+// A face whose line is this many times its size or more is fitted by its ink.
+constexpr float kTallLine = 1.5f;
 // Fits and measures are small; past this many each table starts afresh.
 constexpr std::size_t kMaxRemembered = 4096;
 
@@ -33,7 +35,8 @@ class Fitter {
     explicit Fitter(const TextRequest& request)
         : request_(request),
           runs_(RichText::Parse(request.text, request.rich)),
-          ppu_(std::max(request.pixelsPerUnit, 1e-3f)) {}
+          ppu_(std::max(request.pixelsPerUnit, 1e-3f)),
+          tallLine_(TextLayout::LineShare(request.language) > kTallLine) {}
 
     std::unique_ptr<TextLayout> LayoutAt(float size, bool breakWords) const {
         const TextStyle& style = request_.style;
@@ -49,8 +52,26 @@ class Fitter {
         const PixelBox box = layout.Logical();
         const Vec2 limit = request_.box * ppu_;
         const bool fitsWidth = limit.x <= 0 || box.width <= limit.x + kFitTolerance;
-        const bool fitsHeight = limit.y <= 0 || box.height <= limit.y + kFitTolerance;
-        return fitsWidth && fitsHeight;
+        return fitsWidth && FitsHeight(layout, limit.y);
+    }
+
+    // The logical block fits, or else, in a face with a tall line, the ink does once the block is
+    // moved to set it in the box: Nastaliq and Naskh keep much of their line empty, and only what
+    // is drawn must stay inside.
+    bool FitsHeight(const TextLayout& layout, float limit) const {
+        if (limit <= 0 || layout.Logical().height <= limit + kFitTolerance) return true;
+        return tallLine_ && layout.Ink().height <= limit + kFitTolerance;
+    }
+
+    // How far (pixels, down) the logical block moves from its aligned place so that the ink
+    // stands where the alignment puts it; 0 while the block fits.
+    float InkShift(const TextLayout& layout) const {
+        const float limit = request_.box.y * ppu_;
+        const PixelBox block = layout.Logical(), ink = layout.Ink();
+        if (!tallLine_ || limit <= 0 || block.height <= limit + kFitTolerance) return 0;
+        const float row = 0.5f * static_cast<float>(static_cast<int>(request_.style.align) / 3);
+        const float inkTop = (limit - block.height) * row + ink.y - block.y;
+        return (limit - ink.height) * row - inkTop;
     }
 
     // Finds the size and builds its layout.
@@ -88,12 +109,14 @@ class Fitter {
         fit.size = Vec2(box.width, box.height) / ppu_;
         fit.rightToLeft = layout->RightToLeft();
         fit.breaksWords = breakWords;
+        fit.inkShift = InkShift(*layout) / ppu_;
         return layout;
     }
 
     const TextRequest& request_;
     std::vector<TextRun> runs_;
     float ppu_;
+    bool tallLine_;
 };
 
 // Draws a text's raster again from a request of its own, in the language it was drawn in.

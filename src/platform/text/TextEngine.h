@@ -35,6 +35,8 @@ struct TextFit {
     Vec2 size{0, 0};  // the logical block
     bool rightToLeft = false;
     bool breaksWords = false;  // laid out so that a word wider than the box breaks
+    // Taller than the box, the block is moved down by this much so that its ink sits in the box.
+    float inkShift = 0;
 };
 
 struct RenderedText {

@@ -190,6 +190,23 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
 
 TextLayout::~TextLayout() = default;
 
+float TextLayout::LineShare(std::string_view language) {
+    static std::map<std::string, float, std::less<>> shares;
+    const std::string_view resolved = TextLanguage::Resolve(language);
+    if (auto it = shares.find(resolved); it != shares.end()) return it->second;
+    constexpr double kSize = 100;
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, TextLanguage::FontFamilies(resolved).c_str());
+    pango_font_description_set_absolute_size(font, kSize * PANGO_SCALE);
+    PangoFontMetrics* metrics = pango_context_get_metrics(ContextFor(resolved), font, nullptr);
+    const int line = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
+    pango_font_metrics_unref(metrics);
+    pango_font_description_free(font);
+    const float share = static_cast<float>(line) / PANGO_SCALE / static_cast<float>(kSize);
+    shares.emplace(std::string(resolved), share);
+    return share;
+}
+
 int TextLayout::LineCount() const {
     return pango_layout_get_line_count(impl_->layout);
 }

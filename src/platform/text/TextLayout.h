@@ -40,6 +40,10 @@ class TextLayout {
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
+    // The height of a line of the language's face (ascent and descent) as a share of its size:
+    // about 1.2 for Lato, over 2 for Nastaliq.
+    static float LineShare(std::string_view language);
+
     PixelBox Logical() const { return logical_; }
     PixelBox Ink() const { return ink_; }
     int LineCount() const;

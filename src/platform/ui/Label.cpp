@@ -120,7 +120,8 @@ void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     // The logical block is aligned in the rectangle; the bitmap reaches past it by the ink, the
     // outline and the shadow.
     const float unit = 1 / pixelsPerUnit_;
-    const Vec2 block = PlaceBlock(GetNode().LocalRect(), rendered->fit.size, style_.align);
+    const Vec2 block =
+        PlaceBlock(GetNode().LocalRect(), rendered->fit.size, style_.align) - Vec2(0, rendered->fit.inkShift);
     const float left = block.x - raster.left * unit;
     const float top = block.y + rendered->fit.size.y + raster.top * unit;
     const float right = left + raster.bitmap->Width() * unit;

@@ -6,7 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "platform/text/RichText.h"
 #include "platform/text/TextLanguage.h"
+#include "platform/text/TextLayout.h"
 
 namespace pk {
 namespace {
@@ -145,6 +147,37 @@ TEST_F(TextEngineTest, ShrinksRatherThanBreakALongWord) {
     EXPECT_LT(fit.usedSize, 48);
     EXPECT_FALSE(fit.breaksWords);
     EXPECT_LE(fit.size.x, 200.5f);
+}
+
+// Nastaliq's line is far taller than what it draws. A box shorter than the line but taller than
+// the ink holds the text at its full size, with the ink set inside the box; a box shorter than the
+// ink at the smallest size, or too narrow for a line that may not wrap, still reports clipping.
+TEST_F(TextEngineTest, ATallLineFitsByItsInkButOverflowingInkIsClipped) {
+    const std::string text = "روزانہ انعام";
+    TextStyle style;
+    style.size = 32;
+    style.minSize = 28;
+    style.shrinkToFit = true;
+    style.wrap = false;
+    TextLayout::Options options;
+    options.fontPixels = style.size;
+    const TextLayout layout(RichText::Parse(text, true), style, "ur", options);
+    const PixelBox logical = layout.Logical(), ink = layout.Ink();
+    ASSERT_LT(ink.height, 0.8f * logical.height);
+
+    TextRequest request = Request(text, {400, (ink.height + logical.height) / 2}, style);
+    request.language = "ur";
+    const TextFit fits = engine.Fit(request);
+    EXPECT_FALSE(fits.clipped);
+    EXPECT_EQ(fits.usedSize, style.size);
+    // Centred: the block is moved so that its ink stands in the middle of the box.
+    const float inkTop = (request.box.y - logical.height) / 2 + ink.y - logical.y + fits.inkShift;
+    EXPECT_NEAR(inkTop, (request.box.y - ink.height) / 2, 1);
+
+    request.box.y = 0.6f * ink.height;
+    EXPECT_TRUE(engine.Fit(request).clipped) << "the ink is taller than the box";
+    request.box = {0.5f * logical.width, logical.height};
+    EXPECT_TRUE(engine.Fit(request).clipped) << "the line is wider than the box";
 }
 
 TEST_F(TextEngineTest, TagSizesShrinkWithTheText) {
