@@ -192,11 +192,18 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         last = now;
         app->Frame(delta);
         const bool drew = presenter.Draw(false, true);
+        if (drew && window->VSync()) continue;  // the present waited for the display
         const int fps = std::max(1, std::min(Time::TargetFrameRate(), window->DisplayRefreshRate()));
-        if (!drew || !window->VSync()) {
-            const auto next = now + std::chrono::duration<double>(1.0 / fps);
+        const auto next = now + std::chrono::duration<double>(1.0 / fps);
+        // A frame that changed nothing is followed by a wait for input, as long as nothing is
+        // due: a still screen costs next to nothing.
+        const auto after = SteadyClock::now();
+        const double idle =
+            (drew ? 0 : Engine::IdleSeconds()) - std::chrono::duration<double>(after - now).count();
+        if (idle > std::chrono::duration<double>(next - after).count())
+            window->WaitForEvents(idle);
+        else
             std::this_thread::sleep_until(next);
-        }
     }
     app->Quit();
     if (!app->FailureReason().empty()) {

@@ -1,5 +1,7 @@
 #include "platform/window/Engine.h"
 
+#include <algorithm>
+
 #include "platform/async/Routines.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
@@ -24,6 +26,11 @@ void Engine::Start() {
 void Engine::Frame(double realDelta) {
     MainThread::Drain();
     World::Instance().Frame(realDelta);
+}
+
+double Engine::IdleSeconds() {
+    if (MainThread::Pending() > 0 || Tweens::AnyMoving()) return 0;
+    return std::min(kIdlePoll, Routines::SecondsUntilDue(kIdlePoll));
 }
 
 Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
