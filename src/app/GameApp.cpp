@@ -178,7 +178,9 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
     Renderer renderer(window->NativeRenderer());
     Presenter presenter(renderer);
     using SteadyClock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
     auto last = SteadyClock::now();
+    auto lastPresent = SteadyClock::time_point{};
     while (window->PumpEvents() && !app->QuitRequested()) {
         if (window->Minimised()) {
             // Paused like a phone in the background: no frames, no drawing, until restored.
@@ -188,19 +190,22 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         }
         window->SetContentOrigin(presenter.Layout(window->PixelWidth(), window->PixelHeight()));
         const auto now = SteadyClock::now();
-        const double delta = std::min(0.25, std::chrono::duration<double>(now - last).count());
+        const double delta = std::min(0.25, Seconds(now - last).count());
         last = now;
         app->Frame(delta);
-        const bool drew = presenter.Draw(false, true);
-        if (drew && window->VSync()) continue;  // the present waited for the display
-        const int fps = std::max(1, std::min(Time::TargetFrameRate(), window->DisplayRefreshRate()));
-        const auto next = now + std::chrono::duration<double>(1.0 / fps);
+        // Frames come at the rate that the game asks for, pictures at most at the display's: a
+        // present that waits for the display needs only half a refresh since the last one.
+        const double refresh = 1.0 / std::max(1, window->DisplayRefreshRate());
+        const bool presentDue = Seconds(now - lastPresent).count() >= (window->VSync() ? 0.5 : 0.9) * refresh;
+        const bool drew = presentDue && presenter.Draw(false, true);
+        if (drew) lastPresent = SteadyClock::now();
+        const auto next = now + Seconds(1.0 / std::max(1, Time::TargetFrameRate()));
         // A frame that changed nothing is followed by a wait for input, as long as nothing is
         // due: a still screen costs next to nothing.
         const auto after = SteadyClock::now();
-        const double idle =
-            (drew ? 0 : Engine::IdleSeconds()) - std::chrono::duration<double>(after - now).count();
-        if (idle > std::chrono::duration<double>(next - after).count())
+        const bool changing = drew || presenter.Stale();
+        const double idle = (changing ? 0 : Engine::IdleSeconds()) - Seconds(after - now).count();
+        if (idle > Seconds(next - after).count())
             window->WaitForEvents(idle);
         else
             std::this_thread::sleep_until(next);

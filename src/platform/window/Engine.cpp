@@ -45,6 +45,10 @@ Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
     return {static_cast<float>(content.x), static_cast<float>(outputHeight - content.y - content.height)};
 }
 
+bool Presenter::Stale() const {
+    return World::Instance().Revision() != drawnRevision_;
+}
+
 bool Presenter::Draw(bool force, bool present) {
     World& world = World::Instance();
     if (!force && world.Revision() == drawnRevision_) return false;

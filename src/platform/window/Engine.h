@@ -40,6 +40,8 @@ class Presenter {
     Vec2 Layout(int outputWidth, int outputHeight);
     // True when it drew (and presented when `present`).
     bool Draw(bool force, bool present);
+    // Whether the world changed since the last picture.
+    bool Stale() const;
     // The last drawn picture to a PNG file.
     bool SaveShot(const std::string& path, std::string& error);
     const DrawList& LastList() const { return list_; }

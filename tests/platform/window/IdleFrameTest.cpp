@@ -123,7 +123,9 @@ TEST_F(PresenterTest, AFrameThatChangedNothingIsNeitherDrawnNorPresented) {
     }
     box.SetAnchoredPosition({10, 0});
     Frame();
+    EXPECT_TRUE(presenter->Stale());  // a frame whose picture is not shown yet keeps the loop awake
     EXPECT_TRUE(presenter->Draw(false, true));
+    EXPECT_FALSE(presenter->Stale());
     Frame();
     EXPECT_FALSE(presenter->Draw(false, true));
 }
