@@ -180,7 +180,9 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
     Sprite::SetRasteriseInBackground(true);
     Presenter presenter(renderer);
     using SteadyClock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
     auto last = SteadyClock::now();
+    auto lastPresent = SteadyClock::time_point{};
     while (window->PumpEvents() && !app->QuitRequested()) {
         if (window->Minimised()) {
             // Paused like a phone in the background: no frames, no drawing, until restored.
@@ -190,15 +192,25 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         }
         window->SetContentOrigin(presenter.Layout(window->PixelWidth(), window->PixelHeight()));
         const auto now = SteadyClock::now();
-        const double delta = std::min(0.25, std::chrono::duration<double>(now - last).count());
+        const double delta = std::min(0.25, Seconds(now - last).count());
         last = now;
         app->Frame(delta);
-        const bool drew = presenter.Draw(false, true);
-        const int fps = std::max(1, std::min(Time::TargetFrameRate(), window->DisplayRefreshRate()));
-        if (!drew || !window->VSync()) {
-            const auto next = now + std::chrono::duration<double>(1.0 / fps);
+        // Frames come at the rate that the game asks for, pictures at most at the display's: a
+        // present that waits for the display needs only half a refresh since the last one.
+        const double refresh = 1.0 / std::max(1, window->DisplayRefreshRate());
+        const bool presentDue = Seconds(now - lastPresent).count() >= (window->VSync() ? 0.5 : 0.9) * refresh;
+        const bool drew = presentDue && presenter.Draw(false, true);
+        if (drew) lastPresent = SteadyClock::now();
+        const auto next = now + Seconds(1.0 / std::max(1, Time::TargetFrameRate()));
+        // A frame that changed nothing is followed by a wait for input, as long as nothing is
+        // due: a still screen costs next to nothing.
+        const auto after = SteadyClock::now();
+        const bool changing = drew || presenter.Stale();
+        const double idle = (changing ? 0 : Engine::IdleSeconds()) - Seconds(after - now).count();
+        if (idle > Seconds(next - after).count())
+            window->WaitForEvents(idle);
+        else
             std::this_thread::sleep_until(next);
-        }
     }
     app->Quit();
     if (!app->FailureReason().empty()) {

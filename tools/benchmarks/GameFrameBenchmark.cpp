@@ -9,6 +9,7 @@
 #include "FrameTimes.h"
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,13 +37,24 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// The main thread's CPU time in microseconds: on a shared machine it tells a frame's own work
+// from the time the thread waited for a core.
+double ThreadCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // Times each frame of the driver with the draw list that the window would then draw.
 class FrameClock : public Driver::FrameWatch {
   public:
     FrameClock() { Driver::Watch(this); }
     ~FrameClock() override { Driver::Watch(nullptr); }
 
-    void BeforeFrame() override { start_ = openedAt_.value_or(SteadyClock::now()); }
+    void BeforeFrame() override {
+        start_ = openedAt_.value_or(SteadyClock::now());
+        cpuStart_ = ThreadCpuMicros();
+    }
     void AfterFrame() override {
         // The window draws only frames that changed the picture.
         if (const auto revision = World::Instance().Revision(); revision != drawnRevision_) {
@@ -57,13 +69,19 @@ class FrameClock : public Driver::FrameWatch {
             openedAt_.reset();
         }
         frames_.push_back(micros);
+        cpuFrames_.push_back(ThreadCpuMicros() - cpuStart_);
     }
     // The next frame counts from now: what runs before it (a dialog being built, as a tap would
     // build it inside the frame) belongs to it.
     void OpenNow() { openedAt_ = SteadyClock::now(); }
     double Opening() const { return opening_; }
     // The frames since the last call.
-    std::vector<double> Take() { return std::exchange(frames_, {}); }
+    std::vector<double> Take() {
+        cpuFrames_.clear();
+        return std::exchange(frames_, {});
+    }
+    // The same frames' CPU time on the main thread; call before Take.
+    std::vector<double> TakeCpu() { return std::exchange(cpuFrames_, {}); }
     // How many of the frames since the last call changed the picture.
     int TakeRedraws() { return std::exchange(redraws_, 0); }
 
@@ -74,6 +92,8 @@ class FrameClock : public Driver::FrameWatch {
     std::optional<SteadyClock::time_point> openedAt_;
     double opening_ = 0;
     std::vector<double> frames_;
+    std::vector<double> cpuFrames_;
+    double cpuStart_ = 0;
     std::uint64_t drawnRevision_ = 0;
     int redraws_ = 0;
 };
@@ -169,7 +189,8 @@ void Report(benchmark::State& state, const Run& run) {
     for (auto _ : state) {
         double total = 0;
         for (const auto& [name, micros] : run.groups)
-            for (double m : micros) total += m;
+            if (!name.ends_with("_cpu"))
+                for (double m : micros) total += m;
         state.SetIterationTime(total / 1e6);
     }
     for (const auto& [name, micros] : run.groups) {
@@ -243,6 +264,7 @@ void WholeMatch(benchmark::State& state, int rounds) {
                if (!Ok(answer) || !answer.value("finished", false))
                    return Run{{}, "the match failed: " + answer.dump()};
                Run run;
+               run.groups.emplace_back("match_cpu", clock.TakeCpu());
                run.groups.emplace_back("match", clock.Take());
                return run;
            }));

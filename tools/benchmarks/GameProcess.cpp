@@ -62,6 +62,38 @@ bool WriteAdvancedProfile(const std::filesystem::path& folder, std::string& erro
     return true;
 }
 
+bool TakeFreeCoinsAndSpin(const std::filesystem::path& folder, const std::filesystem::path& config,
+                          std::string& error) {
+    const std::string command = "'" + (ProgramFolder() / "pikora-drive").string() + "' --data-dir '" +
+                                folder.string() + "' --config '" + config.string() + "' >/dev/null 2>&1";
+    FILE* drive = popen(command.c_str(), "w");
+    if (!drive) {
+        error = "cannot run pikora-drive";
+        return false;
+    }
+    const char* lines[] = {
+        "until HomeCanvas/HomeScene/background 10",
+        "wait 2",
+        "tap FreeCoinDialog/frame/buttons/collectBtn",
+        "wait 4",
+        "tap luckyWheelBtn",
+        "wait 3",
+        "tap spinBtn",
+        "wait 12",
+        "tap collectBtn",
+        "wait 6",
+        "tap LuckyWheelDialog/defaultCloseBtn",
+        "wait 3",
+        "quit",
+    };
+    for (const char* line : lines) std::fprintf(drive, "%s\n", line);
+    if (pclose(drive) != 0) {
+        error = "pikora-drive could not take the free coins and the spin";
+        return false;
+    }
+    return true;
+}
+
 GameProcess::GameProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::vector<std::pair<std::string, std::string>>& env) {
     int pipeEnds[2];

@@ -32,6 +32,10 @@ class TempFolder {
 // Fills `folder` with the profile of a player who has played for weeks: a high level, a large
 // balance, many matches and the first match's lesson behind them. Runs pikora-drive to write it.
 bool WriteAdvancedProfile(const std::filesystem::path& folder, std::string& error);
+// Takes the free coins and the day's free spin of the wheel in the profile in `folder`, with the
+// game's settings in `config`, so that only the daily reward is left waiting.
+bool TakeFreeCoinsAndSpin(const std::filesystem::path& folder, const std::filesystem::path& config,
+                          std::string& error);
 
 class GameProcess {
   public:

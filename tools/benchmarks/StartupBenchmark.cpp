@@ -80,7 +80,15 @@ bool Click(int x, int y) {
     return std::system(command.c_str()) == 0;
 }
 
-enum class Still { Home, Dialog, Table };
+enum class Still { Home, Dialog, Table, QuietHome };
+
+// Without rewarded adverts nothing offers a video, so no button breathes for one.
+std::filesystem::path WriteNoAdsConfig(const std::filesystem::path& folder) {
+    const auto path = folder / "no-ads.json";
+    std::ofstream(path) << R"({"window": {"width": 1920, "height": 1080},)"
+                        << R"( "ads": {"rewardedVideo": "none", "rewardedInterstitial": "none"}})";
+    return path;
+}
 
 void StillScreen(benchmark::State& state, Still still, bool software) {
     if (!std::getenv("DISPLAY")) {
@@ -88,11 +96,18 @@ void StillScreen(benchmark::State& state, Still still, bool software) {
         return;
     }
     TempFolder setup;
-    const auto config = WriteWindowConfig(setup.Path());
+    const bool quiet = still == Still::QuietHome;
+    const auto config = quiet ? WriteNoAdsConfig(setup.Path()) : WriteWindowConfig(setup.Path());
     std::string error;
     // A new profile opens with the lesson's invitation; an advanced one with the free coins,
     // which the close button puts away to leave the home screen bare.
     if (still != Still::Dialog && !bench::WriteAdvancedProfile(setup.Path() / "profile", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The quiet home: no adverts, the free coins and the wheel's free spin taken before, and the
+    // daily reward taken by clicks in the run, after which the home stops every button loop.
+    if (quiet && !bench::TakeFreeCoinsAndSpin(setup.Path() / "profile", config, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -107,8 +122,17 @@ void StillScreen(benchmark::State& state, Still still, bool software) {
             return;
         }
         game.Drain(2);
+        if (quiet) {
+            // The daily button, the first day, and its collect button once it shows.
+            Click(819, 941);
+            game.Drain(2);
+            Click(288, 524);
+            game.Drain(6);
+            Click(756, 876);
+            game.Drain(4);
+        }
         // The free coins' close button, then the first table of the page (a level-30 player's).
-        if (still != Still::Dialog && !Click(1452, 208)) {
+        if (still != Still::Dialog && !quiet && !Click(1452, 208)) {
             state.SkipWithError("cannot click with xdotool");
             return;
         }
@@ -142,6 +166,14 @@ BENCHMARK_CAPTURE(StillScreen, dialog, Still::Dialog, false)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(StillScreen, home_software, Still::Home, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StillScreen, quiet_home, Still::QuietHome, false)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StillScreen, quiet_home_software, Still::QuietHome, true)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -6,6 +6,7 @@
 
 #include "platform/async/Cancellation.h"
 #include "platform/async/Task.h"
+#include "platform/async/Wait.h"
 
 namespace pk::detail {
 
@@ -14,6 +15,7 @@ struct RoutineState {
     std::weak_ptr<const bool> owner;
     // The wait that the routine is suspended on.
     std::function<bool()> ready;
+    WaitWake wake;
     CancellationToken token;
     std::coroutine_handle<> waiting;
     bool running = false;

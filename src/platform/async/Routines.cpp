@@ -1,11 +1,14 @@
 #include "platform/async/Routines.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/async/RoutineState.h"
 #include "platform/async/Wait.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Component.h"
 
 namespace pk {
@@ -39,6 +42,7 @@ void LogFailure(const std::exception_ptr& error) {
 void Resume(RoutineState& routine, std::coroutine_handle<> frame) {
     routine.running = true;
     routine.ready = nullptr;
+    routine.wake = {};
     routine.waiting = {};
     frame.resume();
     routine.running = false;
@@ -140,6 +144,29 @@ void Routines::StopAll() {
         std::shared_ptr<RoutineState> routine = list[i];
         if (!routine->running) End(*routine);
     }
+}
+
+double Routines::SecondsUntilDue(double poll) {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& r : List()) {
+        if (r->ended || r->running) continue;
+        if (r->MustEnd() || !r->ready) return 0;
+        switch (r->wake.kind) {
+            case WaitWake::Kind::NextFrame:
+                return 0;
+            case WaitWake::Kind::Poll:
+                due = std::min(due, poll);
+                break;
+            case WaitWake::Kind::RealTime:
+                due = std::min(due, r->wake.at - Time::RealTime());
+                break;
+            case WaitWake::Kind::GameTime:
+                if (Time::TimeScale() > 0)
+                    due = std::min(due, (r->wake.at - Time::GameTime()) / Time::TimeScale());
+                break;
+        }
+    }
+    return std::max(due, 0.0);
 }
 
 int Routines::Count() {

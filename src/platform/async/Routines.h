@@ -52,6 +52,10 @@ class Routines {
     static void Update();
     // Ends every routine (end of a run, tests).
     static void StopAll();
+    // Real seconds that may pass before a routine has to be resumed: 0 when one waits for the next
+    // frame, the time to the earliest timed wait (a scaled one stands still at a time scale of 0),
+    // at most `poll` while one waits on a condition, and infinity when none waits.
+    static double SecondsUntilDue(double poll);
     static int Count();
 };
 

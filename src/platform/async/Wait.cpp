@@ -26,22 +26,23 @@ void WaitAwaiter::await_suspend(Task::Handle waiting) {
     }
     routine->ready = std::move(ready_);
     routine->token = std::move(token_);
+    routine->wake = wake_;
     routine->waiting = waiting;
 }
 
 WaitAwaiter Wait::Seconds(float seconds, CancellationToken token) {
     const double due = Time::GameTime() + seconds - kTimeSlack;
-    return {[due] { return Time::GameTime() >= due; }, std::move(token)};
+    return {[due] { return Time::GameTime() >= due; }, std::move(token), {WaitWake::Kind::GameTime, due}};
 }
 
 WaitAwaiter Wait::Realtime(float seconds, CancellationToken token) {
     const double due = Time::RealTime() + seconds - kTimeSlack;
-    return {[due] { return Time::RealTime() >= due; }, std::move(token)};
+    return {[due] { return Time::RealTime() >= due; }, std::move(token), {WaitWake::Kind::RealTime, due}};
 }
 
 WaitAwaiter Wait::Frames(int frames, CancellationToken token) {
     const std::uint64_t due = Time::FrameCount() + static_cast<std::uint64_t>(std::max(0, frames));
-    return {[due] { return Time::FrameCount() >= due; }, std::move(token)};
+    return {[due] { return Time::FrameCount() >= due; }, std::move(token), {WaitWake::Kind::NextFrame, 0}};
 }
 
 WaitAwaiter Wait::Until(std::function<bool()> condition, CancellationToken token) {

@@ -15,10 +15,18 @@
 
 namespace pk {
 
+// When a wait can next be over, so that a loop with nothing moving may sleep until then.
+struct WaitWake {
+    enum class Kind { Poll, NextFrame, GameTime, RealTime };
+    Kind kind = Kind::Poll;  // Poll: a condition, which only checking tells
+    double at = 0;           // the game or real time of a timed wait
+};
+
 class WaitAwaiter {
   public:
     using Ready = std::function<bool()>;
-    WaitAwaiter(Ready ready, CancellationToken token) : ready_(std::move(ready)), token_(std::move(token)) {}
+    WaitAwaiter(Ready ready, CancellationToken token, WaitWake wake = {})
+        : ready_(std::move(ready)), token_(std::move(token)), wake_(wake) {}
 
     bool await_ready() const;
     void await_suspend(Task::Handle waiting);
@@ -27,6 +35,7 @@ class WaitAwaiter {
   private:
     Ready ready_;
     CancellationToken token_;
+    WaitWake wake_;
 };
 
 class Wait {

@@ -14,6 +14,7 @@ std::mutex queueMutex;
 std::vector<MainThread::Task> queue;
 std::thread::id mainId;
 bool bound = false;
+std::function<void()> wakeUp;
 
 void RunGuarded(MainThread::Task& task) {
     try {
@@ -29,8 +30,18 @@ void RunGuarded(MainThread::Task& task) {
 
 void MainThread::Post(Task task) {
     if (!task) return;
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back(std::move(task));
+        wake = wakeUp;
+    }
+    if (wake) wake();
+}
+
+void MainThread::SetWakeUp(std::function<void()> wake) {
     std::lock_guard lock(queueMutex);
-    queue.push_back(std::move(task));
+    wakeUp = std::move(wake);
 }
 
 std::size_t MainThread::Pending() {

@@ -25,6 +25,10 @@ class MainThread {
 
     // Drops every waiting task (tests, shutdown).
     static void Clear();
+
+    // Called by Post from the posting thread, so that a loop sleeping on its events wakes for the
+    // task (the window pushes an event). Set it before other threads start posting.
+    static void SetWakeUp(std::function<void()> wake);
 };
 
 }  // namespace pk

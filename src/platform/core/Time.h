@@ -19,7 +19,7 @@ class Time {
     static float TimeScale() { return timeScale_; }
     static void SetTimeScale(float scale);
 
-    // Frames a second that the loop aims at; the display's rate caps it.
+    // Frames a second that the loop aims at; pictures are shown at most at the display's rate.
     static int TargetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps);
 

@@ -97,16 +97,48 @@ void DrawListBuilder::Add(const MeshDraw& draw, const Projection& projection) {
         const float w = valid ? clip.w : 1;
         projected_[i] = {(clip.x / w * 0.5f + 0.5f) * size.x, (0.5f - clip.y / w * 0.5f) * size.y, valid};
     }
+    AddKept(draw);
+}
 
+namespace {
+
+// The vertex's colour times the draw's, as bytes; meshes mostly share one colour, so the last
+// one is kept.
+class ColourBytes {
+  public:
+    explicit ColourBytes(Color tint) : tint_(tint) {}
+    const std::uint8_t* For(const Color& vertex) {
+        if (!(vertex == last_)) {
+            last_ = vertex;
+            const Color c = vertex * tint_;
+            bytes_[0] = ToByte(c.r);
+            bytes_[1] = ToByte(c.g);
+            bytes_[2] = ToByte(c.b);
+            bytes_[3] = ToByte(c.a);
+        }
+        return bytes_;
+    }
+
+  private:
+    Color tint_;
+    Color last_{-1, -1, -1, -1};
+    std::uint8_t bytes_[4] = {};
+};
+
+}  // namespace
+
+void DrawListBuilder::AddKept(const MeshDraw& draw) {
+    const MeshBuilder& mesh = *draw.mesh;
     remap_.assign(mesh.vertices.size(), -1);
+    ColourBytes colour(draw.color);
     bool opened = false;
     int base = 0;
     auto emit = [&](std::uint32_t index) {
         if (remap_[index] < 0) {
             const Vertex& v = mesh.vertices[index];
-            const Color c = v.color * draw.color;
-            list_->AddVertex({projected_[index].x, projected_[index].y, ToByte(c.r), ToByte(c.g), ToByte(c.b),
-                              ToByte(c.a), v.uv.x, 1 - v.uv.y});
+            const std::uint8_t* rgba = colour.For(v.color);
+            list_->AddVertex({projected_[index].x, projected_[index].y, rgba[0], rgba[1], rgba[2], rgba[3],
+                              v.uv.x, 1 - v.uv.y});
             remap_[index] = base++;
         }
         return remap_[index];

@@ -51,6 +51,7 @@ class DrawListBuilder {
         bool valid;
     };
     bool Keep(const Projected& a, const Projected& b, const Projected& c, bool cullBackFace) const;
+    void AddKept(const MeshDraw& draw);
     PixelRect ToPixels(const Rect& clip) const;
 
     DrawList* list_ = nullptr;

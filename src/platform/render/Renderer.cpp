@@ -139,10 +139,51 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     return entry.texture;
 }
 
+bool Renderer::IsOpaque(const BitmapPtr& bitmap) {
+    Texture& entry = textures_[bitmap->Id()];
+    if (entry.opacity == Texture::Opacity::Unknown) {
+        entry.bitmap = bitmap;
+        entry.opacity = Texture::Opacity::Opaque;
+        for (int y = 0; y < bitmap->Height() && entry.opacity == Texture::Opacity::Opaque; ++y) {
+            const std::uint8_t* row = bitmap->Pixels() + static_cast<std::ptrdiff_t>(y) * bitmap->Pitch();
+            for (int x = 0; x < bitmap->Width(); ++x)
+                if (row[x * 4 + 3] != 255) {
+                    entry.opacity = Texture::Opacity::Translucent;
+                    break;
+                }
+        }
+    }
+    return entry.opacity == Texture::Opacity::Opaque;
+}
+
+// The topmost batch holding a rectangle of an opaque picture over the whole content: the batches
+// under it would be drawn over to the last pixel. A splash over the screen it hides costs only
+// itself.
+std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
+    const auto& batches = list.Batches();
+    const auto width = static_cast<float>(list.Width()), height = static_cast<float>(list.Height());
+    for (std::size_t i = batches.size(); i-- > 0;) {
+        const DrawBatch& batch = batches[i];
+        if (batch.indexCount == 0 || !batch.bitmap || !IsOpaque(batch.bitmap)) continue;
+        if (batch.clip &&
+            (batch.clip->x > 0 || batch.clip->y > 0 || batch.clip->x + batch.clip->width < width ||
+             batch.clip->y + batch.clip->height < height))
+            continue;
+        SplitIntoRects(list, batch, runs_);
+        for (const RectRun& run : runs_)
+            if (run.isRect && run.a == 255 && run.x0 <= 0 && run.y0 <= 0 && run.x1 >= width &&
+                run.y1 >= height)
+                return i;
+    }
+    return 0;
+}
+
 void Renderer::Draw(const DrawList& list) {
     const SDL_Rect content = ToSdl(ContentRect());
     SDL_RenderSetViewport(renderer_, &content);
-    for (const DrawBatch& batch : list.Batches()) {
+    const auto& batches = list.Batches();
+    for (std::size_t i = FirstVisibleBatch(list); i < batches.size(); ++i) {
+        const DrawBatch& batch = batches[i];
         if (batch.indexCount == 0) continue;
         SDL_Texture* texture = TextureFor(batch.bitmap);
         if (batch.bitmap && !texture) continue;

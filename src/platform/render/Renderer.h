@@ -3,6 +3,7 @@
 // dropped when unused), sampled linearly and blended with straight alpha, which the software
 // renderer also supports. A bitmap's pixels must not change once it has been drawn. On the software
 // renderer, rectangles are blitted rather than drawn as triangles, which is many times faster.
+// Whatever lies under an opaque picture that covers the whole content is not drawn.
 
 #include <cstdint>
 #include <memory>
@@ -76,7 +77,10 @@ class Renderer {
         std::weak_ptr<const Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
         bool failed = false;  // could not be made; not tried again while the bitmap lives
+        enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent } opacity = Opacity::Unknown;
     };
+    bool IsOpaque(const BitmapPtr& bitmap);
+    std::size_t FirstVisibleBatch(const DrawList& list);
     SDL_Texture* TextureFor(const BitmapPtr& bitmap);
     void DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                       std::uint32_t firstIndex, std::uint32_t indexCount);

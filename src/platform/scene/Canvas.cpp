@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
@@ -29,9 +30,20 @@ bool Refresh(T& seen, const T& now) {
 
 constexpr int kLayerCount = static_cast<int>(std::size(Canvas::kLayers));
 
+// Nothing derives from Canvas, so its exact type tells one apart without a cast through the
+// hierarchy: this walk runs for every canvas several times a frame.
+Canvas* CanvasOn(const Node& node) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& c = node.ComponentAt(i);
+        if (typeid(c) == typeid(Canvas) && !c.IsDestroying()) return static_cast<Canvas*>(&c);
+    }
+    return nullptr;
+}
+
 Canvas* ParentCanvas(const Canvas& canvas) {
-    const Node* parent = canvas.GetNode().Parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    for (const Node* n = canvas.GetNode().Parent(); n; n = n->Parent())
+        if (Canvas* found = CanvasOn(*n)) return found;
+    return nullptr;
 }
 
 }  // namespace

@@ -114,6 +114,13 @@ int Tweens::ActiveCount() {
     return active;
 }
 
+bool Tweens::AnyMoving() {
+    const bool scaledMoves = Time::TimeScale() > 0;
+    for (const auto& e : List())
+        if (!Ended(e) && !e.tween->paused && (e.tween->unscaled || scaledMoves)) return true;
+    return false;
+}
+
 SequenceHandle Tweens::Sequence() {
     auto sequence = std::make_shared<SequenceTween>();
     Register(sequence);

@@ -43,6 +43,9 @@ class Tweens {
     static void Clear();
     // Top-level tweens not yet ended.
     static int ActiveCount();
+    // Whether a tween will move at the next frame: one that is not paused, on unscaled time or
+    // on scaled time while the time scale is above 0. A tween in its delay counts as moving.
+    static bool AnyMoving();
 
     static SequenceHandle Sequence();
 

@@ -11,8 +11,10 @@
 namespace pk {
 namespace {
 
-// Cells of a tilted picture: small enough that the affine error of one cell stays under a pixel.
-constexpr float kCellPixels = 32;
+// Cells of a tilted picture: small enough that the affine error of one cell stays under a pixel
+// at the table's tilt and through a card's turn, and no smaller, as every cell costs vertex work
+// in each frame that draws it.
+constexpr float kCellPixels = 64;
 constexpr int kMaxCells = 16;
 
 int CellsFor(float pixels) {

@@ -1,5 +1,7 @@
 #include "platform/window/Engine.h"
 
+#include <algorithm>
+
 #include "platform/async/Routines.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
@@ -26,6 +28,11 @@ void Engine::Frame(double realDelta) {
     World::Instance().Frame(realDelta);
 }
 
+double Engine::IdleSeconds() {
+    if (MainThread::Pending() > 0 || Tweens::AnyMoving()) return 0;
+    return std::min(kIdlePoll, Routines::SecondsUntilDue(kIdlePoll));
+}
+
 Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
     const PixelRect content = FitAspect(outputWidth, outputHeight, Engine::kMinAspect, Engine::kMaxAspect);
     if (!(content == content_)) {
@@ -36,6 +43,10 @@ Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
     }
     // PixelRect counts y from the top; input counts it from the bottom.
     return {static_cast<float>(content.x), static_cast<float>(outputHeight - content.y - content.height)};
+}
+
+bool Presenter::Stale() const {
+    return World::Instance().Revision() != drawnRevision_;
 }
 
 bool Presenter::Draw(bool force, bool present) {

@@ -21,6 +21,12 @@ class Engine {
     static void Start();
     // Callbacks posted from other threads, then one frame of the world.
     static void Frame(double realDelta);
+    // After a frame that left the picture as it was: the seconds the loop may wait for input
+    // before the next frame. Until the earliest timed wait of a routine, and at most kIdlePoll,
+    // so that frame hooks and waits on a condition are still looked at a few times a second;
+    // 0 while a tween moves, a routine waits for the next frame or other threads posted work.
+    static double IdleSeconds();
+    static constexpr double kIdlePoll = 0.05;
     // Shapes outside 4:3 to 21:9 are letterboxed.
     static constexpr float kMinAspect = 4.0f / 3.0f;
     static constexpr float kMaxAspect = 21.0f / 9.0f;
@@ -35,6 +41,8 @@ class Presenter {
     Vec2 Layout(int outputWidth, int outputHeight);
     // True when it drew (and presented when `present`).
     bool Draw(bool force, bool present);
+    // Whether the world changed since the last picture.
+    bool Stale() const;
     // The last drawn picture to a PNG file.
     bool SaveShot(const std::string& path, std::string& error);
     const DrawList& LastList() const { return list_; }

@@ -7,6 +7,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/scene/World.h"
@@ -99,6 +100,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SetIcon(window->window_, options.iconPath);
     SDL_StartTextInput();
+    // A task posted by another thread wakes the loop from its wait for events.
+    MainThread::SetWakeUp([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
     Screen::Set(window->PixelWidth(), window->PixelHeight(),
                 static_cast<float>(window->PixelWidth()) / std::max(1, options.width));
     log::Info("[Window] {}x{} pixels on {}", window->PixelWidth(), window->PixelHeight(),
@@ -107,6 +114,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
+    MainThread::SetWakeUp(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

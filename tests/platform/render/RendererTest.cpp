@@ -122,6 +122,41 @@ TEST_P(RendererTest, LetterboxesOutsideTheContent) {
     EXPECT_RGB(*frame, 175, 50, 0, 0, 0, 0);
 }
 
+BitmapPtr Filled(int size, std::uint8_t alpha) {
+    auto bitmap = std::make_shared<Bitmap>(size, size);
+    for (int i = 0; i < size * size; ++i) {
+        std::uint8_t* p = bitmap->Pixels() + i * 4;
+        p[0] = 0, p[1] = 0, p[2] = 200, p[3] = alpha;
+    }
+    return bitmap;
+}
+
+TEST_P(RendererTest, DrawsNothingOfWhatAnOpaquePictureOverTheWholeContentHides) {
+    const MeshBuilder under = Quad({10, 10, 50, 50}, {1, 0, 0, 1}, Filled(4, 255));
+    Add(under);
+    const MeshBuilder cover = Quad({-20, 0, kWidth + 40, kHeight}, Color::White(), Filled(8, 255));
+    Add(cover);
+    const MeshBuilder above = Quad({100, 10, 20, 20}, {0, 1, 0, 1});
+    Add(above);
+    auto frame = DrawFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(renderer->FrameStats().batches, 2);  // the cover and what lies on it
+    EXPECT_RGB(*frame, 35, 35, 0, 0, 200, 0);
+    EXPECT_RGB(*frame, 110, 20, 0, 255, 0, 0);
+
+    // A cover that lets a pixel through, or is faded, or leaves an edge open, hides nothing.
+    const MeshBuilder seeThrough = Quad({0, 0, kWidth, kHeight}, Color::White(), Filled(8, 254));
+    const MeshBuilder faded = Quad({0, 0, kWidth, kHeight}, {1, 1, 1, 0.9f}, Filled(8, 255));
+    const MeshBuilder narrow = Quad({1, 0, kWidth, kHeight}, Color::White(), Filled(8, 255));
+    for (const MeshBuilder* open : {&seeThrough, &faded, &narrow}) {
+        builder.Begin(list, kWidth, kHeight);
+        Add(under);
+        Add(*open);
+        DrawFrame();
+        EXPECT_EQ(renderer->FrameStats().batches, 2);
+    }
+}
+
 TEST_P(RendererTest, UploadsABitmapOnceAndDropsItsTextureWhenUnused) {
     auto kept = std::make_shared<Bitmap>(4, 4);
     auto dropped = std::make_shared<Bitmap>(4, 4);

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/FrameStep.h"
+#include "platform/async/Routines.h"
+#include "platform/async/Wait.h"
+#include "platform/core/MainThread.h"
+#include "platform/render/CanvasKit.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/window/Engine.h"
+
+namespace pk {
+namespace {
+
+using test::kFrame;
+using test::Step;
+
+Task Await(std::function<WaitAwaiter()> wait) {
+    co_await wait();
+}
+
+struct IdleCase {
+    std::string name;
+    std::function<WaitAwaiter()> wait;  // none: no routine at all
+    float timeScale;
+    double expected;
+};
+
+class IdleSecondsTest : public test::FrameTest, public testing::WithParamInterface<IdleCase> {
+  protected:
+    void TearDown() override {
+        MainThread::Clear();
+        test::FrameTest::TearDown();
+    }
+    Lifetime owner;
+};
+
+TEST_P(IdleSecondsTest, SleepsUntilTheEarliestWaitAtMostAPollApart) {
+    const IdleCase& c = GetParam();
+    Step();
+    Time::SetTimeScale(c.timeScale);
+    if (c.wait) Routines::Start(owner, Await(c.wait));
+    EXPECT_NEAR(Engine::IdleSeconds(), c.expected, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, IdleSecondsTest,
+    testing::Values(IdleCase{"nothing", nullptr, 1, Engine::kIdlePoll},
+                    IdleCase{"soonGameTime", [] { return Wait::Seconds(0.02f); }, 1, 0.02},
+                    IdleCase{"halfSpeedGameTime", [] { return Wait::Seconds(0.02f); }, 0.5f, 0.04},
+                    IdleCase{"farGameTime", [] { return Wait::Seconds(3); }, 1, Engine::kIdlePoll},
+                    IdleCase{"pausedGameTime", [] { return Wait::Seconds(0.01f); }, 0, Engine::kIdlePoll},
+                    IdleCase{"realTimeWhilePaused", [] { return Wait::Realtime(0.01f); }, 0, 0.01},
+                    IdleCase{"nextFrame", [] { return Wait::Frames(1); }, 1, 0},
+                    IdleCase{"condition", [] { return Wait::Until([] { return false; }); }, 1,
+                             Engine::kIdlePoll}),
+    [](const testing::TestParamInfo<IdleCase>& test) { return test.param.name; });
+
+TEST_F(IdleSecondsTest, AMovingTweenKeepsFramesComingAndAPausedOneDoesNot) {
+    float value = 0;
+    TweenHandle tween = test::TweenFloat(value, 1, 10);
+    EXPECT_EQ(Engine::IdleSeconds(), 0);
+    tween.Pause();
+    EXPECT_EQ(Engine::IdleSeconds(), Engine::kIdlePoll);
+    tween.Play();
+    Time::SetTimeScale(0);  // game time stands still, and the tween with it
+    EXPECT_EQ(Engine::IdleSeconds(), Engine::kIdlePoll);
+    tween.SetUnscaled(true);
+    EXPECT_EQ(Engine::IdleSeconds(), 0);
+    tween.Kill();
+    Step();
+    EXPECT_EQ(Engine::IdleSeconds(), Engine::kIdlePoll);
+}
+
+TEST_F(IdleSecondsTest, WorkPostedByAnotherThreadWakesTheLoopAndIsDueAtOnce) {
+    std::atomic<int> wakes = 0;
+    MainThread::SetWakeUp([&wakes] { ++wakes; });
+    std::thread([] { MainThread::Post([] {}); }).join();
+    MainThread::SetWakeUp(nullptr);
+    EXPECT_EQ(wakes, 1);
+    EXPECT_EQ(Engine::IdleSeconds(), 0);
+    MainThread::Drain();
+    EXPECT_EQ(Engine::IdleSeconds(), Engine::kIdlePoll);
+}
+
+class PresenterTest : public test::SceneTest {
+  protected:
+    void SetUp() override {
+        test::SceneTest::SetUp();
+        Screen::Set(320, 180, 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        renderer = Renderer::CreateHidden(320, 180, Renderer::Backend::Software);
+        ASSERT_TRUE(renderer);
+        presenter = std::make_unique<Presenter>(*renderer);
+        presenter->Layout(320, 180);
+    }
+    void TearDown() override {
+        presenter.reset();
+        renderer.reset();
+        test::SceneTest::TearDown();
+    }
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Presenter> presenter;
+};
+
+TEST_F(PresenterTest, AFrameThatChangedNothingIsNeitherDrawnNorPresented) {
+    Node& canvas = test::AddCanvas(*scene, Canvas::Mode::Overlay);
+    Node& box = canvas.AddChild("box");
+    box.SetSizeDelta({40, 40});
+    box.AddComponent<Image>().SetTint(Color{1, 0, 0, 1});
+    Frame();
+    EXPECT_TRUE(presenter->Draw(false, true));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_FALSE(presenter->Draw(false, true)) << "still frame " << i;
+    }
+    box.SetAnchoredPosition({10, 0});
+    Frame();
+    EXPECT_TRUE(presenter->Stale());  // a frame whose picture is not shown yet keeps the loop awake
+    EXPECT_TRUE(presenter->Draw(false, true));
+    EXPECT_FALSE(presenter->Stale());
+    Frame();
+    EXPECT_FALSE(presenter->Draw(false, true));
+}
+
+}  // namespace
+}  // namespace pk
