@@ -13,6 +13,7 @@
 #include "home/HomeScene.h"
 #include "home/LobbyRoles.h"
 #include "home/TableLauncher.h"
+#include "home/levelup/LevelUpPanels.h"
 #include "home/menu/MenuRoles.h"
 #include "model/GameRecord.h"
 #include "platform/assets/AssetFolder.h"
@@ -139,6 +140,13 @@ void TableWiring::Install(Scene& kept) {
     TableLauncher::Register(&roles);
     table.showHome = [] {
         if (HomeScene* home = HomeScene::Instance()) home->Show();
+    };
+    // The level-up panels end where the result screen was left: the next match or the lobby.
+    LevelUpChain::tryPlayGame = [] {
+        if (SingleGameScene* scene = SingleGameScene::Instance()) scene->TryPlayGame();
+    };
+    LevelUpChain::tryExitGame = [] {
+        if (SingleGameScene* scene = SingleGameScene::Instance()) scene->TryExitGame();
     };
 
     Node& links = kept.AddRoot("CanvasController");

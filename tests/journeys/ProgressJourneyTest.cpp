@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,32 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
         EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1) << where;
         Run(*driver, "quit");
     }
+}
+
+// Left by Continue, the result screen's level-up panels end in the next match at the same table,
+// not in the lobby.
+TEST_F(ProgressJourney, ContinuingPastALevelUpPlaysTheNextMatchAtTheSameTable) {
+    const test::ScratchFolder folder;
+    auto driver = Launch(folder);
+    ASSERT_TRUE(driver);
+    std::vector<std::string> script = Script();
+    script.resize(kFirstPayoutStep);
+    for (const std::string& line : script) Run(*driver, line);
+    for (const char* line : {"wait 4", "tap continueBtn", "wait 1", "wait 5", "tap collectBtn", "wait 0.5",
+                             "wait 4", "tap emptyBtn", "wait 3", "tap emptyBtn", "wait 2"})
+        Run(*driver, line);
+    EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1);
+    EXPECT_EQ(driver->Execute("until HomeCanvas/HomeScene/background 0.1")["ok"], false) << "not the lobby";
+    // The table's top bar: the same bet, the first round of a new five-round match.
+    std::map<std::string, std::string> bar;
+    const json screen = Run(*driver, "screen");
+    for (const json& text : screen["texts"]) {
+        const std::string name = text["name"];
+        if (name.starts_with("GameScene/HudCanvas/SingleGameSceneUI/topBar/matchInfo/"))
+            bar[name.substr(name.rfind('/') + 1)] = text["text"];
+    }
+    EXPECT_EQ(bar["betTxt"], std::to_string(kBet));
+    EXPECT_EQ(bar["roundTxt"], "1/5");
 }
 
 }  // namespace
