@@ -104,10 +104,19 @@ void SingleGameScene::BindButtons(bool bind) {
         ui->noteBoardBtn->onClick.Add(GetLifetime(), [this] { undo_->OnNoteBoardBtnClick(); });
     if (ui->skipTutorialBtn)
         ui->skipTutorialBtn->onClick.Add(GetLifetime(), [this] { tutorial_->OnSkipTutorialBtnClick(); });
+    if (TableAvatar* human = ui->playerAvatar; human && human->btn)
+        human->btn->onClick.Add(GetLifetime(), [this] { OnPlayerAvatarClick(); });
     if (CountDownView* timer = ui->countDownView) {
         timer->onOverTime = [this] { hand_->OnOverTime(); };
         timer->onNearlyOverTime.Add(GetLifetime(), [this] { hand_->OnNearlyOverTime(); });
     }
+}
+
+// The player's own panel opens his profile, but only while the cards are being played, so that
+// the dialog never covers the bid or the deal. The bots' panels take the tap and do nothing.
+void SingleGameScene::OnPlayerAvatarClick() {
+    if (!game || game->isGuideGame || game->gameStep != Game::GameStep::PlayCard) return;
+    if (TableMenus* menus = TableMenus::Registered()) menus->OpenStatistic();
 }
 
 void SingleGameScene::OnActivate() {

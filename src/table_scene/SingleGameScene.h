@@ -122,6 +122,7 @@ class SingleGameScene : public GameBehaviour,
     void ReplayGame();
     void TryPlayGame();
     void TryExitGame();
+    void OnPlayerAvatarClick();
     // Ends the match on the table; its round first when `withRound`.
     void GameOverClear();
     void RoundOverClear();
