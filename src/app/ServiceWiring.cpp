@@ -21,6 +21,8 @@
 #include "services/ExperimentCohorts.h"
 #include "services/NetworkProbe.h"
 #include "services/ServiceRoles.h"
+#include "table_views/CardLook.h"
+#include "table_views/IBannerAds.h"
 
 namespace pk {
 namespace {
@@ -68,7 +70,19 @@ class GameServiceRoles : public ServiceRoles {
     }
 };
 
+// The score dialog's banner, through the ad policy.
+class PolicyBanner : public IBannerAds {
+  public:
+    void ShowBanner(bool show) override { AdStrategy::Instance().ShowBanner(show); }
+    bool DisplayAd() override { return AdStrategy::Instance().DisplayAd(); }
+    bool IsBannerLoaded() override { return AdStrategy::Instance().IsBannerLoaded(); }
+    float GetSuggestBannerAdHeight() override {
+        return static_cast<float>(AdStrategy::Instance().GetSuggestBannerAdHeight());
+    }
+};
+
 ReporterSink reporterSink;
+PolicyBanner policyBanner;
 
 }  // namespace
 
@@ -76,12 +90,15 @@ void ServiceWiring::Install(GameContext& context) {
     // A sink already in place (a test's recorder) is kept.
     if (!AnalyticsSink::Current()) AnalyticsSink::Set(&reporterSink);
     ServiceRoles::Set(std::make_shared<GameServiceRoles>());
+    IBannerAds::SetInstance(&policyBanner);
     GameSetup::bindAdPolicy = [](GameContext& ctx) {
         AdStrategy::Instance().SetQvAdManager(ctx.GetNode().GetComponent<AdManager>());
         AdStrategy::Instance().SetHostCtx(&ctx);
     };
     GameSetup::cohorts = {&TargetPointStrategy::Init_V28, &AdIntervalStrategy::Init_V28,
-                          &NewAdIntervalStrategy::Init_V28, &GameThemeStrategy::Init_V28};
+                          &NewAdIntervalStrategy::Init_V28, &GameThemeStrategy::Init_V28,
+                          // The card views' size follows the card-theme cohort.
+                          [](bool) { CardLook::newTheme = GameThemeStrategy::isNewThemeUser; }};
     SplashScene::pingReachableHost = [] {
         if (NetworkProbe* probe = NetworkProbe::Instance()) {
             probe->NetworkConnect();
