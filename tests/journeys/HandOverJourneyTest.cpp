@@ -106,6 +106,23 @@ TEST_F(HandOverJourney, TheMenusFirstTableOffersTheSavedMatchFirst) {
     EXPECT_TRUE(DialogOpen(*driver, "AskYesNoDialog")) << "the resume offer";
 }
 
+// At the table the menu's lesson button asks first, above the menu; "cancel" goes back to the
+// match, which books nothing and keeps its saved record.
+TEST_F(HandOverJourney, TheTablesLessonQuestionIsAnsweredAboveTheMenu) {
+    auto driver = ReturningPlayer({});
+    ASSERT_TRUE(driver);
+    Run(*driver, "match 3 seed 3 stop-trick 1");
+    Run(*driver, "tap menuBtn");
+    Run(*driver, "wait 1");
+    Run(*driver, "tap guideBtn");
+    Run(*driver, "until GuideEndDialog/cancelBtn 5");
+    Run(*driver, "tap GuideEndDialog/cancelBtn");
+    Run(*driver, "wait 2");
+    EXPECT_TRUE(Run(*driver, "screen")["dialogs"].empty());
+    EXPECT_EQ(Run(*driver, "screen")["paused"], false) << "the match goes on";
+    EXPECT_EQ(Run(*driver, "get Norvane.GameRecord")["value"], 1);
+}
+
 // The player's own seat opens his profile while the cards are played, never over the bidding.
 TEST_F(HandOverJourney, TheOwnSeatOpensTheProfileOnlyWhileCardsArePlayed) {
     auto driver = ReturningPlayer({});
