@@ -30,6 +30,7 @@
 #include "model/MatchScheduler.h"
 #include "model/MatchTable.h"
 #include "platform/core/Weak.h"
+#include "platform/render/Sprite.h"
 #include "table_views/GameLayoutResolve.h"
 #include "table_views/ICardTableScene.h"
 #include "table_views/IGameCardEventHandler.h"
@@ -44,6 +45,7 @@ class FirstCardPanel;
 class GameCard;
 class GameGuidance;
 class GameHint;
+class Image;
 class GameRuleGuide;
 class MatchStart;
 class PlayerHand;
@@ -73,7 +75,10 @@ class SingleGameScene : public GameBehaviour,
 
     // ---- scene data, set by TableSceneLayout
     Weak<Node> cardPanel, playerCardPanel, playerCardPanelPlaceHolder, spadeBrokenCardParent;
-    Weak<Node> settlementPanelRtf, onHandCardsCanvas, onTableCardsCanvas, tableLogo;
+    Weak<Node> settlementPanelRtf, onHandCardsCanvas, onTableCardsCanvas;
+    // The mark on the felt, one picture for each game mode.
+    Weak<Image> tableLogo;
+    std::vector<Sprite> LogoSprites;
     std::array<Weak<Node>, 4> playerAvatarCanvas;
     SingleGameSceneUI* singleGameSceneUI = nullptr;
     Weak<GameHint> gameHint;
