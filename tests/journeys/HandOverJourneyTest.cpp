@@ -144,6 +144,39 @@ TEST_F(HandOverJourney, TheOwnSeatOpensTheProfileOnlyWhileCardsArePlayed) {
     EXPECT_TRUE(Run(*driver, "screen")["dialogs"].empty()) << "a bot's seat opens nothing";
 }
 
+// The card record's detail view holds game time at 0, so it holds the table's input too: only the
+// board answers, and a tap beside it closes it and lets the match go on. A refill by video then
+// shows the board again and leaves the match running.
+TEST_F(HandOverJourney, TheCardRecordsDetailViewHoldsTheTableUntilItCloses) {
+    auto driver = ReturningPlayer({"set note_board_count int 1"});
+    ASSERT_TRUE(driver);
+    Run(*driver, "match 3 seed 3 stop-trick 1");
+    Run(*driver, "tap noteBoardBtn");  // spends the last charge
+    Run(*driver, "wait 1");
+    Run(*driver, "tap zoomInBtn");
+    Run(*driver, "wait 1");
+    json screen = Run(*driver, "screen");
+    EXPECT_EQ(screen["paused"], true);
+    for (const json& control : screen["controls"])
+        EXPECT_NE(control["name"].get<std::string>().find("/noteBoard/"), std::string::npos)
+            << control["name"];
+    Run(*driver, "tap 1800 1000");
+    Run(*driver, "wait 1");
+    screen = Run(*driver, "screen");
+    EXPECT_EQ(screen["paused"], false) << "closed beside the board";
+    EXPECT_FALSE(screen["controls"].empty());
+
+    Run(*driver, "tap noteBoardBtn");  // no charge left: the video refills three
+    Run(*driver, "until HouseAdCard/card/continueBtn 10");
+    Run(*driver, "tap HouseAdCard/card/continueBtn");
+    Run(*driver, "wait 3");
+    screen = Run(*driver, "screen");
+    EXPECT_EQ(screen["paused"], false) << "after the refill";
+    EXPECT_FALSE(screen["controls"].empty()) << "after the refill";
+    EXPECT_EQ(Run(*driver, "get note_board_count")["value"], 2) << "three refilled, one spent";
+    Run(*driver, "match 3 seed 3");  // and the match plays to its end
+}
+
 // The banner comes with the between-rounds scores and goes with their Continue.
 TEST_F(HandOverJourney, TheScoreDialogBringsTheBanner) {
     auto driver = ReturningPlayer({}, true);
