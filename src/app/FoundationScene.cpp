@@ -18,12 +18,15 @@ namespace pk {
 
 namespace {
 
-Node& AddOverlayCanvas(Scene& scene, const char* name, const char* layer) {
+constexpr int kDialogsAboveMenu = 1;
+
+Node& AddOverlayCanvas(Scene& scene, const char* name, const char* layer, int order = 0) {
     Node& root = scene.AddRoot(name);
     World::Instance().KeepAcrossScenes(root);
     root.AddComponent<CanvasScaler>();
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.SetSortingLayer(layer);
+    canvas.SetSortingOrder(order);
     return root;
 }
 
@@ -53,7 +56,9 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
 
     AskYesNoDialog::RegisterTemplates();
     HomeDialogs::RegisterTemplates();
-    GameDialogManager::Create(AddOverlayCanvas(boot, "DialogCanvas", "UIAbove"));
+    // Above the side menu, which shares its layer: the menu's lesson button asks its question in a
+    // dialog while the menu is still open.
+    GameDialogManager::Create(AddOverlayCanvas(boot, "DialogCanvas", "UIAbove", kDialogsAboveMenu));
     GameToast::Create(AddOverlayCanvas(boot, "ToastCanvas", "Guidance"));
 
     Driver::RegisterScreenProbe("dialogs", [] {

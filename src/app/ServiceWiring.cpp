@@ -21,6 +21,7 @@
 #include "services/ExperimentCohorts.h"
 #include "services/NetworkProbe.h"
 #include "services/ServiceRoles.h"
+#include "table_views/CardLook.h"
 #include "table_views/IBannerAds.h"
 
 namespace pk {
@@ -95,7 +96,9 @@ void ServiceWiring::Install(GameContext& context) {
         AdStrategy::Instance().SetHostCtx(&ctx);
     };
     GameSetup::cohorts = {&TargetPointStrategy::Init_V28, &AdIntervalStrategy::Init_V28,
-                          &NewAdIntervalStrategy::Init_V28, &GameThemeStrategy::Init_V28};
+                          &NewAdIntervalStrategy::Init_V28, &GameThemeStrategy::Init_V28,
+                          // The card views' size follows the card-theme cohort.
+                          [](bool) { CardLook::newTheme = GameThemeStrategy::isNewThemeUser; }};
     SplashScene::pingReachableHost = [] {
         if (NetworkProbe* probe = NetworkProbe::Instance()) {
             probe->NetworkConnect();

@@ -87,18 +87,9 @@ class LobbyRoles : public Component, public MenuLobbyRole {
     void OpenNewGuideGame(bool fromLobby) override {
         if (HomeScene* home = HomeScene::Instance()) home->OpenNewGuideGame(fromLobby);
     }
+    // Through the lobby's own tile flow: the saved-match offer, the coin check and the entry ad.
     void StartFirstTable() override {
-        TableLauncher* table = TableLauncher::Registered();
-        HomeScene* home = HomeScene::Instance();
-        if (!table || table->IsShowing()) return;
-        if (home && home->homeRoot) home->homeRoot->SetActive(false);
-        table->Show();
-        TableStart start;
-        start.norvaneMode = Game::NorvaneMode::Round5;
-        start.bet = 100;
-        start.targetPoint = 200;
-        start.unlockLevel = 1;
-        table->NewGame(start);
+        if (HomeScene* home = HomeScene::Instance()) home->StartFirstTable();
     }
     void ShowLobby() override {
         if (HomeScene* home = HomeScene::Instance()) home->Show();

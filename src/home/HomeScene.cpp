@@ -1,5 +1,6 @@
 #include "home/HomeScene.h"
 
+#include "foundation/AnalyticsSink.h"
 #include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameData.h"
@@ -431,6 +432,7 @@ void HomeScene::AskFirstStart() {
 }
 
 Task HomeScene::AnswerFirstStart(bool yes) {
+    AnalyticsSink::Send("Popover-Guide", {{"Select", std::string(yes ? "ok" : "cancel")}});
     if (yes) {
         OpenNewGuideGame(true);
         co_return;

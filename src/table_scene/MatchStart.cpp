@@ -107,8 +107,12 @@ void MatchStart::ContinueNewGame(bool isGuideGame) {
     BeforeNewRound();
 }
 
+// Every start binds the bots to the match and marks the felt with the match's game mode.
 void MatchStart::BindBots() {
     for (Bot& bot : *scene_.bots) bot.NewGame(*scene_.game);
+    const auto mode = static_cast<std::size_t>(scene_.game->gameMode);
+    if (Image* logo = scene_.tableLogo.Get(); logo && mode < scene_.LogoSprites.size())
+        logo->SetSprite(scene_.LogoSprites[mode]);
 }
 
 // The bet leaves the balance at once (never below 0) and is owed back until the match is saved.

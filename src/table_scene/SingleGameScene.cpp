@@ -112,9 +112,10 @@ void SingleGameScene::BindButtons(bool bind) {
     }
 }
 
-// The player's own profile, only while cards are being played and never during the lesson.
+// The player's own panel opens his profile, but only while the cards are being played, so that
+// the dialog never covers the bid or the deal. The bots' panels take the tap and do nothing.
 void SingleGameScene::OnPlayerAvatarClick() {
-    if (game->isGuideGame || game->gameStep != Game::GameStep::PlayCard) return;
+    if (!game || game->isGuideGame || game->gameStep != Game::GameStep::PlayCard) return;
     if (TableMenus* menus = TableMenus::Registered()) menus->OpenStatistic();
 }
 

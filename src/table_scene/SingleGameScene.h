@@ -30,6 +30,7 @@
 #include "model/MatchScheduler.h"
 #include "model/MatchTable.h"
 #include "platform/core/Weak.h"
+#include "platform/render/Sprite.h"
 #include "table_views/GameLayoutResolve.h"
 #include "table_views/ICardTableScene.h"
 #include "table_views/IGameCardEventHandler.h"
@@ -44,6 +45,7 @@ class FirstCardPanel;
 class GameCard;
 class GameGuidance;
 class GameHint;
+class Image;
 class GameRuleGuide;
 class MatchStart;
 class PlayerHand;
@@ -73,7 +75,10 @@ class SingleGameScene : public GameBehaviour,
 
     // ---- scene data, set by TableSceneLayout
     Weak<Node> cardPanel, playerCardPanel, playerCardPanelPlaceHolder, spadeBrokenCardParent;
-    Weak<Node> settlementPanelRtf, onHandCardsCanvas, onTableCardsCanvas, tableLogo;
+    Weak<Node> settlementPanelRtf, onHandCardsCanvas, onTableCardsCanvas;
+    // The mark on the felt, one picture for each game mode.
+    Weak<Image> tableLogo;
+    std::vector<Sprite> LogoSprites;
     std::array<Weak<Node>, 4> playerAvatarCanvas;
     SingleGameSceneUI* singleGameSceneUI = nullptr;
     Weak<GameHint> gameHint;
@@ -122,6 +127,7 @@ class SingleGameScene : public GameBehaviour,
     void ReplayGame();
     void TryPlayGame();
     void TryExitGame();
+    void OnPlayerAvatarClick();
     // Ends the match on the table; its round first when `withRound`.
     void GameOverClear();
     void RoundOverClear();
@@ -229,7 +235,6 @@ class SingleGameScene : public GameBehaviour,
     void OnLeftHandEvt(const LeftHandEvt&);
     void OnClickToPlayEvt(const ClickToPlayEvt&);
     void OnSettingCountDownEvt(const SettingCountDownEvt&);
-    void OnPlayerAvatarClick();
     void OnScreenResized();
     void EndMatchMotion();
 

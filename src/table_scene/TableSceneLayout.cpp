@@ -26,6 +26,9 @@ constexpr float kHintY = -40;
 constexpr int kTableOrder = 1;
 constexpr int kHandOrder = 3;
 constexpr int kBlockOrder = 50;
+constexpr Vec2 kLogoSize{560, 178};
+constexpr Vec2 kLogoOffset{0, 40};
+constexpr float kLogoAlpha = 0.1f;
 
 Node& Stretched(Node& parent, const char* name) {
     Node& node = parent.AddChild(name);
@@ -94,6 +97,18 @@ void BuildBlock(Node& root) {
     eat.raycaster.Reset(&image);
 }
 
+// The game's mark, pressed faintly into the felt where the tricks are played.
+Image& BuildLogo(Node& felt) {
+    Node& node = felt.AddChild("tableLogo");
+    node.SetSizeDelta(kLogoSize);
+    node.SetAnchoredPosition(kLogoOffset);
+    Image& logo = node.AddComponent<Image>();
+    logo.preserveAspect = true;
+    logo.raycastTarget = false;
+    logo.SetTint(Color(1, 1, 1, kLogoAlpha));
+    return logo;
+}
+
 }  // namespace
 
 SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
@@ -104,6 +119,7 @@ SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
     Node& felt = table.AddChild("tableBg");
     felt.SetSizeDelta({kFeltWidth, kFeltHeight});
     felt.AddComponent<Image>().SetSprite(Sprite::FromSvgFile("art/table.svg"));
+    Image& logo = BuildLogo(felt);
     Node& onTable = NestedCanvas(table, "onTableCardsCanvas", kTableOrder);
     Node& cardPanel = Stretched(onTable, "cardPanel");
     Node& spadeBroken = Stretched(onTable, "spadeBrokenCardPanel");
@@ -123,6 +139,8 @@ SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
 
     SingleGameScene& gameScene = root.AddComponent<SingleGameScene>();
     gameScene.cardPanel.Reset(&cardPanel);
+    gameScene.tableLogo.Reset(&logo);
+    gameScene.LogoSprites = {Sprite::FromSvgFile("art/logo.svg")};
     gameScene.playerCardPanel.Reset(&handPanel);
     gameScene.playerCardPanelPlaceHolder.Reset(&handPanel);
     gameScene.spadeBrokenCardParent.Reset(&spadeBroken);

@@ -288,8 +288,10 @@ void UndoBoost::OnNoteBoardBtnClick() {
                 profile.SetNoteBoardCount(profile.NoteBoardCount() + kRefill);
                 if (scene->singleGameSceneUI)
                     scene->singleGameSceneUI->UpdateNoteBoardCount(profile.NoteBoardCount());
+                // On real time: the board's detail view may hold game time at 0 when the reward
+                // arrives, and a scaled pause would then keep the table blocked for ever.
                 SingleGameScene::BlockInput(true);
-                scene->DelayInvoke(static_cast<float>(kBoardRefillPause), [scene] {
+                scene->DelayInvokeRealtime(static_cast<float>(kBoardRefillPause), [scene] {
                     SingleGameScene::BlockInput(false);
                     scene->Boosts().UseNoteBoard();
                 });

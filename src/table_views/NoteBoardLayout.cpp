@@ -2,6 +2,7 @@
 
 #include "foundation/base/GameBehaviour.h"
 #include "foundation/kit/Kit.h"
+#include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -15,8 +16,23 @@ namespace pk {
 namespace {
 
 constexpr Vec2 kCell{88, 112};
+constexpr float kCellGap = 8;
 constexpr Vec2 kThumbnail{336, 184};
+// The thumbnail's cells are drawn smaller and placed at their drawn size, so that three stand in a
+// row beside the zoom button.
+constexpr Vec2 kThumbnailCell{kCell.x * NoteBoardGrid::kThumbnailScale,
+                              kCell.y* NoteBoardGrid::kThumbnailScale};
 constexpr Vec2 kDetail{1264, 664};
+// The detail view stands above the rest of the table's display: it holds game time, so a tap
+// anywhere but on the board must land on its mask, which closes it.
+constexpr int kDetailOrder = 30;
+
+void AboveTheDisplay(Node& node) {
+    Canvas& canvas = node.AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.SetSortingLayer("UI");
+    canvas.SetSortingOrder(kDetailOrder);
+}
 
 NoteBoardItem& MakeCell(Node& grid) {
     Node& node = Kit::Box(grid, "noteBoardItem", kCell);
@@ -24,9 +40,9 @@ NoteBoardItem& MakeCell(Node& grid) {
     Image& back = node.AddComponent<Image>();
     back.raycastTarget = false;
     cell.cardPanelBg.Reset(&back);
-    const Sprite face = KitArt::Ui("panel_inset.svg");
+    // An ivory face, as a card's, so that the black suits' ranks read as well as the red ones.
+    const Sprite face = KitArt::Ui("bubble.svg");
     cell.cardPanelSprites = {face, face};
-    back.SetTint(KitStyle::Main().Named("ivory"));
     Label& rank = Kit::Text(node, "rankTxt", TextRole::Title, "", {kCell.x - 8, 52});
     TextStyle style = rank.Style();
     style.shadowColor = Color::Clear();
@@ -53,11 +69,11 @@ NoteBoardItem& MakeCell(Node& grid) {
     return cell;
 }
 
-NoteBoardGrid& Grid(Node& parent, std::string name, Vec2 size, Vec2 offset) {
+NoteBoardGrid& Grid(Node& parent, std::string name, Vec2 size, Vec2 offset, Vec2 cell = kCell) {
     Node& node = Kit::Box(parent, std::move(name), size, anchor::TopLeft, offset);
     GridLayout& layout = node.AddComponent<GridLayout>();
-    layout.cellSize = kCell;
-    layout.spacing = {8, 8};
+    layout.cellSize = cell;
+    layout.spacing = {kCellGap, kCellGap};
     NoteBoardGrid& grid = node.AddComponent<NoteBoardGrid>();
     grid.noteBoardItemTemplate = &MakeCell;
     return grid;
@@ -69,9 +85,10 @@ void BuildThumbnail(Node& root, NoteBoard& board) {
     Kit::Panel(thumb, "back", kThumbnail);
     Button& background = thumb.Find("back")->AddComponent<Button>();
     board.thumbnailBgBtn.Reset(&background);
-    board.thumbnailWasteGrid.Reset(&Grid(thumb, "thumbnailWasteGrid", {kThumbnail.x - 96, 100}, {16, -40}));
+    board.thumbnailWasteGrid.Reset(
+        &Grid(thumb, "thumbnailWasteGrid", {kThumbnail.x - 96, 100}, {16, -40}, kThumbnailCell));
     board.thumbnailOpponentHoldsGrid.Reset(
-        &Grid(thumb, "thumbnailOpponentHoldsGrid", {kThumbnail.x - 96, 40}, {16, -150}));
+        &Grid(thumb, "thumbnailOpponentHoldsGrid", {kThumbnail.x - 96, 40}, {16, -150}, kThumbnailCell));
     Button& zoom = Kit::IconButton(thumb, "zoomInBtn", "plus");
     zoom.GetNode().SetAnchor(anchor::Right);
     zoom.GetNode().SetAnchoredPosition({-56, 0});
@@ -81,6 +98,7 @@ void BuildThumbnail(Node& root, NoteBoard& board) {
 
 void BuildDetail(Node& root, NoteBoard& board) {
     Node& mask = Kit::Fill(root, "maskImg");
+    AboveTheDisplay(mask);
     Image& dim = Kit::Dim(mask, "dim");
     board.maskImg.Reset(&dim);
     board.maskBtn.Reset(&dim.GetNode().AddComponent<Button>());
@@ -90,6 +108,7 @@ void BuildDetail(Node& root, NoteBoard& board) {
     hint.GetNode().SetAnchoredPosition({0, 64});
     board.continueHintTxt.Reset(&hint);
     Node& detail = Kit::Box(root, "detailBoard", kDetail);
+    AboveTheDisplay(detail);
     board.detailBoard.Reset(&detail);
     Image& frame = Kit::DialogFrame(detail, "frame", kDetail);
     board.detailBgBtn.Reset(&frame.GetNode().AddComponent<Button>());

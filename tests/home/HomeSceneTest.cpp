@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/AnalyticsSink.h"
 #include "foundation/PersistenceData.h"
 #include "foundation/motion/ButtonLoops.h"
 #include "home/CountDownUtility.h"
@@ -455,9 +456,22 @@ TEST_F(LobbyTest, TheBackKeyIsIgnoredWhileLoadingOrAtTheTable) {
 
 // ---- first launch
 
-class FirstLaunchTest : public LobbyTest {
+class FirstLaunchTest : public LobbyTest, public AnalyticsSink {
   public:
     FirstLaunchTest() { rookie = true; }
+    void SetUp() override {
+        LobbyTest::SetUp();
+        AnalyticsSink::Set(this);
+    }
+    void TearDown() override {
+        AnalyticsSink::Set(nullptr);
+        LobbyTest::TearDown();
+    }
+    void SendEvent(const std::string& name, const AnalyticsParams& params) override {
+        if (name == "Popover-Guide" && params.size() == 1 && params[0].first == "Select")
+            answers.push_back(std::get<std::string>(params[0].second));
+    }
+    std::vector<std::string> answers;  // the "Select" of each lesson-offer event
 };
 
 TEST_F(FirstLaunchTest, TheLessonIsOfferedWithoutAClose) {
@@ -474,6 +488,7 @@ TEST_F(FirstLaunchTest, TheLessonIsOfferedWithoutAClose) {
     EXPECT_EQ(lesson.targetPoint, 200);
     EXPECT_TRUE(GameData::Instance().PlayerIsRookie());
     EXPECT_EQ(GameData::Instance().CoinCount(), 500);
+    EXPECT_EQ(answers, std::vector<std::string>{"ok"});
 }
 
 TEST_F(FirstLaunchTest, DecliningLeavesThePlayerAtTheTables) {
@@ -484,6 +499,7 @@ TEST_F(FirstLaunchTest, DecliningLeavesThePlayerAtTheTables) {
     EXPECT_FALSE(GameData::Instance().PlayerIsRookie());
     EXPECT_TRUE(table.started.empty());
     EXPECT_TRUE(home->homeRoot.Get()->ActiveSelf());
+    EXPECT_EQ(answers, std::vector<std::string>{"cancel"});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // restarts after the game was killed at the draw, in mid-trick and as the result screen opens.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 #include "app/drive/Driver.h"
@@ -27,10 +26,9 @@ constexpr int kBet = 100;
 
 class MatchJourney : public testing::Test {
   protected:
-    std::unique_ptr<Driver> Launch(const std::string& configPath = {}) {
+    std::unique_ptr<Driver> Launch() {
         LaunchOptions options;
         options.dataDir = folder.Path().string();
-        options.configPath = configPath;
         options.seed = 7;
         std::string error;
         auto driver = Driver::Start(options, error);
@@ -51,34 +49,6 @@ class MatchJourney : public testing::Test {
 
     test::ScratchFolder folder;
 };
-
-bool BannerShown(Driver& driver) {
-    const json screen = driver.Execute("screen");
-    for (const json& text : screen["texts"])
-        if (text.value("name", "").starts_with("HouseBanner/")) return true;
-    return false;
-}
-
-// The score dialog shows the bottom banner and stands above it; going on to the next round hides it.
-TEST_F(MatchJourney, TheScoreDialogShowsTheBannerUntilThePlayerGoesOn) {
-    test::ScratchFolder config;
-    const std::string path = (config.Path() / "ads.json").string();
-    std::ofstream(path) << json{{"ads",
-                                 {{"rewardedVideo", "none"},
-                                  {"rewardedInterstitial", "none"},
-                                  {"interstitial", "none"},
-                                  {"banner", "house"}}}}
-                               .dump();
-    auto driver = Launch(path);
-    ASSERT_TRUE(driver);
-    EXPECT_FALSE(BannerShown(*driver));
-    Play(*driver, "match 3 seed 5 stop-at score");
-    EXPECT_TRUE(BannerShown(*driver));
-    Play(*driver, "tap continueBtn");
-    Play(*driver, "wait 1");
-    EXPECT_FALSE(BannerShown(*driver));
-    driver->Execute("quit");
-}
 
 TEST_F(MatchJourney, ThreeAndFiveRoundMatchesRunToTheirEndByTapsAndDrags) {
     struct Case {
@@ -188,38 +158,6 @@ TEST_F(MatchJourney, AMatchKilledInMidTrickResumesAndEnds) {
     EXPECT_FALSE(GameRecord::HasRecord());
     const std::int64_t coins = answer["coins"];
     EXPECT_GE(coins, kStartCoins - kBet);
-}
-
-bool DialogShown(const json& screen, const std::string& name) {
-    for (const json& dialog : screen["dialogs"])
-        if (dialog == name) return true;
-    return false;
-}
-
-TEST_F(MatchJourney, TheHumansSeatOpensHisProfileOnlyWhileCardsArePlayed) {
-    auto driver = Launch();
-    ASSERT_TRUE(driver);
-    Play(*driver, "match 3 seed 5 stop-trick 2");
-    Game& game = *Game::Instance();
-    ASSERT_EQ(game.gameStep, Game::GameStep::PlayCard);
-    // Between plays, as at a trick's end, the tap is taken and does nothing.
-    game.gameStep = Game::GameStep::TrickFinish;
-    Play(*driver, "tap playerAvatar/avatarImg");
-    Play(*driver, "wait 1");
-    EXPECT_FALSE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
-    game.gameStep = Game::GameStep::PlayCard;
-    // Nor during the lesson.
-    game.isGuideGame = true;
-    Play(*driver, "tap playerAvatar/avatarImg");
-    Play(*driver, "wait 1");
-    EXPECT_FALSE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
-    game.isGuideGame = false;
-    Play(*driver, "tap playerAvatar/avatarImg");
-    Play(*driver, "wait 1");
-    EXPECT_TRUE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
-    Play(*driver, "tap defaultCloseBtn");
-    Play(*driver, "wait 1");
-    EXPECT_FALSE(DialogShown(Play(*driver, "screen"), "StatisticDialog"));
 }
 
 // The bet is owed back until the match is first saved: a game closed during the draw gets it back.

@@ -198,6 +198,10 @@ void MenuManager::OnGuideBtnClick() {
         return;
     }
     BaseDialog::Build<NewGuideDialog>([this](NewGuideDialog& dialog) {
+        dialog.SetTitle(Language("menu_tutorial"));
+        dialog.SetContent(Language("menu_guide_msg"));
+        dialog.SetPositiveBtn(Language("new_guide_yes_btn"));
+        dialog.SetNegativeBtn(Language("guide_end_play_btn"));
         dialog.onYesOrNo = [this](bool yes) {
             if (MenuLobbyRole* home = Lobby()) {
                 if (yes) {
