@@ -216,18 +216,15 @@ class MatchPlayer {
             // A match resumed after its last round was scored opens straight onto the result.
             if (o_.resume && BaseDialog::OpenedByName("SettlementDialog")) finalContinued_ = true;
             // After the last score dialog the match belongs to the result screens: the player
-            // leaves them by their exit, and the match is over once no screen is left.
+            // leaves them by their exit and every panel of the level-up chain, and the match is
+            // over once the table has made way for the home screen (checked above). A panel may
+            // open a while after the one before it closed.
             if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>()) {
                 if (o_.stopAt == "result" && BaseDialog::Opened<SettlementDialog>()) {
                     stopped = true;
                     break;
                 }
-                if (BaseDialog::OpenedNames().empty()) {
-                    if (++afterFinal_ > 60) break;
-                } else {
-                    afterFinal_ = 0;
-                    LeaveResult();
-                }
+                if (!BaseDialog::OpenedNames().empty()) LeaveResult();
             }
             if (scene->isInGame) started_ = true;
             if (Act(*scene)) {
@@ -339,7 +336,9 @@ class MatchPlayer {
     void LeaveResult() {
         if (++settle_ < 30) return;
         settle_ = 0;
-        for (const char* name : {"exitBtn", "continueBtn", "closeBtn", "okBtn", "positiveBtn"}) {
+        // The result's way home first, then the level-up chain's buttons, then any other prompt's.
+        for (const char* name :
+             {"exitBtn", "collectBtn", "emptyBtn", "continueBtn", "closeBtn", "okBtn", "positiveBtn"}) {
             Node* node = driver_.FindShown(name);
             if (node && EventSystem::Instance().Reachable(*node)) {
                 finger_.Tap(*node);
@@ -451,7 +450,6 @@ class MatchPlayer {
     Watch watch_;
     SteeredBids steered_;
     bool started_ = false, wantPickTimeout_ = false, finalContinued_ = false;
-    int afterFinal_ = 0;
     int settle_ = 0, plays_ = 0, taps_ = 0, drags_ = 0, undos_ = 0, records_ = 0;
     int pickTimeouts_ = 0, playTimeouts_ = 0, roundsSeen_ = 0, scoredShown_ = -1;
     json totals_ = json::array();

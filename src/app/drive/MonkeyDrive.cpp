@@ -48,6 +48,9 @@ class PlayCheck {
     int plays = 0;
     std::string fault;
 
+    // A new start deals from what was saved: nothing is in flight any more.
+    void Forget() { inFlight_.clear(); }
+
   private:
     void Check(Game& game, Player seat, const CardPtr& card) {
         ++plays;
@@ -93,10 +96,13 @@ class Monkey {
         const int errorsBefore = log::ErrorCount();
         PlayCheck plays;
         lastFree_ = driver_.FramesRun();
-        for (long long i = 0; i < inputs && !driver_.Finished(); ++i) {
+        for (long long i = 0; i < inputs; ++i) {
             const std::string input = NextInput();
             const json answer = driver_.Execute(input);
-            const std::string fault = Fault(answer, plays, errorsBefore);
+            if (MonkeyDrive::afterInput) MonkeyDrive::afterInput();
+            std::string fault = Fault(answer, plays, errorsBefore);
+            // A player who closes the game opens it again: the run goes on from what was saved.
+            if (fault.empty() && driver_.Finished()) fault = StartAgain(plays);
             if (!fault.empty()) return drive::Fail(fmt::format("input {} ({}): {}", i + 1, input, fault));
             ++done_;
         }
@@ -109,7 +115,7 @@ class Monkey {
                           {"waits", waits_},
                           {"resizes", resizes_},
                           {"plays", plays.plays},
-                          {"quit", driver_.Finished()},
+                          {"restarts", restarts_},
                           {"coins", GameData::Instance().CoinCount()},
                           {"gameSeconds", static_cast<double>(driver_.FramesRun()) * Driver::kFrame},
                           {"wallSeconds", wall}});
@@ -193,11 +199,21 @@ class Monkey {
         return {};
     }
 
+    std::string StartAgain(PlayCheck& plays) {
+        if (driver_.ExitCode() != 0) return fmt::format("the game closed with code {}", driver_.ExitCode());
+        std::string error;
+        if (!driver_.Restart(error)) return "the game did not start again: " + error;
+        ++restarts_;
+        plays.Forget();
+        lastFree_ = driver_.FramesRun();
+        return {};
+    }
+
     Driver& driver_;
     std::mt19937_64 random_;
     long long lastFree_ = 0;
     long long done_ = 0;
-    int taps_ = 0, tapsAnywhere_ = 0, drags_ = 0, backs_ = 0, waits_ = 0, resizes_ = 0;
+    int taps_ = 0, tapsAnywhere_ = 0, drags_ = 0, backs_ = 0, waits_ = 0, resizes_ = 0, restarts_ = 0;
 };
 
 json RunMonkey(Driver& driver, const std::vector<std::string>& words) {
