@@ -96,6 +96,12 @@ class Flat : public testing::Test {
     void PlayOneMatch(int match) {
         SCOPED_TRACE("match " + std::to_string(match));
         ASSERT_TRUE(SettleAtHome()) << "the home screen did not settle";
+        // The home screen opens on the row of the length last played; the three-round row is
+        // a toggle away.
+        if (!driver->FindShown("tile.3.0")) {
+            ASSERT_EQ(driver->Execute("tap soloToggle")["ok"], true);
+            driver->RunSeconds(1);
+        }
         const json tap = driver->Execute("tap tile.3.0");
         ASSERT_EQ(tap["ok"], true) << tap.dump();
         const SingleGameScene* table = nullptr;
@@ -109,6 +115,19 @@ class Flat : public testing::Test {
         ASSERT_TRUE(SettleAtHome()) << "the match did not end on the home screen";
     }
 
+    // The counts at rest: the least of readings over three seconds, so that a coin's shine or a
+    // toast passing by is not taken for growth; what leaked stays in every reading.
+    Counts Quiet() {
+        Counts least = Read(driver->Execute("counts"));
+        for (int i = 0; i < 6; ++i) {
+            driver->RunSeconds(0.5);
+            const Counts c = Read(driver->Execute("counts"));
+            least = {std::min(least.nodes, c.nodes), std::min(least.tweens, c.tweens),
+                     std::min(least.routines, c.routines), std::min(least.listeners, c.listeners), c.rssKiB};
+        }
+        return least;
+    }
+
     test::ScratchFolder folder;
     std::unique_ptr<Driver> driver;
 };
@@ -120,7 +139,7 @@ TEST_F(Flat, SoakCountsStayFlatOverMatchesFromHomeToHome) {
     for (int m = 1; m <= matches; ++m) {
         PlayOneMatch(m);
         if (HasFatalFailure()) return;
-        const Counts c = Read(driver->Execute("counts"));
+        const Counts c = Quiet();
         std::printf("match %d: nodes %lld, tweens %lld, routines %lld, listeners %lld, rss %lld KiB\n", m,
                     c.nodes, c.tweens, c.routines, c.listeners, c.rssKiB);
         samples.push_back(c);
