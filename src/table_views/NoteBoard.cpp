@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
 #include "model/DealerExtensions.h"
 #include "platform/core/Log.h"
@@ -29,6 +30,7 @@ WasteType TypeOf(Player seat) {
 }  // namespace
 
 void NoteBoard::OnCreate() {
+    EventBusEx::Instance().AddListener(this, &NoteBoard::OnEatRaycaster);
     const Lifetime& owner = GetLifetime();
     if (zoomInBtn) zoomInBtn->onClick.Add(owner, [this] { ShowDetail(); });
     if (thumbnailBgBtn) thumbnailBgBtn->onClick.Add(owner, [this] { ShowDetail(); });
@@ -40,6 +42,17 @@ void NoteBoard::OnCreate() {
         if (grid) grid->thumbnail = true;
     for (auto* grid : {detailWasteGrid.Get(), detailOpponentHoldsGrid.Get()})
         if (grid) grid->thumbnail = false;
+}
+
+void NoteBoard::OnRemove() {
+    EventBusEx::Instance().RemoveListener(this, &NoteBoard::OnEatRaycaster);
+}
+
+// A phase that blocks the table's input (a deal, an undo, a reward's pause) waits on game time,
+// which the open detail holds still, and its blocker lies over the detail's close button: the
+// detail gives way to the thumbnail, or the table would wait for ever.
+void NoteBoard::OnEatRaycaster(const EatRaycasterEvt& evt) {
+    if (evt.eat && detailBoard && detailBoard->ActiveInHierarchy()) ShowThumbnail();
 }
 
 // The detail view holds the game: bots, the turn timer and every scaled animation wait for it.

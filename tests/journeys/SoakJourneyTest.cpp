@@ -2,6 +2,7 @@
 // profiles with every ad kind on and with all off. A short form runs by default, the long form
 // when PIKORA_SOAK=1 (`./check soak`); PIKORA_SOAK_SEEDS, PIKORA_SOAK_FIRST_SEED,
 // PIKORA_SOAK_INPUTS and PIKORA_SOAK_START choose a share of it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +63,10 @@ std::unique_ptr<Driver> Launch(const test::ScratchFolder& folder, std::uint64_t 
     options.dataDir = (folder.Path() / "data").string();
     options.configPath = config;
     options.seed = seed;
+    // The wall clock as well comes from the seed, so that a failing seed fails again: the hourly
+    // income, the daily reward and the wheel all read it.
+    options.now = fmt::format("2026-{:02}-{:02}T{:02}:{:02}:00", 1 + seed % 12, 1 + seed % 28, seed % 24,
+                              (seed * 7) % 60);
     std::string error;
     auto driver = Driver::Start(options, error);
     EXPECT_TRUE(driver) << error;

@@ -214,6 +214,23 @@ TEST_F(TableFaults, TheRecordsDetailCoversTheTableUntilItIsClosed) {
     EXPECT_TRUE(Play("match")["finished"]);
 }
 
+// A phase that blocks the table (a deal, an undo, a reward's pause) waits on game time, which the
+// record's detail holds still: the detail gives way to its thumbnail, and the game runs on.
+TEST_F(TableFaults, ABlockedTableTakesTheRecordBackToItsThumbnail) {
+    GameData::Instance().SetNoteBoardCount(3);
+    Play("match 3 seed 5 stop-trick 1");
+    Play("tap noteBoardBtn");
+    Play("tap zoomInBtn");
+    ASSERT_EQ(driver->Execute("screen")["paused"], true);
+    SingleGameScene::BlockInput(true);
+    driver->RunFrames(1);
+    EXPECT_EQ(driver->Execute("screen")["paused"], false);
+    EXPECT_TRUE(driver->FindShown("thumbnailBoard"));
+    EXPECT_FALSE(driver->FindShown("detailBoard"));
+    SingleGameScene::BlockInput(false);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
 TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
     Play("match 3 seed 5 stop-at score");
     driver->Execute("kill");

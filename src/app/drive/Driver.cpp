@@ -149,6 +149,8 @@ bool Driver::Restart(std::string& error) {
         error = "the game is still running";
         return false;
     }
+    // The clock goes on from where the closed game left it, as it would for a player.
+    options_.now = Clock::FormatIso(Clock::NowTicks());
     // The closed game lets go of its data folder before the next one opens it.
     app_.reset();
     return Boot(error);

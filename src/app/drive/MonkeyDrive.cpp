@@ -17,6 +17,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Node.h"
 
 namespace pk {
 namespace {
@@ -194,9 +196,25 @@ class Monkey {
         if (free) lastFree_ = driver_.FramesRun();
         const double stuck = static_cast<double>(driver_.FramesRun() - lastFree_) * Driver::kFrame;
         if (stuck > kStuckSeconds)
-            return fmt::format("for {:.0f} s of game time the screen was {}", stuck,
-                               screen.value("blocked", false) ? "blocked" : "without a control");
+            return fmt::format("for {:.0f} s of game time the screen was {} ({})", stuck,
+                               screen.value("blocked", false) ? "blocked" : "without a control",
+                               Situation(screen));
         return {};
+    }
+
+    // What a stuck screen showed: its dialogs, the match's step and whose turn it was.
+    static std::string Situation(const json& screen) {
+        std::string open;
+        for (const json& name : screen.value("dialogs", json::array())) open += " " + name.get<std::string>();
+        const Game* game = Game::Instance();
+        // What a finger in the middle of the screen would touch first.
+        const auto hit = EventSystem::Instance().Raycast(
+            Vec2(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2));
+        const std::string top = hit && hit->graphic ? hit->graphic->GetNode().Path() : "nothing";
+        return fmt::format(
+            "dialogs:{}; {}; the middle shows {}; step {}, turn {}", open.empty() ? " none" : open,
+            screen.value("paused", false) ? "paused" : "running", top,
+            game ? GameStepName(game->gameStep) : "none", game ? Index(game->currentTurn) : -1);
     }
 
     std::string StartAgain(PlayCheck& plays) {
