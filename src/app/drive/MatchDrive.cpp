@@ -44,6 +44,11 @@ namespace {
 using nlohmann::json;
 using Step = Game::GameStep;
 
+// Frames without any screen after the result before the match counts as over while the table
+// still shows (a result screen that opens nothing): far longer than any pause between the
+// panels of the level-up chain.
+constexpr int kQuietAfterResult = 60 * 10;
+
 struct Options {
     int rounds = 3;
     std::optional<std::uint64_t> seed;
@@ -217,14 +222,20 @@ class MatchPlayer {
             if (o_.resume && BaseDialog::OpenedByName("SettlementDialog")) finalContinued_ = true;
             // After the last score dialog the match belongs to the result screens: the player
             // leaves them by their exit and every panel of the level-up chain, and the match is
-            // over once the table has made way for the home screen (checked above). A panel may
-            // open a while after the one before it closed.
+            // over once the table has made way for the home screen (checked above), or once no
+            // screen has come for a long while. A panel may open a while after the one before
+            // it closed.
             if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>()) {
                 if (o_.stopAt == "result" && BaseDialog::Opened<SettlementDialog>()) {
                     stopped = true;
                     break;
                 }
-                if (!BaseDialog::OpenedNames().empty()) LeaveResult();
+                if (BaseDialog::OpenedNames().empty()) {
+                    if (++afterFinal_ > kQuietAfterResult) break;
+                } else {
+                    afterFinal_ = 0;
+                    LeaveResult();
+                }
             }
             if (scene->isInGame) started_ = true;
             if (Act(*scene)) {
@@ -450,6 +461,7 @@ class MatchPlayer {
     Watch watch_;
     SteeredBids steered_;
     bool started_ = false, wantPickTimeout_ = false, finalContinued_ = false;
+    int afterFinal_ = 0;
     int settle_ = 0, plays_ = 0, taps_ = 0, drags_ = 0, undos_ = 0, records_ = 0;
     int pickTimeouts_ = 0, playTimeouts_ = 0, roundsSeen_ = 0, scoredShown_ = -1;
     json totals_ = json::array();
