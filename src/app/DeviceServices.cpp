@@ -34,6 +34,8 @@ WinMilestoneClient winMilestones;
 }  // namespace
 
 void DeviceServices::Install(Node& bootRoot) {
+    // A start after an earlier one in this process finds the clients' thread stopped.
+    host::ClientThread::Get().Start();
     desktop = std::make_unique<host::DesktopHost>();
     host::Host::SetCurrent(desktop.get());
     presenter = std::make_unique<HouseAdPresenterImpl>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
 #include "model/DealerExtensions.h"
 #include "platform/core/Log.h"
@@ -29,6 +30,7 @@ WasteType TypeOf(Player seat) {
 }  // namespace
 
 void NoteBoard::OnCreate() {
+    EventBusEx::Instance().AddListener(this, &NoteBoard::OnEatRaycaster);
     const Lifetime& owner = GetLifetime();
     if (zoomInBtn) zoomInBtn->onClick.Add(owner, [this] { ShowDetail(); });
     if (thumbnailBgBtn) thumbnailBgBtn->onClick.Add(owner, [this] { ShowDetail(); });
@@ -42,16 +44,41 @@ void NoteBoard::OnCreate() {
         if (grid) grid->thumbnail = false;
 }
 
+void NoteBoard::OnRemove() {
+    EventBusEx::Instance().RemoveListener(this, &NoteBoard::OnEatRaycaster);
+}
+
+// A phase that blocks the table's input (a deal, an undo, a reward's pause) waits on game time,
+// which the open detail holds still, and its blocker lies over the detail's close button: the
+// detail gives way to the thumbnail, or the table would wait for ever.
+void NoteBoard::OnEatRaycaster(const EatRaycasterEvt& evt) {
+    if (evt.eat && detailBoard && detailBoard->ActiveInHierarchy()) ShowThumbnail();
+}
+
 // The detail view holds the game: bots, the turn timer and every scaled animation wait for it.
 void NoteBoard::Present(View view) {
     const bool detail = view == View::Detail;
     SetGameSpeed(detail ? 0.0f : 1.0f);
     if (detail) log::Debug("TimeScale{}", 0);
+    Raise(detail);
     SafeActive(&GetNode(), view != View::Hidden);
     SafeActive(thumbnailBoard.Get(), view == View::Thumbnail);
     SafeActive(detailBoard.Get(), detail);
     if (maskImg) maskImg->SetEnabled(detail);
     if (continueHintTxt) continueHintTxt->SetEnabled(detail);
+}
+
+// The detail's mask must lie over every control of the HUD: an undo or a menu started behind it
+// would wait for a game time that the open detail holds still, and lock the table.
+void NoteBoard::Raise(bool onTop) {
+    Node& node = GetNode();
+    if (onTop && restingIndex_ < 0) {
+        restingIndex_ = node.SiblingIndex();
+        node.SetAsLastSibling();
+    } else if (!onTop && restingIndex_ >= 0) {
+        node.SetSiblingIndex(restingIndex_);
+        restingIndex_ = -1;
+    }
 }
 
 void NoteBoard::ShowThumbnail() {

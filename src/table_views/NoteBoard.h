@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Events.h"
 #include "foundation/base/GameBehaviour.h"
 #include "model/Card.h"
 #include "model/Game.h"
@@ -44,10 +45,15 @@ class NoteBoard : public GameBehaviour {
 
   protected:
     void OnCreate() override;
+    void OnRemove() override;
 
   private:
     enum class View { Hidden, Thumbnail, Detail };
     void Present(View view);
+    void Raise(bool onTop);
+    void OnEatRaycaster(const EatRaycasterEvt& evt);
+
+    int restingIndex_ = -1;  // the board's place among the HUD's nodes while it is not on top
     static void Fill(NoteBoardGrid* grid, const std::vector<Entry>& entries, std::size_t from, bool typed);
 };
 

@@ -193,6 +193,44 @@ TEST_F(TableFaults, AResumedMatchShowsNoBotCardAndTheUndoneRecordsComeBack) {
 
 // Saved when its score dialog opened, a round's end resumes with the ranking sorted and the bots
 // bound, and the next round is dealt.
+// The card record's detail holds the game still and covers the table: nothing behind it can be
+// tapped (an undo begun there would wait for ever), and closing it lets the match go on.
+TEST_F(TableFaults, TheRecordsDetailCoversTheTableUntilItIsClosed) {
+    GameData::Instance().SetNoteBoardCount(3);
+    Play("match 3 seed 5 stop-trick 1");
+    Play("tap noteBoardBtn");
+    Play("tap zoomInBtn");
+    EXPECT_EQ(driver->Execute("screen")["paused"], true);
+    for (const char* behind : {"undoBtn", "menuBtn", "noteBoardBtn", "avatarImg"}) {
+        const json tap = driver->Execute(std::string("tap ") + behind);
+        EXPECT_EQ(tap["ok"], false) << behind << " could be tapped: " << tap.dump();
+    }
+    Play("tap zoomOutBtn");
+    EXPECT_EQ(driver->Execute("screen")["paused"], false);
+    const std::size_t history = TheGame().opHistory.size();
+    Play("tap undoBtn");
+    driver->RunSeconds(2);
+    EXPECT_LT(TheGame().opHistory.size(), history);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// A phase that blocks the table (a deal, an undo, a reward's pause) waits on game time, which the
+// record's detail holds still: the detail gives way to its thumbnail, and the game runs on.
+TEST_F(TableFaults, ABlockedTableTakesTheRecordBackToItsThumbnail) {
+    GameData::Instance().SetNoteBoardCount(3);
+    Play("match 3 seed 5 stop-trick 1");
+    Play("tap noteBoardBtn");
+    Play("tap zoomInBtn");
+    ASSERT_EQ(driver->Execute("screen")["paused"], true);
+    SingleGameScene::BlockInput(true);
+    driver->RunFrames(1);
+    EXPECT_EQ(driver->Execute("screen")["paused"], false);
+    EXPECT_TRUE(driver->FindShown("thumbnailBoard"));
+    EXPECT_FALSE(driver->FindShown("detailBoard"));
+    SingleGameScene::BlockInput(false);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
 TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
     Play("match 3 seed 5 stop-at score");
     driver->Execute("kill");

@@ -124,12 +124,36 @@ std::unique_ptr<Driver> Driver::Start(const LaunchOptions& options, std::string&
     LaunchOptions headless = options;
     headless.headless = true;
     std::unique_ptr<Driver> driver(new Driver);
+    driver->options_ = headless;
+    if (!driver->Boot(error)) return nullptr;
+    return driver;
+}
+
+bool Driver::Boot(std::string& error) {
     // A run before this one in the same process may have ended with game time paused.
     Time::SetTimeScale(1);
-    driver->app_ = GameApp::Start(headless, error);
-    if (!driver->app_) return nullptr;
-    driver->RunFrames(1);
-    return driver;
+    paused_ = false;
+    finished_ = false;
+    exitCode_ = 0;
+    app_ = GameApp::Start(options_, error);
+    if (!app_) {
+        finished_ = true;
+        return false;
+    }
+    RunFrames(1);
+    return true;
+}
+
+bool Driver::Restart(std::string& error) {
+    if (!finished_) {
+        error = "the game is still running";
+        return false;
+    }
+    // The clock goes on from where the closed game left it, as it would for a player.
+    options_.now = Clock::FormatIso(Clock::NowTicks());
+    // The closed game lets go of its data folder before the next one opens it.
+    app_.reset();
+    return Boot(error);
 }
 
 Driver::~Driver() = default;
@@ -177,6 +201,7 @@ void Driver::TapAt(float x, float y) {
 }
 
 json Driver::Execute(const std::string& line) {
+    if (!app_) return drive::Fail("the game is not running");
     json answer = Run(line);
     if (!app_->FailureReason().empty()) return drive::Fail("the game ended: " + app_->FailureReason());
     return answer;

@@ -27,9 +27,13 @@ class Driver {
 
     // Runs one command line and answers it.
     nlohmann::json Execute(const std::string& line);
-    // True once `quit` or `kill` ran.
+    // True once `quit` or `kill` ran, or the game closed itself.
     bool Finished() const { return finished_; }
     int ExitCode() const { return exitCode_; }
+    // Once the game has closed: starts it again on the same data folder with the same options, as
+    // a player opens it once more. False with a reason when it cannot start; the driver is then
+    // finished for good.
+    bool Restart(std::string& error);
 
     // Game-specific commands (`match`, `autoplay`, `monkey`) register here.
     using Command = std::function<nlohmann::json(Driver&, const std::vector<std::string>& words)>;
@@ -74,7 +78,9 @@ class Driver {
     nlohmann::json Clock(const std::vector<std::string>& words);
     nlohmann::json Resize(const std::vector<std::string>& words);
     nlohmann::json Counts() const;
+    bool Boot(std::string& error);
 
+    LaunchOptions options_;
     std::unique_ptr<GameApp> app_;
     bool paused_ = false;
     bool finished_ = false;

@@ -44,6 +44,11 @@ namespace {
 using nlohmann::json;
 using Step = Game::GameStep;
 
+// Frames without any screen after the result before the match counts as over while the table
+// still shows (a result screen that opens nothing): far longer than any pause between the
+// panels of the level-up chain.
+constexpr int kQuietAfterResult = 60 * 10;
+
 struct Options {
     int rounds = 3;
     std::optional<std::uint64_t> seed;
@@ -216,14 +221,17 @@ class MatchPlayer {
             // A match resumed after its last round was scored opens straight onto the result.
             if (o_.resume && BaseDialog::OpenedByName("SettlementDialog")) finalContinued_ = true;
             // After the last score dialog the match belongs to the result screens: the player
-            // leaves them by their exit, and the match is over once no screen is left.
+            // leaves them by their exit and every panel of the level-up chain, and the match is
+            // over once the table has made way for the home screen (checked above), or once no
+            // screen has come for a long while. A panel may open a while after the one before
+            // it closed.
             if (finalContinued_ && !BaseDialog::Opened<ScoreDialog>()) {
                 if (o_.stopAt == "result" && BaseDialog::Opened<SettlementDialog>()) {
                     stopped = true;
                     break;
                 }
                 if (BaseDialog::OpenedNames().empty()) {
-                    if (++afterFinal_ > 60) break;
+                    if (++afterFinal_ > kQuietAfterResult) break;
                 } else {
                     afterFinal_ = 0;
                     LeaveResult();
@@ -339,7 +347,9 @@ class MatchPlayer {
     void LeaveResult() {
         if (++settle_ < 30) return;
         settle_ = 0;
-        for (const char* name : {"exitBtn", "continueBtn", "closeBtn", "okBtn", "positiveBtn"}) {
+        // The result's way home first, then the level-up chain's buttons, then any other prompt's.
+        for (const char* name :
+             {"exitBtn", "collectBtn", "emptyBtn", "continueBtn", "closeBtn", "okBtn", "positiveBtn"}) {
             Node* node = driver_.FindShown(name);
             if (node && EventSystem::Instance().Reachable(*node)) {
                 finger_.Tap(*node);

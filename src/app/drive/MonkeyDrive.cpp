@@ -17,6 +17,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/scene/Graphic.h"
+#include "platform/scene/Node.h"
 
 namespace pk {
 namespace {
@@ -47,6 +49,9 @@ class PlayCheck {
 
     int plays = 0;
     std::string fault;
+
+    // A new start deals from what was saved: nothing is in flight any more.
+    void Forget() { inFlight_.clear(); }
 
   private:
     void Check(Game& game, Player seat, const CardPtr& card) {
@@ -93,10 +98,13 @@ class Monkey {
         const int errorsBefore = log::ErrorCount();
         PlayCheck plays;
         lastFree_ = driver_.FramesRun();
-        for (long long i = 0; i < inputs && !driver_.Finished(); ++i) {
+        for (long long i = 0; i < inputs; ++i) {
             const std::string input = NextInput();
             const json answer = driver_.Execute(input);
-            const std::string fault = Fault(answer, plays, errorsBefore);
+            if (MonkeyDrive::afterInput) MonkeyDrive::afterInput();
+            std::string fault = Fault(answer, plays, errorsBefore);
+            // A player who closes the game opens it again: the run goes on from what was saved.
+            if (fault.empty() && driver_.Finished()) fault = StartAgain(plays);
             if (!fault.empty()) return drive::Fail(fmt::format("input {} ({}): {}", i + 1, input, fault));
             ++done_;
         }
@@ -109,7 +117,7 @@ class Monkey {
                           {"waits", waits_},
                           {"resizes", resizes_},
                           {"plays", plays.plays},
-                          {"quit", driver_.Finished()},
+                          {"restarts", restarts_},
                           {"coins", GameData::Instance().CoinCount()},
                           {"gameSeconds", static_cast<double>(driver_.FramesRun()) * Driver::kFrame},
                           {"wallSeconds", wall}});
@@ -188,8 +196,34 @@ class Monkey {
         if (free) lastFree_ = driver_.FramesRun();
         const double stuck = static_cast<double>(driver_.FramesRun() - lastFree_) * Driver::kFrame;
         if (stuck > kStuckSeconds)
-            return fmt::format("for {:.0f} s of game time the screen was {}", stuck,
-                               screen.value("blocked", false) ? "blocked" : "without a control");
+            return fmt::format("for {:.0f} s of game time the screen was {} ({})", stuck,
+                               screen.value("blocked", false) ? "blocked" : "without a control",
+                               Situation(screen));
+        return {};
+    }
+
+    // What a stuck screen showed: its dialogs, the match's step and whose turn it was.
+    static std::string Situation(const json& screen) {
+        std::string open;
+        for (const json& name : screen.value("dialogs", json::array())) open += " " + name.get<std::string>();
+        const Game* game = Game::Instance();
+        // What a finger in the middle of the screen would touch first.
+        const auto hit = EventSystem::Instance().Raycast(
+            Vec2(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2));
+        const std::string top = hit && hit->graphic ? hit->graphic->GetNode().Path() : "nothing";
+        return fmt::format(
+            "dialogs:{}; {}; the middle shows {}; step {}, turn {}", open.empty() ? " none" : open,
+            screen.value("paused", false) ? "paused" : "running", top,
+            game ? GameStepName(game->gameStep) : "none", game ? Index(game->currentTurn) : -1);
+    }
+
+    std::string StartAgain(PlayCheck& plays) {
+        if (driver_.ExitCode() != 0) return fmt::format("the game closed with code {}", driver_.ExitCode());
+        std::string error;
+        if (!driver_.Restart(error)) return "the game did not start again: " + error;
+        ++restarts_;
+        plays.Forget();
+        lastFree_ = driver_.FramesRun();
         return {};
     }
 
@@ -197,7 +231,7 @@ class Monkey {
     std::mt19937_64 random_;
     long long lastFree_ = 0;
     long long done_ = 0;
-    int taps_ = 0, tapsAnywhere_ = 0, drags_ = 0, backs_ = 0, waits_ = 0, resizes_ = 0;
+    int taps_ = 0, tapsAnywhere_ = 0, drags_ = 0, backs_ = 0, waits_ = 0, resizes_ = 0, restarts_ = 0;
 };
 
 json RunMonkey(Driver& driver, const std::vector<std::string>& words) {

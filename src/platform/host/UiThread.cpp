@@ -36,6 +36,21 @@ void UiThread::Stop() {
     if (thread_.joinable() && !IsCurrent()) thread_.join();
 }
 
+void UiThread::Start() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!stopping_) return;
+    }
+    if (thread_.joinable()) {
+        if (IsCurrent()) return;
+        thread_.join();
+    }
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+    stalled_ = false;
+    thread_ = std::thread([this] { Loop(); });
+}
+
 void UiThread::SetStalled(bool stalled) {
     {
         std::lock_guard lock(mutex_);

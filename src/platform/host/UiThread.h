@@ -23,6 +23,9 @@ class UiThread {
     void Post(std::function<void()> runnable);
     bool IsCurrent() const;
     void Stop();
+    // Runs again after a Stop, with an empty queue: a game started anew in the same process
+    // (the driver's restarts) needs its clients' answers as much as the first one did.
+    void Start();
 
     // A stalled thread takes runnables but runs none of them until unstalled (tests of a platform
     // that never answers).
