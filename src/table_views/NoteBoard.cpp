@@ -60,25 +60,11 @@ void NoteBoard::Present(View view) {
     const bool detail = view == View::Detail;
     SetGameSpeed(detail ? 0.0f : 1.0f);
     if (detail) log::Debug("TimeScale{}", 0);
-    Raise(detail);
     SafeActive(&GetNode(), view != View::Hidden);
     SafeActive(thumbnailBoard.Get(), view == View::Thumbnail);
     SafeActive(detailBoard.Get(), detail);
     if (maskImg) maskImg->SetEnabled(detail);
     if (continueHintTxt) continueHintTxt->SetEnabled(detail);
-}
-
-// The detail's mask must lie over every control of the HUD: an undo or a menu started behind it
-// would wait for a game time that the open detail holds still, and lock the table.
-void NoteBoard::Raise(bool onTop) {
-    Node& node = GetNode();
-    if (onTop && restingIndex_ < 0) {
-        restingIndex_ = node.SiblingIndex();
-        node.SetAsLastSibling();
-    } else if (!onTop && restingIndex_ >= 0) {
-        node.SetSiblingIndex(restingIndex_);
-        restingIndex_ = -1;
-    }
 }
 
 void NoteBoard::ShowThumbnail() {

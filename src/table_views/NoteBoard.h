@@ -50,10 +50,7 @@ class NoteBoard : public GameBehaviour {
   private:
     enum class View { Hidden, Thumbnail, Detail };
     void Present(View view);
-    void Raise(bool onTop);
     void OnEatRaycaster(const EatRaycasterEvt& evt);
-
-    int restingIndex_ = -1;  // the board's place among the HUD's nodes while it is not on top
     static void Fill(NoteBoardGrid* grid, const std::vector<Entry>& entries, std::size_t from, bool typed);
 };
 
