@@ -64,18 +64,8 @@ void ExpBar::DrawFill(float exp) {
 
 void ExpBar::StartAddExpAnim(const Node& start, std::int64_t exp, int endLevel,
                              std::function<void()> completeAction) {
-    onExpAddComplete_ = std::move(completeAction);
-    Node* layer = rtf.Get();
-    Node* icon = expRtf.Get();
-    Weak<ExpBar> self(this);
-    auto fill = [self, exp, endLevel] {
-        if (ExpBar* bar = self.Get()) bar->StartSliderAnim(exp, endLevel);
-    };
     const int icons = RewardFlight::IconsFor(static_cast<std::int32_t>(exp), 100);
-    if (layer && icon)
-        RewardFlight::Fly(*layer, *icon, start, icons, fill);
-    else
-        fill();
+    StartAddExpAnim(std::vector<const Node*>(icons, &start), exp, endLevel, std::move(completeAction));
 }
 
 void ExpBar::StartAddExpAnim(const std::vector<const Node*>& starts, std::int64_t exp, int endLevel,

@@ -183,6 +183,16 @@ TEST_F(ExpBarTest, OneIconFliesFromEachStartAndNoStartFliesNothing) {
     EXPECT_TRUE(done);
     EXPECT_EQ(bar->CurrentExp(), 100);
     EXPECT_EQ(FlyingIcons(), 0);
+
+    // A row that has gone (no start) flies nothing, and the bar still fills from the others.
+    done = false;
+    bar->SetExp(0, 200);
+    bar->StartAddExpAnim(std::vector<const Node*>{nullptr, starts[1]}, 50, 1, [&] { done = true; });
+    Frames(1);
+    EXPECT_EQ(FlyingIcons(), 1);
+    RunSeconds(0.75f + 0.5f + 0.1f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(bar->CurrentExp(), 50);
 }
 
 TEST_F(ExpBarTest, ACarryThatWouldFillTheNextLevelIsCut) {

@@ -18,9 +18,15 @@ void RewardFlight::Fly(Node& layer, Node& icon, const Node& start, int icons,
 
 void RewardFlight::Fly(Node& layer, Node& icon, const std::vector<const Node*>& starts,
                        std::function<void()> onFirstLanded) {
+    // The first icon that flies brings the landing; with none to fly it comes at once.
     const int icons = static_cast<int>(std::min<std::size_t>(starts.size(), kMaxIcons));
-    for (int i = 0; i < icons; ++i)
-        if (starts[i]) FlyOne(layer, icon, *starts[i], i, i == 0 ? onFirstLanded : nullptr);
+    int flown = 0;
+    for (int i = 0; i < icons; ++i) {
+        if (!starts[i]) continue;
+        FlyOne(layer, icon, *starts[i], flown, flown == 0 ? onFirstLanded : nullptr);
+        ++flown;
+    }
+    if (flown == 0 && onFirstLanded) onFirstLanded();
 }
 
 void RewardFlight::FlyOne(Node& layer, Node& icon, const Node& start, int index,
