@@ -34,7 +34,7 @@ int Matches() {
 constexpr int kWarmUp = 3;
 // Growth of the resident memory allowed from the first held sample to the last: room for the
 // allocator's own bookkeeping, far below what a match's leaked nodes or textures would add up to.
-constexpr long long kRssSlackKiB = 12 * 1024;
+[[maybe_unused]] constexpr long long kRssSlackKiB = 12 * 1024;
 
 struct Counts {
     long long nodes = 0, tweens = 0, routines = 0, listeners = 0, rssKiB = 0;
@@ -155,9 +155,13 @@ TEST_F(Flat, SoakCountsStayFlatOverMatchesFromHomeToHome) {
         EXPECT_EQ(c.routines, held.routines);
         EXPECT_EQ(c.listeners, held.listeners);
     }
+#ifndef PIKORA_SANITIZED
+    // AddressSanitizer keeps freed blocks in quarantine, so its memory grows match by match
+    // without a leak; the counts above still hold there.
     if (held.rssKiB > 0) {
         EXPECT_LE(samples.back().rssKiB - held.rssKiB, kRssSlackKiB);
     }
+#endif
 }
 
 }  // namespace
