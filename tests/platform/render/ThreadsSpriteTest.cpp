@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "TestArt.h"
@@ -57,6 +58,40 @@ TEST_F(ThreadsSprite, RasterisingAheadInTheBackgroundQueuesEachRasterOnce) {
     EXPECT_EQ(Sprite::RasterCount(), before + 2);
     EXPECT_TRUE(square.RasterReady(65, 64));
     EXPECT_TRUE(square.RasterReady(640, 640));
+}
+
+// Many sizes of two pictures at once: the workers draw them side by side, the frame asks for some
+// of them itself, and a raster whose pixels were let go is drawn again meanwhile. Each drawing
+// reads its document from a handle that no other thread is drawing with, so every raster is the
+// picture drawn alone.
+TEST_F(ThreadsSprite, ManySizesOfTwoPicturesDrawnAtOnceAreEachThePictureDrawnAlone) {
+    const std::vector<std::pair<std::string, std::string>> pictures{{"card", test::CardSvg()},
+                                                                    {"square", test::SquareSvg("#2e7d32")}};
+    std::vector<Sprite> drawn, alone;
+    for (const auto& [name, svg] : pictures) {
+        drawn.push_back(Sprite::FromSvgText(svg, "threads/many-" + name));
+        alone.push_back(Sprite::FromSvgText(svg, "threads/alone-" + name));
+    }
+    const BitmapPtr letGo = drawn[0].RasterFor(60, 84);
+    ASSERT_TRUE(letGo->LetPixelsGo());
+    std::vector<std::pair<int, int>> sizes;
+    for (int i = 0; i < 6; ++i) sizes.emplace_back(100 + 110 * i, 140 + 150 * i);  // the larger in bands
+    for (int round = 0; round < 3; ++round) {
+        const int extra = round * 300;  // new sizes each round
+        std::vector<Sprite::RasterWish> wishes;
+        for (const auto& [w, h] : sizes)
+            for (const Sprite& sprite : drawn) wishes.push_back({&sprite, w, h + extra});
+        Sprite::RasteriseAhead(wishes);
+        // While the workers draw: a raster of the frame's own and a redraw, from the same sources.
+        EXPECT_TRUE(SamePixels(*drawn[1].RasterFor(30 + extra, 42), *alone[1].RasterFor(30 + extra, 42)));
+        EXPECT_TRUE(SamePixels(*letGo, *alone[0].RasterFor(60, 84)));
+        letGo->LetPixelsGo();
+        Sprite::FinishBackgroundRasters();
+        for (std::size_t p = 0; p < drawn.size(); ++p)
+            for (const auto& [w, h] : sizes)
+                EXPECT_TRUE(SamePixels(*drawn[p].RasterFor(w, h + extra), *alone[p].RasterFor(w, h + extra)))
+                    << pictures[p].first << " " << w << " x " << h + extra;
+    }
 }
 
 }  // namespace
