@@ -46,23 +46,6 @@ bool IsDeveloperPanel(const std::string& path) {
     return path.rfind("DevCanvas/", 0) == 0;
 }
 
-// Urdu's Nastaliq draws some short words deeper than their one-line boxes hold at the smallest
-// text size. Each is a known, open fault, listed so that any other text still fails; a box made
-// tall enough drops off the list.
-bool IsKnownUrduOverflow(const std::string& path, const std::string& language) {
-    static const std::vector<std::string> tails = {
-        "IncomePanel/coinRect/tip",
-        "ScoreDialog/boardRT/soloPanel/totalLine/totalTxt",
-        "SettlementDialog/contentPanel/details/prize/expCaption",
-        "Lesson/RuleLesson/panel/text",
-    };
-    if (language != "ur") return false;
-    for (const std::string& tail : tails)
-        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
-            return true;
-    return false;
-}
-
 // The game's code of a locale's language: Indonesian is "in".
 std::string LanguageOf(const std::string& locale) {
     const std::string code = locale.substr(0, 2);
@@ -98,7 +81,7 @@ class EveryScreenJourney : public testing::TestWithParam<const char*> {
             const std::string shown = text["text"];
             const std::string path = text["name"];
             if (IsDeveloperPanel(path)) continue;
-            if (text["clipped"].get<bool>() && !IsKnownUrduOverflow(path, LanguageOf(GetParam())))
+            if (text["clipped"].get<bool>())
                 faults.push_back(screenName + ": clipped \"" + shown + "\" in " +
                                  text["name"].get<std::string>());
             if (IsRawKey(shown, LanguageOf(GetParam())))

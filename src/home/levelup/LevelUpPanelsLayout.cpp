@@ -147,9 +147,9 @@ std::unique_ptr<Node> BuildIncomePanel() {
     panel.ribbonRect.Reset(&Ribbon(*root, "income_title"));
 
     Node& coin = Kit::Box(*root, "coinRect", {720, 160}, anchor::Center, {0, kRewardY});
-    HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 64})
+    HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 72})
         .GetNode()
-        .SetAnchoredPosition({0, 48});
+        .SetAnchoredPosition({0, 44});
     constexpr float m = 1;
     MatchEndKit::Picture(coin, "coin", "coin.svg", 88, {m * -130, -24});
     Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {280, 88}, anchor::Center,

@@ -168,9 +168,9 @@ void MakePrize(Node& content, SettlementDialog& dialog) {
     x2.node.SetActive(false);
     dialog.x2ImgRtf.Reset(&x2.node);
 
-    HomeDialogKit::KeyText(prize, "expCaption", TextRole::Caption, "result_exp", {320, 48}, start)
+    HomeDialogKit::KeyText(prize, "expCaption", TextRole::Caption, "result_exp", {320, 60}, start)
         .GetNode()
-        .SetAnchoredPosition({m * 16, -8});
+        .SetAnchoredPosition({m * 16, -2});
     Image& gem = MatchEndKit::Picture(prize, "wonExpIconRtf", "exp_gem.svg", 80, {m * -136, -64});
     dialog.wonExpIconRtf.Reset(&gem.GetNode());
     Node& lostGem = Kit::Box(prize, "loseExpIconRtf", {80, 80}, anchor::Center, {m * -136, -64});
