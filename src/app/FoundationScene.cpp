@@ -19,11 +19,15 @@ namespace pk {
 namespace {
 
 constexpr int kDialogsAboveMenu = 1;
+// The widest dialog with a margin: on a tall or narrow window the dialogs shrink to keep their
+// buttons, the close button above all, on the screen.
+constexpr Vec2 kDialogFit{1760, 1080};
 
-Node& AddOverlayCanvas(Scene& scene, const char* name, const char* layer, int order = 0) {
+Node& AddOverlayCanvas(Scene& scene, const char* name, const char* layer, int order = 0,
+                       Vec2 fitSize = {0, 0}) {
     Node& root = scene.AddRoot(name);
     World::Instance().KeepAcrossScenes(root);
-    root.AddComponent<CanvasScaler>();
+    root.AddComponent<CanvasScaler>().fitSize = fitSize;
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.SetSortingLayer(layer);
     canvas.SetSortingOrder(order);
@@ -58,7 +62,8 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
     HomeDialogs::RegisterTemplates();
     // Above the side menu, which shares its layer: the menu's lesson button asks its question in a
     // dialog while the menu is still open.
-    GameDialogManager::Create(AddOverlayCanvas(boot, "DialogCanvas", "UIAbove", kDialogsAboveMenu));
+    GameDialogManager::Create(
+        AddOverlayCanvas(boot, "DialogCanvas", "UIAbove", kDialogsAboveMenu, kDialogFit));
     GameToast::Create(AddOverlayCanvas(boot, "ToastCanvas", "Guidance"));
 
     Driver::RegisterScreenProbe("dialogs", [] {

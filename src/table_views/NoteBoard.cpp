@@ -52,6 +52,7 @@ void NoteBoard::OnRemove() {
 // which the open detail holds still, and its blocker lies over the detail's close button: the
 // detail gives way to the thumbnail, or the table would wait for ever.
 void NoteBoard::OnEatRaycaster(const EatRaycasterEvt& evt) {
+    tableBlocked_ = evt.eat;
     if (evt.eat && detailBoard && detailBoard->ActiveInHierarchy()) ShowThumbnail();
 }
 
@@ -71,7 +72,10 @@ void NoteBoard::ShowThumbnail() {
     Present(View::Thumbnail);
 }
 
+// Nor does the detail open while the table is blocked: the phase that blocks it would wait on the
+// game time that the detail stops.
 void NoteBoard::ShowDetail() {
+    if (tableBlocked_) return;
     Present(View::Detail);
 }
 

@@ -52,6 +52,8 @@ class NoteBoard : public GameBehaviour {
     void Present(View view);
     void OnEatRaycaster(const EatRaycasterEvt& evt);
     static void Fill(NoteBoardGrid* grid, const std::vector<Entry>& entries, std::size_t from, bool typed);
+
+    bool tableBlocked_ = false;
 };
 
 }  // namespace pk

@@ -119,6 +119,34 @@ TEST_F(RewardJourney, FreeCoinsAndAWeekOfBonusesPayToTheCoin) {
 // Twelve spins: the day's free one, then eleven paid by watched videos. Each payout is cut short
 // by a kill at another step (while the wheel turns, on the prize page, while the coins fly) or
 // runs to its end; whatever happens, each prize reaches the balance once.
+// While the countdown runs the free-coin dialog offers only its close button; on a tall or small
+// window that button stays on the screen, or the lobby would be shut behind the dialog.
+TEST_F(RewardJourney, TheFreeCoinDialogClosesOnEveryWindowWhileItCountsDown) {
+    std::unique_ptr<Driver> driver = Launch();
+    ASSERT_TRUE(driver);
+    ToLobby(*driver);
+    Run(*driver, "tap freeCoinBtn");
+    Run(*driver, "until collectBtn 5");
+    Run(*driver, "tap collectBtn");
+    Run(*driver, "wait 4");
+    ASSERT_TRUE(driver->Execute("screen")["dialogs"].empty());
+    for (const char* size : {"1080 1920", "800 600", "1024 768", "2560 1440"}) {
+        SCOPED_TRACE(size);
+        Run(*driver, std::string("resize ") + size);
+        Run(*driver, "tap freeCoinBtn");
+        Run(*driver, "until defaultCloseBtn 5");
+        Run(*driver, "wait 1");  // the dialog grows to its size
+        const nlohmann::json screen = Run(*driver, "screen");
+        const auto& controls = screen["controls"];
+        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](const nlohmann::json& c) {
+            return c["name"].get<std::string>().ends_with("FreeCoinDialog/frame/defaultCloseBtn");
+        })) << screen["controls"].dump();
+        Run(*driver, "tap defaultCloseBtn");
+        Run(*driver, "wait 1");
+        EXPECT_TRUE(driver->Execute("screen")["dialogs"].empty());
+    }
+}
+
 TEST_F(RewardJourney, TwelveSpinsPayEveryPrizeOnceWhereverTheGameIsKilled) {
     long long expected = 500 - kFirstTableBet;
     std::unique_ptr<Driver> driver = Launch();

@@ -1,6 +1,7 @@
 // The scoreboard's sums and projections, its folding and its right-to-left form, the score
 // dialog's texts, and the card record's round list.
 #include "bots/Bot.h"
+#include "foundation/Events.h"
 #include "model/ScoreManager.h"
 #include "platform/assets/NodeTemplates.h"
 #include "platform/text/TextLanguage.h"
@@ -259,6 +260,23 @@ TEST_F(NoteBoardTest, TheThumbnailShowsTheLastThreeAndTheDetailHoldsTheGame) {
     EXPECT_TRUE(board.thumbnailBoard->ActiveSelf());
     board.Hide();
     EXPECT_FALSE(board.GetNode().ActiveSelf());
+}
+
+// A deal or an undo blocks the table and waits on game time: the detail, which stops that time,
+// stays shut until the block is lifted, or the table would wait for ever.
+TEST_F(NoteBoardTest, TheDetailDoesNotOpenWhileTheTableIsBlocked) {
+    NoteBoard& board = NoteBoardLayout::Build(*table.tablePanel, "noteBoard");
+    board.ShowThumbnail();
+    Frames(1);
+    EatRaycasterEvt::DispatchEvt(true);
+    board.zoomInBtn->Press();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(board.detailBoard->ActiveSelf());
+    EatRaycasterEvt::DispatchEvt(false);
+    board.zoomInBtn->Press();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(board.detailBoard->ActiveSelf());
+    board.maskBtn->Press();
 }
 
 }  // namespace

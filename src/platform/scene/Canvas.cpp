@@ -180,7 +180,10 @@ float CanvasScaler::Factor() const {
     const float w = static_cast<float>(Screen::Width()) / std::max(1.0f, referenceResolution.x);
     const float h = static_cast<float>(Screen::Height()) / std::max(1.0f, referenceResolution.y);
     const float blend = std::lerp(std::log2(w), std::log2(h), std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
-    return std::exp2(blend);
+    float factor = std::exp2(blend);
+    if (fitSize.x > 0) factor = std::min(factor, static_cast<float>(Screen::Width()) / fitSize.x);
+    if (fitSize.y > 0) factor = std::min(factor, static_cast<float>(Screen::Height()) / fitSize.y);
+    return factor;
 }
 
 void CanvasScaler::OnLateFrame() {

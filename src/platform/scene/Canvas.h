@@ -74,6 +74,9 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 1;
+    // The design area that must stay whole on the screen, or zero for none: on a window narrower
+    // or lower than it the factor shrinks until it fits.
+    Vec2 fitSize{0, 0};
     float Factor() const;
 
   protected:

@@ -40,6 +40,23 @@ TEST_F(CanvasTest, ScalerMatchesWidthOrHeightInLogSpace) {
     EXPECT_FLOAT_EQ(scaler.Factor(), std::sqrt(2.0f));
 }
 
+// A fit size shrinks the factor only where the window is too narrow or too low to hold it.
+TEST_F(CanvasTest, ScalerShrinksToKeepItsFitSizeOnTheScreen) {
+    Node& root = scene->AddRoot("c");
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.fitSize = {1760, 1080};
+    struct Case {
+        int w, h;
+        float factor;
+    };
+    for (const Case& c :
+         {Case{1920, 1080, 1}, Case{3840, 2160, 2}, Case{2560, 1080, 1}, Case{1080, 1920, 1080.0f / 1760},
+          Case{1024, 768, 1024.0f / 1760}, Case{1920, 540, 0.5f}}) {
+        Screen::Set(c.w, c.h, 1);
+        EXPECT_FLOAT_EQ(scaler.Factor(), c.factor) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(CanvasTest, OverlayCanvasPutsTheOriginAtTheWindowCentreInScaledPixels) {
     Screen::Set(960, 540, 1);
     Canvas& canvas = MakeCanvas(Canvas::Mode::Overlay);
