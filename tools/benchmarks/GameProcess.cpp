@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <thread>
 
@@ -28,70 +29,72 @@ TempFolder::~TempFolder() {
     if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
-bool WriteAdvancedProfile(const std::filesystem::path& folder, std::string& error) {
-    const std::string command = "'" + (ProgramFolder() / "pikora-drive").string() + "' --data-dir '" +
-                                folder.string() + "' >/dev/null 2>&1";
+namespace {
+
+// Feeds `lines` to a headless pikora-drive on `folder` (with `config` when given); `what` names
+// the job in the error.
+bool Drive(const std::filesystem::path& folder, const std::filesystem::path& config,
+           std::initializer_list<const char*> lines, const char* what, std::string& error) {
+    std::string command =
+        "'" + (ProgramFolder() / "pikora-drive").string() + "' --data-dir '" + folder.string() + "'";
+    if (!config.empty()) command += " --config '" + config.string() + "'";
+    command += " >/dev/null 2>&1";
     FILE* drive = popen(command.c_str(), "w");
     if (!drive) {
         error = "cannot run pikora-drive";
         return false;
     }
-    // Level 30 opens every table. The balance goes in through the old 32-bit key, which the game
-    // moves to the current one when it next reads it.
-    const char* lines[] = {
-        "until HomeCanvas/HomeScene/background 10",
-        "set player_level int 30",
-        "set player_exp int 4200000",
-        "set player_exp_this_level int 90000",
-        "set coin_count int 2500000",
-        "set game_count int 180",
-        "set round_count int 640",
-        "set key_launch_app_count int 75",
-        "set Norvane.SoldLaunchCount int 75",
-        "set player_is_rookie int 0",
-        "set Norvane.Setting.FirstInGame int 0",
-        "set player_name text Rosalind",
-        "quit",
-    };
     for (const char* line : lines) std::fprintf(drive, "%s\n", line);
-    const int status = pclose(drive);
-    if (status != 0) {
-        error = "pikora-drive could not write the profile";
+    if (pclose(drive) != 0) {
+        error = std::string("pikora-drive could not ") + what;
         return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool WriteAdvancedProfile(const std::filesystem::path& folder, std::string& error) {
+    // Level 30 opens every table. The balance goes in through the old 32-bit key, which the game
+    // moves to the current one when it next reads it.
+    return Drive(folder, {},
+                 {
+                     "until HomeCanvas/HomeScene/background 10",
+                     "set player_level int 30",
+                     "set player_exp int 4200000",
+                     "set player_exp_this_level int 90000",
+                     "set coin_count int 2500000",
+                     "set game_count int 180",
+                     "set round_count int 640",
+                     "set key_launch_app_count int 75",
+                     "set Norvane.SoldLaunchCount int 75",
+                     "set player_is_rookie int 0",
+                     "set Norvane.Setting.FirstInGame int 0",
+                     "set player_name text Rosalind",
+                     "quit",
+                 },
+                 "write the profile", error);
+}
+
 bool TakeFreeCoinsAndSpin(const std::filesystem::path& folder, const std::filesystem::path& config,
                           std::string& error) {
-    const std::string command = "'" + (ProgramFolder() / "pikora-drive").string() + "' --data-dir '" +
-                                folder.string() + "' --config '" + config.string() + "' >/dev/null 2>&1";
-    FILE* drive = popen(command.c_str(), "w");
-    if (!drive) {
-        error = "cannot run pikora-drive";
-        return false;
-    }
-    const char* lines[] = {
-        "until HomeCanvas/HomeScene/background 10",
-        "wait 2",
-        "tap FreeCoinDialog/frame/buttons/collectBtn",
-        "wait 4",
-        "tap luckyWheelBtn",
-        "wait 3",
-        "tap spinBtn",
-        "wait 12",
-        "tap collectBtn",
-        "wait 6",
-        "tap LuckyWheelDialog/defaultCloseBtn",
-        "wait 3",
-        "quit",
-    };
-    for (const char* line : lines) std::fprintf(drive, "%s\n", line);
-    if (pclose(drive) != 0) {
-        error = "pikora-drive could not take the free coins and the spin";
-        return false;
-    }
-    return true;
+    return Drive(folder, config,
+                 {
+                     "until HomeCanvas/HomeScene/background 10",
+                     "wait 2",
+                     "tap FreeCoinDialog/frame/buttons/collectBtn",
+                     "wait 4",
+                     "tap luckyWheelBtn",
+                     "wait 3",
+                     "tap spinBtn",
+                     "wait 12",
+                     "tap collectBtn",
+                     "wait 6",
+                     "tap LuckyWheelDialog/defaultCloseBtn",
+                     "wait 3",
+                     "quit",
+                 },
+                 "take the free coins and the spin", error);
 }
 
 GameProcess::GameProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
