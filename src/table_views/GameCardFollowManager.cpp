@@ -64,7 +64,10 @@ void GameCardFollowManager::FollowRaised(GameCard& held, Vec3 finger, float delt
     UpdateShadow(held);
 }
 
+// Once the finger drags, the card is the finger's: the hand's raise on the press would pull it
+// back each frame, and a quick flick would end before the card ever reached the play line.
 void GameCardFollowManager::FollowHeld(GameCard& held, Vec3 finger, float deltaTime) {
+    if (!GameCard::quickPlay) held.adjustTween.Kill();
     held.SetAsLastSibling();
     lerpT += deltaTime;
     held.GetNode().SetLocalPosition({finger.x, finger.y, 0});

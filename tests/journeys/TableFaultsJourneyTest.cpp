@@ -132,6 +132,46 @@ TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {
     EXPECT_FALSE(table.Hand().TurnOpen());
 }
 
+// A press raises the card with the hand's short tween; a finger that lifts it past the play line
+// and lets go before that tween ends still plays it, however few frames the flick spans.
+TEST_F(TableFaults, AQuickFlickOfALegalCardPlaysIt) {
+    struct Case {
+        int frames;  // from the press to the release, at 60 frames a second
+        float rise;  // share of the window's height
+    };
+    const Case cases[] = {{3, 0.3f}, {6, 0.1f}, {12, 0.3f}};
+    for (const Case& c : cases) {
+        Play("match 3 seed 5 stop-trick 1");
+        SingleGameScene& table = Table();
+        Game& game = TheGame();
+        ASSERT_TRUE(table.Hand().TurnOpen());
+        const std::size_t handSize = game.playerCards[Index(Player::Player)].size();
+        EventSystem& input = EventSystem::Instance();
+        GameCard* mine = nullptr;
+        std::optional<Vec2> at;
+        for (const CardPtr& card : GameRuleCommon::CardPlayable(game, Player::Player)) {
+            GameCard* view = table.GetGameCard(*card);
+            if (view && input.Reachable(view->GetNode())) {
+                mine = view;
+                at = input.ScreenCenter(view->GetNode());
+                break;
+            }
+        }
+        ASSERT_TRUE(mine && at) << "no legal card shows its middle";
+        const Vec2 lift(0, c.rise * static_cast<float>(Screen::Height()));
+        input.PointerDown(*at);
+        driver->RunFrames(1);
+        for (int i = 1; i < c.frames; ++i) {
+            input.PointerMove(*at + lift * (static_cast<float>(i) / static_cast<float>(c.frames - 1)));
+            driver->RunFrames(1);
+        }
+        input.PointerUp(*at + lift);
+        driver->RunFrames(1);
+        EXPECT_TRUE(mine->discard) << c.frames << " frames, rise " << c.rise;
+        EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize - 1) << c.frames << " frames";
+    }
+}
+
 // After an undo the trick stands as it was when the human played into it: his card back in hand
 // and touchable, the collected trick off the record, the voids those plays showed taken back, the
 // trick's best card the bright one, and no timer running through the undo.
