@@ -176,6 +176,7 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         return 1;
     }
     Renderer renderer(window->NativeRenderer());
+    renderer.SetLetPixelsGo(true);
     Sprite::SetRasteriseInBackground(true);
     Presenter presenter(renderer);
     using SteadyClock = std::chrono::steady_clock;
