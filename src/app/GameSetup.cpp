@@ -9,6 +9,7 @@
 #include "foundation/Statistic.h"
 #include "foundation/base/GameContextLinks.h"
 #include "foundation/data/PropertiesData.h"
+#include "model/SpadeStatistic.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Node.h"
@@ -31,6 +32,9 @@ void GameSetup::Run(GameContext& context) {
 
     context.statistic = std::make_unique<Statistic>(PersistentDataPath());
     context.statistic->Restore();
+    // The recent results are read from this start's store, not kept from an earlier start of the
+    // game in the same process.
+    SpadeStatistic::Instance().BuildRecentResult();
     context.gameTheme = std::make_unique<GameTheme>();
 
     if (context.botNameTxt.empty())

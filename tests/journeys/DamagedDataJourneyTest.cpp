@@ -24,6 +24,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/ExpectLog.h"
+#include "tutorial/PointerGuidance.h"
 
 namespace pk {
 namespace {
@@ -182,7 +183,7 @@ class DamagedData : public testing::Test {
     // Runs lines whose failure is no fault of the data (a dialog that this start does not show).
     static void Try(Driver& driver, const std::string& line) { driver.Execute(line); }
 
-    // A player of some evenings: the lesson declined, free coins, a daily bonus, a spin of the
+    // A player of some evenings: the lesson skipped, free coins, a daily bonus, a spin of the
     // wheel, a match's result paid, a video's coins, the settings changed, a second start on the
     // next day, and a third one killed with a prize owed.
     static void SetUpTestSuite() {
@@ -192,16 +193,61 @@ class DamagedData : public testing::Test {
             ASSERT_TRUE(driver);
             // One evening's lines, a few to a row.
             const std::vector<std::string> evening{
-                "until cancelBtn 10", "tap cancelBtn", "until bgBtn 5", "tap bgBtn",
-                // The pointer's tap opens the first table; leave it.
-                "wait 3", "tap menuBtn", "wait 1", "tap quitBtn", "until AskYesNoDialog/okBtn 5", "wait 1",
-                "tap AskYesNoDialog/okBtn", "wait 3", "tap freeCoinBtn", "until collectBtn 5",
-                "tap collectBtn", "wait 4", "tap dailyBounsBtn", "wait 2", "tap day.1", "wait 4",
-                "tap collect", "wait 4", "tap luckyWheelBtn", "wait 2", "tap spinBtn", "wait 7",
-                "tap collectBtn", "wait 4", "tap defaultCloseBtn", "wait 1", "dialog settlement", "wait 4",
-                "tap exitBtn", "wait 4", "tap videoBtn", "wait 7", "tap continueBtn", "wait 4", "tap menuBtn",
-                "wait 1", "tap settingsBtn", "wait 1", "tap leftHandToggle", "tap suggestBidToggle",
-                "tap bgmToggle", "tap defaultCloseBtn", "wait 1", "set player_name text Ada", "quit"};
+                // The lesson begun and skipped at once (which leaves the pointer's own file), the
+                // pointer at its menu entry passed: the first table opens; leave it.
+                "until NewGuideDialog/okBtn 10",
+                "wait 0.8",
+                "tap NewGuideDialog/okBtn",
+                "until skipTutorialBtn 15",
+                "wait 1",
+                "tap skipTutorialBtn",
+                "wait 2",
+                "tap 200 360",
+                "wait 3",
+                "tap menuBtn",
+                "wait 1",
+                "tap quitBtn",
+                "until AskYesNoDialog/okBtn 5",
+                "wait 1",
+                "tap AskYesNoDialog/okBtn",
+                "wait 3",
+                "tap freeCoinBtn",
+                "until collectBtn 5",
+                "tap collectBtn",
+                "wait 4",
+                "tap dailyBounsBtn",
+                "wait 2",
+                "tap day.1",
+                "wait 4",
+                "tap collect",
+                "wait 4",
+                "tap luckyWheelBtn",
+                "wait 2",
+                "tap spinBtn",
+                "wait 7",
+                "tap collectBtn",
+                "wait 4",
+                "tap defaultCloseBtn",
+                "wait 1",
+                "dialog settlement",
+                "wait 4",
+                "tap exitBtn",
+                "wait 4",
+                "tap videoBtn",
+                "wait 7",
+                "tap continueBtn",
+                "wait 4",
+                "tap menuBtn",
+                "wait 1",
+                "tap settingsBtn",
+                "wait 1",
+                "tap leftHandToggle",
+                "tap suggestBidToggle",
+                "tap bgmToggle",
+                "tap defaultCloseBtn",
+                "wait 1",
+                "set player_name text Ada",
+                "quit"};
             for (const std::string& line : evening) Run(*driver, line);
         }
         {  // the next day: a whole match, then one left in its third trick
@@ -369,7 +415,8 @@ TEST_F(DamagedData, TheLivedInFolderHoldsWhatThePlayerDid) {
                             "Norvane.LastDailySignInDate", "SpinUserCount", "key_launch_app_count", "bgm",
                             "suggest_bid", "Button-Click-Homepage-Free100"})
         EXPECT_TRUE(clean->entries.count(key)) << key;
-    for (const char* file : {"RtStrategy.data", "NewVersionStrategy.data", "Tessolt_Statistic"})
+    for (const char* file :
+         {"RtStrategy.data", "NewVersionStrategy.data", "Tessolt_Statistic", PointerGuidance::kPropFile})
         EXPECT_TRUE(clean->files.count(file)) << file;
     EXPECT_TRUE(volatileKeys.size() < 4u) << fmt::format("{}", fmt::join(volatileKeys, ", "));
 }
