@@ -140,7 +140,7 @@ void BuildTopBar(Node& root, HomeScene& home) {
     ExpBar& exp = expNode.AddComponent<ExpBar>();
     Label& level = Text(expNode, "levelTxt", TextRole::Heading, {360, 48}, anchor::TopLeft, {0, 0});
     TextStyle levelStyle = Style().Text(TextRole::Heading);
-    levelStyle.align = TextAlign::Left;
+    levelStyle.align = Kit::Reading(TextAlign::Left);
     level.SetStyle(levelStyle);
     exp.levelTxt.Reset(&level);
     KitBar& slider = Kit::Bar(expNode, "expSlider", {304, 28}, 0);

@@ -1,5 +1,6 @@
 #include "services/HouseAdCard.h"
 
+#include "foundation/kit/Kit.h"
 #include "platform/async/Routines.h"
 #include "platform/async/Wait.h"
 #include "platform/core/Log.h"
@@ -102,9 +103,9 @@ void HouseAdCard::Build(int tip) {
     }
     Picture(card, "hint", Art("ui/icons/hint.svg"), {0, 200}, {72, 72});
     Words(card, "heading", Text("house_ad_heading"), {330, 200}, {560, 64}, 40, kGoldLight, true,
-          TextAlign::Left);
+          Kit::Reading(TextAlign::Left));
     Words(card, "tip", Text("house_ad_tip_" + std::to_string(tip % kTipCount + 1)), {290, 30}, {640, 240}, 34,
-          kText, false, TextAlign::Left);
+          kText, false, Kit::Reading(TextAlign::Left));
     Image& track = Picture(card, "progress", Art("ui/bar_track.svg"), {40, -250}, {640, 40});
     Image& fill = Picture(track.GetNode(), "fill", Art("ui/bar_fill.svg"), {0, 0}, {640, 40});
     fill.type = Image::Type::Filled;
@@ -218,7 +219,7 @@ void HouseAdPresenterImpl::SetBannerVisible(bool visible) {
     panel.type = Image::Type::Sliced;
     Picture(strip, "hint", Art("ui/icons/hint.svg"), {-760, 0}, {64, 64});
     Words(strip, "tip", Text("house_ad_tip_" + std::to_string(nextTip_++ % HouseAdCard::kTipCount + 1)),
-          {40, 0}, {1500, 96}, 30, kText, false, TextAlign::Left);
+          {40, 0}, {1500, 96}, 30, kText, false, Kit::Reading(TextAlign::Left));
     banner_.Reset(&root);
 }
 

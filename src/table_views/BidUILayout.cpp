@@ -37,17 +37,19 @@ Toggle& AddChip(Node& parent, BidUI& panel, int bid) {
     return toggle;
 }
 
-// The heading and the tip's word are taller than their type, for Urdu's deep letters.
+// The heading and the tip's word are taller than their type, for Urdu's deep letters. The
+// heading starts on the reading side, the suggestion and its number at the other end.
 void AddHints(Node& root, BidUI& panel) {
     const float top = BidUILayout::kHeight / 2;
+    const float m = Kit::Mirror();
     Label& heading = Kit::Text(root, "title", TextRole::Heading, GameBehaviour::Language("bid_panel_title"),
-                               {560, 64}, TextAlign::Left);
-    heading.GetNode().SetAnchoredPosition({-BidUILayout::kWidth / 2 + 48 + 280, top - 48});
+                               {560, 64}, Kit::Reading(TextAlign::Left));
+    heading.GetNode().SetAnchoredPosition({m * (-BidUILayout::kWidth / 2 + 48 + 280), top - 48});
     Label& suggestion = Kit::Text(root, "sugTitle", TextRole::Caption, GameBehaviour::Language("bid_suggest"),
-                                  {240, 56}, TextAlign::Right);
-    suggestion.GetNode().SetAnchoredPosition({BidUILayout::kWidth / 2 - 48 - 120 - 72, top - 48});
+                                  {240, 56}, Kit::Reading(TextAlign::Right));
+    suggestion.GetNode().SetAnchoredPosition({m * (BidUILayout::kWidth / 2 - 48 - 120 - 72), top - 48});
     Label& number = Kit::Text(root, "sugBid", TextRole::Number, "", {64, 48});
-    number.GetNode().SetAnchoredPosition({BidUILayout::kWidth / 2 - 48 - 32, top - 48});
+    number.GetNode().SetAnchoredPosition({m * (BidUILayout::kWidth / 2 - 48 - 32), top - 48});
     panel.sugBid.Reset(&number);
 
     Node& only = Kit::Box(root, "onlyHint", {0, 0});

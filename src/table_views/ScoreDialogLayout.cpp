@@ -19,9 +19,16 @@ constexpr float kLine = 64;
 constexpr float kSeatsTop = 112;
 constexpr float kFirstLine = 280;
 
+// The grid reads from its left edge, or from its right one in a right-to-left language: the
+// round's name first, then the seats in order. A figure still reads left to right inside its cell.
 float SlotX(int slot) {
     const float left = -kWidth / 2 + 64 + kLabelColumn;
-    return left + kSlotWidth * (static_cast<float>(slot) + 0.5f);
+    return Kit::Mirror() * (left + kSlotWidth * (static_cast<float>(slot) + 0.5f));
+}
+
+// Where the lines' first column, the round's or the total's name, stands.
+float LabelX() {
+    return Kit::Mirror() * (-kWidth / 2 + 48 + kLabelColumn / 2 + 24);
 }
 
 Node& Line(Node& board, ScoreDialog& dialog, std::string name, Vec2 at, Vec2 pivotAnchor) {
@@ -48,9 +55,9 @@ void BuildSeats(Node& board, ScoreDialog& dialog) {
 
 void BuildRoundLine(Node& parent, ScoreDialog& dialog, int round, float y) {
     Node& line = Line(parent, dialog, "roundLine" + std::to_string(round), {0, y}, anchor::Top);
-    Label& label =
-        Kit::Text(line, "roundItemText", TextRole::Body, "", {kLabelColumn, kLine - 16}, TextAlign::Left);
-    label.GetNode().SetAnchoredPosition({-kWidth / 2 + 48 + kLabelColumn / 2 + 24, 0});
+    Label& label = Kit::Text(line, "roundItemText", TextRole::Body, "", {kLabelColumn, kLine - 16},
+                             Kit::Reading(TextAlign::Left));
+    label.GetNode().SetAnchoredPosition({LabelX(), 0});
     dialog.roundItemText[round].Reset(&label);
     for (int slot = 0; slot < 4; ++slot) {
         Image& marker = Kit::Panel(line, "negCircle", {136, 48});
@@ -68,8 +75,8 @@ void BuildRoundLine(Node& parent, ScoreDialog& dialog, int round, float y) {
 void BuildTotals(Node& board, ScoreDialog& dialog) {
     Node& line = Line(board, dialog, "totalLine", {0, 176}, anchor::Bottom);
     Label& label = Kit::Text(line, "totalTxt", TextRole::Heading, GameBehaviour::Language("score_total"),
-                             {kLabelColumn, kLine - 16}, TextAlign::Left);
-    label.GetNode().SetAnchoredPosition({-kWidth / 2 + 48 + kLabelColumn / 2 + 24, 0});
+                             {kLabelColumn, kLine - 16}, Kit::Reading(TextAlign::Left));
+    label.GetNode().SetAnchoredPosition({LabelX(), 0});
     for (int slot = 0; slot < 4; ++slot) {
         Label& total =
             Kit::Text(line, "soloPlayerTotalScore", TextRole::Number, "", {kSlotWidth - 24, kLine - 8});

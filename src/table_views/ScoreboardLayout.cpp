@@ -3,7 +3,6 @@
 #include "foundation/base/GameBehaviour.h"
 #include "foundation/kit/Kit.h"
 #include "platform/scene/Canvas.h"
-#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -25,23 +24,12 @@ constexpr float kNumberWidth = 80;
 // numbers to their left, the folding icon in the left corner, and each cell's text against the
 // same side as in the other direction, mirrored.
 bool ReadsRightToLeft() {
-    return TextLanguage::IsRightToLeft("");
-}
-
-TextAlign Mirrored(TextAlign align) {
-    switch (align) {
-        case TextAlign::Left:
-            return TextAlign::Right;
-        case TextAlign::Right:
-            return TextAlign::Left;
-        default:
-            return align;
-    }
+    return Kit::ReadsRightToLeft();
 }
 
 Label& Cell(Node& row, const char* name, float x, float width, TextRole role, TextAlign align) {
     const bool mirrored = ReadsRightToLeft();
-    Label& label = Kit::Text(row, name, role, "", {width, kRow}, mirrored ? Mirrored(align) : align);
+    Label& label = Kit::Text(row, name, role, "", {width, kRow}, Kit::Reading(align));
     label.GetNode().SetAnchor(mirrored ? anchor::Right : anchor::Left);
     label.GetNode().SetPivot(mirrored ? anchor::Right : anchor::Left);
     label.GetNode().SetAnchoredPosition({mirrored ? -x : x, 0});

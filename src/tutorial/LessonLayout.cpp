@@ -110,7 +110,7 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     Kit::Place(counter.GetNode(), anchor::TopLeft, {kPanelPad, -12}, {160, 40});
     lesson.nextStep.Reset(&counter);
     Label& narration = Kit::Text(panel.GetNode(), "text", TextRole::Body, "",
-                                 {kPanel.x - 2 * kPanelPad, kPanel.y - 168}, TextAlign::Left);
+                                 {kPanel.x - 2 * kPanelPad, kPanel.y - 168}, Kit::Reading(TextAlign::Left));
     Kit::Place(narration.GetNode(), anchor::TopLeft, {kPanelPad, -56},
                {kPanel.x - 2 * kPanelPad, kPanel.y - 168});
     // A long step shrinks to stay above the left seat (the panel stops growing there).

@@ -21,6 +21,14 @@
 namespace pk::test {
 namespace {
 
+float CentreX(const Node& node) {
+    const auto corners = node.WorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+}
+
+// Two languages of each reading direction.
+constexpr const char* kBothDirections[] = {"en", "de", "ar", "ur"};
+
 class ScoreboardTest : public TableTest {
   protected:
     void SetUp() override {
@@ -118,11 +126,7 @@ TEST_F(ScoreboardTest, FoldingAndOpeningFromTheIcon) {
 // to its left in the same order, the icon in the left corner; each cell's text keeps to the side
 // it keeps in a left-to-right language, mirrored.
 TEST_F(ScoreboardTest, RightToLeftLanguagesReadTheBoardFromItsRightEdge) {
-    const auto centreX = [](const Node& node) {
-        const auto corners = node.WorldCorners();
-        return (corners[0].x + corners[2].x) / 2;
-    };
-    for (const char* language : {"en", "de", "ar", "ur"}) {
+    for (const char* language : kBothDirections) {
         TextLanguage::SetCurrent(language);
         const Scoreboard& built =
             ScoreboardLayout::Build(*table.tablePanel, std::string("board.") + language);
@@ -132,10 +136,10 @@ TEST_F(ScoreboardTest, RightToLeftLanguagesReadTheBoardFromItsRightEdge) {
         const std::array<const Label*, 4> columns{built.playerNames[1].Get(), built.totalScores[1].Get(),
                                                   built.currentRounds[1].Get(), built.predictScores[1].Get()};
         for (std::size_t i = 1; i < columns.size(); ++i) {
-            const float before = centreX(columns[i - 1]->GetNode()), after = centreX(columns[i]->GetNode());
+            const float before = CentreX(columns[i - 1]->GetNode()), after = CentreX(columns[i]->GetNode());
             EXPECT_TRUE(rtl ? after < before : after > before) << language << ", column " << i;
         }
-        const float rows = centreX(*built.tableTF.Get()), icon = centreX(built.iconBtn->GetNode());
+        const float rows = CentreX(*built.tableTF.Get()), icon = CentreX(built.iconBtn->GetNode());
         EXPECT_TRUE(rtl ? icon < rows : icon > rows) << language << ": the icon sits after the rows";
         EXPECT_EQ(built.playerNames[0]->Style().align, rtl ? TextAlign::Right : TextAlign::Left) << language;
         // The header's caption keeps to the sum of the bids beside it.
@@ -146,7 +150,7 @@ TEST_F(ScoreboardTest, RightToLeftLanguagesReadTheBoardFromItsRightEdge) {
         built.iconBtn->Press();
         RunSeconds(1);
         const auto corners = built.boardTF->WorldCorners();
-        const float folded = centreX(built.iconBtn->GetNode());
+        const float folded = CentreX(built.iconBtn->GetNode());
         EXPECT_GT(folded, corners[0].x) << language;
         EXPECT_LT(folded, corners[2].x) << language;
     }
@@ -208,6 +212,43 @@ TEST_F(ScoreDialogTest, BrowsingStopsAtTheFirstAndTheLastRound) {
     dialog.PreRound();
     EXPECT_EQ(dialog.curRound, 1);
     EXPECT_EQ(dialog.soloRoundText->Text(), "ROUND 1");
+}
+
+// The score dialog's grid reads like the board: from the right edge in Arabic and Urdu, the
+// round's name first and the seats after it in the same order, each name against its reading side.
+TEST_F(ScoreDialogTest, RightToLeftLanguagesReadTheGridFromItsRightEdge) {
+    for (const char* language : kBothDirections) {
+        TextLanguage::SetCurrent(language);
+        const ScoreDialog& dialog = Dialog();
+        const bool rtl = TextLanguage::IsRightToLeft(language);
+        const auto inReadingOrder = [&](const std::array<const Node*, 5>& cells, const char* what) {
+            for (std::size_t i = 1; i < cells.size(); ++i) {
+                const float before = CentreX(*cells[i - 1]), after = CentreX(*cells[i]);
+                EXPECT_TRUE(rtl ? after < before : after > before) << language << ", " << what << " " << i;
+            }
+        };
+        const auto& round = dialog.roundScores[0].playerScoreText;
+        inReadingOrder({&dialog.roundItemText[0]->GetNode(), &round[0]->GetNode(), &round[1]->GetNode(),
+                        &round[2]->GetNode(), &round[3]->GetNode()},
+                       "round line, column");
+        const Node& totalLine = *dialog.soloPlayerTotalScore[0]->GetNode().Parent();
+        const Label& totalName = *totalLine.Find("totalTxt")->GetComponent<Label>();
+        const auto& totals = dialog.soloPlayerTotalScore;
+        inReadingOrder({&totalName.GetNode(), &totals[0]->GetNode(), &totals[1]->GetNode(),
+                        &totals[2]->GetNode(), &totals[3]->GetNode()},
+                       "totals, column");
+        // Each seat's picture heads the column of its scores.
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_NEAR(CentreX(dialog.soloPlayerHead[slot]->GetNode()), CentreX(round[slot]->GetNode()),
+                        0.5f)
+                << language << ", seat " << slot;
+        const TextAlign start = rtl ? TextAlign::Right : TextAlign::Left;
+        EXPECT_EQ(dialog.roundItemText[0]->Style().align, start) << language;
+        EXPECT_EQ(totalName.Style().align, start) << language;
+        EXPECT_EQ(round[0]->Style().align, TextAlign::Center)
+            << language << ": a figure keeps its cell's middle";
+    }
+    TextLanguage::SetCurrent("en");
 }
 
 class NoteBoardTest : public TableTest {};

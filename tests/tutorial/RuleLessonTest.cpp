@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LessonFixture.h"
 #include "foundation/Events.h"
 #include "foundation/PersistenceData.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -135,6 +138,37 @@ TEST_F(RuleLessonTest, ThePanelStaysLeftOfTheTopSeatAtAnyShape) {
         Lesson().Next();
         RunSeconds(0.6f);
     }
+}
+
+// In Arabic and Urdu the narration starts at the panel's right edge, where their lines begin.
+class RightToLeftLessonTest : public RuleLessonTest {
+  protected:
+    void SetUp() override {
+        TextLanguage::SetCurrent("ar");
+        RuleLessonTest::SetUp();
+    }
+    void TearDown() override {
+        RuleLessonTest::TearDown();
+        TextLanguage::SetCurrent("en");
+    }
+};
+
+TEST_F(RightToLeftLessonTest, AStepStartsAtTheRightEdgeOfThePanel) {
+    Lesson().GuideStart();
+    Lesson().PlayGuide("البستوني هو الحكم", nullptr, nullptr, true, true, true);
+    RunSeconds(4);
+    Label& label = *Lesson().text.Get();
+    EXPECT_EQ(label.Style().align, TextAlign::Right);
+    const MeshBuilder& mesh = label.Mesh(MeshContext{1});
+    ASSERT_TRUE(mesh.bitmap);
+    float low = 1e9f, high = -1e9f;
+    for (const Vertex& v : mesh.vertices) {
+        low = std::min(low, v.position.x);
+        high = std::max(high, v.position.x);
+    }
+    const Rect rect = label.GetNode().LocalRect();
+    EXPECT_NEAR(high, rect.x + rect.width, 12) << "the line begins at the right edge";
+    EXPECT_GT(low, rect.x + rect.width / 2) << "a short line leaves the left side empty";
 }
 
 TEST_F(RuleLessonTest, TextIsTypedOnRealTimeWhileGameTimeStands) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/kit/KitBar.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -104,6 +105,24 @@ Label& Kit::Text(Node& parent, std::string name, TextRole role, std::string text
     TextStyle style = Style().Text(role);
     style.align = align;
     return AddLabel(node, style, std::move(text));
+}
+
+bool Kit::ReadsRightToLeft() {
+    return TextLanguage::IsRightToLeft("");
+}
+
+float Kit::Mirror() {
+    return ReadsRightToLeft() ? -1.0f : 1.0f;
+}
+
+TextAlign Kit::Mirrored(TextAlign align) {
+    // Alignments run in rows of three: left, centre, right.
+    const int row = static_cast<int>(align) / 3, column = static_cast<int>(align) % 3;
+    return static_cast<TextAlign>(row * 3 + (2 - column));
+}
+
+TextAlign Kit::Reading(TextAlign align) {
+    return ReadsRightToLeft() ? Mirrored(align) : align;
 }
 
 KitButton Kit::MakeButton(Node& parent, std::string name, ButtonTone tone, std::string caption, Vec2 size) {

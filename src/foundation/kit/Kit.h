@@ -63,6 +63,16 @@ class Kit {
 
     static Label& Text(Node& parent, std::string name, TextRole role, std::string text, Vec2 size,
                        TextAlign align = TextAlign::Center);
+    // Whether the texts' language reads right to left (Arabic, Urdu).
+    static bool ReadsRightToLeft();
+    // +1, or -1 in a right-to-left language: multiplies an x that is measured from the reading
+    // start's side.
+    static float Mirror();
+    // The alignment seen in a mirror: left and right swap, the rest stay.
+    static TextAlign Mirrored(TextAlign align);
+    // `align` as written for a left-to-right language, mirrored in a right-to-left one, so that
+    // a text set at the start (left) sits on the side where reading starts.
+    static TextAlign Reading(TextAlign align);
     static KitButton MakeButton(Node& parent, std::string name, ButtonTone tone, std::string caption,
                                 Vec2 size = {kit::kButtonWidth, kit::kButtonHeight});
     // A square button that carries a line icon (close, settings); 88 units or more.

@@ -75,13 +75,19 @@ float HomeDialogKit::Mirror() {
     return TextLanguage::IsRightToLeft(code) ? -1.0f : 1.0f;
 }
 
-// The shaper aligns a right-to-left paragraph from the right by itself; digits have no direction.
+// The shaper keeps a line's alignment as asked whatever its direction, so a right-to-left
+// paragraph asks for the right; digits have no direction.
 TextAlign HomeDialogKit::Start(bool upper) {
-    return upper ? TextAlign::UpperLeft : TextAlign::Left;
+    const TextAlign left = upper ? TextAlign::UpperLeft : TextAlign::Left;
+    return Mirror() < 0 ? Kit::Mirrored(left) : left;
+}
+
+TextAlign HomeDialogKit::End() {
+    return Mirror() < 0 ? TextAlign::Left : TextAlign::Right;
 }
 
 TextAlign HomeDialogKit::NumberEnd() {
-    return Mirror() < 0 ? TextAlign::Left : TextAlign::Right;
+    return End();
 }
 
 void HomeDialogKit::Localise(KitButton& button, const std::string& key) {

@@ -31,8 +31,10 @@ class HomeDialogKit {
     static InputField& TextField(Node& parent, std::string name, Vec2 size, const std::string& hintKey);
     // +1, or -1 in a right-to-left language: multiplies an x that is on the reading start's side.
     static float Mirror();
-    // The alignment of a text at the reading start; a right-to-left text is turned by the shaper.
+    // The alignment of a text at the reading start: left, or right in a right-to-left language.
     static TextAlign Start(bool upper = false);
+    // The alignment of a text at the reading end: right, or left in a right-to-left language.
+    static TextAlign End();
     // The alignment of a number at the reading end, which has no direction of its own.
     static TextAlign NumberEnd();
     // Gives a kit button's caption a key to follow.

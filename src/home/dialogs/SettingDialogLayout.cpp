@@ -20,26 +20,28 @@ constexpr float kSwitchWidth = 136;
 constexpr float kButtonsY = -304;
 constexpr float kButtonGap = 24;
 
+// A row reads from its start: the setting's name, then its state and the switch at the far end.
 GameToggle& SwitchRow(Node& frame, const char* name, const char* key, int row) {
+    const float m = HomeDialogKit::Mirror();
     Node& line = Kit::Box(frame, std::string(name) + "Row", {kRowWidth, kRowHeight});
     line.SetAnchoredPosition({0, kFirstRowY - row * kRowHeight});
     Kit::Panel(line, "band", {kRowWidth, kRowHeight - kit::kGrid}, PanelKind::Inset);
     const float labelWidth = kRowWidth - kStateWidth - kSwitchWidth - 4 * kit::kGrid;
     HomeDialogKit::KeyText(line, "label", TextRole::Body, key, {labelWidth, kRowHeight - 2 * kit::kGrid},
-                           TextAlign::Left)
+                           HomeDialogKit::Start())
         .GetNode()
-        .SetAnchoredPosition({-kRowWidth / 2 + 2 * kit::kGrid + labelWidth / 2, 0});
+        .SetAnchoredPosition({m * (-kRowWidth / 2 + 2 * kit::kGrid + labelWidth / 2), 0});
 
     Toggle& sw = Kit::Switch(line, name, false);
-    sw.GetNode().SetAnchoredPosition({kRowWidth / 2 - 2 * kit::kGrid - kSwitchWidth / 2, 0});
+    sw.GetNode().SetAnchoredPosition({m * (kRowWidth / 2 - 2 * kit::kGrid - kSwitchWidth / 2), 0});
     GameToggle& toggle = sw.GetNode().AddComponent<GameToggle>();
     toggle.toggle.Reset(&sw);
-    const Vec2 stateAt{kRowWidth / 2 - 3 * kit::kGrid - kSwitchWidth - kStateWidth / 2, 0};
+    const Vec2 stateAt{m * (kRowWidth / 2 - 3 * kit::kGrid - kSwitchWidth - kStateWidth / 2), 0};
     Label& on = HomeDialogKit::KeyText(line, "checkTxt", TextRole::Caption, "settings_on",
-                                       {kStateWidth, kRowHeight - 2 * kit::kGrid}, TextAlign::Right);
+                                       {kStateWidth, kRowHeight - 2 * kit::kGrid}, HomeDialogKit::End());
     on.GetNode().SetAnchoredPosition(stateAt);
     Label& off = HomeDialogKit::KeyText(line, "uncheckTxt", TextRole::Caption, "settings_off",
-                                        {kStateWidth, kRowHeight - 2 * kit::kGrid}, TextAlign::Right);
+                                        {kStateWidth, kRowHeight - 2 * kit::kGrid}, HomeDialogKit::End());
     off.GetNode().SetAnchoredPosition(stateAt);
     toggle.checkTxt.Reset(&on);
     toggle.uncheckTxt.Reset(&off);

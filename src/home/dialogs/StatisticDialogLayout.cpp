@@ -36,11 +36,11 @@ Label& StatRow(Node& column, const char* field, const char* key, int row) {
     const float labelWidth = kColumnWidth * 0.6f - inset;
     const float valueWidth = kColumnWidth * 0.4f - 2 * inset;
     HomeDialogKit::KeyText(band, "label", TextRole::Body, key, {labelWidth, kRowHeight - kit::kGrid},
-                           TextAlign::Left)
+                           HomeDialogKit::Start())
         .GetNode()
         .SetAnchoredPosition({HomeDialogKit::Mirror() * (-kColumnWidth / 2 + inset + labelWidth / 2), 0});
     Label& value = Kit::Text(band, field, TextRole::Number, "-", {valueWidth, kRowHeight - kit::kGrid},
-                             TextAlign::Right);
+                             HomeDialogKit::NumberEnd());
     value.GetNode().SetAnchoredPosition(
         {HomeDialogKit::Mirror() * (kColumnWidth / 2 - inset - valueWidth / 2), 0});
     return value;

@@ -33,7 +33,7 @@ void ItemRow(Node& frame, LevelExpDialog& dialog, int i) {
                                       {m * (-kRow.x / 2 + kIconSize / 2 + kit::kGrid * 2), 0});
     Label& name = MatchEndKit::Text(row, "itemNameTxt", TextRole::Body, kName, anchor::Center,
                                     {m * (-kRow.x / 2 + kIconSize + kit::kGrid * 4 + kName.x / 2), 0},
-                                    m < 0 ? TextAlign::Right : TextAlign::Left);
+                                    HomeDialogKit::Start());
     Label& score =
         MatchEndKit::Text(row, "itemScoreTxt", TextRole::Number, kScore, anchor::Center,
                           {m * (kRow.x / 2 - kScore.x / 2 - kit::kGrid * 2), 0}, HomeDialogKit::NumberEnd());

@@ -146,10 +146,12 @@ void MakeRank(Node& content, SettlementDialog& dialog) {
 // The prize and the experience, each a caption over an icon and its "+" amount.
 void MakePrize(Node& content, SettlementDialog& dialog) {
     Node& prize = Kit::Box(content, "prize", {400, 320}, anchor::Center, {kPrizeX, kRankY});
-    // Icon, then amount, in every language: a number reads the same way in all of them.
+    // Icon, then amount, in every language: a number reads the same way in all of them. The
+    // captions over them are words, and start on the reading side.
     const TextAlign start = TextAlign::Left;
+    const TextAlign caption = HomeDialogKit::Start();
     constexpr float m = 1;
-    HomeDialogKit::KeyText(prize, "prizeCaption", TextRole::Caption, "result_prize", {320, 48}, start)
+    HomeDialogKit::KeyText(prize, "prizeCaption", TextRole::Caption, "result_prize", {320, 48}, caption)
         .GetNode()
         .SetAnchoredPosition({m * 16, 128});
     Image& coin = MatchEndKit::Picture(prize, "rewardCoinRtf", "coin.svg", 80, {m * -136, 72});
@@ -168,7 +170,7 @@ void MakePrize(Node& content, SettlementDialog& dialog) {
     x2.node.SetActive(false);
     dialog.x2ImgRtf.Reset(&x2.node);
 
-    HomeDialogKit::KeyText(prize, "expCaption", TextRole::Caption, "result_exp", {320, 60}, start)
+    HomeDialogKit::KeyText(prize, "expCaption", TextRole::Caption, "result_exp", {320, 60}, caption)
         .GetNode()
         .SetAnchoredPosition({m * 16, -2});
     Image& gem = MatchEndKit::Picture(prize, "wonExpIconRtf", "exp_gem.svg", 80, {m * -136, -64});

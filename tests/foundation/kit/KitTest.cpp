@@ -6,6 +6,7 @@
 
 #include "foundation/WorldFixture.h"
 #include "foundation/kit/KitBar.h"
+#include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -97,6 +98,29 @@ TEST_F(KitTest, BarsClampAndHideAnEmptyFill) {
     EXPECT_FLOAT_EQ(bar.fill->SizeDelta().x, 400);
     bar.SetValue(0);
     EXPECT_FALSE(bar.fill->ActiveSelf());
+}
+
+// A text set at the start of its line sits where the language starts reading; only the side
+// swaps, never the height.
+TEST(KitReadingTest, RightToLeftLanguagesSwapLeftAndRightOnly) {
+    const struct {
+        TextAlign written, rightToLeft;
+    } cases[] = {
+        {TextAlign::UpperLeft, TextAlign::UpperRight}, {TextAlign::Upper, TextAlign::Upper},
+        {TextAlign::UpperRight, TextAlign::UpperLeft}, {TextAlign::Left, TextAlign::Right},
+        {TextAlign::Center, TextAlign::Center},        {TextAlign::Right, TextAlign::Left},
+        {TextAlign::LowerLeft, TextAlign::LowerRight}, {TextAlign::Lower, TextAlign::Lower},
+        {TextAlign::LowerRight, TextAlign::LowerLeft},
+    };
+    for (const char* language : {"en", "de", "hi", "ar", "ur"}) {
+        TextLanguage::SetCurrent(language);
+        const bool rtl = TextLanguage::IsRightToLeft(language);
+        EXPECT_EQ(Kit::Mirror(), rtl ? -1.0f : 1.0f) << language;
+        for (const auto& c : cases)
+            EXPECT_EQ(Kit::Reading(c.written), rtl ? c.rightToLeft : c.written)
+                << language << " " << static_cast<int>(c.written);
+    }
+    TextLanguage::SetCurrent("en");
 }
 
 }  // namespace
