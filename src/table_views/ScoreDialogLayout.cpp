@@ -85,25 +85,32 @@ void BuildTotals(Node& board, ScoreDialog& dialog) {
     }
 }
 
+// The browsing arrows and Continue follow the reading direction too: in Arabic and Urdu the earlier
+// round lies to the right, its arrow pointing right, and Continue stands at the left end.
 void BuildFooter(Node& board, ScoreDialog& dialog) {
+    const float m = Kit::Mirror();
+    const auto pointRight = [](Button& button) {
+        if (Node* arrow = button.GetNode().Find("icon")) arrow->SetLocalEulerAngles({0, 0, 180});
+    };
     Button& previous = Kit::IconButton(board, "soloPreBtn", "back");
+    if (m < 0) pointRight(previous);
     previous.GetNode().SetAnchor(anchor::Bottom);
-    previous.GetNode().SetAnchoredPosition({-kWidth / 2 + 64 + 44, 72 + 44});
+    previous.GetNode().SetAnchoredPosition({m * (-kWidth / 2 + 64 + 44), 72 + 44});
     dialog.soloPreBtn.Reset(&previous);
     Label& browsed = Kit::Text(board, "soloRoundText", TextRole::Heading, "", {200, 56});
     browsed.GetNode().SetAnchor(anchor::Bottom);
-    browsed.GetNode().SetAnchoredPosition({-kWidth / 2 + 64 + 88 + 116, 72 + 44});
+    browsed.GetNode().SetAnchoredPosition({m * (-kWidth / 2 + 64 + 88 + 116), 72 + 44});
     dialog.soloRoundText.Reset(&browsed);
     Button& next = Kit::IconButton(board, "soloPostBtn", "back");
-    if (Node* arrow = next.GetNode().Find("icon")) arrow->SetLocalEulerAngles({0, 0, 180});
+    if (m > 0) pointRight(next);
     next.GetNode().SetAnchor(anchor::Bottom);
-    next.GetNode().SetAnchoredPosition({-kWidth / 2 + 64 + 88 + 232 + 44, 72 + 44});
+    next.GetNode().SetAnchoredPosition({m * (-kWidth / 2 + 64 + 88 + 232 + 44), 72 + 44});
     dialog.soloPostBtn.Reset(&next);
 
     KitButton go = Kit::MakeButton(board, "continueBtn", ButtonTone::Gold,
                                    GameBehaviour::Language("score_continue_btn"));
     go.node.SetAnchor(anchor::Bottom);
-    go.node.SetAnchoredPosition({kWidth / 2 - 64 - kit::kButtonWidth / 2, 72 + 44});
+    go.node.SetAnchoredPosition({m * (kWidth / 2 - 64 - kit::kButtonWidth / 2), 72 + 44});
     dialog.continueBtn.Reset(&go.button);
     dialog.continueBtnGroup.Reset(&go.node.AddComponent<CanvasGroup>());
 }

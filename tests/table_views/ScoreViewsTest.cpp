@@ -221,7 +221,7 @@ TEST_F(ScoreDialogTest, RightToLeftLanguagesReadTheGridFromItsRightEdge) {
         TextLanguage::SetCurrent(language);
         const ScoreDialog& dialog = Dialog();
         const bool rtl = TextLanguage::IsRightToLeft(language);
-        const auto inReadingOrder = [&](const std::array<const Node*, 5>& cells, const char* what) {
+        const auto inReadingOrder = [&](const std::vector<const Node*>& cells, const char* what) {
             for (std::size_t i = 1; i < cells.size(); ++i) {
                 const float before = CentreX(*cells[i - 1]), after = CentreX(*cells[i]);
                 EXPECT_TRUE(rtl ? after < before : after > before) << language << ", " << what << " " << i;
@@ -247,6 +247,16 @@ TEST_F(ScoreDialogTest, RightToLeftLanguagesReadTheGridFromItsRightEdge) {
         EXPECT_EQ(totalName.Style().align, start) << language;
         EXPECT_EQ(round[0]->Style().align, TextAlign::Center)
             << language << ": a figure keeps its cell's middle";
+        // The footer reads the same way: the earlier round's arrow, the round, the later one's, and
+        // Continue at the far end; each arrow points the way it browses.
+        inReadingOrder({&dialog.soloPreBtn->GetNode(), &dialog.soloRoundText->GetNode(),
+                        &dialog.soloPostBtn->GetNode(), &dialog.continueBtn->GetNode()},
+                       "footer, place");
+        const auto turned = [](const Button& button) {
+            return std::abs(button.GetNode().Find("icon")->LocalEulerAngles().z - 180) < 1;
+        };
+        EXPECT_EQ(turned(*dialog.soloPreBtn), rtl) << language << ": the earlier round's arrow";
+        EXPECT_EQ(turned(*dialog.soloPostBtn), !rtl) << language << ": the later round's arrow";
     }
     TextLanguage::SetCurrent("en");
 }
