@@ -53,7 +53,7 @@ class FrameClock : public Driver::FrameWatch {
 
     void BeforeFrame() override {
         start_ = openedAt_.value_or(SteadyClock::now());
-        cpuStart_ = ThreadCpuMicros();
+        cpuStart_ = openedAt_ ? openedCpu_ : ThreadCpuMicros();
     }
     void AfterFrame() override {
         // The window draws only frames that changed the picture.
@@ -64,17 +64,24 @@ class FrameClock : public Driver::FrameWatch {
         builder_.Build(list_, DrawOrder::Current());
         benchmark::DoNotOptimize(list_.TriangleCount());
         const double micros = std::chrono::duration<double, std::micro>(SteadyClock::now() - start_).count();
+        const double cpu = ThreadCpuMicros() - cpuStart_;
         if (openedAt_) {
             opening_ = micros;
+            openingCpu_ = cpu;
             openedAt_.reset();
         }
         frames_.push_back(micros);
-        cpuFrames_.push_back(ThreadCpuMicros() - cpuStart_);
+        cpuFrames_.push_back(cpu);
     }
     // The next frame counts from now: what runs before it (a dialog being built, as a tap would
     // build it inside the frame) belongs to it.
-    void OpenNow() { openedAt_ = SteadyClock::now(); }
+    void OpenNow() {
+        openedAt_ = SteadyClock::now();
+        openedCpu_ = ThreadCpuMicros();
+    }
     double Opening() const { return opening_; }
+    // The same frame's CPU time on the main thread.
+    double OpeningCpu() const { return openingCpu_; }
     // The frames since the last call.
     std::vector<double> Take() {
         cpuFrames_.clear();
@@ -90,7 +97,7 @@ class FrameClock : public Driver::FrameWatch {
     DrawList list_;
     SteadyClock::time_point start_;
     std::optional<SteadyClock::time_point> openedAt_;
-    double opening_ = 0;
+    double opening_ = 0, openingCpu_ = 0, openedCpu_ = 0;
     std::vector<double> frames_;
     std::vector<double> cpuFrames_;
     double cpuStart_ = 0;
@@ -215,6 +222,7 @@ void HomeScreen(benchmark::State& state) {
                auto driver = StartGame(data, error);
                if (!driver || !Ok(driver->Execute(kUntilHome))) return Run{{}, "no home screen " + error};
                Run run;
+               run.groups.emplace_back("start_cpu", clock.TakeCpu());
                run.groups.emplace_back("start", clock.Take());
                clock.TakeRedraws();
                driver->Execute("wait 10");
@@ -241,6 +249,7 @@ void DialogFirstOpening(benchmark::State& state, const std::string& name) {
                driver->Execute("wait 1");
                Run run;
                run.groups.emplace_back("open", std::vector<double>{clock.Opening()});
+               run.groups.emplace_back("open_cpu", std::vector<double>{clock.OpeningCpu()});
                run.groups.emplace_back("dialog", clock.Take());
                return run;
            }));

@@ -233,16 +233,20 @@ class RasterPool {
 
     void Add(std::shared_ptr<SpriteSource> source, int width, int height) {
         std::lock_guard lock(mutex_);
-        const Job job{std::move(source), Sprite::SizeStep(width), Sprite::SizeStep(height)};
+        Job job{std::move(source), Sprite::SizeStep(width), Sprite::SizeStep(height), {}};
         const auto same = [&](const Job& other) {
             return other.source == job.source && other.width == job.width && other.height == job.height;
         };
         if (std::any_of(queue_.begin(), queue_.end(), same) || std::any_of(busy_.begin(), busy_.end(), same))
             return;
-        queue_.push_back(job);
-        if (workers_.size() < MaxWorkers() && workers_.size() < queue_.size() + busy_.size())
-            workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
-        wake_.notify_one();
+        Queue(std::move(job));
+    }
+
+    // Other drawing for the same threads (a text's pixels); the caller keeps it from being
+    // queued twice.
+    void Add(std::function<void()> draw) {
+        std::lock_guard lock(mutex_);
+        Queue({nullptr, 0, 0, std::move(draw)});
     }
 
     // Waits until every queued raster is drawn, or until `timeout` passed; true when all are.
@@ -265,7 +269,18 @@ class RasterPool {
     struct Job {
         std::shared_ptr<SpriteSource> source;
         int width, height;
+        std::function<void()> draw;  // instead of a source's raster
+        std::uint64_t id = 0;
     };
+
+    // With the lock held.
+    void Queue(Job job) {
+        job.id = ++lastId_;
+        queue_.push_back(std::move(job));
+        if (workers_.size() < MaxWorkers() && workers_.size() < queue_.size() + busy_.size())
+            workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+        wake_.notify_one();
+    }
 
     static std::size_t MaxWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1; }
 
@@ -278,13 +293,16 @@ class RasterPool {
             }
             busy_.push_back(std::move(queue_.front()));
             queue_.pop_front();
-            const Job job = busy_.back();
+            Job job = busy_.back();
             lock.unlock();
-            job.source->RasterFor(job.width, job.height);
+            if (job.draw)
+                job.draw();
+            else
+                job.source->RasterFor(job.width, job.height);
+            const std::uint64_t id = job.id;
+            job = {};  // what the drawing held is let go outside the lock
             lock.lock();
-            std::erase_if(busy_, [&](const Job& other) {
-                return other.source == job.source && other.width == job.width && other.height == job.height;
-            });
+            std::erase_if(busy_, [&](const Job& other) { return other.id == id; });
             if (queue_.empty() && busy_.empty()) idle_.notify_all();
         }
     }
@@ -293,6 +311,7 @@ class RasterPool {
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
     std::vector<Job> busy_;
+    std::uint64_t lastId_ = 0;
     std::vector<std::jthread> workers_;
 };
 
@@ -447,6 +466,10 @@ void Sprite::RasteriseAhead(const std::vector<RasterWish>& wishes) {
         pool.WaitIdle(kFrameWait);
     else
         FinishBackgroundRasters();
+}
+
+void Sprite::DrawInBackground(std::function<void()> draw) {
+    RasterPool::Instance().Add(std::move(draw));
 }
 
 void Sprite::FinishBackgroundRasters() {

@@ -2,6 +2,7 @@
 // A picture to draw: a vector picture (SVG), rasterised for the pixel size it is shown at, or a
 // bitmap. Sprites are cheap values; the rasters behind them are cached by size and shared.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ class Sprite {
     // The raster when it is drawn; in the background, nullptr until then (it is being drawn).
     BitmapPtr RasterWhenReady(int pixelWidth, int pixelHeight) const;
     bool RasterReady(int pixelWidth, int pixelHeight) const;
+    // Runs other drawing on the same worker threads (a text's pixels), which the wait below
+    // waits for too. Each worker thread is the only one to use what it makes for itself.
+    static void DrawInBackground(std::function<void()> draw);
     // Waits until the worker threads have drawn every raster asked of them.
     static void FinishBackgroundRasters();
     bool operator==(const Sprite& o) const { return source_ == o.source_ && border_ == o.border_; }

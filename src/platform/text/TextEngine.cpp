@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/render/Sprite.h"
 #include "platform/text/TextLanguage.h"
 
 namespace pk {
@@ -138,13 +139,69 @@ TextEngine& TextEngine::Instance() {
 }
 
 TextFit TextEngine::Fit(const TextRequest& request) {
-    std::string key = RequestKey(request);
+    return FitByKey(RequestKey(request), request);
+}
+
+TextFit TextEngine::FitByKey(const std::string& key, const TextRequest& request) {
     if (auto it = index_.find(key); it != index_.end()) return it->second->value->fit;
     if (auto it = fits_.find(key); it != fits_.end()) return it->second;
     TextFit fit;
     Fitter(request).Run(fit);
-    RememberFit(std::move(key), fit);
+    RememberFit(key, fit);
     return fit;
+}
+
+std::shared_ptr<const RenderedText> TextEngine::RenderWhenReady(const TextRequest& request) {
+    if (request.visibleClusters >= 0 || !Sprite::RasterisesInBackground()) return Render(request);
+    std::string key = RequestKey(request);
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->value;
+    }
+    if (drawing_.contains(key)) return TakeDrawn(key);
+    // Texts finished for labels that no longer ask for them still go to the cache.
+    std::erase_if(drawing_, [&](const auto& entry) {
+        std::lock_guard lock(entry.second->mutex);
+        if (entry.second->done) Store(entry.first, entry.second->done);
+        return entry.second->done != nullptr;
+    });
+
+    // The fit is the main thread's, so that sizes and clipping are known in this frame; the
+    // worker lays the text out again at the fitted size with its own fonts and draws it.
+    const TextFit fit = FitByKey(key, request);
+    TextRequest again = request;
+    again.language = std::string(TextLanguage::Resolve(request.language));
+    auto drawing = std::make_shared<Drawing>();
+    drawing_.emplace(std::move(key), drawing);
+    ++rasterCount_;
+    Sprite::DrawInBackground([drawing, again = std::move(again), fit] {
+        auto rendered = std::make_shared<RenderedText>();
+        rendered->fit = fit;
+        rendered->raster =
+            Fitter(again).LayoutAt(fit.usedSize, fit.breaksWords)->Rasterise(-1, RedrawOf(again, fit, -1));
+        std::lock_guard lock(drawing->mutex);
+        drawing->done = std::move(rendered);
+    });
+    return nullptr;
+}
+
+bool TextEngine::Ready(const TextRequest& request) {
+    const std::string key = RequestKey(request);
+    return index_.contains(key) || TakeDrawn(key) != nullptr;
+}
+
+std::shared_ptr<const RenderedText> TextEngine::TakeDrawn(const std::string& key) {
+    const auto it = drawing_.find(key);
+    if (it == drawing_.end()) return nullptr;
+    std::shared_ptr<const RenderedText> done;
+    {
+        std::lock_guard lock(it->second->mutex);
+        done = it->second->done;
+    }
+    if (!done) return nullptr;
+    drawing_.erase(it);
+    Store(key, done);
+    return done;
 }
 
 std::shared_ptr<const RenderedText> TextEngine::Render(const TextRequest& request) {
@@ -236,6 +293,7 @@ void TextEngine::ClearCache() {
     index_.clear();
     measures_.clear();
     fits_.clear();
+    drawing_.clear();  // what the workers still draw is let go when they finish
     bytes_ = 0;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Lays out, fits and rasterises texts, and keeps what it drew. A text is rasterised once for
 // each (text, style, language, pixel size, box); the cache holds at most a bounded number of
-// bytes and drops the least recently used first. Main thread only.
+// bytes and drops the least recently used first. Main thread only; the
+// pixels of a text may be drawn on the picture workers (RenderWhenReady).
 
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -52,6 +54,13 @@ class TextEngine {
     TextFit Fit(const TextRequest& request);
     // The drawn text. A partial reveal is drawn afresh and not kept: it changes every few frames.
     std::shared_ptr<const RenderedText> Render(const TextRequest& request);
+    // The same, except that while pictures are drawn in the background
+    // (Sprite::RasterisesInBackground) a whole text not drawn yet is fitted here, drawn on a
+    // worker thread, and answered with nullptr until Ready(request). Its fit is known at once.
+    std::shared_ptr<const RenderedText> RenderWhenReady(const TextRequest& request);
+    bool Ready(const TextRequest& request);
+    // Texts being drawn on worker threads.
+    std::size_t DrawingCount() const { return drawing_.size(); }
     // The logical size in design units at the style's size, wrapped at `wrapWidth` units when
     // positive and the style wraps.
     Vec2 Measure(const std::string& text, bool rich, const TextStyle& style, const std::string& language,
@@ -77,7 +86,16 @@ class TextEngine {
         std::size_t bytes;
     };
 
+    // A text drawn on a worker thread: the worker fills `done`, the main thread takes it.
+    struct Drawing {
+        std::mutex mutex;
+        std::shared_ptr<const RenderedText> done;
+    };
+
     std::shared_ptr<const RenderedText> RenderWhole(const TextRequest& request);
+    TextFit FitByKey(const std::string& key, const TextRequest& request);
+    // Moves a text that a worker finished into the cache; its entry or nullptr.
+    std::shared_ptr<const RenderedText> TakeDrawn(const std::string& key);
     void Store(std::string key, std::shared_ptr<const RenderedText> value);
     void RememberFit(std::string key, const TextFit& fit);
     void Evict();
@@ -86,6 +104,7 @@ class TextEngine {
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::unordered_map<std::string, Vec2> measures_;
     std::unordered_map<std::string, TextFit> fits_;
+    std::unordered_map<std::string, std::shared_ptr<Drawing>> drawing_;
     std::size_t limit_ = 64u << 20;
     std::size_t bytes_ = 0;
     std::size_t rasterCount_ = 0;

@@ -20,19 +20,35 @@ namespace {
 // Wider than any window: a text that needs more is cut, with a warning, rather than take 64 MiB.
 constexpr int kMaxRasterSide = 4096;
 
-PangoFontMap* SharedFontMap() {
-    static PangoFontMap* map = pango_cairo_font_map_new();
-    return map;
+// Pango's font maps and contexts may be used by one thread at a time, so each thread that lays
+// out texts (the main thread, the raster workers) has its own; Fontconfig's configuration and
+// Cairo's faces behind them are shared and locked by those libraries.
+struct ThreadFonts {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    std::map<std::string, PangoContext*, std::less<>> contexts;  // by language
+    ThreadFonts() = default;
+    ThreadFonts(const ThreadFonts&) = delete;
+    ThreadFonts& operator=(const ThreadFonts&) = delete;
+    ~ThreadFonts() {
+        for (auto& [code, context] : contexts) g_object_unref(context);
+        g_object_unref(map);
+    }
+};
+
+ThreadFonts& Fonts() {
+    thread_local ThreadFonts fonts;
+    return fonts;
 }
 
 // One context for each language: its base direction and shaping language. Hinting is off, so
 // that a layout at twice the pixel size is exactly twice as large.
 PangoContext* ContextFor(std::string_view code) {
-    static std::map<std::string, PangoContext*, std::less<>> contexts;
+    ThreadFonts& fonts = Fonts();
+    auto& contexts = fonts.contexts;
     const std::string_view resolved = TextLanguage::Resolve(code);
     if (auto it = contexts.find(resolved); it != contexts.end()) return it->second;
 
-    PangoContext* context = pango_font_map_create_context(SharedFontMap());
+    PangoContext* context = pango_font_map_create_context(fonts.map);
     pango_cairo_context_set_resolution(context, 72);  // one point is one pixel
     cairo_font_options_t* fontOptions = cairo_font_options_create();
     cairo_font_options_set_antialias(fontOptions, CAIRO_ANTIALIAS_GRAY);
@@ -191,7 +207,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
 TextLayout::~TextLayout() = default;
 
 float TextLayout::LineShare(std::string_view language) {
-    static std::map<std::string, float, std::less<>> shares;
+    thread_local std::map<std::string, float, std::less<>> shares;
     const std::string_view resolved = TextLanguage::Resolve(language);
     if (auto it = shares.find(resolved); it != shares.end()) return it->second;
     constexpr double kSize = 100;

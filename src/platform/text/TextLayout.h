@@ -1,7 +1,7 @@
 #pragma once
 // One shaped and wrapped layout of a text at one pixel size, and its rasterisation. Units here
 // are pixels with y down, the origin at the layout's top-left; the text engine above converts.
-// The Pango font map behind it is created once for the process, on first use.
+// Each thread that lays out texts has a Pango font map of its own, made on its first layout.
 
 #include <memory>
 #include <string>

@@ -97,6 +97,13 @@ int Label::ClusterCount() const {
 }
 
 void Label::OnLateFrame() {
+    // A text drawn in the background is shown in the first frame after it is ready.
+    if (awaitingRaster_ && TextEngine::Instance().Ready(Request())) {
+        awaitingRaster_ = false;
+        awaitingBuild_ = true;
+        SetMeshDirty();
+        return;
+    }
     // Wrapping and alignment depend on the rectangle, which a layout may change at any time. A
     // label that waits for its build already is not marked again: that would touch the world
     // every frame, and a still screen would never stop drawing.
@@ -113,7 +120,11 @@ void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     builtSize_ = GetNode().Size();
     builtLanguage_ = TextLanguage::Revision();
     pixelsPerUnit_ = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1;
-    auto rendered = TextEngine::Instance().Render(Request());
+    TextEngine& engine = TextEngine::Instance();
+    auto rendered = shown_ || text_.empty() ? engine.Render(Request()) : engine.RenderWhenReady(Request());
+    awaitingRaster_ = rendered == nullptr;
+    if (!rendered) return;
+    shown_ = true;
     const TextRaster& raster = rendered->raster;
     if (!raster.bitmap) return;
 

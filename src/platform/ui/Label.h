@@ -41,6 +41,12 @@ class Label : public Cloneable<Label, Graphic> {
     void SetLanguage(std::string code);
     const std::string& Language() const { return language_; }
 
+    // While pictures are drawn in the background, the pixels of a label's first text come from a
+    // worker thread, and until then it draws nothing, though its size and fit are known. Once it
+    // has shown a text, a new one is drawn in the frame that asks for it, so that a changing text
+    // (a count, a clock) never blinks out.
+    bool AwaitsRaster() const override { return awaitingRaster_; }
+
   protected:
     void OnLateFrame() override;
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
@@ -50,6 +56,8 @@ class Label : public Cloneable<Label, Graphic> {
 
     float pixelsPerUnit_ = 1;  // of the last build: Clipped() and UsedSize() answer for it
     bool awaitingBuild_ = true;
+    bool awaitingRaster_ = false;
+    bool shown_ = false;  // has drawn a text
     Vec2 builtSize_{0, 0};
     std::uint64_t builtLanguage_ = 0;  // TextLanguage::Revision() of the last build
     std::string text_;
