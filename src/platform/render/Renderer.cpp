@@ -196,9 +196,11 @@ bool Renderer::UseCanvas() {
 }
 
 // A scaled blit that a clip cuts samples its picture a little differently from the same blit
-// drawn whole, so each region grows to hold whole every scaled blit that it touches (as far as
-// the blit's own clip lets it show). A blit at its picture's size, a fill or a triangle comes out
-// the same, cut or not. False when the regions grow beyond half of the content.
+// drawn whole. One wholly on show is drawn from a copy stretched to its size when a region cuts it
+// (stretching first is what the blit does too); for one that its own clip or the content's edge
+// cuts, each region grows to hold as much of it as shows. A blit at its picture's size, a fill or
+// a triangle comes out the same, cut or not. False when the regions grow beyond half of the
+// content.
 bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions) {
     scaledBlits_.clear();
     const PixelRect whole{0, 0, list.Width(), list.Height()};
@@ -213,11 +215,12 @@ bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& re
             if (!run.isRect) continue;
             const BlitRects blit = BlitFor(run, w, h);
             if (blit.target.w == blit.source.w && blit.target.h == blit.source.h) continue;
-            const PixelRect shown =
-                Intersect({static_cast<int>(blit.target.x), static_cast<int>(blit.target.y),
-                           static_cast<int>(blit.target.w), static_cast<int>(blit.target.h)},
-                          limit);
-            if (shown.width > 0 && shown.height > 0) scaledBlits_.push_back(shown);
+            const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y),
+                                   static_cast<int>(blit.target.w), static_cast<int>(blit.target.h)};
+            const PixelRect shown = Intersect(target, limit);
+            // Whole on show, a region that cuts it draws it from a stretched copy.
+            if (shown == target) continue;
+            if (!shown.Empty()) scaledBlits_.push_back(shown);
         }
     }
     for (bool grew = true; grew;) {
@@ -345,8 +348,10 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
         const DrawBatch& batch = batches[i];
         if (batch.indexCount == 0) continue;
         std::optional<PixelRect> clip = batch.clip;
+        regionClip_.reset();
         if (region) {
             const PixelRect cut = clip ? Intersect(*clip, *region) : *region;
+            regionClip_ = cut;
             if (cut.Empty()) {
                 // Still on show: its texture stays.
                 if (batch.bitmap)
@@ -371,6 +376,7 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
         ++stats_.batches;
         stats_.triangles += static_cast<int>(batch.indexCount / 3);
     }
+    regionClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -398,12 +404,24 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         }
         const BlitRects blit = BlitFor(run, static_cast<float>(batch.bitmap->Width()),
                                        static_cast<float>(batch.bitmap->Height()));
-        const SDL_Rect& source = blit.source;
-        SDL_SetTextureColorMod(texture, run.r, run.g, run.b);
-        SDL_SetTextureAlphaMod(texture, run.a);
-        SDL_RenderCopyF(renderer_, texture, &source, &blit.target);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_Texture* drawn = texture;
+        const SDL_Rect* source = &blit.source;
+        const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
+        if (regionClip_ && (width != blit.source.w || height != blit.source.h)) {
+            const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y), width,
+                                   height};
+            if (!(Intersect(target, *regionClip_) == target)) {
+                if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
+                    drawn = stretched;
+                    source = nullptr;
+                }
+            }
+        }
+        SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
+        SDL_SetTextureAlphaMod(drawn, run.a);
+        SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
+        SDL_SetTextureColorMod(drawn, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawn, 255);
     }
 }
 
@@ -437,13 +455,50 @@ void Renderer::Present() {
     EvictTextures();
 }
 
+SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
+                                 int width, int height) {
+    const std::string key = fmt::format("{} {} {} {} {} {} {}", bitmap->Id(), source.x, source.y, source.w,
+                                        source.h, width, height);
+    Stretch& stretch = stretches_[key];
+    stretch.lastFrame = frame_;
+    if (stretch.texture) return stretch.texture;
+    stretch.bitmap = bitmap;
+    stretch.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!stretch.texture) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, stretch.texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &source, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
+    return stretch.texture;
+}
+
 void Renderer::ForgetTextures() {
+    for (auto& [key, stretch] : stretches_)
+        if (stretch.texture) SDL_DestroyTexture(stretch.texture);
+    stretches_.clear();
     for (auto& [id, texture] : textures_)
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     textures_.clear();
 }
 
 void Renderer::EvictTextures() {
+    std::erase_if(stretches_, [this](auto& entry) {
+        const Stretch& stretch = entry.second;
+        const bool unused = stretch.bitmap.expired() || frame_ - stretch.lastFrame > kIdleFrames;
+        if (unused && stretch.texture) SDL_DestroyTexture(stretch.texture);
+        return unused;
+    });
     std::erase_if(textures_, [this](auto& entry) {
         const Texture& texture = entry.second;
         const BitmapPtr bitmap = texture.bitmap.lock();

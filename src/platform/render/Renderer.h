@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/core/Math.h"
@@ -15,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace pk {
@@ -97,6 +99,8 @@ class Renderer {
                       std::uint32_t firstIndex, std::uint32_t indexCount);
     void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
     void EvictTextures();
+    SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
+                           int height);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
     void DrawBatches(const DrawList& list, const std::optional<PixelRect>& region);
@@ -108,6 +112,15 @@ class Renderer {
     bool letPixelsGo_ = false;
     std::vector<RectRun> runs_;
     std::vector<PixelRect> scaledBlits_;
+    // While a region is redrawn: the clip of the batch being drawn.
+    std::optional<PixelRect> regionClip_;
+    // A part of a picture stretched to the size it is shown at, for blits that a region cuts.
+    struct Stretch {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<const Bitmap> bitmap;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::string, Stretch> stretches_;
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;
