@@ -204,10 +204,17 @@ bool Renderer::UseCanvas() {
 bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions) {
     scaledBlits_.clear();
     const PixelRect whole{0, 0, list.Width(), list.Height()};
+    constexpr int kFar = 1 << 28;
+    const bool letterboxed = !(ContentRect() == PixelRect{0, 0, OutputWidth(), OutputHeight()});
     for (const DrawBatch& batch : list.Batches()) {
         if (!batch.bitmap || batch.indexCount == 0) continue;
         const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
         if (limit.width <= 0 || limit.height <= 0) continue;
+        // Beyond the window's edge a blit is stretched first, as from the copy; beyond the
+        // content's edge inside the window (letterboxed), or beyond its own clip, it is cut.
+        const PixelRect cutAt = batch.clip    ? *batch.clip
+                                : letterboxed ? whole
+                                              : PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar};
         SplitIntoRects(list, batch, runs_);
         const float w = static_cast<float>(batch.bitmap->Width()),
                     h = static_cast<float>(batch.bitmap->Height());
@@ -217,9 +224,9 @@ bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& re
             if (blit.target.w == blit.source.w && blit.target.h == blit.source.h) continue;
             const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y),
                                    static_cast<int>(blit.target.w), static_cast<int>(blit.target.h)};
+            // Uncut, a region that cuts it draws it from a stretched copy.
+            if (Intersect(target, cutAt) == target) continue;
             const PixelRect shown = Intersect(target, limit);
-            // Whole on show, a region that cuts it draws it from a stretched copy.
-            if (shown == target) continue;
             if (!shown.Empty()) scaledBlits_.push_back(shown);
         }
     }

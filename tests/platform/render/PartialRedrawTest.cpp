@@ -100,6 +100,7 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         {"turned", {130, 40, 50, 70}, Color::White(), true, 0.35f},
         {"tilted", {180, 80, 40, 50}, {1, 0.8f, 0.1f, 0.9f}, false, 0, 0.4f},
         {"clipped", {150, 100, 60, 40}, {0.9f, 0.1f, 0.1f, 1}, false, 0, 0, Rect{160, 90, 30, 60}},
+        {"edge", {-25, 95, 60, 84}, {1, 1, 1, 0.8f}, true},
     };
     auto find = [&items](const std::string& name) -> Item& {
         for (Item& item : items)
@@ -133,6 +134,11 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         {"an item vanishes", [&] { std::erase_if(items, [](const Item& i) { return i.name == "veil"; }); },
          true},
         {"a card leaves the picture partly", [&] { find("new").rect.x = 215; }, true},
+        {"a dot appears on the card at the edge",
+         [&] {
+             items.push_back({"dot", {4, 120, 6, 6}, {0.9f, 0.1f, 0.1f, 1}});
+         },
+         true},
         {"the floor turns another colour",
          [&] {
              find("floor").color = {0.5f, 0.1f, 0.3f, 1};
