@@ -177,6 +177,7 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
     }
     Renderer renderer(window->NativeRenderer());
     renderer.SetLetPixelsGo(true);
+    renderer.SetRetained(true);
     Sprite::SetRasteriseInBackground(true);
     Presenter presenter(renderer);
     using SteadyClock = std::chrono::steady_clock;
@@ -191,6 +192,7 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
             continue;
         }
         window->SetContentOrigin(presenter.Layout(window->PixelWidth(), window->PixelHeight()));
+        if (window->TakeRepaint()) presenter.Repaint();
         const auto now = SteadyClock::now();
         const double delta = std::min(0.25, Seconds(now - last).count());
         last = now;

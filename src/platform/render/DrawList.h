@@ -21,7 +21,12 @@ struct DrawVertex {
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const PixelRect&) const = default;
+    bool Empty() const { return width <= 0 || height <= 0; }
 };
+// Empty (zero-sized) when they do not overlap.
+PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+// The smallest rectangle holding both.
+PixelRect Bounds(const PixelRect& a, const PixelRect& b);
 
 struct DrawBatch {
     BitmapPtr bitmap;  // nullptr: untextured

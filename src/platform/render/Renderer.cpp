@@ -24,6 +24,23 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
+struct BlitRects {
+    SDL_FRect target;
+    SDL_Rect source;
+};
+
+// Where a rectangle run lands and what of a w x h picture it shows. Edges on whole pixels, so that
+// rectangles sharing an edge (the cells of a nine-slice) leave no gap between them.
+BlitRects BlitFor(const RectRun& run, float w, float h) {
+    BlitRects blit;
+    const float x0 = std::round(run.x0), y0 = std::round(run.y0);
+    blit.target = {x0, y0, std::round(run.x1) - x0, std::round(run.y1) - y0};
+    const int sx = static_cast<int>(std::lround(run.u0 * w)), sy = static_cast<int>(std::lround(run.v0 * h));
+    blit.source = {sx, sy, std::max(1, static_cast<int>(std::lround(run.u1 * w)) - sx),
+                   std::max(1, static_cast<int>(std::lround(run.v1 * h)) - sy)};
+    return blit;
+}
+
 }  // namespace
 
 PixelRect FitAspect(int width, int height, float minAspect, float maxAspect) {
@@ -76,6 +93,7 @@ std::unique_ptr<Renderer> Renderer::CreateHidden(int width, int height, Backend 
 
 Renderer::~Renderer() {
     ForgetTextures();
+    if (canvas_) SDL_DestroyTexture(canvas_);
     if (!ownsRenderer_) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(ownedWindow_);
@@ -108,13 +126,155 @@ void Renderer::BeginFrame(Color background) {
     stats_ = {};
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a blended fill costs far more
+    if (UseCanvas()) {
+        // The bars are drawn when the canvas is shown.
+        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                               255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect content = ToSdl(ContentRect());
+    const PixelRect contentRect = ContentRect();
+    const SDL_Rect content = ToSdl(contentRect);
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a blended fill costs far more
     SDL_RenderFillRect(renderer_, &content);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The software renderer draws in the window's own pixels, which stay as drawn between frames.
+    if (software_ && Retains()) keptOnWindow_ = contentRect;
+}
+
+void Renderer::SetRetained(bool retained) {
+    retain_ = retained;
+    if (retained) return;
+    if (onCanvas_) SDL_SetRenderTarget(renderer_, nullptr);
+    onCanvas_ = false;
+    keptOnWindow_.reset();
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+}
+
+// Makes the canvas the target, (re)made at the content's size; false when the content is not kept.
+bool Renderer::UseCanvas() {
+    onCanvas_ = false;
+    keptOnWindow_.reset();
+    if (!Retains() || software_) return false;
+    const PixelRect content = ContentRect();
+    if (content.width <= 0 || content.height <= 0) return false;
+    if (canvas_ && (canvasWidth_ != content.width || canvasHeight_ != content.height)) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
+    if (!canvas_) {
+        if (!SDL_RenderTargetSupported(renderer_)) {
+            canvasFailed_ = true;
+            return false;
+        }
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                    content.width, content.height);
+        if (!canvas_) {
+            log::Warn("[Render] no {}x{} canvas, drawing each frame whole: {}", content.width, content.height,
+                      SDL_GetError());
+            canvasFailed_ = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        canvasWidth_ = content.width, canvasHeight_ = content.height;
+    }
+    if (SDL_GetRenderTarget(renderer_) != canvas_ && SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+        log::Warn("[Render] cannot draw on the canvas, drawing each frame whole: {}", SDL_GetError());
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+        canvasFailed_ = true;
+        return false;
+    }
+    onCanvas_ = true;
+    return true;
+}
+
+// A scaled blit that a clip cuts samples its picture a little differently from the same blit
+// drawn whole. One wholly on show is drawn from a copy stretched to its size when a region cuts it
+// (stretching first is what the blit does too); for one that its own clip or the content's edge
+// cuts, each region grows to hold as much of it as shows. A blit at its picture's size, a fill or
+// a triangle comes out the same, cut or not. False when the regions grow beyond half of the
+// content.
+bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions) {
+    scaledBlits_.clear();
+    const PixelRect whole{0, 0, list.Width(), list.Height()};
+    constexpr int kFar = 1 << 28;
+    const bool letterboxed = !(ContentRect() == PixelRect{0, 0, OutputWidth(), OutputHeight()});
+    for (const DrawBatch& batch : list.Batches()) {
+        if (!batch.bitmap || batch.indexCount == 0) continue;
+        const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
+        if (limit.width <= 0 || limit.height <= 0) continue;
+        // Beyond the window's edge a blit is stretched first, as from the copy; beyond the
+        // content's edge inside the window (letterboxed), or beyond its own clip, it is cut.
+        const PixelRect cutAt = batch.clip    ? *batch.clip
+                                : letterboxed ? whole
+                                              : PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar};
+        SplitIntoRects(list, batch, runs_);
+        const float w = static_cast<float>(batch.bitmap->Width()),
+                    h = static_cast<float>(batch.bitmap->Height());
+        for (const RectRun& run : runs_) {
+            if (!run.isRect) continue;
+            const BlitRects blit = BlitFor(run, w, h);
+            if (blit.target.w == blit.source.w && blit.target.h == blit.source.h) continue;
+            const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y),
+                                   static_cast<int>(blit.target.w), static_cast<int>(blit.target.h)};
+            // Uncut, a region that cuts it draws it from a stretched copy.
+            if (Intersect(target, cutAt) == target) continue;
+            const PixelRect shown = Intersect(target, limit);
+            if (!shown.Empty()) scaledBlits_.push_back(shown);
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (PixelRect& region : regions)
+            for (const PixelRect& blit : scaledBlits_) {
+                const PixelRect cut = Intersect(region, blit);
+                if (cut.width <= 0 || cut.height <= 0 || cut == blit) continue;
+                region = Bounds(region, blit);
+                grew = true;
+            }
+    }
+    double area = 0;
+    for (const PixelRect& region : regions) area += static_cast<double>(region.width) * region.height;
+    return area <= 0.5 * list.Width() * list.Height();
+}
+
+bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background) {
+    const PixelRect content = ContentRect();
+    if (content.width != list.Width() || content.height != list.Height()) return false;
+    const bool onWindow = software_ && keptOnWindow_ == content;
+    if (!onWindow &&
+        (!canvas_ || canvasWidth_ != content.width || canvasHeight_ != content.height || !UseCanvas()))
+        return false;
+    std::vector<PixelRect> grown = regions;
+    if (software_ && !CoverScaledBlits(list, grown)) return false;
+    ++frame_;
+    stats_ = {};
+    if (onWindow) {
+        const SDL_Rect viewport = ToSdl(content);
+        SDL_RenderSetViewport(renderer_, &viewport);
+    } else {
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
+    for (const PixelRect& region : grown) {
+        const SDL_Rect clip = ToSdl(region);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                               255);
+        SDL_RenderFillRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        DrawBatches(list, region);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return true;
 }
 
 SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
@@ -179,17 +339,40 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
 }
 
 void Renderer::Draw(const DrawList& list) {
+    if (onCanvas_) {
+        DrawBatches(list, std::nullopt);
+        return;
+    }
     const SDL_Rect content = ToSdl(ContentRect());
     SDL_RenderSetViewport(renderer_, &content);
+    DrawBatches(list, std::nullopt);
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region) {
     const auto& batches = list.Batches();
     for (std::size_t i = FirstVisibleBatch(list); i < batches.size(); ++i) {
         const DrawBatch& batch = batches[i];
         if (batch.indexCount == 0) continue;
+        std::optional<PixelRect> clip = batch.clip;
+        regionClip_.reset();
+        if (region) {
+            const PixelRect cut = clip ? Intersect(*clip, *region) : *region;
+            regionClip_ = cut;
+            if (cut.Empty()) {
+                // Still on show: its texture stays.
+                if (batch.bitmap)
+                    if (auto kept = textures_.find(batch.bitmap->Id()); kept != textures_.end())
+                        kept->second.lastFrame = frame_;
+                continue;
+            }
+            clip = cut;
+        }
         SDL_Texture* texture = TextureFor(batch.bitmap);
         if (batch.bitmap && !texture) continue;
-        if (batch.clip) {
-            const SDL_Rect clip = ToSdl(*batch.clip);
-            SDL_RenderSetClipRect(renderer_, &clip);
+        if (clip) {
+            const SDL_Rect sdlClip = ToSdl(*clip);
+            SDL_RenderSetClipRect(renderer_, &sdlClip);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
@@ -200,8 +383,8 @@ void Renderer::Draw(const DrawList& list) {
         ++stats_.batches;
         stats_.triangles += static_cast<int>(batch.indexCount / 3);
     }
+    regionClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
@@ -218,35 +401,42 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
             DrawGeometry(texture, list, batch, run.firstIndex, run.indexCount);
             continue;
         }
-        // Edges on whole pixels, so that rectangles sharing an edge (the cells of a nine-slice)
-        // leave no gap between them.
-        const float x0 = std::round(run.x0), y0 = std::round(run.y0);
-        const SDL_FRect target{x0, y0, std::round(run.x1) - x0, std::round(run.y1) - y0};
         if (!texture) {
+            const SDL_FRect target = BlitFor(run, 1, 1).target;
             SDL_SetRenderDrawColor(renderer_, run.r, run.g, run.b, run.a);
             SDL_SetRenderDrawBlendMode(renderer_, run.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderFillRectF(renderer_, &target);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             continue;
         }
-        const float w = static_cast<float>(batch.bitmap->Width()),
-                    h = static_cast<float>(batch.bitmap->Height());
-        const int sx = static_cast<int>(std::lround(run.u0 * w)),
-                  sy = static_cast<int>(std::lround(run.v0 * h));
-        const SDL_Rect source{sx, sy, std::max(1, static_cast<int>(std::lround(run.u1 * w)) - sx),
-                              std::max(1, static_cast<int>(std::lround(run.v1 * h)) - sy)};
-        SDL_SetTextureColorMod(texture, run.r, run.g, run.b);
-        SDL_SetTextureAlphaMod(texture, run.a);
-        SDL_RenderCopyF(renderer_, texture, &source, &target);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        const BlitRects blit = BlitFor(run, static_cast<float>(batch.bitmap->Width()),
+                                       static_cast<float>(batch.bitmap->Height()));
+        SDL_Texture* drawn = texture;
+        const SDL_Rect* source = &blit.source;
+        const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
+        if (regionClip_ && (width != blit.source.w || height != blit.source.h)) {
+            const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y), width,
+                                   height};
+            if (!(Intersect(target, *regionClip_) == target)) {
+                if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
+                    drawn = stretched;
+                    source = nullptr;
+                }
+            }
+        }
+        SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
+        SDL_SetTextureAlphaMod(drawn, run.a);
+        SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
+        SDL_SetTextureColorMod(drawn, 255, 255, 255);
+        SDL_SetTextureAlphaMod(drawn, 255);
     }
 }
 
 std::shared_ptr<Bitmap> Renderer::ReadPixels() const {
     const PixelRect content = ContentRect();
     auto bitmap = std::make_shared<Bitmap>(content.width, content.height);
-    const SDL_Rect rect = ToSdl(content);
+    // On the canvas the content starts at its corner.
+    const SDL_Rect rect = onCanvas_ ? SDL_Rect{0, 0, content.width, content.height} : ToSdl(content);
     if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, bitmap->Pixels(), bitmap->Pitch()) !=
         0) {
         log::Error("[Render] cannot read the frame: {}", SDL_GetError());
@@ -258,17 +448,64 @@ std::shared_ptr<Bitmap> Renderer::ReadPixels() const {
 }
 
 void Renderer::Present() {
+    if (onCanvas_ || (canvas_ && Retains())) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        onCanvas_ = false;
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect content = ToSdl(ContentRect());
+        SDL_RenderCopy(renderer_, canvas_, nullptr, &content);
+    }
     SDL_RenderPresent(renderer_);
     EvictTextures();
 }
 
+SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
+                                 int width, int height) {
+    const std::string key = fmt::format("{} {} {} {} {} {} {}", bitmap->Id(), source.x, source.y, source.w,
+                                        source.h, width, height);
+    Stretch& stretch = stretches_[key];
+    stretch.lastFrame = frame_;
+    if (stretch.texture) return stretch.texture;
+    stretch.bitmap = bitmap;
+    stretch.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!stretch.texture) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, stretch.texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &source, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
+    return stretch.texture;
+}
+
 void Renderer::ForgetTextures() {
+    for (auto& [key, stretch] : stretches_)
+        if (stretch.texture) SDL_DestroyTexture(stretch.texture);
+    stretches_.clear();
     for (auto& [id, texture] : textures_)
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     textures_.clear();
 }
 
 void Renderer::EvictTextures() {
+    std::erase_if(stretches_, [this](auto& entry) {
+        const Stretch& stretch = entry.second;
+        const bool unused = stretch.bitmap.expired() || frame_ - stretch.lastFrame > kIdleFrames;
+        if (unused && stretch.texture) SDL_DestroyTexture(stretch.texture);
+        return unused;
+    });
     std::erase_if(textures_, [this](auto& entry) {
         const Texture& texture = entry.second;
         const BitmapPtr bitmap = texture.bitmap.lock();

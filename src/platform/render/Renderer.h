@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "platform/core/Math.h"
@@ -15,6 +16,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace pk {
@@ -53,6 +55,17 @@ class Renderer {
     // Shows the frame and drops textures not drawn for a while or whose bitmap is gone.
     void Present();
 
+    // Keeps the content in a texture of its own, which Present copies to the window, so that a
+    // frame can redraw just the rectangles that changed; the software renderer keeps it in the
+    // window's pixels, which it draws in directly. Off by default.
+    void SetRetained(bool retained);
+    // Whether the content is kept: retained, and the backend has render targets.
+    bool Retains() const { return retain_ && !canvasFailed_; }
+    // Draws `list` again only inside `regions` (content pixels) over the kept picture, each cleared
+    // to `background` first. False, drawing nothing, when no picture of the list's size is kept:
+    // the whole frame must be drawn instead.
+    bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background);
+
     struct Stats {
         int batches = 0;
         int triangles = 0;
@@ -86,6 +99,11 @@ class Renderer {
                       std::uint32_t firstIndex, std::uint32_t indexCount);
     void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
     void EvictTextures();
+    SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
+                           int height);
+    bool UseCanvas();
+    bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
+    void DrawBatches(const DrawList& list, const std::optional<PixelRect>& region);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* ownedWindow_ = nullptr;
@@ -93,10 +111,28 @@ class Renderer {
     bool software_ = false;
     bool letPixelsGo_ = false;
     std::vector<RectRun> runs_;
+    std::vector<PixelRect> scaledBlits_;
+    // While a region is redrawn: the clip of the batch being drawn.
+    std::optional<PixelRect> regionClip_;
+    // A part of a picture stretched to the size it is shown at, for blits that a region cuts.
+    struct Stretch {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<const Bitmap> bitmap;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::string, Stretch> stretches_;
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;
     Stats stats_;
+    bool retain_ = false;
+    bool canvasFailed_ = false;
+    // The kept content and its size; drawn into since the last BeginFrame or Redraw.
+    SDL_Texture* canvas_ = nullptr;
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    bool onCanvas_ = false;
+    // The software renderer keeps the content in the window itself: where it was last drawn whole.
+    std::optional<PixelRect> keptOnWindow_;
 };
 
 }  // namespace pk

@@ -46,12 +46,12 @@ Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
 }
 
 bool Presenter::Stale() const {
-    return World::Instance().Revision() != drawnRevision_;
+    return repaint_ || World::Instance().Revision() != drawnRevision_;
 }
 
 bool Presenter::Draw(bool force, bool present) {
     World& world = World::Instance();
-    if (!force && world.Revision() == drawnRevision_) return false;
+    if (!force && !repaint_ && world.Revision() == drawnRevision_) return false;
     builder_.Build(list_, DrawOrder::Current());
     // A screen or dialog shown for the first time appears once its pictures are drawn, rather
     // than piece by piece; the last picture stays on the window meanwhile.
@@ -62,8 +62,25 @@ bool Presenter::Draw(bool force, bool present) {
     }
     holdingSince_.reset();
     drawnRevision_ = world.Revision();
-    renderer_.BeginFrame(Color::Black());
-    renderer_.Draw(list_);
+    bool whole = force || repaint_ || !renderer_.Retains();
+    std::vector<PixelRect> regions;
+    if (renderer_.Retains()) {
+        regions = damage_.Changed(list_);
+        whole = whole || damage_.Whole();
+        if (!whole && regions.empty()) {
+            damage_.Accept();
+            return false;
+        }
+    }
+    if (whole || !renderer_.Redraw(list_, regions, Color::Black())) {
+        renderer_.BeginFrame(Color::Black());
+        renderer_.Draw(list_);
+    }
+    if (renderer_.Retains())
+        damage_.Accept();
+    else
+        damage_.Forget();
+    if (present) repaint_ = false;
     if (present) renderer_.Present();
     return true;
 }

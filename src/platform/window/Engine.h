@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/FrameDamage.h"
 
 namespace pk {
 
@@ -32,15 +33,20 @@ class Engine {
     static constexpr float kMaxAspect = 21.0f / 9.0f;
 };
 
-// Draws the scene on a renderer when the world changed since the last picture.
+// Draws the scene on a renderer when the world changed since the last picture. On a renderer that
+// keeps its picture, only the rectangles that changed are drawn again, and a change that shows
+// nothing is neither drawn nor presented.
 class Presenter {
   public:
     explicit Presenter(Renderer& renderer) : renderer_(renderer) {}
     // Fits the content rectangle to the output and tells the scene its size. Returns the content's
     // lower-left offset in output pixels (y up), for mapping input.
     Vec2 Layout(int outputWidth, int outputHeight);
-    // True when it drew (and presented when `present`).
+    // True when it drew (and presented when `present`). `force` draws the whole picture.
     bool Draw(bool force, bool present);
+    // The next Draw draws and presents the whole picture, changed or not (the window was exposed,
+    // or its pixels were lost).
+    void Repaint() { repaint_ = true; }
     // Whether the world changed since the last picture.
     bool Stale() const;
     // The last drawn picture to a PNG file.
@@ -51,6 +57,8 @@ class Presenter {
     Renderer& renderer_;
     DrawList list_;
     DrawListBuilder builder_;
+    FrameDamage damage_;
+    bool repaint_ = true;
     std::uint64_t drawnRevision_ = 0;
     PixelRect content_;
     // The longest a new picture is kept off the window while its rasters are drawn.

@@ -168,6 +168,7 @@ void Window::HandleWindowEvent(const void* raw) {
                 world.SendAppPause(false);
             }
             world.Touch();
+            repaint_ = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             world.SendAppFocus(true);
@@ -179,10 +180,12 @@ void Window::HandleWindowEvent(const void* raw) {
         case SDL_WINDOWEVENT_RESIZED: {
             // The app lays the picture out again on its next frame.
             world.Touch();
+            repaint_ = true;
             break;
         }
         case SDL_WINDOWEVENT_EXPOSED:
             world.Touch();
+            repaint_ = true;
             break;
         default:
             break;
@@ -197,6 +200,11 @@ bool Window::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 keepRunning = false;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept picture is gone with the device's memory.
+                repaint_ = true;
                 break;
             case SDL_WINDOWEVENT:
                 HandleWindowEvent(&e.window);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Math.h"
 
@@ -42,6 +43,9 @@ class Window {
     // input positions are given relative to it.
     void SetContentOrigin(Vec2 origin) { contentOrigin_ = origin; }
     const std::string& RendererName() const { return rendererName_; }
+    // Whether the window's pixels must all be drawn again (shown, exposed, resized, or the
+    // renderer lost its memory) since the last call.
+    bool TakeRepaint() { return std::exchange(repaint_, false); }
 
     SDL_Window* NativeWindow() const { return window_; }
     SDL_Renderer* NativeRenderer() const { return renderer_; }
@@ -55,6 +59,7 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     bool minimised_ = false;
     bool vsync_ = false;
+    bool repaint_ = true;
     Vec2 contentOrigin_{0, 0};
     std::string rendererName_;
 };

@@ -106,17 +106,22 @@ class PresenterTest : public test::SceneTest {
         renderer.reset();
         test::SceneTest::TearDown();
     }
+    // A red square on an overlay canvas, drawn and presented once.
+    Node& AddRedBox() {
+        Node& canvas = test::AddCanvas(*scene, Canvas::Mode::Overlay);
+        Node& box = canvas.AddChild("box");
+        box.SetSizeDelta({40, 40});
+        box.AddComponent<Image>().SetTint(Color{1, 0, 0, 1});
+        Frame();
+        EXPECT_TRUE(presenter->Draw(false, true));
+        return box;
+    }
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Presenter> presenter;
 };
 
 TEST_F(PresenterTest, AFrameThatChangedNothingIsNeitherDrawnNorPresented) {
-    Node& canvas = test::AddCanvas(*scene, Canvas::Mode::Overlay);
-    Node& box = canvas.AddChild("box");
-    box.SetSizeDelta({40, 40});
-    box.AddComponent<Image>().SetTint(Color{1, 0, 0, 1});
-    Frame();
-    EXPECT_TRUE(presenter->Draw(false, true));
+    Node& box = AddRedBox();
     for (int i = 0; i < 3; ++i) {
         Frame();
         EXPECT_FALSE(presenter->Draw(false, true)) << "still frame " << i;
@@ -127,6 +132,28 @@ TEST_F(PresenterTest, AFrameThatChangedNothingIsNeitherDrawnNorPresented) {
     EXPECT_TRUE(presenter->Draw(false, true));
     EXPECT_FALSE(presenter->Stale());
     Frame();
+    EXPECT_FALSE(presenter->Draw(false, true));
+}
+
+TEST_F(PresenterTest, OnAKeptPictureAChangeThatShowsNothingIsNeitherDrawnNorPresented) {
+    renderer->SetRetained(true);
+    Node& box = AddRedBox();
+    // Set to what it already was: the world moves on, the picture does not.
+    box.SetAnchoredPosition(box.AnchoredPosition());
+    World::Instance().Touch();
+    Frame();
+    EXPECT_TRUE(presenter->Stale());
+    EXPECT_FALSE(presenter->Draw(false, true));
+    EXPECT_FALSE(presenter->Stale());
+    // A real change is drawn, by its rectangle.
+    box.SetAnchoredPosition({10, 0});
+    Frame();
+    EXPECT_TRUE(presenter->Draw(false, true));
+    EXPECT_GT(renderer->FrameStats().batches, 0);
+    // Asked to repaint (the window was exposed), it draws and presents the unchanged picture.
+    presenter->Repaint();
+    EXPECT_TRUE(presenter->Stale());
+    EXPECT_TRUE(presenter->Draw(false, true));
     EXPECT_FALSE(presenter->Draw(false, true));
 }
 

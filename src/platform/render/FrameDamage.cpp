@@ -1,0 +1,174 @@
+#include "platform/render/FrameDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace pk {
+namespace {
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    // One round of a 64-bit multiply-xorshift, enough to tell items apart.
+    hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    hash *= 0xff51afd7ed558ccdULL;
+    return hash ^ (hash >> 32);
+}
+
+std::uint64_t MixVertex(std::uint64_t hash, const DrawVertex& v) {
+    std::uint32_t x = 0, y = 0, u = 0, w = 0, rgba = 0;
+    std::memcpy(&x, &v.x, 4);
+    std::memcpy(&y, &v.y, 4);
+    std::memcpy(&u, &v.u, 4);
+    std::memcpy(&w, &v.v, 4);
+    rgba = static_cast<std::uint32_t>(v.r) | static_cast<std::uint32_t>(v.g) << 8 |
+           static_cast<std::uint32_t>(v.b) << 16 | static_cast<std::uint32_t>(v.a) << 24;
+    hash = Mix(hash, static_cast<std::uint64_t>(x) << 32 | y);
+    hash = Mix(hash, static_cast<std::uint64_t>(u) << 32 | w);
+    return Mix(hash, rgba);
+}
+
+double Area(const PixelRect& r) {
+    return static_cast<double>(r.width) * r.height;
+}
+
+// Touching or overlapping: joined, they cost no more than apart.
+bool Touch(const PixelRect& a, const PixelRect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+}  // namespace
+
+void FrameDamage::Items(const DrawList& list, std::vector<Item>& items) {
+    items.clear();
+    items.reserve(list.TriangleCount());
+    const PixelRect whole{0, 0, list.Width(), list.Height()};
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    for (const DrawBatch& batch : list.Batches()) {
+        std::uint64_t batchKey = Mix(0, batch.bitmap ? batch.bitmap->Id() : 0);
+        PixelRect limit = whole;
+        if (batch.clip) {
+            batchKey =
+                Mix(batchKey, static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->x)) << 32 |
+                                  static_cast<std::uint32_t>(batch.clip->y));
+            batchKey = Mix(batchKey, static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->width))
+                                             << 32 |
+                                         static_cast<std::uint32_t>(batch.clip->height));
+            limit = Intersect(limit, *batch.clip);
+        } else {
+            batchKey = Mix(batchKey, 1);
+        }
+        const DrawVertex* v = vertices.data() + batch.firstVertex;
+        for (std::uint32_t i = 0; i + 3 <= batch.indexCount; i += 3) {
+            const int* tri = indices.data() + batch.firstIndex + i;
+            const DrawVertex &a = v[tri[0]], &b = v[tri[1]], &c = v[tri[2]];
+            Item item;
+            item.key = MixVertex(MixVertex(MixVertex(batchKey, a), b), c);
+            // A pixel is drawn when its centre lies inside; a blit rounds its edges to whole
+            // pixels. One pixel more on each side covers both.
+            const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+            const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+            if (!(minX > -1e6f && maxX < 1e6f && minY > -1e6f && maxY < 1e6f)) {
+                item.bounds = limit;
+            } else {
+                const int x0 = static_cast<int>(std::floor(minX)) - 1,
+                          y0 = static_cast<int>(std::floor(minY)) - 1;
+                const int x1 = static_cast<int>(std::ceil(maxX)) + 1,
+                          y1 = static_cast<int>(std::ceil(maxY)) + 1;
+                item.bounds = Intersect({x0, y0, x1 - x0, y1 - y0}, limit);
+            }
+            items.push_back(item);
+        }
+    }
+}
+
+std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
+    Items(list, now_);
+    std::vector<PixelRect> rects;
+    if (!hasShown_ || list.Width() != width_ || list.Height() != height_) {
+        width_ = list.Width(), height_ = list.Height();
+        whole_ = true;
+        return rects;
+    }
+    // Each new item takes the earliest unmatched old one with the same key. Matched items keep
+    // their pixels only while they stay in the same order; one that moved past others is marked.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted(shown_.size());
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        sorted[i] = {shown_[i].key, static_cast<std::uint32_t>(i)};
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<bool> matched(shown_.size(), false);
+    std::unordered_map<std::uint64_t, std::size_t> cursor;
+    auto mark = [&rects](const PixelRect& r) {
+        if (!r.Empty()) rects.push_back(r);
+    };
+    std::int64_t last = -1;
+    for (const Item& item : now_) {
+        auto [at, fresh] = cursor.try_emplace(item.key, 0);
+        if (fresh)
+            at->second = static_cast<std::size_t>(
+                std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(item.key, std::uint32_t{0})) -
+                sorted.begin());
+        if (at->second < sorted.size() && sorted[at->second].first == item.key) {
+            const std::uint32_t old = sorted[at->second++].second;
+            matched[old] = true;
+            if (static_cast<std::int64_t>(old) > last)
+                last = old;
+            else
+                mark(item.bounds);
+        } else {
+            mark(item.bounds);
+        }
+    }
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (!matched[i]) mark(shown_[i].bounds);
+    whole_ = !Merge(rects, width_, height_, kMaxShare);
+    if (whole_) rects.clear();
+    return rects;
+}
+
+void FrameDamage::Accept() {
+    shown_.swap(now_);
+    hasShown_ = true;
+}
+
+bool FrameDamage::Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare) {
+    const double limit = maxShare * width * height;
+    if (rects.size() > 512) {
+        PixelRect all = rects.front();
+        for (const PixelRect& r : rects) all = Bounds(all, r);
+        rects.assign(1, all);
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size();) {
+                if (Touch(rects[i], rects[j])) {
+                    rects[i] = Bounds(rects[i], rects[j]);
+                    rects[j] = rects.back();
+                    rects.pop_back();
+                    joined = true;
+                } else {
+                    ++j;
+                }
+            }
+    }
+    // Too many left: join the pair that grows least until few remain.
+    while (rects.size() > kMaxRects) {
+        std::size_t bestI = 0, bestJ = 1;
+        double best = 1e300;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const double growth = Area(Bounds(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (growth < best) best = growth, bestI = i, bestJ = j;
+            }
+        rects[bestI] = Bounds(rects[bestI], rects[bestJ]);
+        rects[bestJ] = rects.back();
+        rects.pop_back();
+    }
+    double area = 0;
+    for (const PixelRect& r : rects) area += Area(r);
+    return area <= limit;
+}
+
+}  // namespace pk

@@ -1,0 +1,49 @@
+#pragma once
+// What changed between two pictures: the rectangles outside which a new draw list gives exactly the
+// pixels of the last one. Each triangle is an item (its picture, clip, corners, colours and uv);
+// items that went away, appeared, changed or were reordered mark what they cover before and after.
+// Wherever no marked item lies, the same items cover each pixel in the same order, so redrawing
+// only the marked rectangles yields the picture that drawing it whole would.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+namespace pk {
+
+class FrameDamage {
+  public:
+    struct Item {
+        std::uint64_t key = 0;
+        PixelRect bounds;  // the pixels it may touch, clip included; empty when it draws nothing
+    };
+
+    // The rectangles of `list` that differ from the picture on show, merged into a few; empty when
+    // nothing visibly changed. Whole() instead when nothing is on show, the size changed or the
+    // change covers most of the picture.
+    std::vector<PixelRect> Changed(const DrawList& list);
+    bool Whole() const { return whole_; }
+    // The list last given to Changed() is now the picture on show.
+    void Accept();
+    // The next Changed() asks for the whole picture.
+    void Forget() { hasShown_ = false; }
+
+    // The items of a list, bottom to top.
+    static void Items(const DrawList& list, std::vector<Item>& items);
+    // Joins overlapping or near rectangles, so that each pixel is redrawn once and the renderer
+    // has few to go through. Returns false when their area exceeds `maxShare` of width x height.
+    static bool Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare);
+
+    // The share of the picture beyond which drawing it whole is as cheap.
+    static constexpr double kMaxShare = 0.5;
+    static constexpr std::size_t kMaxRects = 8;
+
+  private:
+    std::vector<Item> shown_, now_;
+    int width_ = 0, height_ = 0;
+    bool hasShown_ = false;
+    bool whole_ = true;
+};
+
+}  // namespace pk

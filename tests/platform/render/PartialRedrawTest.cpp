@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+#include "TestArt.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/FrameDamage.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+namespace pk {
+namespace {
+
+constexpr int kWidth = 240, kHeight = 160;
+
+// What one frame shows: a few pictures and plain quads that the steps below move, fade, add,
+// remove, reorder, turn and clip.
+struct Item {
+    std::string name;
+    Rect rect;
+    Color color = Color::White();
+    bool card = false;
+    float turn = 0;  // about the quad's centre, radians
+    float shear = 0;
+    std::optional<Rect> clip;
+};
+
+class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        kept = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        whole = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        ASSERT_TRUE(kept && whole);
+        kept->SetRetained(true);
+        whole->SetRetained(true);
+        card = std::make_unique<Sprite>(Sprite::FromSvgText(test::CardSvg(), "partial-redraw-card"));
+        raster = card->RasterFor(50, 70);
+    }
+
+    void Build(const std::vector<Item>& items) {
+        meshes.clear();
+        meshes.reserve(items.size());
+        builder.Begin(list, kWidth, kHeight);
+        for (const Item& item : items) {
+            MeshBuilder& mesh = meshes.emplace_back();
+            const Rect local{-item.rect.width / 2, -item.rect.height / 2, item.rect.width, item.rect.height};
+            mesh.AddGridQuad(local, item.card ? card->ContentUv(*raster) : Rect{0, 0, 1, 1}, item.color,
+                             item.card ? 2 : 1, item.card ? 2 : 1);
+            if (item.card) mesh.bitmap = raster;
+            Mat4 m = glm::translate(
+                Mat4(1), Vec3(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2, 0));
+            m = glm::rotate(m, item.turn, Vec3(0, 0, 1));
+            Mat4 shear(1);
+            shear[1][0] = item.shear;
+            m = m * shear;
+            builder.Add({.mesh = &mesh, .localToWorld = m, .clip = item.clip},
+                        Projection::Overlay({kWidth, kHeight}));
+        }
+    }
+
+    std::unique_ptr<Renderer> kept, whole;
+    std::unique_ptr<Sprite> card;
+    BitmapPtr raster;
+    std::vector<MeshBuilder> meshes;
+    DrawList list;
+    DrawListBuilder builder;
+    FrameDamage damage;
+};
+
+// The first pixel where two frames differ, or an empty string.
+std::string FirstDifference(const Bitmap& a, const Bitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const std::uint8_t* p = a.Pixels() + y * a.Pitch() + x * 4;
+            const std::uint8_t* q = b.Pixels() + y * b.Pitch() + x * 4;
+            if (std::memcmp(p, q, 4) == 0) continue;
+            if (count++ == 0)
+                first = "at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p[0]) +
+                        " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + " vs " +
+                        std::to_string(q[0]) + " " + std::to_string(q[1]) + " " + std::to_string(q[2]);
+        }
+    return count == 0 ? "" : std::to_string(count) + " pixels, first " + first;
+}
+
+TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels) {
+    const Color background = Color::Grey(0.2f);
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 100}, {0.1f, 0.4f, 0.2f, 1}},
+        {"card", {20, 30, 50, 70}, Color::White(), true},
+        {"veil", {50, 50, 60, 40}, {0.2f, 0.3f, 0.9f, 0.6f}},
+        {"turned", {130, 40, 50, 70}, Color::White(), true, 0.35f},
+        {"tilted", {180, 80, 40, 50}, {1, 0.8f, 0.1f, 0.9f}, false, 0, 0.4f},
+        {"clipped", {150, 100, 60, 40}, {0.9f, 0.1f, 0.1f, 1}, false, 0, 0, Rect{160, 90, 30, 60}},
+        {"edge", {-25, 95, 60, 84}, {1, 1, 1, 0.8f}, true},
+    };
+    auto find = [&items](const std::string& name) -> Item& {
+        for (Item& item : items)
+            if (item.name == name) return item;
+        throw std::runtime_error(name);
+    };
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        bool redrawsPart;  // drawn by rectangles rather than whole
+    };
+    const std::vector<Step> steps{
+        {"first frame", [] {}, false},
+        {"nothing moves", [] {}, true},
+        {"a card moves by a fraction of a pixel",
+         [&] { find("card").rect.x += 3.4f, find("card").rect.y -= 1.7f; }, true},
+        {"the veil over it fades", [&] { find("veil").color.a = 0.25f; }, true},
+        {"a picture appears over others",
+         [&] {
+             items.push_back({"new", {90, 20, 50, 70}, Color::White(), true, -0.2f});
+         },
+         true},
+        {"the turned card turns on", [&] { find("turned").turn = 0.9f; }, true},
+        {"the tilted quad leans the other way", [&] { find("tilted").shear = -0.5f; }, true},
+        {"two overlapping items swap places in the order", [&] { std::swap(items[1], items[2]); }, true},
+        {"a clip narrows",
+         [&] {
+             find("clipped").clip = Rect{170, 95, 12, 60};
+         },
+         true},
+        {"an item vanishes", [&] { std::erase_if(items, [](const Item& i) { return i.name == "veil"; }); },
+         true},
+        {"a card leaves the picture partly", [&] { find("new").rect.x = 215; }, true},
+        {"a dot appears on the card at the edge",
+         [&] {
+             items.push_back({"dot", {4, 120, 6, 6}, {0.9f, 0.1f, 0.1f, 1}});
+         },
+         true},
+        {"the floor turns another colour",
+         [&] {
+             find("floor").color = {0.5f, 0.1f, 0.3f, 1};
+         },
+         false},
+    };
+    int redrawnInParts = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Build(items);
+        const std::vector<PixelRect> regions = damage.Changed(list);
+        EXPECT_EQ(!damage.Whole(), step.redrawsPart);
+        const bool redrew = !damage.Whole() && kept->Redraw(list, regions, background);
+        if (!redrew) {
+            kept->BeginFrame(background);
+            kept->Draw(list);
+        }
+        if (step.redrawsPart && !regions.empty()) redrawnInParts += redrew ? 1 : 0;
+        damage.Accept();
+        if (step.what == "nothing moves") {
+            EXPECT_TRUE(regions.empty());
+        } else if (step.redrawsPart) {
+            EXPECT_FALSE(regions.empty());
+        }
+        const auto got = kept->ReadPixels();
+        kept->Present();
+        whole->BeginFrame(background);
+        whole->Draw(list);
+        const auto want = whole->ReadPixels();
+        whole->Present();
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(FirstDifference(*got, *want), "");
+    }
+    // Scaled pictures that a change touches grow its rectangle on the software renderer, which
+    // may then draw the whole frame; most changes here still go by rectangles.
+    EXPECT_GE(redrawnInParts, 6);
+}
+
+TEST_P(PartialRedrawTest, AnotherContentSizeIsDrawnWhole) {
+    std::vector<Item> items{{"red", {0, 0, 100, 100}, {1, 0, 0, 1}}};
+    Build(items);
+    damage.Changed(list);
+    EXPECT_TRUE(damage.Whole());
+    kept->BeginFrame(Color::Black());
+    kept->Draw(list);
+    damage.Accept();
+    kept->Present();
+    builder.Begin(list, 200, 160);
+    damage.Changed(list);
+    EXPECT_TRUE(damage.Whole());
+    // Nor does the renderer redraw parts of a kept picture of another size.
+    EXPECT_FALSE(kept->Redraw(list, {{0, 0, 10, 10}}, Color::Black()));
+    kept->SetContentRect(PixelRect{0, 0, 200, 160});
+    EXPECT_FALSE(kept->Redraw(list, {{0, 0, 10, 10}}, Color::Black()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PartialRedrawTest,
+                         testing::Values(Renderer::Backend::Accelerated, Renderer::Backend::Software),
+                         [](const testing::TestParamInfo<Renderer::Backend>& backend) {
+                             return backend.param == Renderer::Backend::Software ? "Software" : "Accelerated";
+                         });
+
+TEST(FrameDamage, MarksWhatAnItemCoveredBeforeAndAfterAndJoinsNearRectangles) {
+    DrawList list;
+    DrawListBuilder builder;
+    FrameDamage damage;
+    MeshBuilder a, b;
+    a.AddGridQuad({0, 0, 10, 10}, {0, 0, 1, 1}, Color::White(), 1, 1);
+    b.AddGridQuad({0, 0, 20, 20}, {0, 0, 1, 1}, {1, 0, 0, 1}, 1, 1);
+    auto frame = [&](float ax, float bx) {
+        builder.Begin(list, 400, 300);
+        builder.Add({.mesh = &a, .localToWorld = glm::translate(Mat4(1), Vec3(ax, 10, 0))},
+                    Projection::Overlay({400, 300}));
+        builder.Add({.mesh = &b, .localToWorld = glm::translate(Mat4(1), Vec3(bx, 100, 0))},
+                    Projection::Overlay({400, 300}));
+        const auto rects = damage.Changed(list);
+        damage.Accept();
+        return rects;
+    };
+    frame(10, 200);
+    EXPECT_TRUE(damage.Whole());
+    EXPECT_TRUE(frame(10, 200).empty());
+    EXPECT_FALSE(damage.Whole());
+    // The small quad moves 5 pixels: where it was and where it is, one rectangle with a pixel's margin.
+    auto rects = frame(15, 200);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0], (PixelRect{9, 279, 17, 12}));
+    // Both move far: where each was and is, four rectangles apart.
+    rects = frame(300, 50);
+    EXPECT_EQ(rects.size(), 4u);
+}
+
+}  // namespace
+}  // namespace pk
