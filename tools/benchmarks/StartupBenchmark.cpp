@@ -38,7 +38,7 @@ void ReportMedianAndWorst(benchmark::State& state, std::vector<double> seconds) 
     state.counters["worst_ms"] = seconds.back() * 1000;
 }
 
-void TimeStart(benchmark::State& state, bool advanced) {
+void TimeStart(benchmark::State& state, bool advanced, bool software) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 1920x1080x24");
         return;
@@ -51,12 +51,14 @@ void TimeStart(benchmark::State& state, bool advanced) {
         state.SkipWithError(error.c_str());
         return;
     }
+    std::vector<std::pair<std::string, std::string>> env;
+    if (software) env.emplace_back("SDL_RENDER_DRIVER", "software");
     std::vector<double> seconds;
     for (auto _ : state) {
         TempFolder data;
         if (advanced) std::filesystem::copy(profile, data.Path(), std::filesystem::copy_options::recursive);
         GameProcess game(bench::ProgramFolder() / "pikora",
-                         {"--data-dir", data.Path().string(), "--config", config.string()});
+                         {"--data-dir", data.Path().string(), "--config", config.string()}, env);
         const auto took = game.WaitForLine(kHomeTakesInput, 20);
         if (!took) {
             state.SkipWithError(("the home screen never took input:\n" + game.Log()).c_str());
@@ -181,11 +183,16 @@ BENCHMARK_CAPTURE(StillScreen, table_software, Still::Table, true)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TimeStart, new_profile, false)
+BENCHMARK_CAPTURE(TimeStart, new_profile, false, false)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeStart, advanced_profile, true)
+BENCHMARK_CAPTURE(TimeStart, advanced_profile, true, false)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// Without a GL driver to load: the window's own pixels.
+BENCHMARK_CAPTURE(TimeStart, new_profile_software, false, true)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
