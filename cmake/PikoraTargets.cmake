@@ -37,6 +37,11 @@ function(pikora_test name)
   # values of PROPERTIES into words, so each property here holds one value; the test main sets the
   # SDL drivers.
   set(_properties ENVIRONMENT "PIKORA_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  if(PIKORA_SANITIZE)
+    # GLib's slice allocator hands memory freed on one thread to another through locks of its own
+    # that the sanitizers cannot see; GLib reads this when it is loaded, before any main runs.
+    list(APPEND _properties ENVIRONMENT_MODIFICATION "G_SLICE=set:always-malloc")
+  endif()
   set(_plainProperties ${_properties})
   if(ARG_LABELS)
     list(APPEND _plainProperties LABELS "${ARG_LABELS}")

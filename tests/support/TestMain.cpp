@@ -25,11 +25,6 @@ int main(int argc, char** argv) {
     // No window and no sound card: SDL's stand-ins, unless the caller chose others.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-#ifdef PIKORA_SANITIZED
-    // GLib's slice allocator hands memory freed on one thread to another through locks of its own
-    // that the sanitizers cannot see; with plain malloc they see every hand-over.
-    setenv("G_SLICE", "always-malloc", 0);
-#endif
     pk::log::SetLevel(pk::log::Level::Warning);
     testing::UnitTest::GetInstance()->listeners().Append(new ErrorWatcher);
     return RUN_ALL_TESTS();
