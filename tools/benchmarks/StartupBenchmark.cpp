@@ -4,7 +4,9 @@
 // an advanced one. Every iteration is one start; the times are wall-clock seconds, with their
 // median and worst.
 // StillScreen: the CPU time the process spends over ten seconds of a screen left alone, as a share
-// of one core, and its proportional set size at the end; on the software renderer too.
+// of one core, and its proportional set size at the end.
+// Each draws with the renderer that the game chooses (on a machine without a GPU, such as Xvfb's,
+// the software renderer), and some with a renderer named by SDL_RENDER_DRIVER too.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +33,21 @@ std::filesystem::path WriteWindowConfig(const std::filesystem::path& folder) {
     return path;
 }
 
+// The game's own choice of renderer, or one named outright.
+enum class Drawing { Chosen, OpenGl, Software };
+
+std::vector<std::pair<std::string, std::string>> DrawingEnvironment(Drawing drawing) {
+    switch (drawing) {
+        case Drawing::Chosen:
+            return {};
+        case Drawing::OpenGl:
+            return {{"SDL_RENDER_DRIVER", "opengl"}};
+        case Drawing::Software:
+            return {{"SDL_RENDER_DRIVER", "software"}};
+    }
+    return {};
+}
+
 void ReportMedianAndWorst(benchmark::State& state, std::vector<double> seconds) {
     if (seconds.empty()) return;
     std::sort(seconds.begin(), seconds.end());
@@ -38,7 +55,7 @@ void ReportMedianAndWorst(benchmark::State& state, std::vector<double> seconds) 
     state.counters["worst_ms"] = seconds.back() * 1000;
 }
 
-void TimeStart(benchmark::State& state, bool advanced, bool software) {
+void TimeStart(benchmark::State& state, bool advanced, Drawing drawing) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 1920x1080x24");
         return;
@@ -51,8 +68,7 @@ void TimeStart(benchmark::State& state, bool advanced, bool software) {
         state.SkipWithError(error.c_str());
         return;
     }
-    std::vector<std::pair<std::string, std::string>> env;
-    if (software) env.emplace_back("SDL_RENDER_DRIVER", "software");
+    const auto env = DrawingEnvironment(drawing);
     std::vector<double> seconds;
     for (auto _ : state) {
         TempFolder data;
@@ -92,7 +108,7 @@ std::filesystem::path WriteNoAdsConfig(const std::filesystem::path& folder) {
     return path;
 }
 
-void StillScreen(benchmark::State& state, Still still, bool software) {
+void StillScreen(benchmark::State& state, Still still, Drawing drawing) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 1920x1080x24");
         return;
@@ -113,8 +129,7 @@ void StillScreen(benchmark::State& state, Still still, bool software) {
         state.SkipWithError(error.c_str());
         return;
     }
-    std::vector<std::pair<std::string, std::string>> env;
-    if (software) env.emplace_back("SDL_RENDER_DRIVER", "software");
+    const auto env = DrawingEnvironment(drawing);
     for (auto _ : state) {
         GameProcess game(bench::ProgramFolder() / "pikora",
                          {"--data-dir", (setup.Path() / "profile").string(), "--config", config.string()},
@@ -159,40 +174,43 @@ void StillScreen(benchmark::State& state, Still still, bool software) {
     }
 }
 
-BENCHMARK_CAPTURE(StillScreen, home, Still::Home, false)
+BENCHMARK_CAPTURE(StillScreen, home, Still::Home, Drawing::Chosen)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, dialog, Still::Dialog, false)
+BENCHMARK_CAPTURE(StillScreen, dialog, Still::Dialog, Drawing::Chosen)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, home_software, Still::Home, true)
+BENCHMARK_CAPTURE(StillScreen, quiet_home, Still::QuietHome, Drawing::Chosen)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, quiet_home, Still::QuietHome, false)
+BENCHMARK_CAPTURE(StillScreen, table_software, Still::Table, Drawing::Software)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, quiet_home_software, Still::QuietHome, true)
+BENCHMARK_CAPTURE(StillScreen, home_opengl, Still::Home, Drawing::OpenGl)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, table_software, Still::Table, true)
+BENCHMARK_CAPTURE(StillScreen, quiet_home_opengl, Still::QuietHome, Drawing::OpenGl)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TimeStart, new_profile, false, false)
+BENCHMARK_CAPTURE(TimeStart, new_profile, false, Drawing::Chosen)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeStart, advanced_profile, true, false)
+BENCHMARK_CAPTURE(TimeStart, advanced_profile, true, Drawing::Chosen)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-// Without a GL driver to load: the window's own pixels.
-BENCHMARK_CAPTURE(TimeStart, new_profile_software, false, true)
+BENCHMARK_CAPTURE(TimeStart, new_profile_software, false, Drawing::Software)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TimeStart, new_profile_opengl, false, Drawing::OpenGl)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

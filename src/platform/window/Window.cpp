@@ -1,8 +1,10 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <cairo.h>
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/audio/Audio.h"
@@ -45,6 +47,39 @@ void SetIcon(SDL_Window* window, const std::string& path) {
     cairo_surface_destroy(png);
 }
 
+// Without a GPU, Mesa still offers OpenGL, drawn on the CPU by a JIT-compiled rasteriser. For these
+// flat pictures SDL's own software renderer is then far cheaper: it redraws only what changed,
+// straight into the window's pixels, where GL copies and swaps the whole window each frame; and it
+// starts without loading and warming a GL driver. A machine with a GPU has a device node for it.
+bool HasGpuDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+// Whether an accelerated renderer's OpenGL is one of Mesa's CPU rasterisers after all (a GPU without
+// its driver, or LIBGL_ALWAYS_SOFTWARE). The renderer's GL context is current once it is created.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    const std::string_view rasteriser(name);
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (rasteriser.find(cpu) != std::string_view::npos) {
+            log::Info("[Window] OpenGL here is {}, drawn on the CPU", rasteriser);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -66,12 +101,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
-    // A software renderer chosen by SDL_RENDER_DRIVER would otherwise show its frames through an
-    // OpenGL texture, loading a GL driver (on a machine without a GPU, a JIT compiler of tens of MiB)
-    // only to copy pixels.
-    if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        wanted && SDL_strcasecmp(wanted, "software") == 0)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL_RENDER_DRIVER names the renderer outright; otherwise the game chooses.
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
+    if (!wanted && !HasGpuDevice()) {
+        log::Info("[Window] no GPU: drawing with the software renderer");
+        software = true;
+    }
+    // A software renderer would otherwise show its frames through an OpenGL texture, loading a GL
+    // driver (on a machine without a GPU, a JIT compiler of tens of MiB) only to copy pixels.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> window(new Window);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -82,10 +121,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->window_, 480, 270);
-    window->renderer_ =
-        SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!software) {
+        window->renderer_ =
+            SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!window->renderer_) {
+            log::Info("[Window] no accelerated renderer ({}), drawing in software", SDL_GetError());
+        } else if (!wanted && DrawsOnTheCpu(window->renderer_)) {
+            SDL_DestroyRenderer(window->renderer_);
+            window->renderer_ = nullptr;
+        }
+    }
     if (!window->renderer_) {
-        log::Info("[Window] no accelerated renderer ({}), drawing in software", SDL_GetError());
         // Without this, SDL may show each software frame through a texture of its own.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
