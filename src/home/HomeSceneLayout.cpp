@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpotlightMask.h"
 #include "platform/ui/Toggle.h"
 
 namespace pk {
@@ -34,6 +35,9 @@ constexpr Vec2 kTileSize{344, 488};
 constexpr Vec2 kGridSize{1545, 520};
 constexpr Vec2 kToggleSize{288, 88};
 constexpr float kLobbyButton = 120;
+// The pointer's clear circle around the menu's lesson button, and its soft rim.
+constexpr float kSpotlightRadius = 240;
+constexpr float kSpotlightRim = 60;
 
 const KitStyle& Style() {
     return KitStyle::Main();
@@ -314,9 +318,12 @@ void BuildGuidance(Node& canvas, HomeScene& home) {
     Node& layer = Kit::Fill(layerCanvas, "homeGuidance");
     HomeGuidance& guidance = layerCanvas.AddComponent<HomeGuidance>();
     guidance.layer.Reset(&layer);
+    // Wider than any window, wherever it is centred; a mesh, so its size costs nothing.
     Node& light = Kit::Box(layer, "spotlight", {4800, 4800});
-    Image& veil = light.AddComponent<Image>();
-    veil.SetSprite(KitArt::Ui("spotlight.svg"));
+    SpotlightMask& veil = light.AddComponent<SpotlightMask>();
+    veil.SetTint(Style().Named("night").WithAlpha(0.78f));
+    veil.SetCenters({0, 0}, {0, 0}, kSpotlightRadius);
+    veil.feather = kSpotlightRim;
     veil.raycastTarget = false;
     guidance.spotlight.Reset(&light);
     Image& box = Kit::Panel(layer, "guideTxtRtf", {HomeGuidance::kTextWidth, 144});

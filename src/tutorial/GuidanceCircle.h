@@ -1,8 +1,8 @@
 #pragma once
-// The spotlight: a screen-wide dim with round holes around one or two targets, and the filter that
-// lets touches through the targets' rectangles (only when the hint is clickable). The dim draws
-// itself from three values, set as a shader's parameters would be: the two hole centres in the
-// overlay's own space and one radius in canvas units.
+// The spotlight: a screen-wide dim (SpotlightMask) with round holes around one or two targets, and
+// the filter that lets touches through the targets' rectangles (only when the hint is clickable).
+// The dim draws itself from three values, set as a shader's parameters would be: the two hole
+// centres in the overlay's own space and one radius in canvas units.
 
 #include <array>
 #include <optional>
@@ -10,30 +10,12 @@
 
 #include "platform/core/Weak.h"
 #include "platform/scene/Graphic.h"
+#include "platform/ui/SpotlightMask.h"
 
 namespace pk {
 
 class Canvas;
 class Node;
-
-// The dim with its holes. A zero second centre means one hole.
-class SpotlightMask : public Graphic {
-  public:
-    Vec2 center;
-    Vec2 center2;
-    float slider = 0;
-    // Width of the soft rim around each hole.
-    float feather = 16;
-
-    void SetCenters(Vec2 first, Vec2 second, float radius);
-
-  protected:
-    void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
-    void OnLateFrame() override;
-
-  private:
-    Rect built_;
-};
 
 // Decides for the overlay, touch by touch: true keeps the touch, false lets it reach what lies
 // under a target.

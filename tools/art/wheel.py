@@ -151,12 +151,6 @@ def day_glow():
                                stroke_width=2, stroke_opacity=0.7)], defs)
 
 
-def spotlight():
-    defs = [radial("hole", [(0, "#0B1229", 0), (0.1, "#0B1229", 0), (0.1250, "#0B1229", 0.78),
-                            (1, "#0B1229", 0.78)], r=0.5)]
-    return doc(4800, 4800, [rect(0, 0, 4800, 4800, fill="url(#hole)")], defs)
-
-
 def build(out):
     files = [out("wheel/face.svg", face()), out("wheel/rim.svg", rim()),
              out("wheel/lights_a.svg", lights(0, P.GOLD)),
@@ -165,5 +159,5 @@ def build(out):
              out("wheel/ring.svg", ring()), out("wheel/rays.svg", rays()),
              out("wheel/sector.svg", sector()), out("wheel/sector_glow.svg", sector_glow()),
              out("ui/tick_disc.svg", tick_disc()),
-             out("ui/day_glow.svg", day_glow()), out("ui/spotlight.svg", spotlight())]
+             out("ui/day_glow.svg", day_glow())]
     return files
