@@ -34,7 +34,8 @@
 namespace pk {
 namespace {
 const DesktopToolkit toolkit;
-}
+constexpr std::chrono::seconds kReleaseRastersEvery{2};
+}  // namespace
 
 std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, std::string& error) {
     std::unique_ptr<GameApp> app(new GameApp);
@@ -184,6 +185,7 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
     using Seconds = std::chrono::duration<double>;
     auto last = SteadyClock::now();
     auto lastPresent = SteadyClock::time_point{};
+    auto lastRelease = last;
     while (window->PumpEvents() && !app->QuitRequested()) {
         if (window->Minimised()) {
             // Paused like a phone in the background: no frames, no drawing, until restored.
@@ -197,6 +199,12 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         const double delta = std::min(0.25, Seconds(now - last).count());
         last = now;
         app->Frame(delta);
+        // Pictures shown nowhere any more (a screen left, a dialog closed) give their memory back;
+        // their textures go with the next present.
+        if (now - lastRelease >= kReleaseRastersEvery) {
+            Sprite::ReleaseUnusedRasters();
+            lastRelease = now;
+        }
         // Frames come at the rate that the game asks for, pictures at most at the display's: a
         // present that waits for the display needs only half a refresh since the last one.
         const double refresh = 1.0 / std::max(1, window->DisplayRefreshRate());

@@ -45,6 +45,11 @@ void Graphic::OnActivate() {
     World::Instance().Touch();
 }
 void Graphic::OnDeactivate() {
+    // A hidden graphic holds no raster, so that one no longer shown anywhere can go
+    // (Sprite::ReleaseUnusedRasters); showing it again finds it cached or draws it anew.
+    mesh_.bitmap.reset();
+    meshDirty_ = true;
+    LetRastersGo();
     World::Instance().Touch();
 }
 

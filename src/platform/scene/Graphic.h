@@ -50,6 +50,8 @@ class Graphic : public Component {
     virtual void BuildMesh(MeshBuilder& mesh, const MeshContext& context) = 0;
     // The raster that BuildMesh(context) will ask for, if any.
     virtual void AddRasterWish(const MeshContext&, std::vector<Sprite::RasterWish>&) const {}
+    // Drops the rasters held beside the mesh, once the graphic is hidden.
+    virtual void LetRastersGo() {}
     void OnActivate() override;
     void OnDeactivate() override;
 

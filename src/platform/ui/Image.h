@@ -39,6 +39,7 @@ class Image : public Cloneable<Image, Graphic> {
   protected:
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
     void AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const override;
+    void LetRastersGo() override { raster_ = nullptr; }
     // Rebuilds after the node's rectangle changed (layout, a resized window).
     void OnLateFrame() override;
 

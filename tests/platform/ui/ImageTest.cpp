@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "platform/render/CanvasKit.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/TestArt.h"
@@ -200,6 +204,48 @@ TEST_F(ImageTest, MeshImageTakesNewPositionsOnlyOfTheRightCount) {
     EXPECT_EQ(mesh.Mesh({1}).vertices[4].uv, uvBefore);
     mesh.ResetPositions();
     EXPECT_FLOAT_EQ(mesh.Mesh({1}).vertices[4].position.z, 0);
+}
+
+// A picture hidden everywhere (its screen left, its dialog closed) gives its raster back at the
+// next release, and showing it again draws it anew; a shown one keeps it.
+TEST_F(ImageTest, AHiddenPictureLetsItsRasterGoAndAShownOneKeepsIt) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    struct Case {
+        const char* name;
+        bool hideParent;
+    };
+    for (const Case c :
+         {Case{"image", false}, Case{"image under a hidden screen", true}, Case{"card mesh", false}}) {
+        SCOPED_TRACE(c.name);
+        Node& screen = canvas.AddChild(std::string("screen ") + c.name);
+        Node& node = screen.AddChild("picture");
+        node.SetSizeDelta({100, 140});
+        const std::string key = std::string("test/let-go ") + c.name;
+        if (std::string_view(c.name) == "card mesh")
+            node.AddComponent<MeshImage>().SetSprite(Sprite::FromSvgText(test::CardSvg(), key));
+        else
+            node.AddComponent<Image>().SetSprite(Sprite::FromSvgText(test::CardSvg(), key));
+        Draw();
+        ASSERT_FALSE(list.Batches().empty());
+        std::weak_ptr<const Bitmap> raster = list.Batches().back().bitmap;
+        ASSERT_FALSE(raster.expired());
+
+        Sprite::ReleaseUnusedRasters();
+        Draw();
+        EXPECT_EQ(list.Batches().back().bitmap, raster.lock()) << "a shown picture keeps its raster";
+
+        (c.hideParent ? screen : node).SetActive(false);
+        Draw();
+        Sprite::ReleaseUnusedRasters();
+        EXPECT_TRUE(raster.expired());
+
+        (c.hideParent ? screen : node).SetActive(true);
+        Draw();
+        ASSERT_FALSE(list.Batches().empty());
+        ASSERT_TRUE(list.Batches().back().bitmap);
+        EXPECT_EQ(list.Batches().back().bitmap->Width(), Sprite::SizeStep(100) + 2);
+        screen.SetActive(false);
+    }
 }
 
 }  // namespace
