@@ -27,7 +27,7 @@ class Engine {
     // so that frame hooks and waits on a condition are still looked at a few times a second;
     // 0 while a tween moves, a routine waits for the next frame or other threads posted work.
     static double IdleSeconds();
-    static constexpr double kIdlePoll = 0.05;
+    static constexpr double kIdlePoll = 0.1;
     // Shapes outside 4:3 to 21:9 are letterboxed.
     static constexpr float kMinAspect = 4.0f / 3.0f;
     static constexpr float kMaxAspect = 21.0f / 9.0f;
