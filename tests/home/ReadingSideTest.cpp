@@ -70,20 +70,25 @@ TEST_F(ReadingSideTest, WordsStartOnTheReadingSideAndFiguresStayPut) {
     }
 }
 
-// A setting's row reads name, state, switch from its start; in Arabic that is from the right.
-TEST_F(ReadingSideTest, ASettingsRowRunsFromTheReadingSide) {
+// Rows whose parts follow the reading order: from the left in English, from the right in Arabic.
+// A setting's row reads name, state, switch; the statistics' tabs start with quick matches.
+TEST_F(ReadingSideTest, RowsRunFromTheReadingSide) {
+    const struct {
+        const char* dialog;
+        const char* parts[3];
+    } rows[] = {
+        {"SettingDialog", {"soundToggleRow/label", "soundToggleRow/checkTxt", "soundToggleRow/soundToggle"}},
+        {"StatisticDialog", {"tabs.tab0", "tabs.tab1", "tabs.tab2"}},
+    };
     for (const char* language : {"en", "ar"}) {
-        const Node& dialog = Build("SettingDialog", language);
-        Frames(1);
-        const float name = CentreX(*dialog.FindByTail("soundToggleRow/label"));
-        const float state = CentreX(*dialog.FindByTail("soundToggleRow/checkTxt"));
-        const float toggle = CentreX(*dialog.FindByTail("soundToggleRow/soundToggle"));
-        if (TextLanguage::IsRightToLeft(language)) {
-            EXPECT_GT(name, state) << language;
-            EXPECT_GT(state, toggle) << language;
-        } else {
-            EXPECT_LT(name, state) << language;
-            EXPECT_LT(state, toggle) << language;
+        const float reading = TextLanguage::IsRightToLeft(language) ? -1.0f : 1.0f;
+        for (const auto& row : rows) {
+            const Node& dialog = Build(row.dialog, language);
+            Frames(1);
+            for (int i = 0; i < 2; ++i)
+                EXPECT_LT(reading * CentreX(*dialog.FindByTail(row.parts[i])),
+                          reading * CentreX(*dialog.FindByTail(row.parts[i + 1])))
+                    << language << ": " << row.dialog << " " << row.parts[i];
         }
     }
 }

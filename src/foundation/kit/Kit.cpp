@@ -177,8 +177,10 @@ ToggleGroup& Kit::Tabs(Node& parent, std::string name, const std::vector<std::st
     Node& row = Box(parent, name, {width, tabSize.y});
     ToggleGroup& group = row.AddComponent<ToggleGroup>();
     for (std::size_t i = 0; i < captions.size(); ++i) {
+        // The first tab stands where reading starts: on the right in right-to-left languages.
+        const std::size_t place = ReadsRightToLeft() ? captions.size() - 1 - i : i;
         Node& tab = Box(row, name + ".tab" + std::to_string(i), tabSize, anchor::Left,
-                        {static_cast<float>(i) * (tabSize.x + gap), 0});
+                        {static_cast<float>(place) * (tabSize.x + gap), 0});
         Toggle& toggle = TwoPictureToggle(tab, "tab_idle.svg", "tab_active.svg", i == 0);
         toggle.SetGroup(&group);
         Node& text = Fill(tab, "label", 0);

@@ -81,7 +81,8 @@ class Kit {
 
     static Toggle& Switch(Node& parent, std::string name, bool on);
     static Toggle& Checkbox(Node& parent, std::string name, bool on);
-    // A row of tabs, one on at a time; the tabs are named `name`.tab<i>, the first one on.
+    // A row of tabs, one on at a time; the tabs are named `name`.tab<i>, the first one on and at the
+    // start of the row in reading order.
     static ToggleGroup& Tabs(Node& parent, std::string name, const std::vector<std::string>& captions,
                              Vec2 tabSize = {240, 88});
     static KitBar& Bar(Node& parent, std::string name, Vec2 size, float value, BarTone tone = BarTone::Gold);
