@@ -24,6 +24,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -94,7 +95,12 @@ void RegisterHomeScene(AssetCatalogue& catalogue, bool dev) {
                             [dev](Scene& home, const std::vector<AssetHandle>& assets) {
                                 (void)assets;
                                 Node& canvas = AddCanvas(home, "HomeCanvas", "UI");
-                                HomeScene::Build(canvas, TableConfigPages::Shared());
+                                // Built in this frame and shown from the next, under the splash,
+                                // so that building it and its first layout each have a frame.
+                                HomeScene::Build(canvas, TableConfigPages::Shared(), false);
+                                MainThread::Post([shown = Weak<Node>(&canvas)] {
+                                    if (Node* node = shown.Get()) node->SetActive(true);
+                                });
                                 DeveloperPanels* panels = DeveloperPanels::Registered();
                                 if (dev && panels) panels->Install(World::Instance().KeptScene());
                             });

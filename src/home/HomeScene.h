@@ -44,7 +44,8 @@ class HomeScene : public GameBehaviour, public MenuLobbyRole {
 
     static HomeScene* Instance() { return instance_.Get(); }
     // Builds the lobby's nodes under `canvas` from the interface kit, for these table pages.
-    static HomeScene& Build(Node& canvas, const TableConfigPages& pages);
+    // The canvas is left inactive when `show` is false, for the caller to show it later.
+    static HomeScene& Build(Node& canvas, const TableConfigPages& pages, bool show = true);
     // Quits the game; the application sets it.
     static inline std::function<void()> quitApplication;
 

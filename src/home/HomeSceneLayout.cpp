@@ -347,7 +347,7 @@ void BuildGuidance(Node& canvas, HomeScene& home) {
 
 }  // namespace
 
-HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages) {
+HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages, bool show) {
     canvas.SetActive(false);
     Node& root = Kit::Fill(canvas, "HomeScene");
     Image& background = Picture(root, "background", Sprite::FromSvgFile("art/home_bg.svg"), kBackgroundSize,
@@ -369,7 +369,7 @@ HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages) {
     BuildGrid(root, home);
     BuildLobbyButtons(root, home);
     BuildGuidance(canvas, home);
-    canvas.SetActive(true);
+    canvas.SetActive(show);
     return home;
 }
 
