@@ -27,6 +27,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/text/TextEngine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/window/Engine.h"
 #include "platform/window/Window.h"
@@ -49,6 +50,8 @@ std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, std::strin
 
 bool GameApp::Boot(std::string& error) {
     if (!options_.locale.empty()) Locale::SetCurrent(options_.locale);
+    // While the window opens and the asset list is read: Fontconfig and the faces of the splash.
+    TextEngine::PrepareFonts("Pikora 0123456789", "en");
     if (options_.headless || !options_.now.empty()) {
         const auto start = options_.now.empty() ? std::optional<std::int64_t>(Clock::NowTicks())
                                                 : Clock::ParseIso(options_.now);

@@ -185,6 +185,16 @@ std::shared_ptr<const RenderedText> TextEngine::RenderWhenReady(const TextReques
     return nullptr;
 }
 
+void TextEngine::PrepareFonts(std::string sample, std::string language) {
+    Sprite::DrawInBackground([sample = std::move(sample), language = std::move(language)] {
+        for (const bool bold : {false, true}) {
+            TextStyle style;
+            style.bold = bold;
+            const TextLayout layout({TextRun{sample}}, style, language, {});
+        }
+    });
+}
+
 bool TextEngine::Ready(const TextRequest& request) {
     const std::string key = RequestKey(request);
     return index_.contains(key) || TakeDrawn(key) != nullptr;

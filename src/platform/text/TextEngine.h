@@ -49,6 +49,9 @@ struct RenderedText {
 class TextEngine {
   public:
     static TextEngine& Instance();
+    // Reads the font configuration and loads the faces that `sample` is drawn with in
+    // `language`, on a picture thread, so that the first frame's texts find them loaded.
+    static void PrepareFonts(std::string sample, std::string language);
 
     // The fit of the whole text; it lays the text out but does not draw it.
     TextFit Fit(const TextRequest& request);
