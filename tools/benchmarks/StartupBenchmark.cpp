@@ -174,46 +174,45 @@ void StillScreen(benchmark::State& state, Still still, Drawing drawing) {
     }
 }
 
-BENCHMARK_CAPTURE(StillScreen, home, Still::Home, Drawing::Chosen)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, dialog, Still::Dialog, Drawing::Chosen)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, quiet_home, Still::QuietHome, Drawing::Chosen)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, table_software, Still::Table, Drawing::Software)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, home_opengl, Still::Home, Drawing::OpenGl)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StillScreen, quiet_home_opengl, Still::QuietHome, Drawing::OpenGl)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TimeStart, new_profile, false, Drawing::Chosen)
-    ->Iterations(9)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeStart, advanced_profile, true, Drawing::Chosen)
-    ->Iterations(9)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeStart, new_profile_software, false, Drawing::Software)
-    ->Iterations(9)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TimeStart, new_profile_opengl, false, Drawing::OpenGl)
-    ->Iterations(9)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Each still screen is one ten-second run; each start, nine starts. The benchmarks without a
+// renderer in their name draw with the one that the game chooses.
+const bool registered = [] {
+    const struct {
+        const char* name;
+        Still still;
+        Drawing drawing;
+    } stills[] = {
+        {"home", Still::Home, Drawing::Chosen},
+        {"dialog", Still::Dialog, Drawing::Chosen},
+        {"quiet_home", Still::QuietHome, Drawing::Chosen},
+        {"table_software", Still::Table, Drawing::Software},
+        {"home_opengl", Still::Home, Drawing::OpenGl},
+        {"quiet_home_opengl", Still::QuietHome, Drawing::OpenGl},
+    };
+    for (const auto& s : stills)
+        benchmark::RegisterBenchmark((std::string("StillScreen/") + s.name).c_str(), StillScreen, s.still,
+                                     s.drawing)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    const struct {
+        const char* name;
+        bool advanced;
+        Drawing drawing;
+    } starts[] = {
+        {"new_profile", false, Drawing::Chosen},
+        {"advanced_profile", true, Drawing::Chosen},
+        {"new_profile_software", false, Drawing::Software},
+        {"new_profile_opengl", false, Drawing::OpenGl},
+    };
+    for (const auto& s : starts)
+        benchmark::RegisterBenchmark((std::string("TimeStart/") + s.name).c_str(), TimeStart, s.advanced,
+                                     s.drawing)
+            ->Iterations(9)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace pk
