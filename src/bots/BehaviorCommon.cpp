@@ -77,13 +77,16 @@ bool BehaviorCommon::RankLessThanSelf(int self, int other) {
     return other != 1 && other < self;
 }
 
+// Both orders compare an ace equal to itself, so that std::sort gets a strict weak ordering.
 int BehaviorCommon::FromBigToSmallRightRankSort(int rank1, int rank2) {
+    if (rank1 == rank2) return 0;
     if (rank1 == 1) return -1;
     if (rank2 == 1) return 1;
     return rank2 - rank1;
 }
 
 int BehaviorCommon::FromSmallToBigRightRankSort(int rank1, int rank2) {
+    if (rank1 == rank2) return 0;
     if (rank1 == 1) return 1;
     if (rank2 == 1) return -1;
     return rank1 - rank2;

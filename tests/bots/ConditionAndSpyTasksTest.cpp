@@ -77,6 +77,23 @@ TEST_F(ConditionTasksTest, OwnSureWinningSpades) {
     EXPECT_EQ(BehaviorCommon::KingClassCardNums(Set(Player::Player)), 2);
 }
 
+// std::sort is undefined on an order that puts a rank before itself; both ace-high orders must be
+// irreflexive and antisymmetric for every pair of ranks.
+TEST(RankOrders, AreStrictWeakOrderings) {
+    for (auto order :
+         {BehaviorCommon::FromBigToSmallRightRankSort, BehaviorCommon::FromSmallToBigRightRankSort})
+        for (int a = 1; a <= 13; ++a) {
+            EXPECT_EQ(order(a, a), 0) << a;
+            for (int b = 1; b <= 13; ++b) {
+                if (a != b) {
+                    EXPECT_EQ(order(a, b) < 0, order(b, a) > 0) << a << " " << b;
+                }
+            }
+        }
+    EXPECT_LT(BehaviorCommon::FromBigToSmallRightRankSort(1, 13), 0) << "the ace is high";
+    EXPECT_GT(BehaviorCommon::FromSmallToBigRightRankSort(1, 2), 0);
+}
+
 class SpyTasksTest : public test::TaskFixture {};
 
 TEST_F(SpyTasksTest, SpiesPublishAnotherSeatsCards) {
