@@ -32,6 +32,8 @@ function(pikora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(test_${name} ${ARG_SOURCES})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} pikora_test_support GTest::gtest GTest::gmock)
+  # The tests' own files and the sources they read, wherever a test is started from.
+  target_compile_definitions(test_${name} PRIVATE PIKORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Suites named Threads* also carry the label "threads", which the TSan preset runs; tests named
   # Soak* carry "soak", which `./check soak` runs in their long form. The discovery splits list
   # values of PROPERTIES into words, so each property here holds one value; the test main sets the

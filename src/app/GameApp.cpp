@@ -69,7 +69,6 @@ bool GameApp::Boot(std::string& error) {
         return false;
     }
     AssetFolder::SetRoot(*assets);
-    Sprite::SetAssetRoot(assets->string());
     AssetCatalogue::SetMain(std::make_unique<AssetCatalogue>(*assets));
     AppToolkit::Set(&toolkit);
     if (!Config::Main().Load((*assets / "config.json").string(), options_.configPath, error)) return false;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <numeric>
 
 #include "bots/AIManager.h"
@@ -15,6 +14,7 @@
 #include "model/ScoreManager.h"
 #include "model/ShuffleManager.h"
 #include "model/SpadeStatistic.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/Random.h"
 #include "support/MatchFixture.h"
 
@@ -22,8 +22,7 @@ namespace pk {
 namespace {
 
 std::string TreeFolder() {
-    const char* assets = std::getenv("PIKORA_ASSETS");
-    return std::string(assets ? assets : "assets") + "/bots";
+    return AssetFolder::Path("bots").string();
 }
 
 class SoloTreeTest : public test::MatchFixture {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "bots/AIManager.h"
 #include "bots/SpadeUtils.h"
 #include "devtools/DevBidHooks.h"
@@ -13,6 +11,7 @@
 #include "devtools/DevPanelsLayout.h"
 #include "foundation/EventBusEx.h"
 #include "foundation/text/LanguageDecider.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/Time.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
@@ -159,9 +158,8 @@ class SpadeTestUIHintTest : public SpadeTestUITest {
   protected:
     void SetUp() override {
         SpadeTestUITest::SetUp();
-        const char* assets = std::getenv("PIKORA_ASSETS");
         std::string error;
-        ASSERT_TRUE(ai.LoadTrees(std::string(assets ? assets : "assets") + "/bots", &error)) << error;
+        ASSERT_TRUE(ai.LoadTrees(AssetFolder::Path("bots").string(), &error)) << error;
         ASSERT_TRUE(ai.UpdateGameMode());
         Context(true);
         Hand(Player::Opponent1, {"h3", "c4", "d5"});

@@ -17,6 +17,7 @@
 #include "devtools/TestLanguageRichText.h"
 #include "foundation/text/LanguageDecider.h"
 #include "platform/ScratchFolder.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/async/Routines.h"
 #include "platform/core/Log.h"
 #include "platform/scene/EventSystem.h"
@@ -30,8 +31,7 @@ namespace pk {
 namespace {
 
 std::string GameTable() {
-    const char* assets = std::getenv("PIKORA_ASSETS");
-    std::ifstream in(std::string(assets ? assets : "assets") + "/texts/localization.json", std::ios::binary);
+    std::ifstream in(AssetFolder::Path("texts/localization.json"), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +17,7 @@
 
 #include "foundation/text/LanguageDecider.h"
 #include "foundation/text/LanguageLocalLization.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
 
@@ -26,19 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ProjectRoot() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
-
 fs::path AssetsDir() {
-    if (const char* env = std::getenv("PIKORA_ASSETS"); env && *env) return env;
-    return ProjectRoot() / "assets";
+    return AssetFolder::Root().value_or(fs::path("assets"));
 }
 
-// The game's sources, beside the assets that CTest names, or beside this file.
 fs::path SourceDir() {
-    const fs::path besideAssets = AssetsDir().parent_path() / "src";
-    return fs::is_directory(besideAssets) ? besideAssets : ProjectRoot() / "src";
+    return fs::path(PIKORA_SOURCE_DIR) / "src";
 }
 
 std::string ReadFile(const fs::path& path) {

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "EconomyFixture.h"
 #include "home/TableUnlocks.h"
+#include "platform/assets/AssetFolder.h"
 #include "support/ExpectLog.h"
 
 namespace pk {
 namespace {
 
 std::filesystem::path TablesFolder() {
-    const char* assets = std::getenv("PIKORA_ASSETS");
-    return std::filesystem::path(assets ? assets : "assets") / "tables";
+    return AssetFolder::Path("tables");
 }
 
 bool IsRound(int bet) {

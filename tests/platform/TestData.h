@@ -6,7 +6,7 @@
 namespace pk::test {
 
 inline std::filesystem::path PlatformTestData() {
-    return std::filesystem::path(__FILE__).parent_path() / "data";
+    return std::filesystem::path(PIKORA_SOURCE_DIR) / "tests" / "platform" / "data";
 }
 
 }  // namespace pk::test

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <numeric>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "model/GameRuleCommon.h"
 #include "model/ShuffleManager.h"
 #include "model/SpadeScore.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -174,8 +174,7 @@ class Arena {
 };
 
 std::string DefaultTrees() {
-    const char* assets = std::getenv("PIKORA_ASSETS");
-    return std::string(assets ? assets : "assets") + "/bots";
+    return AssetFolder::Path("bots").string();
 }
 
 }  // namespace

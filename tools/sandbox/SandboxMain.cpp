@@ -149,7 +149,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     AssetFolder::SetRoot(*assets);
-    Sprite::SetAssetRoot(assets->string());
     Engine::Start();
     auto renderer = Renderer::CreateHidden(width, height, Renderer::Backend::Accelerated);
     if (!renderer) return 1;

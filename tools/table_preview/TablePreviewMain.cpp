@@ -136,7 +136,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     AssetFolder::SetRoot(*assets);
-    Sprite::SetAssetRoot(assets->string());
     KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
     Engine::Start();
     auto renderer = Renderer::CreateHidden(width, height, Renderer::Backend::Accelerated);

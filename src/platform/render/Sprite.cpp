@@ -17,6 +17,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
 
 namespace pk {
@@ -324,12 +325,7 @@ constexpr auto kFrameWait = std::chrono::milliseconds(4);
 struct Registry {
     std::mutex mutex;
     std::unordered_map<std::string, std::weak_ptr<SpriteSource>> sources;
-    std::string assetRoot;
 
-    Registry() {
-        const char* env = std::getenv("PIKORA_ASSETS");
-        assetRoot = env && *env ? env : "assets";
-    }
     static Registry& Instance() {
         static Registry registry;
         return registry;
@@ -369,8 +365,7 @@ const std::string kNoName;
 
 Sprite Sprite::FromSvgFile(const std::string& assetPath) {
     Registry& registry = Registry::Instance();
-    const std::string path =
-        !assetPath.empty() && assetPath.front() == '/' ? assetPath : registry.assetRoot + "/" + assetPath;
+    const std::string path = AssetFolder::Path(assetPath).string();
     Sprite sprite;
     sprite.source_ = registry.Find("file:" + path, [&] {
         GError* error = nullptr;
@@ -435,12 +430,6 @@ int Sprite::SizeStep(int pixels) {
     if (pixels <= 4) return std::max(pixels, 1);
     const int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(pixels))) / 8);
     return (pixels + step - 1) / step * step;
-}
-
-void Sprite::SetAssetRoot(std::string directory) {
-    Registry& registry = Registry::Instance();
-    std::lock_guard lock(registry.mutex);
-    registry.assetRoot = std::move(directory);
 }
 
 std::uint64_t Sprite::RasterCount() {

@@ -40,8 +40,6 @@ class Sprite {
 
     // Pixel sizes that share a raster: rounded up to a step of about a tenth of the size.
     static int SizeStep(int pixels);
-    // Where FromSvgFile looks (default: $PIKORA_ASSETS, else "assets").
-    static void SetAssetRoot(std::string directory);
     // Rasters drawn since start, for checks that a frame rasterised nothing.
     static std::uint64_t RasterCount();
     // Frees cached rasters that no one holds any more.
