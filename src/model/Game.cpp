@@ -9,6 +9,7 @@
 #include "model/DealerExtensions.h"
 #include "model/GameRecord.h"
 #include "model/GameRuleCommon.h"
+#include "model/PlayObserver.h"
 #include "model/ScoreManager.h"
 
 namespace pk {
@@ -153,7 +154,7 @@ void Game::DealStockToHands() {
 }
 
 void Game::TakeFromHand(Player seat, const CardPtr& card) {
-    if (playWatch) playWatch(*this, seat, card);
+    if (playObserver_) playObserver_->OnPlay(*this, seat, card);
     if (seat == trickBeginner) GameRuleCommon::currentSuit = card->suit();
     if (seat == Player::Player) {
         card->MoveTo(&waste);

@@ -23,6 +23,7 @@ namespace pk {
 class MatchTable;
 class DealerDrawTable;
 class TutorialGuide;
+class PlayObserver;
 class DealerDraw;
 
 enum class WasteType { None = 0, DiscardByPlayer = 1, DiscardByOpponent = 2 };
@@ -74,9 +75,7 @@ class Game {
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     static Game* Instance() { return instance_; }
-    // Told of each card as it leaves a hand for the trick, before anything changes: the driver
-    // checks every play against the rules with it.
-    static inline std::function<void(Game&, Player, const CardPtr&)> playWatch;
+    static void SetPlayObserver(PlayObserver* observer) { playObserver_ = observer; }
 
     // ---- the parts the model talks to (none: the call is left out)
     MatchTable* table = nullptr;
@@ -194,6 +193,7 @@ class Game {
     void DealContinue();
 
     static inline Game* instance_ = nullptr;
+    static inline PlayObserver* playObserver_ = nullptr;
     std::unique_ptr<DealerDraw> draw_;
 };
 

@@ -14,6 +14,7 @@
 #include "foundation/PersistenceData.h"
 #include "model/Game.h"
 #include "model/GameRuleCommon.h"
+#include "model/PlayObserver.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
@@ -38,12 +39,10 @@ constexpr Size kSizes[] = {{1920, 1080}, {1920, 1080}, {1280, 720},  {1024, 768}
                            {800, 600},   {1080, 1920}, {2560, 1440}, {3840, 2160}};
 
 // Watches every card that leaves a hand for the trick, while the run lasts.
-class PlayCheck {
+class PlayCheck : public PlayObserver {
   public:
-    PlayCheck() {
-        Game::playWatch = [this](Game& game, Player seat, const CardPtr& card) { Check(game, seat, card); };
-    }
-    ~PlayCheck() { Game::playWatch = nullptr; }
+    PlayCheck() { Game::SetPlayObserver(this); }
+    ~PlayCheck() override { Game::SetPlayObserver(nullptr); }
     PlayCheck(const PlayCheck&) = delete;
     PlayCheck& operator=(const PlayCheck&) = delete;
 
@@ -54,7 +53,7 @@ class PlayCheck {
     void Forget() { inFlight_.clear(); }
 
   private:
-    void Check(Game& game, Player seat, const CardPtr& card) {
+    void OnPlay(Game& game, Player seat, const CardPtr& card) override {
         ++plays;
         if (!fault.empty()) return;
         const CardList legal = GameRuleCommon::CardPlayable(game, seat);
