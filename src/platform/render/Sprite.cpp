@@ -326,8 +326,10 @@ struct Registry {
     std::mutex mutex;
     std::unordered_map<std::string, std::weak_ptr<SpriteSource>> sources;
 
+    // Never destroyed: the asset loader's thread may still be loading pictures while the
+    // program's statics are torn down.
     static Registry& Instance() {
-        static Registry registry;
+        static Registry& registry = *new Registry;
         return registry;
     }
 
