@@ -66,7 +66,7 @@ void AIManager::Step(Player player, Result onComplete) {
     aiTree_->Tick();
 }
 
-void AIManager::AIResult(Card* toPlay) {
+void AIManager::AIResult(const CardPtr& toPlay) {
     if (aiComplete_) aiComplete_(toPlay);
 }
 

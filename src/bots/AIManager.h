@@ -15,7 +15,7 @@ namespace pk {
 
 class AIManager {
   public:
-    using Result = std::function<void(Card*)>;
+    using Result = std::function<void(const CardPtr&)>;
 
     AIManager();
     ~AIManager();
@@ -34,7 +34,7 @@ class AIManager {
     // Builds the "solo" tree afresh for a new match.
     bool UpdateGameMode();
     void Step(Player player, Result onComplete);
-    void AIResult(Card* toPlay);
+    void AIResult(const CardPtr& toPlay);
 
     bt::BehaviorTree* Tree() const { return aiTree_.get(); }
 

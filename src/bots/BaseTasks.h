@@ -18,7 +18,7 @@ class Game;
 
 using SharedPlayer = bt::Shared<Player>;
 // A card array; an entry may be empty.
-using SharedCards = bt::Shared<std::vector<Card*>>;
+using SharedCards = bt::Shared<CardList>;
 using SharedSuits = bt::Shared<std::vector<Suit>>;
 
 class BaseAction : public bt::Action {

@@ -37,7 +37,7 @@ int TopRun(const std::vector<int>& out, const std::vector<int>& own) {
 
 std::vector<int> SpadeRanks(const PlayerCards& cards) {
     std::vector<int> ranks;
-    for (Card* c : cards.cards[Index(Suit::SPADES)]) ranks.push_back(c->rank());
+    for (const CardPtr& c : cards.cards[Index(Suit::SPADES)]) ranks.push_back(c->rank());
     return ranks;
 }
 

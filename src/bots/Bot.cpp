@@ -135,40 +135,38 @@ void Bot::DecidePlay() {
     const int routine = ++routine_;
     game.scheduler->After(BOT_INTERVAL, WaitClock::Scaled, game.CancelToken(), [this, routine] {
         if (routine != routine_ || TheGame().playerCards[index].empty()) return;
-        std::vector<Card*> handedBack;
+        CardList handedBack;
         Game& g = TheGame();
         if (CardPtr pinned =
                 g.isTutorialDeal_2 && g.tutorial ? g.tutorial->PinnedPlay(Seat(index)) : nullptr) {
-            PlayChosen({pinned.get()});
+            PlayChosen({pinned});
             return;
         }
         if (AIManager* manager = AIManager::Instance())
-            manager->Step(Seat(index), [&handedBack](Card* card) { handedBack.push_back(card); });
+            manager->Step(Seat(index), [&handedBack](const CardPtr& card) { handedBack.push_back(card); });
         PlayChosen(std::move(handedBack));
     });
 }
 
 // The tree must hand back exactly one legal card; otherwise the first legal card is played.
-void Bot::PlayChosen(std::vector<Card*> handedBack) {
+void Bot::PlayChosen(CardList handedBack) {
     Game& game = TheGame();
     const Player seat = Seat(index);
     const auto& hand = game.playerCards[index];
-    Card* card = handedBack.size() == 1 ? handedBack.front() : nullptr;
-    const bool inHand =
-        card && std::any_of(hand.begin(), hand.end(), [card](const CardPtr& c) { return c.get() == card; });
+    CardPtr card = handedBack.size() == 1 ? handedBack.front() : nullptr;
+    const bool inHand = card && std::find(hand.begin(), hand.end(), card) != hand.end();
     if (!inHand || !GameRuleCommon::CheckCardCanPlay(*card, seat)) {
         log::Error("[AI] the tree handed back {} card(s) for {}{}; the first legal card is played",
                    handedBack.size(), PlayerName(seat), card && inHand ? ", and that one is not legal" : "");
         const CardList legal = GameRuleCommon::CardPlayable(game, seat);
-        card = legal.empty() ? hand.front().get() : legal.front().get();
+        card = legal.empty() ? hand.front() : legal.front();
     }
     PlayCardAsync(card);
 }
 
-void Bot::PlayCardAsync(Card* toPlay) {
+void Bot::PlayCardAsync(CardPtr card) {
     Game& game = TheGame();
     const Player seat = Seat(index);
-    CardPtr card = toPlay->shared_from_this();
     game.TakeFromHand(seat, card);
     log::Debug("[AI]{}出牌：{}", PlayerName(seat), card->ToString());
     CardPtr previousBest = game.trickBiggestCard;

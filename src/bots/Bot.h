@@ -36,7 +36,7 @@ class Bot {
     void DecideBid(std::function<void(int)> onFinished = nullptr);
     void DecidePlay();
     // Plays the card the tree chose (no legality check; DecidePlay made sure of it).
-    void PlayCardAsync(Card* toPlay);
+    void PlayCardAsync(CardPtr card);
 
     int index = 0;
     std::string botName;
@@ -50,7 +50,7 @@ class Bot {
     // A name of the seat's gender that none of `taken` has, unless the list holds no other.
     std::string DrawName(const std::vector<std::string>& taken) const;
     void Land(const CardPtr& card, const CardPtr& previousBest);
-    void PlayChosen(std::vector<Card*> handedBack);
+    void PlayChosen(CardList handedBack);
     int routine_ = 0;  // raised at every start, so that a restarted wait drops the older one
     Game* game_ = nullptr;
 };

@@ -169,7 +169,7 @@ void TrickSuitBiggestCardSmallThanOtherMin::OnStart() {
     }
     if (s.GetAvailableNums(led) == 0) return;
     const Card& m = *s.GetMin(led);
-    const Card* h = nullptr;
+    CardPtr h;
     const auto [ofirst, olast] = o.availableRange[Index(led)];
     for (int i = ofirst; i <= olast && !h; ++i)
         if (AceHigh(o.cards[Index(led)][i]->rank()) > AceHigh(m.rank())) h = o.cards[Index(led)][i];

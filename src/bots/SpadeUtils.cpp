@@ -65,7 +65,7 @@ float SpadeUtils::BidCallCalculate(PlayerCards& cards, Suit suit, bool asBig, Pl
     const char* name = PlayerName(player);
     if (Logging()) {
         std::string ranks;
-        for (Card* c : list) ranks += fmt::format("{}, ", c->rank());
+        for (const CardPtr& c : list) ranks += fmt::format("{}, ", c->rank());
         Log(fmt::format("[{}]花色{}手牌为：{}", name, SuitName(suit), ranks));
     }
     if (n == 0) {
@@ -104,8 +104,7 @@ float SpadeUtils::BidCallCalculate(PlayerCards& cards, Suit suit, bool asBig, Pl
     return earn;
 }
 
-void SpadeUtils::BigNum(const std::vector<Card*>& suitCards, Suit suit, int bigNums, float& earn,
-                        float& smallCount) {
+void SpadeUtils::BigNum(const CardList& suitCards, Suit suit, int bigNums, float& earn, float& smallCount) {
     earn = 0;
     smallCount = 0;
     std::array<float, 13> slots{};

@@ -20,8 +20,7 @@ class SpadeUtils {
     static int CallBetterBid(Player player);
     // Sure winners of one suit list (ascending, ace last): `earn`, and in `smallCount` the number
     // of the seat's cards below its lowest counted winner.
-    static void BigNum(const std::vector<Card*>& suitCards, Suit suit, int bigNums, float& earn,
-                       float& smallCount);
+    static void BigNum(const CardList& suitCards, Suit suit, int bigNums, float& earn, float& smallCount);
 
   private:
     static int Estimate(PlayerCards& cards, Player player, bool asBig);

@@ -26,7 +26,7 @@ Status SpyEnd(BaseAction& task, OtherPlayerType spyType, void (*narrow)(PlayerCa
     w.Reset();
     BehaviorCommon::SelectLegalSuit(w, seat);
     narrow(w);
-    std::vector<Card*> found;
+    CardList found;
     for (Suit suit : kSuits)
         if (w.GetAvailableNums(suit) > 0) found.push_back(w.GetMin(suit));
     if (found.empty()) return Status::Failure;
@@ -51,7 +51,7 @@ Status OtherPlayerFirstClassCard::OnUpdate() {
         w.Reset();
         return Status::Failure;
     }
-    std::vector<Card*> bySuit(4, nullptr);
+    CardList bySuit(4, nullptr);
     for (Suit suit : kSuits)
         if (w.GetAvailableNums(suit) > 0) bySuit[Index(suit)] = w.GetMax(suit);
     Owner().SetVariable("SpiedCards", SharedCards(std::move(bySuit)));
@@ -82,15 +82,15 @@ Status SpiedValueDecorator::Decorate(Status childStatus) {
 void BiggerThanSpied::Narrow(PlayerCards& s) {
     auto* spied = Owner().GetVariable<SharedCards>("SpiedCards");
     if (!spied) return;
-    for (Card* y : spied->value)
-        if (y) s.SelectRankBT(y->suit(), y, biggerNum);
+    for (const CardPtr& y : spied->value)
+        if (y) s.SelectRankBT(y->suit(), y.get(), biggerNum);
 }
 
 void LessThanSpied::Narrow(PlayerCards& s) {
     auto* spied = Owner().GetVariable<SharedCards>("SpiedCards");
     if (!spied) return;
     for (std::size_t i = 0; i < spied->value.size(); ++i) {
-        if (Card* y = spied->value[i])
+        if (const CardPtr& y = spied->value[i])
             s.SelectRankLT(y->suit(), *y, smallNum);
         else if (i < 4)
             s.SetSuitAvailable(SuitAt(static_cast<int>(i)), false);

@@ -88,7 +88,7 @@ class RandomAvailableCard : public BaseAction {
   public:
     void OnStart() override;
     bt::Status OnUpdate() override;
-    Card* card = nullptr;
+    CardPtr card;
 };
 
 }  // namespace pk

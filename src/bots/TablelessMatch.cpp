@@ -138,13 +138,13 @@ void TablelessMatch::HumanPlay() {
     if (onHumanTurn) onHumanTurn();
     After(0.3, WaitClock::Scaled, [this] {
         if (game_.gameStep != Game::GameStep::PlayCard || !game_.PlayerTurn()) return;
-        Card* chosen = nullptr;
+        CardPtr chosen;
         if (AIManager* manager = AIManager::Instance())
-            manager->Step(Player::Player, [&chosen](Card* card) { chosen = card; });
+            manager->Step(Player::Player, [&chosen](const CardPtr& card) { chosen = card; });
         const CardList legal = GameRuleCommon::CardPlayable(game_, Player::Player);
         CardPtr card = legal.front();
         for (auto& c : legal)
-            if (c.get() == chosen) card = c;
+            if (c == chosen) card = c;
         game_.TakeFromHand(Player::Player, card);
         game_.gameStep = Game::GameStep::Idle;
         game_.RaiseStepChange();

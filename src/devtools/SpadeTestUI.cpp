@@ -84,10 +84,10 @@ void SpadeTestUI::OpenAISuggestField() {
     AIManager* ai = AIManager::Instance();
     if (!game || !ai || game->gameStep != Game::GameStep::PlayCard || game->currentTurn != Player::Player)
         return;
-    ai->Step(Player::Player, [this](Card* card) { MarkHint(card); });
+    ai->Step(Player::Player, [this](const CardPtr& card) { MarkHint(card); });
 }
 
-void SpadeTestUI::MarkHint(Card* card) {
+void SpadeTestUI::MarkHint(const CardPtr& card) {
     Game* game = Game::Instance();
     if (game) PlayerCardsAllHideHint(*game);
     GameCard* view = card ? ViewOf(*card) : nullptr;
@@ -116,7 +116,7 @@ std::string SpadeTestUI::HandListing(Game& game) {
         text += ": ";
         for (Suit suit : kSuits) {
             if (cards.GetAvailableNums(suit) <= 0) continue;
-            for (const Card* card : cards.cards[Index(suit)]) text += card->ToString() + ", ";
+            for (const CardPtr& card : cards.cards[Index(suit)]) text += card->ToString() + ", ";
         }
         text += '\n';
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bots/BotOverlay.h"
+#include "model/Card.h"
 #include "platform/async/Routines.h"
 #include "platform/core/Weak.h"
 #include "platform/scene/Component.h"
@@ -13,7 +14,6 @@
 namespace pk {
 
 class Button;
-class Card;
 class Game;
 class Label;
 class Node;
@@ -58,7 +58,7 @@ class SpadeTestUI : public Component, public BotOverlay {
 
   private:
     void OnStep(const GameStepChangeEvt&);
-    void MarkHint(Card* card);
+    void MarkHint(const CardPtr& card);
 
     static inline Weak<SpadeTestUI> instance_;
     std::string bidStrategy_;

@@ -22,8 +22,7 @@ int FirstClassRank(const Game& game, Suit suit, bool withOnBoard) {
 }
 
 void PlayerCards::Init() {
-    for (const CardPtr& card : game_->playerCards[Index(player_)])
-        cards[Index(card->suit())].push_back(card.get());
+    for (const CardPtr& card : game_->playerCards[Index(player_)]) cards[Index(card->suit())].push_back(card);
     Reset();
 }
 
@@ -70,16 +69,16 @@ int PlayerCards::GetTotalNums() const {
     return n;
 }
 
-Card* PlayerCards::GetMax(Suit suit) const {
+CardPtr PlayerCards::GetMax(Suit suit) const {
     return GetAvailableNums(suit) < 1 ? nullptr : cards[Index(suit)][availableRange[Index(suit)].last];
 }
 
-Card* PlayerCards::GetMin(Suit suit) const {
+CardPtr PlayerCards::GetMin(Suit suit) const {
     return GetAvailableNums(suit) < 1 ? nullptr : cards[Index(suit)][availableRange[Index(suit)].first];
 }
 
-std::vector<Card*> PlayerCards::AvailableCards() const {
-    std::vector<Card*> available;
+CardList PlayerCards::AvailableCards() const {
+    CardList available;
     available.reserve(13);
     for (Suit suit : kSuits) {
         if (GetAvailableNums(suit) <= 0) continue;
@@ -174,7 +173,7 @@ bool PlayerCards::IsNeighbour(int rank1, int rank2) {
 std::string PlayerCards::AllCards() const {
     std::string text;
     for (auto& list : cards)
-        for (Card* card : list) text += card->ToString() + ", ";
+        for (const CardPtr& card : list) text += card->ToString() + ", ";
     return text;
 }
 

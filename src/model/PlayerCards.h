@@ -39,10 +39,10 @@ class PlayerCards {
     int GetAvailableNums() const;
     int GetTotalNums(Suit suit) const { return static_cast<int>(cards[Index(suit)].size()); }
     int GetTotalNums() const;
-    Card* GetMax(Suit suit) const;
-    Card* GetMin(Suit suit) const;
+    CardPtr GetMax(Suit suit) const;
+    CardPtr GetMin(Suit suit) const;
     bool IsSuitAvailable(Suit suit) const { return availableSuit[Index(suit)]; }
-    std::vector<Card*> AvailableCards() const;
+    CardList AvailableCards() const;
 
     void DropCard(const Card& card);
     void SelectRankBT(Suit suit, const Card* card, int biggerNum);
@@ -58,7 +58,8 @@ class PlayerCards {
     std::string ToString() const;
     Player GetPlayer() const { return player_; }
 
-    std::array<std::vector<Card*>, 4> cards;
+    // Shared with the round's deck, so that a set left over from a cleared round stays readable.
+    std::array<CardList, 4> cards;
     std::array<Range, 4> availableRange;
     std::array<bool, 4> availableSuit{};
 

@@ -297,7 +297,7 @@ void TableSteps::HumanPlay() {
     if (game.isTutorialDeal_2 && guidance && (guidance->SpadeAttackArmed() || guidance->MinDefendArmed())) {
         scene_.hintOut = 0;
         if (AIManager* manager = AIManager::Instance())
-            manager->Step(Player::Player, [this](Card* chosen) { TutorialPick(chosen); });
+            manager->Step(Player::Player, [this](const CardPtr& chosen) { TutorialPick(chosen); });
         return;
     }
     if (!game.isTutorialDeal_2) {
@@ -318,11 +318,11 @@ void TableSteps::OpenHumanPlay() {
     scene_.Hand().EnablePlayableCards();
 }
 
-void TableSteps::TutorialPick(Card* chosen) {
+void TableSteps::TutorialPick(CardPtr chosen) {
     Game& game = *scene_.game;
     // The lesson's words name the card to play; the hint only stands in when it names none.
     if (GameGuidance* pointer = GameGuidance::Registered())
-        if (CardPtr pinned = pointer->GuideTargetCard()) chosen = pinned.get();
+        if (CardPtr pinned = pointer->GuideTargetCard()) chosen = pinned;
     if (!chosen || game.gameStep != Step::PlayCard || !game.PlayerTurn()) return;
     scene_.guideTargetCard = game.idToCard.count(chosen->Id()) ? game.idToCard[chosen->Id()] : nullptr;
     GameGuidance* guidance = GameGuidance::Registered();

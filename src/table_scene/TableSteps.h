@@ -45,7 +45,7 @@ class TableSteps {
     void HumanBid();
     void HumanPlay();
     void OpenHumanPlay();
-    void TutorialPick(Card* chosen);
+    void TutorialPick(CardPtr chosen);
 
     SingleGameScene& scene_;
     std::vector<GameCard*> collecting_;

@@ -163,12 +163,12 @@ TEST_F(SpyTasksTest, TheLeafPicksEachAvailableCardAlike) {
     std::map<int, int> picks;
     int handedBack = 0;
     for (int i = 0; i < 3000; ++i)
-        manager.Step(Player::Player, [&](Card* c) { ++handedBack, ++picks[c->Id()]; });
+        manager.Step(Player::Player, [&](const CardPtr& c) { ++handedBack, ++picks[c->Id()]; });
     EXPECT_EQ(handedBack, 3000);
     ASSERT_EQ(picks.size(), 3u);
     for (auto& [id, n] : picks) EXPECT_NEAR(n, 1000, 120) << id;
     Set(Player::Player).SetAllSuitAvailable(false);
-    manager.Step(Player::Player, [&](Card*) { ++handedBack; });
+    manager.Step(Player::Player, [&](const CardPtr&) { ++handedBack; });
     EXPECT_EQ(manager.Tree()->LastStatus(), Status::Failure);
     EXPECT_EQ(handedBack, 3000) << "nothing available: nothing handed back";
 }

@@ -59,8 +59,8 @@ TEST_F(SoloTreeTest, EveryTickHandsBackOneLegalCard) {
             Player seat = game->trickBeginner;
             for (int i = 0; i < 4; ++i, seat = DealerExtensions::Next(seat)) {
                 game->currentTurn = seat;
-                std::vector<Card*> handedBack;
-                manager.Step(seat, [&](Card* c) { handedBack.push_back(c); });
+                CardList handedBack;
+                manager.Step(seat, [&](const CardPtr& c) { handedBack.push_back(c); });
                 ASSERT_EQ(handedBack.size(), 1u) << "round " << round << " trick " << trick;
                 CardPtr card = handedBack.front()->shared_from_this();
                 ASSERT_EQ(card->Parent(), &game->playerCards[Index(seat)]);
@@ -95,8 +95,8 @@ TEST_F(SoloTreeTest, LeadsALoneSideCardThenASureWinnerThenIntoAVoid) {
         Hand(Player::Opponent2, {"s2", "hK", "c9", "d9"});
         Hand(Player::Opponent1, {"s3", "hQ", "cK", "d10"});
         Lead(Player::Player);
-        std::vector<Card*> handedBack;
-        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        CardList handedBack;
+        manager.Step(Player::Player, [&](const CardPtr& card) { handedBack.push_back(card); });
         ASSERT_EQ(handedBack.size(), 1u);
         EXPECT_EQ(Name(*handedBack.front()), c.led) << c.leader.front() << " " << c.leader[1];
     }
@@ -141,8 +141,8 @@ TEST_F(SoloTreeTest, LeadsWellBelowAnotherSeatsTopCardToDrawIt) {
         Hand(Player::Opponent1, {"s3", "h10", "cK", "d10"});
         Hand(Player::Player, c.leader);
         Lead(Player::Player);
-        std::vector<Card*> handedBack;
-        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        CardList handedBack;
+        manager.Step(Player::Player, [&](const CardPtr& card) { handedBack.push_back(card); });
         ASSERT_EQ(handedBack.size(), 1u) << c.story;
         EXPECT_EQ(Name(*handedBack.front()), c.led) << c.story;
     }
@@ -232,8 +232,8 @@ TEST_F(SoloTreeTest, FollowsWithTheCheapestSureWinnerElseMakesTheNextSeatSpendIt
         }
         ASSERT_EQ(seat, Player::Player) << c.story;
         game->currentTurn = Player::Player;
-        std::vector<Card*> handedBack;
-        manager.Step(Player::Player, [&](Card* card) { handedBack.push_back(card); });
+        CardList handedBack;
+        manager.Step(Player::Player, [&](const CardPtr& card) { handedBack.push_back(card); });
         ASSERT_EQ(handedBack.size(), 1u) << c.story;
         EXPECT_EQ(Name(*handedBack.front()), c.played) << c.story;
     }

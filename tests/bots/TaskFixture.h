@@ -30,7 +30,7 @@ class TaskFixture : public MatchFixture {
     }
     std::string Spied() {
         std::string text;
-        for (Card* c : tree->GetVariable<SharedCards>("SpiedCards")->value)
+        for (const CardPtr& c : tree->GetVariable<SharedCards>("SpiedCards")->value)
             text += (text.empty() ? "" : " ") + (c ? Name(*c) : std::string("-"));
         return text;
     }

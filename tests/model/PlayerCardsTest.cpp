@@ -87,6 +87,16 @@ TEST_F(PlayerCardsTest, DroppingACardReopensTheSet) {
     EXPECT_EQ(Available(Player::Player), "h2 s3");
 }
 
+// A new round clears the hands before the table clears the working sets; the sets still read
+// whole cards in between (the sanitized run catches a set that points at freed ones).
+TEST_F(PlayerCardsTest, ASetOutlivesTheHandsThatANewRoundClears) {
+    Hand(Player::Player, {"s3", "sA", "h2"});
+    game->NewRoundClear();
+    EXPECT_TRUE(game->playerCards[Index(Player::Player)].empty());
+    EXPECT_EQ(Available(Player::Player), "h2 s3 sA");
+    EXPECT_EQ(Set(Player::Player).GetMax(Suit::SPADES)->rank(), 1);
+}
+
 TEST_F(PlayerCardsTest, RankDistancesCountTheAceHigh) {
     EXPECT_EQ(PlayerCards::RankDelta(1, 13), 1);
     EXPECT_EQ(PlayerCards::RankDelta(13, 1), 1);

@@ -81,7 +81,7 @@ class MatchFixture : public ::testing::Test {
     PlayerCards& Set(Player seat) { return game->allPlayerCards->GetPlayerCards(seat); }
     std::string Available(Player seat) {
         std::string text;
-        for (Card* c : Set(seat).AvailableCards()) text += (text.empty() ? "" : " ") + Name(*c);
+        for (const CardPtr& c : Set(seat).AvailableCards()) text += (text.empty() ? "" : " ") + Name(*c);
         return text;
     }
 

@@ -136,16 +136,15 @@ class Arena {
             case SeatKind::Tree:
                 break;
         }
-        std::vector<Card*> handedBack;
+        CardList handedBack;
         const auto start = std::chrono::steady_clock::now();
-        ai_.Step(seat, [&handedBack](Card* c) { handedBack.push_back(c); });
+        ai_.Step(seat, [&handedBack](const CardPtr& c) { handedBack.push_back(c); });
         const auto elapsed = std::chrono::steady_clock::now() - start;
         auto& s = stats_[Index(seat)];
         s.micros.push_back(std::chrono::duration<float, std::micro>(elapsed).count());
         const CardList& hand = game_.playerCards[Index(seat)];
-        Card* card = handedBack.size() == 1 ? handedBack.front() : nullptr;
-        auto it =
-            std::find_if(hand.begin(), hand.end(), [card](const CardPtr& c) { return c.get() == card; });
+        CardPtr card = handedBack.size() == 1 ? handedBack.front() : nullptr;
+        auto it = std::find(hand.begin(), hand.end(), card);
         if (it != hand.end() && GameRuleCommon::CheckCardCanPlay(**it, seat)) return *it;
         ++s.failures;
         log::Error("[Arena] seat {} handed back {} card(s), {}", Index(seat), handedBack.size(),

@@ -447,9 +447,9 @@ class MatchPlayer {
         const CardList legal = GameRuleCommon::CardPlayable(game, Player::Player);
         if (legal.empty()) return nullptr;
         if (!o_.autoplay) return legal[static_cast<std::size_t>(plays_) % legal.size()];
-        Card* chosen = nullptr;
+        CardPtr chosen;
         if (AIManager* manager = AIManager::Instance())
-            manager->Step(Player::Player, [&chosen](Card* card) { chosen = card; });
+            manager->Step(Player::Player, [&chosen](const CardPtr& card) { chosen = card; });
         for (const CardPtr& card : legal)
             if (chosen && card->Id() == chosen->Id()) return card;
         return legal.front();
