@@ -1,5 +1,6 @@
 // Ads and the player's own absences: an ad that cannot show leaves the next focus loss to the
-// player.
+// player, a watched rewarded card is not reported as leaving the game, and the offer of a rewarded
+// interstitial is a dialog like the others, which holds the table still while it counts down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +75,44 @@ TEST_F(AdFocusJourney, AnInterstitialThatCannotShowLeavesTheNextAbsenceToThePlay
     Play("tap AskYesNoDialog/okBtn");
     Play("wait 3");
     ASSERT_TRUE(driver->FindShown("HomeCanvas/HomeScene/background"));
+    LeaveAndReturn();
+}
+
+// With no rewarded video, the spent undo boost offers a rewarded interstitial. The offer holds
+// the table still; cancelled, it leaves the charge spent; watched, it refills the boost, and the
+// card's hold on the window is not reported as the player leaving.
+TEST_F(AdFocusJourney, TheUndoOfferHoldsTheTableAndItsCardIsNoAbsence) {
+    Start(R"({"rewardedVideo":"none","rewardedInterstitial":"house"})");
+    Play("match 3 seed 5 stop-trick 1");
+    const Game* game = Game::Instance();
+    ASSERT_TRUE(game && game->gameStep == Game::GameStep::PlayCard && game->PlayerTurn());
+    const std::size_t hand = game->playerCards[Index(Player::Player)].size();
+    Play("set undo_item_count int 0");
+
+    Play("tap undoBtn");
+    Play("wait 2");
+    EXPECT_TRUE(Lists("RewardedUndoInterAdDialog"));
+    EXPECT_TRUE(Play("screen")["paused"]) << "the turn timer stands still under the offer";
+    Play("tap RewardedUndoInterAdDialog/cancelBtn");
+    Play("wait 1");
+    EXPECT_FALSE(Lists("RewardedUndoInterAdDialog"));
+    EXPECT_FALSE(Play("screen")["paused"]);
+    EXPECT_EQ(Play("get undo_item_count")["value"], 0);
+
+    const int exits = Count("Exit-Game"), launches = Count("Launch");
+    Play("tap undoBtn");
+    Play("wait 6");
+    EXPECT_TRUE(Play("screen")["paused"]);
+    Play("wait 5");
+    Play("tap continueBtn");
+    Play("wait 1");
+    EXPECT_EQ(Play("get undo_item_count")["value"], 3);
+    EXPECT_FALSE(Lists("RewardedUndoInterAdDialog"));
+    EXPECT_EQ(Count("Exit-Game"), exits) << "the card is not the player leaving";
+    EXPECT_EQ(Count("Launch"), launches);
+    // Fourteen seconds with the offer and the card up, and his turn still waits for him.
+    EXPECT_TRUE(game->gameStep == Game::GameStep::PlayCard && game->PlayerTurn());
+    EXPECT_EQ(game->playerCards[Index(Player::Player)].size(), hand);
     LeaveAndReturn();
 }
 
