@@ -302,6 +302,31 @@ TEST_F(RewardDialogsTest, WithoutAFreeSpinOrAVideoTheWheelDoesNotTurn) {
     EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
 }
 
+// Every spin of one opening winds the face up the same short step backwards from where it stands,
+// however many turns the spins before it made.
+TEST_F(RewardDialogsTest, EverySpinInOneOpeningWindsUpAShortStepFromWhereTheFaceStands) {
+    NormalApp::isEditor = true;  // after the free spin, each spin is a watched video
+    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    ASSERT_NE(dialog, nullptr);
+    RunSeconds(1.5f);
+    for (int spin = 0; spin < 3; ++spin) {
+        Press(dialog->spinBtn);
+        // The turn so far, frame by frame, each step taken the short way round; its peak is the
+        // wind-up, before the long turn forwards.
+        float turned = 0, windUp = 0, last = dialog->FaceAngle();
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            turned += std::remainder(dialog->FaceAngle() - last, 360.0f);
+            last = dialog->FaceAngle();
+            windUp = std::max(windUp, turned);
+        }
+        EXPECT_NEAR(windUp, 30, 0.5f) << "spin " << spin + 1;
+        RunSeconds(LuckyWheelDialog::kSpin + 3);
+        Press(dialog->collectBtn);
+        RunSeconds(4);
+    }
+}
+
 // Finished matches take ten minutes each off the wait; the dialog floats the cut away while its
 // bar runs from where it stood before the matches to where it stands now.
 TEST_F(RewardDialogsTest, TheMinutesOfFinishedMatchesFloatAwayAndTheBarRunsForward) {

@@ -260,9 +260,11 @@ void LuckyWheelDialog::SpinWheel(LuckyWheel::TicketType type) {
     if (Button* b = spinBtn.Get()) b->SetInteractable(false);
     SetCloseInteractable(false);
 
-    // From where the face stands, a little wind-up backwards, then three turns and more forwards
-    // until sector `index` sits under the pointer.
-    const float start = std::fmod(faceAngle_, 360.0f) + 30;
+    // The face keeps its place but forgets the turns of the spins before; from there a little
+    // wind-up backwards, then three turns and more forwards until sector `index` sits under the
+    // pointer.
+    SetFaceAngle(std::fmod(faceAngle_, 360.0f));
+    const float start = faceAngle_ + 30;
     const float target = -(1080.0f + 30.0f * static_cast<float>(index));
     lastTick_ = 0;
     Weak<LuckyWheelDialog> self(this);
