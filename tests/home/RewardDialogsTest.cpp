@@ -327,6 +327,24 @@ TEST_F(RewardDialogsTest, EverySpinInOneOpeningWindsUpAShortStepFromWhereTheFace
     }
 }
 
+// The check for a video goes on while the wheel stays open: past midnight it offers the new day's
+// free spin.
+TEST_F(RewardDialogsTest, TheOpenWheelKeepsCheckingAndOffersTheNextDaysFreeSpin) {
+    Clock::SetVirtualLocal(*Clock::ParseIso("2026-01-05T23:59:00"));
+    PersistenceData::SetLong(LuckyWheel::kDailyKey, Clock::NowTicks());
+    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    ASSERT_NE(dialog, nullptr);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(dialog->spinBtn->IsInteractable());
+    NormalApp::isEditor = true;  // a video is loaded
+    RunSeconds(LuckyWheelDialog::kAdRecheck);
+    EXPECT_TRUE(dialog->spinBtn->IsInteractable());
+    EXPECT_EQ(dialog->spinTxt->Text(), GameBehaviour::Language("wheel_video_spin_btn"));
+    Clock::Advance(120);
+    RunSeconds(LuckyWheelDialog::kAdRecheck);
+    EXPECT_EQ(dialog->spinTxt->Text(), GameBehaviour::Language("wheel_free_spin"));
+}
+
 // Finished matches take ten minutes each off the wait; the dialog floats the cut away while its
 // bar runs from where it stood before the matches to where it stands now.
 TEST_F(RewardDialogsTest, TheMinutesOfFinishedMatchesFloatAwayAndTheBarRunsForward) {

@@ -184,12 +184,11 @@ void LuckyWheelDialog::UpdateSpinButton() {
     }
 }
 
+// Runs until the dialog closes, so that the button keeps up with what is on offer: past midnight
+// the day's free spin comes round again.
 Task LuckyWheelDialog::CheckRewardAd() {
     while (true) {
-        if (AdStrategy::Instance().IsVideoAdLoaded()) {
-            UpdateSpinButton();
-            co_return;
-        }
+        if (AdStrategy::Instance().IsVideoAdLoaded()) UpdateSpinButton();
         co_await Wait::Realtime(kAdRecheck);
     }
 }
