@@ -10,6 +10,7 @@
 #include "foundation/PersistenceData.h"
 #include "foundation/kit/KitArt.h"
 #include "foundation/motion/ButtonLoops.h"
+#include "foundation/widgets/CoinCountView.h"
 #include "home/CountDownUtility.h"
 #include "home/DailyReward.h"
 #include "home/HomeDialogFixture.h"
@@ -343,6 +344,29 @@ TEST_F(RewardDialogsTest, TheOpenWheelKeepsCheckingAndOffersTheNextDaysFreeSpin)
     Clock::Advance(120);
     RunSeconds(LuckyWheelDialog::kAdRecheck);
     EXPECT_EQ(dialog->spinTxt->Text(), GameBehaviour::Language("wheel_free_spin"));
+}
+
+// The prize's coins fly in on bent paths of 1.5 s; from the first landing the balance counts up
+// over 2 s, and the prize is paid when the last coin is home.
+TEST_F(RewardDialogsTest, CollectingFliesTheCoinsInAndCountsTheBalanceUpOverTwoSeconds) {
+    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    ASSERT_NE(dialog, nullptr);
+    RunSeconds(1.5f);
+    Press(dialog->spinBtn);
+    const std::int64_t prize = dialog->RewardCoinCount();
+    RunSeconds(6);
+    Press(dialog->collectBtn);
+    CoinCountView* counter = dialog->coinNums.Get();
+    ASSERT_NE(counter, nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(counter->CoinCount(), 500) << "no coin has landed yet";
+    RunSeconds(1.5f);
+    EXPECT_GT(counter->CoinCount(), 500) << "half way through the count";
+    EXPECT_LT(counter->CoinCount(), 500 + prize);
+    EXPECT_EQ(Coins(), 500);
+    RunSeconds(1.2f);
+    EXPECT_EQ(Coins(), 500 + prize);
+    EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
 }
 
 // Finished matches take ten minutes each off the wait; the dialog floats the cut away while its
