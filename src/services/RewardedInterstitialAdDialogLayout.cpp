@@ -1,7 +1,6 @@
 // The nodes of the rewarded-interstitial offers: a framed title and message, the seconds left
 // before the ad, and the cancel button beneath.
-#include "foundation/dialog/ExtendAnima.h"
-#include "foundation/kit/Kit.h"
+#include "foundation/dialog/FramedDialog.h"
 #include "foundation/text/LocalizeText.h"
 #include "platform/assets/NodeTemplates.h"
 #include "platform/ui/Button.h"
@@ -23,13 +22,7 @@ void FitText(Label& label) {
 
 template <class T>
 std::unique_ptr<Node> BuildOffer() {
-    auto root = std::make_unique<Node>(ShortTypeName(typeid(T)));
-    root->SetAnchors({0, 0}, {1, 1});
-    root->SetOffsets({0, 0}, {0, 0});
-    T& dialog = root->AddComponent<T>();
-    root->AddComponent<ExtendAnima>();
-
-    Kit::DialogFrame(*root, "frame", kFrame);
+    auto [root, dialog] = MakeFramedDialog<T>(kFrame);
     const float top = kFrame.y / 2;
     Label& title = Kit::Text(*root, "titleTxt", TextRole::Title, "", {kFrame.x - 208, 72}, TextAlign::Center);
     title.GetNode().SetAnchoredPosition({0, top - 96});
@@ -50,7 +43,7 @@ std::unique_ptr<Node> BuildOffer() {
     cancel.node.SetAnchoredPosition({0, -top + 112});
     cancel.label.GetNode().AddComponent<LocalizeText>().key = "rewarded_interstitial_ad_cancel";
     dialog.cancelBtn.Reset(&cancel.button);
-    return root;
+    return std::move(root);
 }
 
 }  // namespace

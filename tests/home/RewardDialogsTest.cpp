@@ -62,6 +62,14 @@ class RewardDialogsTest : public test::HomeDialogTest {
         return GameData::Instance().PayOwedCoins();
     }
     static std::int64_t Coins() { return GameData::Instance().CoinCount(); }
+    // Opens the wheel and, once its intro has played, taps the spin button.
+    LuckyWheelDialog* OpenAndSpin() {
+        LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+        if (!dialog) return nullptr;
+        RunSeconds(1.5f);
+        Press(dialog->spinBtn);
+        return dialog;
+    }
     static void Press(const Weak<Button>& button) {
         ASSERT_TRUE(button.Get());
         ASSERT_TRUE(button->IsInteractable());
@@ -268,10 +276,8 @@ TEST_F(RewardDialogsTest, TwelveSpinsWinEverySectorOnceAndPayEachPrize) {
 }
 
 TEST_F(RewardDialogsTest, APrizeWonBeforeAKillIsPaidAtTheNextStart) {
-    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    LuckyWheelDialog* dialog = OpenAndSpin();
     ASSERT_NE(dialog, nullptr);
-    RunSeconds(1.5f);
-    Press(dialog->spinBtn);
     const std::int64_t prize = dialog->RewardCoinCount();
     RunSeconds(2);
     EXPECT_EQ(KillAndRestart(), prize);
@@ -280,10 +286,8 @@ TEST_F(RewardDialogsTest, APrizeWonBeforeAKillIsPaidAtTheNextStart) {
 }
 
 TEST_F(RewardDialogsTest, ClosingTheWheelBeforeCollectingPaysThePrize) {
-    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    LuckyWheelDialog* dialog = OpenAndSpin();
     ASSERT_NE(dialog, nullptr);
-    RunSeconds(1.5f);
-    Press(dialog->spinBtn);
     const std::int64_t prize = dialog->RewardCoinCount();
     RunSeconds(6);
     dialog->Dismiss();
@@ -349,10 +353,8 @@ TEST_F(RewardDialogsTest, TheOpenWheelKeepsCheckingAndOffersTheNextDaysFreeSpin)
 // The prize's coins fly in on bent paths of 1.5 s; from the first landing the balance counts up
 // over 2 s, and the prize is paid when the last coin is home.
 TEST_F(RewardDialogsTest, CollectingFliesTheCoinsInAndCountsTheBalanceUpOverTwoSeconds) {
-    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    LuckyWheelDialog* dialog = OpenAndSpin();
     ASSERT_NE(dialog, nullptr);
-    RunSeconds(1.5f);
-    Press(dialog->spinBtn);
     const std::int64_t prize = dialog->RewardCoinCount();
     RunSeconds(6);
     Press(dialog->collectBtn);

@@ -16,7 +16,18 @@
 namespace pk::test {
 namespace {
 
-class UnusedBridgesTest : public AdFixture {};
+class UnusedBridgesTest : public AdFixture {
+  protected:
+    // Each text getter of a native ad answers its own name, the sponsored one `sponsored`.
+    void AnswerTexts(const std::string& sponsored) {
+        for (const char* getter :
+             {"getAdvertiserName", "getAdHeadline", "getAdLinkDescription", "getSponsoredTranslation",
+              "getAdTranslation", "getPromotedTranslation", "getAdBodyText", "getAdCallToAction",
+              "getAdSocialContext", "getAdChoicesImageUrl", "getAdChoicesText", "getAdChoicesLinkUrl"})
+            platform->Answer(std::string("com.utility.ad.nativead.NativeAd.") + getter,
+                             std::string(getter) == "getSponsoredTranslation" ? sponsored : getter);
+    }
+};
 
 TEST_F(UnusedBridgesTest, TheOfflineClientMakesEveryRequestEndAsWithNoAd) {
     World::Instance().Clear();
@@ -45,12 +56,7 @@ TEST_F(UnusedBridgesTest, TheOfflineClientMakesEveryRequestEndAsWithNoAd) {
 TEST_F(UnusedBridgesTest, ANativeAdReadsItsPartsAndRegistersItsViewsIconFirst) {
     auto ad = platform->New("com.utility.ad.nativead.NativeAd", {});
     platform->Answer("com.utility.ad.nativead.NativeAd.getNativeAdData", platform->New("Data", {}));
-    for (const char* getter :
-         {"getAdvertiserName", "getAdHeadline", "getAdLinkDescription", "getSponsoredTranslation",
-          "getAdTranslation", "getPromotedTranslation", "getAdBodyText", "getAdCallToAction",
-          "getAdSocialContext", "getAdChoicesImageUrl", "getAdChoicesText", "getAdChoicesLinkUrl"})
-        platform->Answer(std::string("com.utility.ad.nativead.NativeAd.") + getter,
-                         std::string(getter) == "getSponsoredTranslation" ? "" : getter);
+    AnswerTexts("");
     platform->Answer("com.utility.ad.nativead.NativeAd.createPopulateHelper", platform->New("Populate", {}));
     UniNativeAd early;
     EXPECT_THROW(early.LoadAd(ad), std::logic_error);
@@ -78,11 +84,7 @@ TEST_F(UnusedBridgesTest, ANativeAdReadsItsPartsAndRegistersItsViewsIconFirst) {
 TEST_F(UnusedBridgesTest, ResettingTheNativeAdViewLetsItsAdGo) {
     auto ad = platform->New("com.utility.ad.nativead.NativeAd", {});
     platform->Answer("com.utility.ad.nativead.NativeAd.getNativeAdData", platform->New("Data", {}));
-    for (const char* getter :
-         {"getAdvertiserName", "getAdHeadline", "getAdLinkDescription", "getSponsoredTranslation",
-          "getAdTranslation", "getPromotedTranslation", "getAdBodyText", "getAdCallToAction",
-          "getAdSocialContext", "getAdChoicesImageUrl", "getAdChoicesText", "getAdChoicesLinkUrl"})
-        platform->Answer(std::string("com.utility.ad.nativead.NativeAd.") + getter, getter);
+    AnswerTexts("sponsored");
     platform->Answer("com.utility.ad.nativead.NativeAd.createPopulateHelper", platform->New("Populate", {}));
     platform->Answer("Populate.populate", platform->New("AdView", {}));
     platform->Answer("AdView.getParent", platform->New("Content", {}));
