@@ -13,6 +13,7 @@
 #include "home/dialogs/HomeDialogs.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
+#include "services/RewardedInterstitialAdDialog.h"
 
 namespace pk {
 
@@ -60,6 +61,7 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
 
     AskYesNoDialog::RegisterTemplates();
     HomeDialogs::RegisterTemplates();
+    RewardedInterstitialAdDialog::RegisterTemplates();
     // Above the side menu, which shares its layer: the menu's lesson button asks its question in a
     // dialog while the menu is still open.
     GameDialogManager::Create(

@@ -172,8 +172,6 @@ const std::map<std::string, std::function<void()>>& Openers() {
 void CloseAll(Driver& driver) {
     for (const std::string& name : BaseDialog::OpenedNames())
         if (BaseDialog* dialog = BaseDialog::OpenedByName(name)) dialog->Dismiss();
-    if (Node* offer = World::Instance().FindByTail(RewardedInterstitialAdDialog::kName))
-        if (auto* dialog = offer->GetComponent<RewardedInterstitialAdDialog>()) dialog->Dismiss();
     if (madeUpMatchOpen) {
         madeUpMatchOpen = false;
         ScoreManager::Instance().Clear();

@@ -54,6 +54,9 @@ class GameServiceRoles : public ServiceRoles {
     void MarkAdClose() override {
         if (GameContext* context = GameContext::Instance()) context->adClose = true;
     }
+    void ClearAdClose() override {
+        if (GameContext* context = GameContext::Instance()) context->adClose = false;
+    }
     void SetAWeekNoAd() override { GameData::Instance().SetAWeekNoAd(); }
     int TutorialExperimentType() override {
         return static_cast<int>(GameData::Instance().TutorialExperimentType());

@@ -16,6 +16,10 @@ int DrawByWeight(std::span<const W> weights) {
         r -= static_cast<float>(weights[j]);
         if (r < 0) return static_cast<int>(j);
     }
+    // Rounding can leave r at or above 0 after the last weight: the draw belongs to the last index
+    // that can be drawn at all, never to one of weight 0.
+    for (std::size_t j = weights.size(); j-- > 0;)
+        if (weights[j] > 0) return static_cast<int>(j);
     return 0;
 }
 

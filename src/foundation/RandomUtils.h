@@ -14,7 +14,7 @@ class RandomUtils {
     // The next value in [0, 1), narrowed to single precision.
     static float Dot();
     static float Float(float end) { return Dot() * end; }
-    // An index drawn with probability weight / sum; 0 for no weights or when nothing was drawn.
+    // An index drawn with probability weight / sum; 0 when no weight is above 0.
     static int RandomByWeight(std::span<const float> weights);
     static int RandomByWeight(std::span<const int> weights);
 };

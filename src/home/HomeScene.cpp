@@ -501,7 +501,7 @@ void HomeScene::ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<
     }
     if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
         RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
-            [&](RewardedInterstitialAdDialog& dialog) {
+            [type, reward, notSeeRewardInter](RewardedInterstitialAdDialog& dialog) {
                 dialog.SetTexts(
                     Language(RewardAds::kTitleKey),
                     LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins));

@@ -165,6 +165,7 @@ void AdStrategy::ShowInterstial(std::function<void()> onClosed, InterAdType plac
                                 {"Where", AdTypeEventName(MemberName(placement)), "User-count", count});
         return;
     }
+    ServiceRoles::Current().ClearAdClose();
     if (!(manager && manager->isInterstitialAdReady())) AnalyticsReporter::Send("InterAD_Load_Failed");
     auto pending = std::exchange(onInterstialAdClose_, nullptr);
     if (pending) pending();
@@ -196,6 +197,7 @@ void AdStrategy::ShowRewardVideo(std::function<void(bool)> onClosed, RewardVideo
         EventBusEx::Instance().Dispatch(VideoAdShowEvt{});
         return;
     }
+    ServiceRoles::Current().ClearAdClose();
     if (auto pending = std::exchange(onRewardVideoClose_, nullptr)) pending(false);
 }
 

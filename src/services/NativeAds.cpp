@@ -229,7 +229,9 @@ bool UniNativeAdObject::isHidden() const {
 
 void UniNativeAdObject::Reset() {
     HideAd();
-    nativeAd.release();  // the ad is reset only when it is disposed later
+    // Letting go of the ad ends it as a collected one ends: its hand-over component and its
+    // platform view go with it.
+    nativeAd.reset();
 }
 
 void UniNativeAdObject::OnActivate() {

@@ -1,77 +1,24 @@
 #include "services/RewardedInterstitialAdDialog.h"
 
 #include "platform/async/Wait.h"
-#include "platform/render/Sprite.h"
-#include "platform/scene/Canvas.h"
-#include "platform/scene/Node.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/RewardedInterstitialAdManager.h"
-#include "services/ServiceRoles.h"
-#include "services/ServiceUi.h"
 
 namespace pk {
-
-namespace {
-
-Label& AddText(Node& parent, const char* name, Vec2 at, Vec2 size, float fontSize, Color color, bool bold) {
-    return AddPlainLabel(parent, name, at, size, PlainText{fontSize, color, bold, TextAlign::Center});
-}
-
-std::string LanFormat(const std::string& key, int value) {
-    return FormatWithNumber(ServiceRoles::Current().Text(key), value);
-}
-
-}  // namespace
-
-RewardedInterstitialAdDialog& RewardedInterstitialAdDialog::Open(
-    const char* name, RewardedInterstitialAdDialog& (*add)(Node&)) {
-    if (Node* open = World::Instance().KeptScene().FindByTail(name))
-        if (auto* dialog = open->GetComponent<RewardedInterstitialAdDialog>()) return *dialog;
-    Node& root = World::Instance().KeptScene().AddRoot(name);
-    root.AddComponent<CanvasScaler>();
-    Canvas& canvas = root.AddComponent<Canvas>();
-    canvas.SetSortingLayer("UIAbove");
-    canvas.SetSortingOrder(500);
-    Node& dim = root.AddChild("dim");
-    dim.SetAnchors({0, 0}, {1, 1});
-    dim.AddComponent<Image>().SetSprite(
-        Sprite::FromSvgText("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' "
-                            "height='4' fill='#050A16' "
-                            "fill-opacity='0.7'/></svg>",
-                            "offer.dim"));
-    dim.AddComponent<Button>();
-    RewardedInterstitialAdDialog& dialog = add(root);
-    Node& panel = root.AddChild("panel");
-    panel.SetSizeDelta({960, 560});
-    Image& frame = panel.AddComponent<Image>();
-    frame.SetSprite(Sprite::FromSvgFile("art/ui/dialog.svg").WithBorder({64, 64, 64, 64}));
-    frame.type = Image::Type::Sliced;
-    const Color text = Color::FromHex("#F6F1E4");
-    dialog.titleTxt.Reset(
-        &AddText(panel, "titleTxt", {0, 190}, {820, 72}, 44, Color::FromHex("#F7DC8E"), true));
-    dialog.msgTxt.Reset(&AddText(panel, "msgTxt", {0, 40}, {820, 180}, 34, text, false));
-    dialog.countDownTxt.Reset(
-        &AddText(panel, "countDownTxt", {0, -100}, {820, 60}, 32, Color::FromHex("#B7C2DA"), false));
-    Node& cancel = panel.AddChild("cancelBtn");
-    cancel.SetAnchoredPosition({0, -200});
-    cancel.SetSizeDelta({360, 96});
-    Button& button = cancel.AddComponent<Button>();
-    Label& link = AddText(cancel, "label", {0, 0}, {360, 96}, 34, text, true);
-    link.SetText(ServiceRoles::Current().Text("rewarded_interstitial_ad_cancel"));
-    dialog.cancelBtn.Reset(&button);
-    button.onClick.Add([d = &dialog] { d->OnCancel(); });
-    return dialog;
-}
 
 void RewardedInterstitialAdDialog::SetTexts(const std::string& title, const std::string& message) {
     if (Label* t = titleTxt.Get()) t->SetText(title);
     if (Label* m = msgTxt.Get()) m->SetText(message);
 }
 
+void RewardedInterstitialAdDialog::OnCreate() {
+    BaseDialog::OnCreate();
+    if (Button* cancel = cancelBtn.Get()) cancel->onClick.Add([this] { OnCancel(); });
+}
+
 void RewardedInterstitialAdDialog::OnBegin() {
+    BaseDialog::OnBegin();
     auto& manager = RewardedInterstitialAdManager::Instance();
     showedId_ = manager.onAdShowed.Add([this] { onAdShowed.Invoke(); });
     rewardId_ = manager.onReward.Add([this](bool rewarded) { onReward.Invoke(rewarded); });
@@ -99,17 +46,10 @@ Task RewardedInterstitialAdDialog::CountDown(RewardedInterstitialAdDialog* self)
 }
 
 void RewardedInterstitialAdDialog::OnCancel() {
-    if (dismissed_) return;
+    if (IsClosing()) return;
     countDownRoutine_.Stop();
     onReward.Invoke(false);
     Dismiss();
-}
-
-void RewardedInterstitialAdDialog::Dismiss() {
-    if (dismissed_) return;
-    dismissed_ = true;
-    Leave();
-    GetNode().Destroy();
 }
 
 void RewardedInterstitialAdDialog::Leave() {
@@ -123,6 +63,7 @@ void RewardedInterstitialAdDialog::Leave() {
 
 void RewardedInterstitialAdDialog::OnRemove() {
     Leave();
+    BaseDialog::OnRemove();
 }
 
 }  // namespace pk

@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 #include "services/AnalyticsReporter.h"
 #include "services/ExperimentCohorts.h"
+#include "services/ServiceRoles.h"
 
 namespace pk {
 
@@ -103,7 +104,10 @@ void RewardedInterstitialAdManager::ShowRewardedInterstitialAd(AdStrategy::Rewar
         std::lock_guard lock(mutex_);
         ad = std::exchange(rewardedInterstitialAd_, nullptr);
     }
-    if (ad) ad->Show([this] { userEarnedRewardCallback(); });
+    if (!ad) return;
+    // A full-screen ad like the others: the focus it takes and gives back is not the player's.
+    ServiceRoles::Current().MarkAdClose();
+    ad->Show([this] { userEarnedRewardCallback(); });
 }
 
 void RewardedInterstitialAdManager::userEarnedRewardCallback() {
@@ -145,6 +149,7 @@ void RewardedInterstitialAdManager::HandleAdDidDismiss() {
 void RewardedInterstitialAdManager::HandleAdFailedToPresent() {
     log::Info("Rewarded interstitial ad has failed to present.");
     MainThread::Post([this] {
+        ServiceRoles::Current().ClearAdClose();
         if (!rewarded_) onReward.Invoke(false);
         onAdClosed.Invoke();
     });

@@ -21,6 +21,7 @@ class DefaultRoles : public ServiceRoles {
     bool NoInterAdNextTime() override { return noInterAdNextTime_; }
     void SetNoInterAdNextTime(bool value) override { noInterAdNextTime_ = value; }
     void MarkAdClose() override {}
+    void ClearAdClose() override {}
     void SetAWeekNoAd() override { GameData::Instance().SetAWeekNoAd(); }
     int TutorialExperimentType() override { return PersistenceData::GetInt("tutorial_experiment_type", -2); }
     void SetTutorialExperimentType(int type) override {

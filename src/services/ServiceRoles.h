@@ -17,6 +17,8 @@ class ServiceRoles {
     virtual void SetNoInterAdNextTime(bool value) = 0;
     // Tells the focus handling that the next focus loss and gain belong to an ad.
     virtual void MarkAdClose() = 0;
+    // An ad that did not show takes no focus change: the next one is the player's own again.
+    virtual void ClearAdClose() = 0;
     virtual void SetAWeekNoAd() = 0;
 
     // -2 when never assigned.

@@ -1,5 +1,5 @@
 #pragma once
-// Small building blocks shared by the house cards and the offers: a plain text (never read as
+// Small building blocks of the house cards: a plain text (never read as
 // tags) that shrinks to fit, and a text's "{0}" filled with a number.
 
 #include <string>

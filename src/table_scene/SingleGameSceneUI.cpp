@@ -8,7 +8,6 @@
 #include "foundation/GameData.h"
 #include "foundation/NumberTransfer.h"
 #include "foundation/PersistenceData.h"
-#include "foundation/dialog/GameDialogManager.h"
 #include "foundation/motion/ButtonLoops.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
@@ -49,26 +48,6 @@ void ShowAvatar(TableAvatar* panel, const std::string& name, const std::string& 
     panel->SetAvatar(CardArt::Avatar(avatar));
     panel->SetName(name);
 }
-
-// The offer of a rewarded interstitial counts as a dimming dialog while it is open, so that the
-// table's time (the turn timer above all) stands still through the countdown and the ad.
-class PauseTableWhileOpen : public Component {
-  protected:
-    void OnActivate() override {
-        if (GameDialogManager* host = GameDialogManager::Instance()) {
-            host->DecideBlackOverlay(+1);
-            held_ = true;
-        }
-    }
-    void OnDeactivate() override {
-        if (!held_) return;
-        held_ = false;
-        if (GameDialogManager* host = GameDialogManager::Instance()) host->DecideBlackOverlay(-1);
-    }
-
-  private:
-    bool held_ = false;
-};
 
 std::string BoostCountText(int count) {
     return count == 0 ? GameBehaviour::Language("table_boost_ad") : std::to_string(count);
@@ -284,7 +263,6 @@ void SingleGameSceneUI::ShowRewardVideo(AdStrategy::RewardVideoType type) {
                     Language("rewarded_interstitial_ad_dialog_title_more_coins"),
                     LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins));
                 offer.rewardVideoType = type;
-                offer.GetNode().AddComponent<PauseTableWhileOpen>();
                 offer.onReward.Add([self](bool rewarded) {
                     SingleGameSceneUI* hud = self.Get();
                     if (hud && rewarded) hud->OnRewardCoin();

@@ -27,6 +27,23 @@ TEST(RandomUtilsTest, WeightedDraws) {
     EXPECT_NEAR(ones / 8000.0, 0.75, 0.02);
 }
 
+// In single precision the sum and the running remainder round apart: here every small weight is
+// lost against the large remainder, so a draw in the top share of the sum is still at or above 0
+// after the last weight. Such a draw must land on a weight, not on the leading 0.
+TEST(RandomUtilsTest, ADrawThatRoundingCarriesPastTheEndLandsOnAWeight) {
+    Random::Seed(9);
+    std::vector<float> weights(100002, 3.0f);
+    weights.front() = 0;
+    weights.back() = 1 << 26;
+    int drawn = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int index = RandomUtils::RandomByWeight(std::span<const float>(weights));
+        ASSERT_GT(weights[static_cast<std::size_t>(index)], 0) << "draw " << i;
+        drawn += index == static_cast<int>(weights.size()) - 1;
+    }
+    EXPECT_GT(drawn, 970) << "the large weight takes nearly every draw";
+}
+
 TEST(RandomUtilsTest, RangesAndTheirEdges) {
     Random::Seed(6);
     EXPECT_EQ(RandomUtils::Int(5, 5), 5);

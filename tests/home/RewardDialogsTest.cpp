@@ -10,6 +10,7 @@
 #include "foundation/PersistenceData.h"
 #include "foundation/kit/KitArt.h"
 #include "foundation/motion/ButtonLoops.h"
+#include "foundation/widgets/CoinCountView.h"
 #include "home/CountDownUtility.h"
 #include "home/DailyReward.h"
 #include "home/HomeDialogFixture.h"
@@ -61,6 +62,14 @@ class RewardDialogsTest : public test::HomeDialogTest {
         return GameData::Instance().PayOwedCoins();
     }
     static std::int64_t Coins() { return GameData::Instance().CoinCount(); }
+    // Opens the wheel and, once its intro has played, taps the spin button.
+    LuckyWheelDialog* OpenAndSpin() {
+        LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+        if (!dialog) return nullptr;
+        RunSeconds(1.5f);
+        Press(dialog->spinBtn);
+        return dialog;
+    }
     static void Press(const Weak<Button>& button) {
         ASSERT_TRUE(button.Get());
         ASSERT_TRUE(button->IsInteractable());
@@ -267,10 +276,8 @@ TEST_F(RewardDialogsTest, TwelveSpinsWinEverySectorOnceAndPayEachPrize) {
 }
 
 TEST_F(RewardDialogsTest, APrizeWonBeforeAKillIsPaidAtTheNextStart) {
-    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    LuckyWheelDialog* dialog = OpenAndSpin();
     ASSERT_NE(dialog, nullptr);
-    RunSeconds(1.5f);
-    Press(dialog->spinBtn);
     const std::int64_t prize = dialog->RewardCoinCount();
     RunSeconds(2);
     EXPECT_EQ(KillAndRestart(), prize);
@@ -279,10 +286,8 @@ TEST_F(RewardDialogsTest, APrizeWonBeforeAKillIsPaidAtTheNextStart) {
 }
 
 TEST_F(RewardDialogsTest, ClosingTheWheelBeforeCollectingPaysThePrize) {
-    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    LuckyWheelDialog* dialog = OpenAndSpin();
     ASSERT_NE(dialog, nullptr);
-    RunSeconds(1.5f);
-    Press(dialog->spinBtn);
     const std::int64_t prize = dialog->RewardCoinCount();
     RunSeconds(6);
     dialog->Dismiss();
@@ -299,6 +304,70 @@ TEST_F(RewardDialogsTest, WithoutAFreeSpinOrAVideoTheWheelDoesNotTurn) {
     EXPECT_FALSE(dialog->spinBtn->IsInteractable());
     dialog->OnButtonClick();
     EXPECT_FALSE(dialog->IsSpinning());
+    EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
+}
+
+// Every spin of one opening winds the face up the same short step backwards from where it stands,
+// however many turns the spins before it made.
+TEST_F(RewardDialogsTest, EverySpinInOneOpeningWindsUpAShortStepFromWhereTheFaceStands) {
+    NormalApp::isEditor = true;  // after the free spin, each spin is a watched video
+    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    ASSERT_NE(dialog, nullptr);
+    RunSeconds(1.5f);
+    for (int spin = 0; spin < 3; ++spin) {
+        Press(dialog->spinBtn);
+        // The turn so far, frame by frame, each step taken the short way round; its peak is the
+        // wind-up, before the long turn forwards.
+        float turned = 0, windUp = 0, last = dialog->FaceAngle();
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            turned += std::remainder(dialog->FaceAngle() - last, 360.0f);
+            last = dialog->FaceAngle();
+            windUp = std::max(windUp, turned);
+        }
+        EXPECT_NEAR(windUp, 30, 0.5f) << "spin " << spin + 1;
+        RunSeconds(LuckyWheelDialog::kSpin + 3);
+        Press(dialog->collectBtn);
+        RunSeconds(4);
+    }
+}
+
+// The check for a video goes on while the wheel stays open: past midnight it offers the new day's
+// free spin.
+TEST_F(RewardDialogsTest, TheOpenWheelKeepsCheckingAndOffersTheNextDaysFreeSpin) {
+    Clock::SetVirtualLocal(*Clock::ParseIso("2026-01-05T23:59:00"));
+    PersistenceData::SetLong(LuckyWheel::kDailyKey, Clock::NowTicks());
+    LuckyWheelDialog* dialog = Open<LuckyWheelDialog>();
+    ASSERT_NE(dialog, nullptr);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(dialog->spinBtn->IsInteractable());
+    NormalApp::isEditor = true;  // a video is loaded
+    RunSeconds(LuckyWheelDialog::kAdRecheck);
+    EXPECT_TRUE(dialog->spinBtn->IsInteractable());
+    EXPECT_EQ(dialog->spinTxt->Text(), GameBehaviour::Language("wheel_video_spin_btn"));
+    Clock::Advance(120);
+    RunSeconds(LuckyWheelDialog::kAdRecheck);
+    EXPECT_EQ(dialog->spinTxt->Text(), GameBehaviour::Language("wheel_free_spin"));
+}
+
+// The prize's coins fly in on bent paths of 1.5 s; from the first landing the balance counts up
+// over 2 s, and the prize is paid when the last coin is home.
+TEST_F(RewardDialogsTest, CollectingFliesTheCoinsInAndCountsTheBalanceUpOverTwoSeconds) {
+    LuckyWheelDialog* dialog = OpenAndSpin();
+    ASSERT_NE(dialog, nullptr);
+    const std::int64_t prize = dialog->RewardCoinCount();
+    RunSeconds(6);
+    Press(dialog->collectBtn);
+    CoinCountView* counter = dialog->coinNums.Get();
+    ASSERT_NE(counter, nullptr);
+    RunSeconds(1);
+    EXPECT_EQ(counter->CoinCount(), 500) << "no coin has landed yet";
+    RunSeconds(1.5f);
+    EXPECT_GT(counter->CoinCount(), 500) << "half way through the count";
+    EXPECT_LT(counter->CoinCount(), 500 + prize);
+    EXPECT_EQ(Coins(), 500);
+    RunSeconds(1.2f);
+    EXPECT_EQ(Coins(), 500 + prize);
     EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
 }
 

@@ -18,6 +18,7 @@ class CountryRoles : public ServiceRoles {
     bool NoInterAdNextTime() override { return false; }
     void SetNoInterAdNextTime(bool) override {}
     void MarkAdClose() override {}
+    void ClearAdClose() override {}
     void SetAWeekNoAd() override {}
     int TutorialExperimentType() override { return type_; }
     void SetTutorialExperimentType(int type) override { type_ = type; }

@@ -26,6 +26,7 @@ class WordsRoles : public ServiceRoles {
     bool NoInterAdNextTime() override { return false; }
     void SetNoInterAdNextTime(bool) override {}
     void MarkAdClose() override {}
+    void ClearAdClose() override {}
     void SetAWeekNoAd() override {}
     int TutorialExperimentType() override { return -2; }
     void SetTutorialExperimentType(int) override {}

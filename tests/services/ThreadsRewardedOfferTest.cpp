@@ -2,6 +2,10 @@
 // threads, and an offer whose countdown ends with nothing to show.
 
 #include "foundation/PersistenceData.h"
+#include "foundation/dialog/BaseDialog.h"
+#include "foundation/dialog/GameDialogManager.h"
+#include "platform/assets/NodeTemplates.h"
+#include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
 #include "services/AdFixture.h"
 #include "services/RewardedInterstitialAdDialog.h"
@@ -49,24 +53,34 @@ class ThreadsRewardedOffer : public AdFixture {
         AdFixture::SetUp();
         ads = std::make_shared<FakeMobileAds>();
         host::Clients::SetMobileAds(ads);
+        NodeTemplates::Clear();
+        RewardedInterstitialAdDialog::RegisterTemplates();
+        Node& canvas = World::Instance().CreateScene("Dialogs").AddRoot("Canvas");
+        canvas.AddComponent<CanvasScaler>();
+        canvas.AddComponent<Canvas>();
+        GameDialogManager::Create(canvas);
+        Frame();
+    }
+    void TearDown() override {
+        AdFixture::TearDown();
+        NodeTemplates::Clear();
     }
     void Load() {
         RewardedInterstitialAdManager::Instance().LoadAd();
         ASSERT_TRUE(RewardedInterstitialAdManager::Instance().IsAdLoaded());
     }
-    RewardedInterstitialAdDialog& Offer() {
-        return RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
-            [this](RewardedInterstitialAdDialog& d) {
-                d.rewardVideoType = AdStrategy::RewardVideoType::double_coins;
-                d.onReward.Add([this](bool r) { outcomes.push_back(r); });
-            });
+    void Offer() {
+        BaseDialog::Build<RewardedInterstitialAdDialog>([this](RewardedInterstitialAdDialog& d) {
+            d.rewardVideoType = AdStrategy::RewardVideoType::double_coins;
+            d.onReward.Add([this](bool r) { outcomes.push_back(r); });
+        });
+        Frame();
+        ASSERT_TRUE(OfferOpen());
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60); ++i) Frame();
     }
-    static bool OfferOpen() {
-        return World::Instance().KeptScene().FindByTail("RewardedInterstitialAdDialog") != nullptr;
-    }
+    static bool OfferOpen() { return BaseDialog::Opened<RewardedInterstitialAdDialog>() != nullptr; }
 
     std::shared_ptr<FakeMobileAds> ads;
     std::vector<bool> outcomes;
@@ -76,7 +90,7 @@ TEST_F(ThreadsRewardedOffer, CancelDuringTheCountdownKeepsTheAd) {
     Load();
     Offer();
     Seconds(2);
-    World::Instance().KeptScene().FindByTail("cancelBtn")->GetComponent<Button>()->Press();
+    BaseDialog::Opened<RewardedInterstitialAdDialog>()->cancelBtn->Press();
     Seconds(1);
     EXPECT_EQ(outcomes, std::vector<bool>{false});
     EXPECT_FALSE(OfferOpen());

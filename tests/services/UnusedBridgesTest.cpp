@@ -1,6 +1,8 @@
 // The parts of the ad layer that the game does not call yet: the offline client, native ads, the
 // app-open bridge and the sound pool.
 
+#include <algorithm>
+
 #include "platform/async/Routines.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Camera.h"
@@ -14,7 +16,18 @@
 namespace pk::test {
 namespace {
 
-class UnusedBridgesTest : public AdFixture {};
+class UnusedBridgesTest : public AdFixture {
+  protected:
+    // Each text getter of a native ad answers its own name, the sponsored one `sponsored`.
+    void AnswerTexts(const std::string& sponsored) {
+        for (const char* getter :
+             {"getAdvertiserName", "getAdHeadline", "getAdLinkDescription", "getSponsoredTranslation",
+              "getAdTranslation", "getPromotedTranslation", "getAdBodyText", "getAdCallToAction",
+              "getAdSocialContext", "getAdChoicesImageUrl", "getAdChoicesText", "getAdChoicesLinkUrl"})
+            platform->Answer(std::string("com.utility.ad.nativead.NativeAd.") + getter,
+                             std::string(getter) == "getSponsoredTranslation" ? sponsored : getter);
+    }
+};
 
 TEST_F(UnusedBridgesTest, TheOfflineClientMakesEveryRequestEndAsWithNoAd) {
     World::Instance().Clear();
@@ -43,12 +56,7 @@ TEST_F(UnusedBridgesTest, TheOfflineClientMakesEveryRequestEndAsWithNoAd) {
 TEST_F(UnusedBridgesTest, ANativeAdReadsItsPartsAndRegistersItsViewsIconFirst) {
     auto ad = platform->New("com.utility.ad.nativead.NativeAd", {});
     platform->Answer("com.utility.ad.nativead.NativeAd.getNativeAdData", platform->New("Data", {}));
-    for (const char* getter :
-         {"getAdvertiserName", "getAdHeadline", "getAdLinkDescription", "getSponsoredTranslation",
-          "getAdTranslation", "getPromotedTranslation", "getAdBodyText", "getAdCallToAction",
-          "getAdSocialContext", "getAdChoicesImageUrl", "getAdChoicesText", "getAdChoicesLinkUrl"})
-        platform->Answer(std::string("com.utility.ad.nativead.NativeAd.") + getter,
-                         std::string(getter) == "getSponsoredTranslation" ? "" : getter);
+    AnswerTexts("");
     platform->Answer("com.utility.ad.nativead.NativeAd.createPopulateHelper", platform->New("Populate", {}));
     UniNativeAd early;
     EXPECT_THROW(early.LoadAd(ad), std::logic_error);
@@ -69,6 +77,39 @@ TEST_F(UnusedBridgesTest, ANativeAdReadsItsPartsAndRegistersItsViewsIconFirst) {
                                                "setHeadlineView"}));
     native.Dispose();
     EXPECT_TRUE(native.Body.empty());
+}
+
+// The view's Reset hides it and lets its ad go: the ad's hand-over component leaves the node, and
+// the platform ad is destroyed and its view taken off the screen.
+TEST_F(UnusedBridgesTest, ResettingTheNativeAdViewLetsItsAdGo) {
+    auto ad = platform->New("com.utility.ad.nativead.NativeAd", {});
+    platform->Answer("com.utility.ad.nativead.NativeAd.getNativeAdData", platform->New("Data", {}));
+    AnswerTexts("sponsored");
+    platform->Answer("com.utility.ad.nativead.NativeAd.createPopulateHelper", platform->New("Populate", {}));
+    platform->Answer("Populate.populate", platform->New("AdView", {}));
+    platform->Answer("AdView.getParent", platform->New("Content", {}));
+    Node& canvas = World::Instance().CreateScene("Native").AddRoot("Canvas");
+    canvas.AddComponent<Canvas>();
+    Node& view = canvas.AddChild("NativeAd");
+    UniNativeAdObject& object = view.AddComponent<UniNativeAdObject>();
+    Frame();
+    object.LoadAd(ad);
+    ASSERT_TRUE(platform->SettleUi());
+    ASSERT_NE(view.GetComponent<AdHandler>(), nullptr);
+    platform->ClearCalls();
+    object.Reset();
+    Frame();
+    ASSERT_TRUE(platform->SettleUi());
+    EXPECT_EQ(object.getNativeAd(), nullptr);
+    EXPECT_FALSE(view.ActiveSelf());
+    EXPECT_EQ(view.GetComponent<AdHandler>(), nullptr);
+    const auto called = [&](const std::string& what) {
+        const auto& calls = platform->Calls();
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const std::string& call) { return call.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(called("NativeAd.destroy"));
+    EXPECT_TRUE(called("Content.removeView"));
 }
 
 TEST(NativeAdRect, RoundsHalvesToEvenAndWidthsUp) {

@@ -13,6 +13,7 @@
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
 #include "foundation/base/GameContextLinks.h"
+#include "foundation/dialog/BaseDialog.h"
 #include "foundation/dialog/GameDialogManager.h"
 #include "foundation/motion/ButtonLoops.h"
 #include "foundation/text/LanguageLocalLization.h"
@@ -20,6 +21,7 @@
 #include "foundation/widgets/CoinCountView.h"
 #include "model/Game.h"
 #include "model/ScoreManager.h"
+#include "platform/assets/NodeTemplates.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
@@ -88,6 +90,12 @@ class SingleGameSceneUITest : public AdFixture {
         GameData::Instance().SetPlayerName("Noor");
         GameData::Instance().SetCoinCount(500);
 
+        NodeTemplates::Clear();
+        RewardedInterstitialAdDialog::RegisterTemplates();
+        Node& dialogs = World::Instance().CreateScene("Dialogs").AddRoot("DialogCanvas");
+        dialogs.AddComponent<CanvasScaler>();
+        dialogs.AddComponent<Canvas>();
+        dialogHost = &GameDialogManager::Create(dialogs);
         Scene& table = World::Instance().CreateScene("Table");
         Node& canvas = table.AddRoot("HUD");
         canvas.AddComponent<CanvasScaler>();
@@ -102,6 +110,7 @@ class SingleGameSceneUITest : public AdFixture {
         game.reset();
         ScoreManager::Instance().Clear();
         AdFixture::TearDown();
+        NodeTemplates::Clear();
     }
 
     void Seconds(float s) { Frame(static_cast<int>(s * 60)); }
@@ -112,11 +121,13 @@ class SingleGameSceneUITest : public AdFixture {
     float AdButtonX() const { return hud->gameAdBtnRect->AnchoredPosition().x; }
     bool AdButtonShown() const { return hud->gameAdBtnRect->ActiveSelf(); }
     static std::string TextOf(const Label* label) { return label ? label->Text() : "<none>"; }
+    static bool OfferOpen() { return BaseDialog::Opened<RewardedInterstitialAdDialog>() != nullptr; }
 
     LanguageLocalLization texts;
     std::shared_ptr<FakeMobileAds> ads;
     std::unique_ptr<Game> game;
     SingleGameSceneUI* hud = nullptr;
+    GameDialogManager* dialogHost = nullptr;
 };
 
 // ---- a match
@@ -282,7 +293,8 @@ TEST_F(SingleGameSceneUITest, TheRewardedInterstitialPaysAHundredCoinsOnce) {
     hud->gameADBtn->Press();
     EXPECT_FALSE(hud->gameADBtn->Enabled()) << "one tap";
     EXPECT_EQ(PersistenceData::GetInt("Button-Click-Gamepage-Free100", 0), 1);
-    EXPECT_TRUE(World::Instance().KeptScene().FindByTail("RewardedInterstitialAdDialog"));
+    Frame();
+    EXPECT_TRUE(OfferOpen());
     Seconds(2);
     EXPECT_FALSE(AdButtonShown()) << "gone 1.5 s after the tap";
 
@@ -300,12 +312,11 @@ TEST_F(SingleGameSceneUITest, TheRewardedInterstitialPaysAHundredCoinsOnce) {
 // Fault mended: the offer dims the table like any dialog, so the turn timer cannot run out while
 // the player watches the ad.
 TEST_F(SingleGameSceneUITest, TheTableStandsStillWhileTheOfferIsOpen) {
-    Scene& top = World::Instance().CreateScene("Dialogs");
-    Node& dialogs = top.AddRoot("DialogCanvas");
-    dialogs.AddComponent<CanvasScaler>();
-    dialogs.AddComponent<Canvas>();
-    GameDialogManager& host = GameDialogManager::Create(dialogs);
-    CanvasController& canvases = top.AddRoot("CanvasController").AddComponent<CanvasController>();
+    GameDialogManager& host = *dialogHost;
+    CanvasController& canvases = World::Instance()
+                                     .CreateScene("Canvases")
+                                     .AddRoot("CanvasController")
+                                     .AddComponent<CanvasController>();
     canvases.gameScene.Reset(hud);
     HoldInterstitial();
     hud->OnRewardedAdUpdate();
@@ -314,8 +325,7 @@ TEST_F(SingleGameSceneUITest, TheTableStandsStillWhileTheOfferIsOpen) {
     Frame();
     EXPECT_EQ(host.BlackOverlayCount(), 1);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0);
-    ASSERT_TRUE(FramesUntil(
-        [] { return !World::Instance().KeptScene().FindByTail("RewardedInterstitialAdDialog"); }));
+    ASSERT_TRUE(FramesUntil([] { return !OfferOpen(); }));
     Frame();
     EXPECT_EQ(host.BlackOverlayCount(), 0);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
@@ -344,7 +354,8 @@ TEST_F(SingleGameSceneUITest, ATapWithNoAdLeftPaysNothingAndSlidesTheButtonOut) 
     RewardedInterstitialAdManager::Instance().ResetForTests();
     ASSERT_FALSE(RewardedInterstitialAdManager::Instance().IsAdLoaded());
     hud->gameADBtn->Press();
-    EXPECT_FALSE(World::Instance().KeptScene().FindByTail("RewardedInterstitialAdDialog"));
+    Frame();
+    EXPECT_FALSE(OfferOpen());
     Seconds(1);
     EXPECT_TRUE(AdButtonShown()) << "still sliding out 1.5 s after the tap";
     Seconds(1);

@@ -1,6 +1,6 @@
 // The nodes of the yes/no dialogs: a framed question with a gold main answer and a blue other one.
 #include "foundation/dialog/AskYesNoDialog.h"
-#include "foundation/dialog/ExtendAnima.h"
+#include "foundation/dialog/FramedDialog.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/text/LocalizeText.h"
 #include "platform/assets/NodeTemplates.h"
@@ -22,13 +22,7 @@ Label& Localised(Label& label, const char* key) {
 
 template <class T>
 std::unique_ptr<Node> BuildYesNo() {
-    auto root = std::make_unique<Node>(ShortTypeName(typeid(T)));
-    root->SetAnchors({0, 0}, {1, 1});
-    root->SetOffsets({0, 0}, {0, 0});
-    T& dialog = root->AddComponent<T>();
-    root->AddComponent<ExtendAnima>();
-
-    Kit::DialogFrame(*root, "frame", kFrame);
+    auto [root, dialog] = MakeFramedDialog<T>(kFrame);
     const float top = kFrame.y / 2;
     dialog.titleTxt.Reset(&Kit::Text(*root, "titleTxt", TextRole::Title,
                                      GameBehaviour::Language("message_title"), {kFrame.x - 208, 72},
@@ -50,7 +44,7 @@ std::unique_ptr<Node> BuildYesNo() {
     dialog.cancelBtn.Reset(&cancel.button);
     dialog.negativeBtnTxt.Reset(&Localised(cancel.label, "dialog_no"));
     // No close button: closing gives no answer, so a question is answered by one of its two buttons.
-    return root;
+    return std::move(root);
 }
 
 }  // namespace

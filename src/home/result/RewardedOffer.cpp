@@ -45,7 +45,7 @@ bool RewardedOffer::Show(AdStrategy::RewardVideoType placement, const std::strin
     }
     if (!RewardedInterstitialAdManager::Instance().IsAdLoaded()) return false;
     RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
-        [&](RewardedInterstitialAdDialog& offer) {
+        [placement, offerTitleKey, offerMessageKey, reply](RewardedInterstitialAdDialog& offer) {
             offer.SetTexts(GameBehaviour::Language(offerTitleKey), GameBehaviour::Language(offerMessageKey));
             offer.rewardVideoType = placement;
             offer.onReward.Add([reply](bool rewarded) { reply(rewarded); });

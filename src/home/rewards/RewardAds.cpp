@@ -29,7 +29,7 @@ bool RewardAds::Show(AdStrategy::RewardVideoType placement, const std::string& m
     }
     if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
         RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
-            [&](RewardedInterstitialAdDialog& dialog) {
+            [placement, message, answer](RewardedInterstitialAdDialog& dialog) {
                 dialog.SetTexts(GameBehaviour::Language(kTitleKey), message);
                 dialog.rewardVideoType = placement;
                 dialog.onReward.Add(answer);

@@ -6,9 +6,9 @@
 
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
+#include "foundation/motion/PathTweens.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
-#include "foundation/widgets/RewardFlight.h"
 #include "home/PropUtils.h"
 #include "home/rewards/RewardAds.h"
 #include "home/wheel/WheelItem.h"
@@ -86,6 +86,7 @@ void LuckyWheelDialog::OnDeactivate() {
     for (SequenceHandle* seq : {&initSeq_, &spinSeq_, &onSpinEffectSeq_, &openRewardPageSeq_, &coinHeapSeq_,
                                 &circleLightSeq_, &pointerSeq_, &buttonJump_, &glowSeq_})
         SafeKill(*seq);
+    SafeKill(countTween_);
     checkRewardAd_.Stop();
     if (Wheel().RewardCoinCount() > 0 && !collecting_) AfterCollection();
     BaseDialog::OnDeactivate();
@@ -184,12 +185,11 @@ void LuckyWheelDialog::UpdateSpinButton() {
     }
 }
 
+// Runs until the dialog closes, so that the button keeps up with what is on offer: past midnight
+// the day's free spin comes round again.
 Task LuckyWheelDialog::CheckRewardAd() {
     while (true) {
-        if (AdStrategy::Instance().IsVideoAdLoaded()) {
-            UpdateSpinButton();
-            co_return;
-        }
+        if (AdStrategy::Instance().IsVideoAdLoaded()) UpdateSpinButton();
         co_await Wait::Realtime(kAdRecheck);
     }
 }
@@ -260,9 +260,11 @@ void LuckyWheelDialog::SpinWheel(LuckyWheel::TicketType type) {
     if (Button* b = spinBtn.Get()) b->SetInteractable(false);
     SetCloseInteractable(false);
 
-    // From where the face stands, a little wind-up backwards, then three turns and more forwards
-    // until sector `index` sits under the pointer.
-    const float start = std::fmod(faceAngle_, 360.0f) + 30;
+    // The face keeps its place but forgets the turns of the spins before; from there a little
+    // wind-up backwards, then three turns and more forwards until sector `index` sits under the
+    // pointer.
+    SetFaceAngle(std::fmod(faceAngle_, 360.0f));
+    const float start = faceAngle_ + 30;
     const float target = -(1080.0f + 30.0f * static_cast<float>(index));
     lastTick_ = 0;
     Weak<LuckyWheelDialog> self(this);
@@ -404,38 +406,72 @@ void LuckyWheelDialog::Collection() {
     Routines::Start(*this, Collect());
 }
 
-// The big coin's prize flies to the balance; the count runs from the balance up by the prize, and
-// the prize is paid when the flight has ended.
+// The big coin's prize flies to the balance, one coin every quarter second; the count runs from the
+// balance up by the prize from the first landing, and the prize is paid when the last coin is home.
 Task LuckyWheelDialog::Collect() {
     collecting_ = true;
     if (Button* b = collectBtn.Get()) b->SetInteractable(false);
     SafeActive(topBar.Get(), true);
     const std::int64_t balance = GameData::Instance().CoinCount();
     const std::int64_t prize = Wheel().RewardCoinCount();
-    CoinCountView* counter = coinNums.Get();
-    if (counter) counter->SetCoinCount(balance);
-    Node* coin = bigCoin.Get();
-    Node* layer = counter ? counter->rtf.Get() : nullptr;
-    Node* icon = counter ? counter->coinRtf.Get() : nullptr;
-    if (coin) {
+    if (CoinCountView* counter = coinNums.Get()) counter->SetCoinCount(balance);
+    if (Node* coin = bigCoin.Get()) {
         SafeKill(coinHeapSeq_);
         coinHeapSeq_ = Tweens::Sequence();
         coinHeapSeq_.Append(Tweens::PunchPosition(*coin, {0, 20, 0}, 0.5f, 1, 0)).SetUnscaled();
     }
-    Weak<CoinCountView> weakCounter(counter);
-    if (layer && icon && coin)
-        RewardFlight::Fly(*layer, *icon, *coin, kFlyingCoins, [weakCounter, balance, prize] {
-            GameAudios::Play("金币收集(一颗).mp3", 1);
-            if (CoinCountView* c = weakCounter.Get()) c->TextChangeAnime(balance, prize, 0, {});
-        });
-    for (int c = 1; c < kFlyingCoins; ++c) {
+    for (int c = 0; c < kFlyingCoins; ++c) {
+        FlyCoin(c, balance, prize);
         co_await Wait::Realtime(kCoinGap);
-        GameAudios::Play("金币收集(一颗).mp3", 0.6f);
     }
     co_await Wait::Realtime(kFlight);
+    for (const Weak<Node>& coin : flyingCoins) SafeActive(coin.Get(), false);
     SafeKill(openRewardPageSeq_);
     AfterCollection();
     CoinPageClose();
+}
+
+void LuckyWheelDialog::FlyCoin(int c, std::int64_t balance, std::int64_t prize) {
+    Node* holder = flyingCoins[static_cast<std::size_t>(c)].Get();
+    const Node* from = bigCoin.Get();
+    const CoinCountView* counter = coinNums.Get();
+    const Node* to = counter ? counter->coinRtf.Get() : nullptr;
+    if (!holder || !from || !to) return;
+    const Vec3 start = from->WorldPosition();
+    holder->SetWorldPosition(start);
+    holder->SetLocalScale(3 * coinScaleCurve.Evaluate(0));
+    SafeActive(holder, true);
+    for (ParticleSystem* trail : holder->GetComponentsInChildren<ParticleSystem>()) trail->Play();
+    Weak<Node> coin(holder);
+    Weak<LuckyWheelDialog> self(this);
+    TweenHandle flight = TweenUtils::CurveMoveOnT(*holder, start, to->WorldPosition(), kFlight, xOfT, yOfT,
+                                                  [coin, scale = coinScaleCurve](float t) {
+                                                      if (Node* n = coin.Get())
+                                                          n->SetLocalScale(3 * scale.Evaluate(t / kFlight));
+                                                  });
+    flight.SetUnscaled();
+    flight.OnComplete([coin, self, c, balance, prize] {
+        SafeActive(coin.Get(), false);
+        LuckyWheelDialog* d = self.Get();
+        if (d && c == 0) d->CountBalance(balance, prize);
+    });
+    Routines::CallAfter(
+        GetLifetime(), 1.0f, [] { GameAudios::Play("金币收集(一颗).mp3", 1); }, TimeBase::Real);
+}
+
+void LuckyWheelDialog::CountBalance(std::int64_t balance, std::int64_t prize) {
+    SafeKill(countTween_);
+    Weak<CoinCountView> counter(coinNums.Get());
+    countTween_ = Tweens::Value(0.0f, 1.0f, kCount,
+                                [counter, balance, prize](float p) {
+                                    const auto shown =
+                                        balance + static_cast<std::int64_t>(std::floor(
+                                                      static_cast<double>(prize) * static_cast<double>(p)));
+                                    if (CoinCountView* view = counter.Get()) view->SetCoinCount(shown);
+                                })
+                      .SetEase(Ease::Linear)
+                      .SetOwner(GetNode().GetLifetime())
+                      .SetUnscaled();
 }
 
 void LuckyWheelDialog::AfterCollection() {

@@ -11,6 +11,7 @@
 #include "foundation/dialog/BaseDialog.h"
 #include "home/LuckyWheel.h"
 #include "platform/async/Routines.h"
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace pk {
@@ -31,7 +32,8 @@ class LuckyWheelDialog : public BaseDialog {
     static constexpr float kAdRecheck = 30;
     static constexpr float kFlight = 1.5f;
     static constexpr float kCoinGap = 0.25f;
-    static constexpr int kFlyingCoins = 5;
+    static constexpr float kCount = 2;
+    static constexpr int kFlyingCoins = 8;
 
     // The wheel of this run, shared by every opening of the dialog.
     static LuckyWheel& Wheel();
@@ -52,6 +54,10 @@ class LuckyWheelDialog : public BaseDialog {
     Weak<ParticleSystem> spinParticles, pageParticles, coinParticles;
     Weak<Node> topBar;
     Weak<CoinCountView> coinNums;
+    // The coins that fly the prize to the balance; xOfT carries one along the line, yOfT bends it
+    // aside, and coinScaleCurve gives its size over the flight (times 3).
+    std::array<Weak<Node>, kFlyingCoins> flyingCoins;
+    AnimationCurve xOfT, yOfT, coinScaleCurve;
 
     std::int64_t RewardCoinCount() const { return Wheel().RewardCoinCount(); }
     bool IsSpinning() const { return spinning_; }
@@ -79,6 +85,8 @@ class LuckyWheelDialog : public BaseDialog {
     void Landed(int index);
     void OpenCoinPage();
     Task Collect();
+    void FlyCoin(int c, std::int64_t balance, std::int64_t prize);
+    void CountBalance(std::int64_t balance, std::int64_t prize);
     void AfterCollection();
     void CoinPageClose();
     void ShowWinGlow(int index);
@@ -90,6 +98,7 @@ class LuckyWheelDialog : public BaseDialog {
     int lastTick_ = -1;
     SequenceHandle initSeq_, spinSeq_, onSpinEffectSeq_, openRewardPageSeq_, coinHeapSeq_, circleLightSeq_,
         pointerSeq_, buttonJump_, glowSeq_;
+    TweenHandle countTween_;
     RoutineHandle checkRewardAd_;
 };
 

@@ -14,6 +14,7 @@
 #include "home/wheel/WheelItem.h"
 #include "platform/assets/NodeTemplates.h"
 #include "platform/scene/Canvas.h"
+#include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -29,6 +30,7 @@ constexpr float kSideX = 520;
 constexpr Vec2 kSide{640, 720};
 constexpr Vec2 kSpin{440, 128};
 constexpr Vec2 kCounter{392, 96};
+constexpr float kFlyingCoin = 72;
 
 Sprite WheelArt(const std::string& file) {
     return Sprite::FromSvgFile("art/wheel/" + file);
@@ -165,6 +167,24 @@ void BuildBalance(Node& root, LuckyWheelDialog& dialog) {
     dialog.topBar.Reset(&coins.GetNode());
 }
 
+// Coins the size of the balance's icon, each with a glitter about it, above everything else.
+void BuildFlyingCoins(Node& root, LuckyWheelDialog& dialog) {
+    Node& layer = Kit::Fill(root, "flyingCoins");
+    for (int c = 0; c < LuckyWheelDialog::kFlyingCoins; ++c) {
+        Node& holder = Kit::Box(layer, fmt::format("coin.{}", c), {kFlyingCoin, kFlyingCoin});
+        Kit::Picture(holder, "coin", "coin.svg", kFlyingCoin);
+        RewardEffects::Sparkles(holder, "trail", {kFlyingCoin, kFlyingCoin}, 16);
+        holder.SetActive(false);
+        dialog.flyingCoins[static_cast<std::size_t>(c)].Reset(&holder);
+    }
+    // Along the line as the square of the time, which under the move's own easing out gives an
+    // even pace; bowed out to the side in the middle; a coin half again as large as the icon as it
+    // leaves the pile, the icon's size as it lands.
+    dialog.xOfT = AnimationCurve({{0, 0, 0, 0}, {1, 1, 2, 0}});
+    dialog.yOfT = AnimationCurve({{0, 0, 0.9f, 0.9f}, {0.45f, 0.22f, 0, 0}, {1, 0, -0.6f, -0.6f}});
+    dialog.coinScaleCurve = AnimationCurve({{0, 0.5f, 0, 0}, {0.35f, 0.55f, 0, 0}, {1, 1.0f / 3, -0.4f, 0}});
+}
+
 std::unique_ptr<Node> BuildLuckyWheelDialog() {
     auto root = HomeDialogKit::Root("LuckyWheelDialog");
     LuckyWheelDialog& dialog = root->AddComponent<LuckyWheelDialog>();
@@ -181,6 +201,7 @@ std::unique_ptr<Node> BuildLuckyWheelDialog() {
     dialog.defaultCloseBtn.Reset(&close);
     BuildCollectPage(*root, dialog);
     BuildBalance(*root, dialog);
+    BuildFlyingCoins(*root, dialog);
     // Shown only while a prize is on its way.
     for (const Weak<Node>& hidden : {dialog.collectPage, dialog.topBar})
         if (Node* node = hidden.Get()) node->SetActive(false);
