@@ -253,8 +253,7 @@ void SingleGameScene::EndMatchMotion() {
         Tweens::KillTarget(&view->GetNode());
     }
     if (CountDownView* timer = CountDown()) timer->StopCountDown();
-    if (isNearTime) GameAudios::StopBgm();
-    isNearTime = false;
+    EndTimerWarning();
     RestoreHandCanvas();
     BlockInput(false);
 }
@@ -275,7 +274,7 @@ void SingleGameScene::GameOverClear() {
 }
 
 void SingleGameScene::RoundOverClear() {
-    isNearTime = false;
+    EndTimerWarning();
     if (singleGameSceneUI && singleGameSceneUI->bidUI)
         SafeActive(&singleGameSceneUI->bidUI->GetNode(), false);
     steps_->EndCollection();
@@ -315,6 +314,11 @@ void SingleGameScene::SetCountDownActive(bool active) {
     if (!timer) return;
     if (!active) timer->StopCountDown();
     SafeActive(&timer->GetNode(), active);
+}
+
+void SingleGameScene::EndTimerWarning() {
+    if (isNearTime) GameAudios::StopBgm();
+    isNearTime = false;
 }
 
 bool SingleGameScene::CheckGamePlayable() const {

@@ -17,6 +17,7 @@
 #include "model/GameRuleCommon.h"
 #include "model/ScoreManager.h"
 #include "platform/ScratchFolder.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
 #include "support/ExpectLog.h"
@@ -69,14 +70,20 @@ class TableFaults : public testing::Test {
 };
 
 // Whatever phase the player leaves in, nothing of the match acts afterwards: no step event, no
-// card moving, the touch free and the hand back in place.
+// card moving, no warning sounding, the touch free and the hand back in place.
 TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
-    const char* phases[] = {"stop-at dealer", "stop-at bid", "stop-at collect", "stop-trick 3",
-                            "stop-at score"};
-    for (const char* phase : phases) {
+    struct Phase {
+        const char* stop;
+        double into;  // a moment into the phase: waits and flights are under way
+    };
+    const Phase phases[] = {{"stop-at dealer", 0.3}, {"stop-at bid", 0.3},   {"stop-at collect", 0.3},
+                            {"stop-trick 3", 0.3},   {"stop-at score", 0.3}, {"stop-trick 3", 16}};
+    for (const auto& [phase, into] : phases) {
         Play(std::string("match 3 seed 5 ") + phase);
-        // A moment into the phase: waits and flights are under way.
-        driver->RunSeconds(0.3);
+        driver->RunSeconds(into);
+        if (into > 15) {
+            ASSERT_EQ(Audio::MusicClip(), "turn_timer_warning") << "past the turn's half time";
+        }
         const std::int64_t coins = GameData::Instance().CoinCount();
         StepCounter counter;
         EventBusEx::Instance().AddListener(&counter, &StepCounter::OnStep);
@@ -90,6 +97,7 @@ TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
         EXPECT_EQ(Table().onHandCardsCanvas->LocalPosition(), Table().handCanvasRest) << phase;
         EXPECT_EQ(GameData::Instance().CoinCount(), coins) << phase;
         EXPECT_FALSE(Table().isNearTime) << phase;
+        EXPECT_NE(Audio::MusicClip(), "turn_timer_warning") << phase << " " << into;
         for (GameCard* view : Table().gameCards) EXPECT_FALSE(view->IsPlayingMove()) << phase;
     }
 }
@@ -212,6 +220,33 @@ TEST_F(TableFaults, UndoRestoresTheTrickTheHandAndTheRecords) {
     EXPECT_EQ(game.trickBiggestCard, best);
     // And the match plays on to its end.
     EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// The half-time warning belongs to the turn it warned of: an undo ends it, and neither the fresh
+// turn nor the bid taken back hears it before that turn's own half time.
+TEST_F(TableFaults, AnUndoEndsTheHalfTimeWarning) {
+    struct Case {
+        const char* stop;
+        Step afterUndo;
+    };
+    // Seed 1 has a bot lead the first trick, so the undo takes back the human's bid.
+    const Case cases[] = {{"seed 1 stop-trick 0", Step::Bid}, {"seed 5 stop-trick 2", Step::PlayCard}};
+    for (const Case& c : cases) {
+        Play(std::string("match 3 ") + c.stop);
+        ASSERT_TRUE(Table().Hand().TurnOpen()) << c.stop;
+        driver->RunSeconds(16);
+        ASSERT_EQ(Audio::MusicClip(), "turn_timer_warning") << c.stop;
+        Play("tap undoBtn");
+        driver->RunFrames(1);
+        EXPECT_FALSE(Audio::MusicPlaying()) << c.stop;
+        EXPECT_FALSE(Table().isNearTime) << c.stop;
+        driver->RunSeconds(2);
+        EXPECT_EQ(TheGame().gameStep, c.afterUndo) << c.stop;
+        EXPECT_TRUE(TheGame().PlayerTurn()) << c.stop;
+        driver->RunSeconds(12);
+        EXPECT_FALSE(Audio::MusicPlaying()) << c.stop << ": the warning came back";
+        EXPECT_TRUE(Play("match")["finished"]) << c.stop;
+    }
 }
 
 TEST_F(TableFaults, AResumedMatchShowsNoBotCardAndTheUndoneRecordsComeBack) {
