@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/drive/Driver.h"
+#include "bots/SpadeUtils.h"
 #include "foundation/EventBusEx.h"
 #include "foundation/Events.h"
 #include "foundation/GameData.h"
@@ -20,6 +21,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
@@ -247,6 +249,39 @@ TEST_F(TableFaults, AnUndoEndsTheHalfTimeWarning) {
         EXPECT_FALSE(Audio::MusicPlaying()) << c.stop << ": the warning came back";
         EXPECT_TRUE(Play("match")["finished"]) << c.stop;
     }
+}
+
+// The bid panel's tip stands beside this hand's suggested bid; once suggestions are turned off in
+// the settings, the next round's panel shows neither the word nor the last round's number.
+TEST_F(TableFaults, TheBidTipGoesWithTheSuggestionSetting) {
+    const auto tip = [this] {
+        Node* word = driver->FindShown("bidUI/sugTitle");
+        Node* number = driver->FindShown("bidUI/sugBid");
+        const Label* label = number ? number->GetComponent<Label>() : nullptr;
+        return std::pair<bool, std::string>{word != nullptr, label ? label->Text() : std::string()};
+    };
+    Play("match 3 seed 5 stop-at bid");
+    driver->RunSeconds(1.2);
+    const int suggestion = SpadeUtils::CallBetterBid(Player::Player);
+    EXPECT_EQ(tip(), std::make_pair(true, std::to_string(suggestion)));
+
+    Play("match stop-trick 1");
+    Play("tap menuBtn");
+    driver->RunSeconds(1);
+    Play("tap settingsBtn");
+    Play("until suggestBidToggle 5");
+    driver->RunSeconds(1);
+    Play("tap suggestBidToggle");
+    ASSERT_FALSE(GameData::Instance().SuggestBid());
+    Play("tap defaultCloseBtn");
+    driver->RunSeconds(1);
+
+    Play("match stop-at bid");
+    ASSERT_EQ(ScoreManager::Instance().CurrentRound(), 1);
+    driver->RunSeconds(1.2);
+    EXPECT_EQ(tip(), std::make_pair(false, std::string()));
+    EXPECT_EQ(Table().singleGameSceneUI->bidUI->selectedBid, -1);
+    EXPECT_TRUE(Play("match")["finished"]);
 }
 
 TEST_F(TableFaults, AResumedMatchShowsNoBotCardAndTheUndoneRecordsComeBack) {
