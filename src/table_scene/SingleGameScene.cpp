@@ -244,6 +244,7 @@ void SingleGameScene::EndMatchMotion() {
     start_->MatchSaved();  // a match left is no longer owed its bet
     hand_->EndTurn();
     undo_->Abort();
+    draw_->Abort();
     steps_->EndCollection();
     SafeKill(playerCardTween);
     for (GameCard* view : gameCards) {

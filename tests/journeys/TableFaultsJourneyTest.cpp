@@ -21,6 +21,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/PlayerHand.h"
@@ -248,6 +249,51 @@ TEST_F(TableFaults, AnUndoEndsTheHalfTimeWarning) {
         driver->RunSeconds(12);
         EXPECT_FALSE(Audio::MusicPlaying()) << c.stop << ": the warning came back";
         EXPECT_TRUE(Play("match")["finished"]) << c.stop;
+    }
+}
+
+// The dealer token appears just above the dealer's card, settles on it, and goes home to the
+// dealer's seat panel as the cards leave; a match left during the reveal leaves it at home.
+TEST_F(TableFaults, TheDealerTokenSettlesOnTheDealersCardAndGoesHome) {
+    for (const bool leave : {false, true}) {
+        Play("match 3 seed 5 stop-at dealer");
+        Game& game = TheGame();
+        std::array<Vec2, 4> rest;
+        for (Player seat : kSeats) rest[Index(seat)] = Table().Avatar(seat)->D->AnchoredPosition();
+        // No pick: the time-out takes one, and the reveal shows where the ace of spades went.
+        std::optional<Player> dealer;
+        for (int frame = 0; frame < 60 * 10 && !dealer; ++frame) {
+            driver->RunFrames(1);
+            for (Player seat : kSeats) {
+                const CardPtr& card = game.dealerSelectResult[Index(seat)];
+                Node& token = *Table().Avatar(seat)->D;
+                if (card && card->CardId() == 40 && token.ActiveSelf()) dealer = seat;
+            }
+        }
+        ASSERT_TRUE(dealer) << "no token shown over the draw";
+        Node& token = *Table().Avatar(*dealer)->D;
+        GameCard* ace = Table().GetGameCard(*game.dealerSelectResult[Index(*dealer)]);
+        ASSERT_TRUE(ace);
+        const Rect card = RectUtility::ScreenRect(ace->GetNode());
+        EXPECT_GT(RectUtility::ScreenRect(token).Center().y, card.Center().y) << "it comes from above";
+        EXPECT_LT(token.GetComponent<Image>()->Alpha(), 0.1f) << "and fades in";
+        driver->RunSeconds(0.7);
+        EXPECT_TRUE(card.Contains(RectUtility::ScreenRect(token).Center())) << "it lies on the dealer's card";
+        EXPECT_NEAR(token.GetComponent<Image>()->Alpha(), 1, 1e-3);
+        if (leave) {
+            Table().ClearMatch();
+            Table().Hide();
+            Table().isInGame = false;
+            driver->RunSeconds(2);
+            for (Player seat : kSeats)
+                EXPECT_EQ(Table().Avatar(seat)->D->AnchoredPosition(), rest[Index(seat)]) << Index(seat);
+            continue;
+        }
+        driver->RunSeconds(1.5);
+        EXPECT_EQ(token.AnchoredPosition(), rest[Index(*dealer)]) << "back on the seat panel";
+        EXPECT_TRUE(token.ActiveInHierarchy());
+        EXPECT_EQ(game.currentDealer, *dealer);
+        EXPECT_TRUE(Play("match")["finished"]);
     }
 }
 
