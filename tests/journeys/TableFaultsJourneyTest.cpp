@@ -508,6 +508,35 @@ TEST_F(TableFaults, TheBidPanelStandsClearOfTheSideSeats) {
     }
 }
 
+// A dialog opened during the human's bid stands above the bid panel: its switches answer the
+// finger and the bids under its dim do not, until it is closed.
+TEST_F(TableFaults, ADialogOpenedDuringTheBidStandsAboveThePanel) {
+    const auto chipsReachable = [this] {
+        int reachable = 0;
+        for (int bid = 1; bid <= BidUI::kMaxBid; ++bid) {
+            Node* chip = driver->FindShown("bidUI/scores/bid" + std::to_string(bid));
+            if (chip && EventSystem::Instance().Reachable(*chip)) ++reachable;
+        }
+        return reachable;
+    };
+    Play("match 3 seed 5 stop-at bid");
+    driver->RunSeconds(1.2);
+    ASSERT_EQ(chipsReachable(), BidUI::kMaxBid);
+    Play("tap menuBtn");
+    driver->RunSeconds(1);
+    Play("tap settingsBtn");
+    Play("until suggestBidToggle 5");
+    driver->RunSeconds(1);
+    EXPECT_EQ(chipsReachable(), 0);
+    const bool suggest = GameData::Instance().SuggestBid();
+    Play("tap suggestBidToggle");
+    EXPECT_NE(GameData::Instance().SuggestBid(), suggest);
+    Play("tap defaultCloseBtn");
+    driver->RunSeconds(1);
+    EXPECT_EQ(chipsReachable(), BidUI::kMaxBid);
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
 // A developer's preset board is dealt as it stands, from its end, by the current dealer.
 TEST_F(TableFaults, ADevelopersTestMatchDealsItsPresetBoard) {
     std::array<int, 52> board{};
