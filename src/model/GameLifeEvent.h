@@ -24,7 +24,7 @@ class GameLifeEvent : public ObjectDependGame {
     // The match; a missing match model books nothing.
     void OnGameEnd(Game* game, bool playerWin);
     // What both callers do: the round when one is in play (not while bidding or finished), then
-    // the match, both lost.
+    // the match, both lost. Before the match is cleared, which resets its step.
     void Abandon(Game* game);
 };
 

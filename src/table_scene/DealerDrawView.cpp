@@ -7,7 +7,10 @@
 #include "model/DealerDraw.h"
 #include "model/Game.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_views/CardLook.h"
 #include "table_views/CountDownView.h"
@@ -17,7 +20,12 @@
 
 namespace pk {
 namespace {
-constexpr float kTokenMove = 0.3f;
+// The dealer token appears this far above the dealer's card, settles onto it while it fades in,
+// and later goes home to its seat panel.
+constexpr float kTokenRise = 20;
+constexpr float kTokenSettle = 0.3f;
+constexpr float kTokenFade = 0.6f;
+constexpr float kTokenHome = 0.35f;
 constexpr Vec3 kLeaveTo{800, -250, 0};
 }  // namespace
 
@@ -99,24 +107,67 @@ void DealerDrawView::RevealBotCards(const std::array<CardPtr, 4>& slots) {
     GameAudios::Play(kFlipSound, 1);
 }
 
-void DealerDrawView::MoveDealerToken(Player dealer, const CardPtr& card) {
-    TableAvatar* avatar = scene_.Avatar(dealer);
-    GameCard* view = scene_.GetGameCard(*card);
-    Node* token = avatar ? avatar->D.Get() : nullptr;
-    if (!token || !view) return;
-    SingleGameScene::SafeActive(token, true);
-    const Vec3 home = token->LocalPosition();
-    token->SetWorldPosition(view->GetNode().WorldPosition() + Vec3(0, 20, 0));
-    Tweens::MoveLocal(*token, home, kTokenMove);
+Node* DealerDrawView::Token(Player seat) const {
+    TableAvatar* avatar = scene_.Avatar(seat);
+    return avatar ? avatar->D.Get() : nullptr;
 }
 
-void DealerDrawView::ClearDrawCards(Player) {
+Vec2 DealerDrawView::TokenRest(Player seat, const Node& token) {
+    std::optional<Vec2>& rest = tokenRest_[Index(seat)];
+    if (!rest) rest = token.AnchoredPosition();
+    return *rest;
+}
+
+// The card lies on the table's canvas and the token on the seat panel's: the card's place on
+// the screen is where the token goes in its own panel.
+void DealerDrawView::MoveDealerToken(Player dealer, const CardPtr& card) {
+    Node* token = Token(dealer);
+    GameCard* view = scene_.GetGameCard(*card);
+    Node* panel = token ? token->Parent() : nullptr;
+    if (!token || !view || !panel) return;
+    const Canvas* cardCanvas = view->GetNode().GetComponentInParent<Canvas>();
+    const Canvas* tokenCanvas = panel->GetComponentInParent<Canvas>();
+    const Vec2 screen = RectUtility::WorldToScreenPoint(cardCanvas ? cardCanvas->ProjectingCamera() : nullptr,
+                                                        view->GetNode().WorldPosition());
+    const auto onCard = RectUtility::ScreenPointToLocalPoint(
+        *panel, screen, tokenCanvas ? tokenCanvas->ProjectingCamera() : nullptr);
+    if (!onCard) return;
+    TokenRest(dealer, *token);
+    // The anchored position is measured from the anchors, the local point from the pivot.
+    const Vec2 target = *onCard + token->AnchoredPosition() - Vec2(token->LocalPosition());
+    tokenMove_.Kill();
+    tokenFade_.Kill();
+    token->SetAnchoredPosition(target + Vec2(0, kTokenRise));
+    SingleGameScene::SafeActive(token, true);
+    tokenMove_ = Tweens::MoveAnchored(*token, target, kTokenSettle);
+    if (Image* image = token->GetComponent<Image>()) {
+        image->SetAlpha(0);
+        tokenFade_ = Tweens::Fade(*image, 1, kTokenFade);
+    }
+}
+
+void DealerDrawView::ClearDrawCards(Player dealer) {
     const Game& game = *scene_.game;
     const float z = scene_.layoutResolve ? scene_.layoutResolve->GetTableZ(kLeaveTo.y) : 0;
     for (const CardPtr& card : game.dealerSelectResult)
         if (card)
             if (GameCard* view = scene_.GetGameCard(*card))
                 view->DealToPos({kLeaveTo.x, kLeaveTo.y, z}, nullptr);
+    if (Node* token = Token(dealer)) {
+        tokenMove_.Kill();
+        tokenMove_ = Tweens::MoveAnchored(*token, TokenRest(dealer, *token), kTokenHome);
+    }
+}
+
+void DealerDrawView::Abort() {
+    tokenMove_.Kill();
+    tokenFade_.Kill();
+    for (Player seat : kSeats) {
+        Node* token = Token(seat);
+        if (!token || !tokenRest_[Index(seat)]) continue;
+        token->SetAnchoredPosition(*tokenRest_[Index(seat)]);
+        if (Image* image = token->GetComponent<Image>()) image->SetAlpha(1);
+    }
 }
 
 }  // namespace pk

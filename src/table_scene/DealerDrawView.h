@@ -4,12 +4,15 @@
 // then they are revealed, the dealer token flies to the ace of spades' seat and the cards leave.
 
 #include <array>
+#include <optional>
 
 #include "model/Card.h"
 #include "platform/core/Math.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace pk {
 
+class Node;
 class SingleGameScene;
 
 class DealerDrawView {
@@ -30,16 +33,25 @@ class DealerDrawView {
     void EndPick();
     void RevealPlayerCard(const CardPtr& card);
     void RevealBotCards(const std::array<CardPtr, 4>& slots);
+    // The token of the dealer's seat appears just above his card and settles onto it.
     void MoveDealerToken(Player dealer, const CardPtr& card);
+    // The four cards fly off the table and the token goes back to its place on the seat panel.
     void ClearDrawCards(Player dealer);
+    // The match ended: a token still on its way is put back at once.
+    void Abort();
 
     static Vec3 RowPosition(int index) { return {kRowLeft + kRowStep * static_cast<float>(index), kRowY, 0}; }
 
   private:
     void Reveal(const CardPtr& card);
+    Node* Token(Player seat) const;
+    // Where the seat's token rests on its panel, noted before it first leaves it.
+    Vec2 TokenRest(Player seat, const Node& token);
 
     SingleGameScene& scene_;
     double pickStart_ = 0;
+    std::array<std::optional<Vec2>, 4> tokenRest_;
+    TweenHandle tokenMove_, tokenFade_;
 };
 
 }  // namespace pk

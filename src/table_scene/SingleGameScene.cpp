@@ -244,6 +244,7 @@ void SingleGameScene::EndMatchMotion() {
     start_->MatchSaved();  // a match left is no longer owed its bet
     hand_->EndTurn();
     undo_->Abort();
+    draw_->Abort();
     steps_->EndCollection();
     SafeKill(playerCardTween);
     for (GameCard* view : gameCards) {
@@ -253,8 +254,7 @@ void SingleGameScene::EndMatchMotion() {
         Tweens::KillTarget(&view->GetNode());
     }
     if (CountDownView* timer = CountDown()) timer->StopCountDown();
-    if (isNearTime) GameAudios::StopBgm();
-    isNearTime = false;
+    EndTimerWarning();
     RestoreHandCanvas();
     BlockInput(false);
 }
@@ -275,7 +275,7 @@ void SingleGameScene::GameOverClear() {
 }
 
 void SingleGameScene::RoundOverClear() {
-    isNearTime = false;
+    EndTimerWarning();
     if (singleGameSceneUI && singleGameSceneUI->bidUI)
         SafeActive(&singleGameSceneUI->bidUI->GetNode(), false);
     steps_->EndCollection();
@@ -315,6 +315,11 @@ void SingleGameScene::SetCountDownActive(bool active) {
     if (!timer) return;
     if (!active) timer->StopCountDown();
     SafeActive(&timer->GetNode(), active);
+}
+
+void SingleGameScene::EndTimerWarning() {
+    if (isNearTime) GameAudios::StopBgm();
+    isNearTime = false;
 }
 
 bool SingleGameScene::CheckGamePlayable() const {

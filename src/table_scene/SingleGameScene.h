@@ -139,6 +139,8 @@ class SingleGameScene : public GameBehaviour,
     GameCard* GetGameCardById(int id);
     CountDownView* CountDown() const;
     void SetCountDownActive(bool active);
+    // The half-time warning ends with the turn it warned of: its clip stops and the flag clears.
+    void EndTimerWarning();
     bool CheckGamePlayable() const;
     void UpdatePlayerBidScore(Player seat) override;
     void ShowD(Player seat);

@@ -95,10 +95,10 @@ void TutorialHooks::OnSkipTutorialBtnClick() {
                         {{"Each-Select", std::to_string(lesson ? lesson->CurStep() : 0) + "-Q"}});
     game.selectDealerSource.Cancel();
     GameRecord::ClearRecord();
+    // Booked while the step still tells whether a round is in play; the clear resets it.
+    GameLifeEvent::Instance().Abandon(&game);
     scene_.RoundOverClear();
     scene_.GameOverClear();
-    if (!game.OffGame()) GameLifeEvent::Instance().OnRoundEnd();
-    GameLifeEvent::Instance().OnGameEnd(&game, false);
     SingleGameSceneUI* ui = scene_.singleGameSceneUI;
     if (ui && ui->skipTutorialBtn) SingleGameScene::SafeActive(&ui->skipTutorialBtn->GetNode(), false);
     if (ui) SingleGameScene::SafeActive(ui->guideNextBtnGO, false);

@@ -77,6 +77,7 @@ bool UndoBoost::Undo() {
     scene_.Hand().EndTurn();
     SingleGameScene::BlockInput(true);
     scene_.SetCountDownActive(false);
+    scene_.EndTimerWarning();
     scene_.Steps().EndCollection();
     scene_.AllCardsHideHint();
     scene_.selectingGameCard = nullptr;

@@ -66,6 +66,7 @@ void BidUI::OnActivate() {
         if (bid < static_cast<int>(bidTexts.size()) && bidTexts[bid]) bidTexts[bid]->SetTint(Color::White());
     }
     Tint(-1);
+    HideTip();
     const int opening = ++opening_;
     DelayInvoke(kOpenBlock, [this, opening] {
         if (opening == opening_) AfterOpening();
@@ -82,7 +83,7 @@ void BidUI::AfterOpening() {
     ICardTableScene* scene = ICardTableScene::Instance();
     if (!scene || !scene->InGame() || !GameData::Instance().SuggestBid()) return Block(false);
     const int suggestion = SpadeUtils::CallBetterBid(Player::Player);
-    if (sugBid) sugBid->SetText(std::to_string(suggestion));
+    ShowTip(suggestion);
     TableAudio::Play(TableAudio::kBidPanelOpen, 1);
     const int opening = opening_;
     Routines::CallAfter(GetLifetime(), 0, [this, opening, suggestion] {
@@ -117,6 +118,19 @@ void BidUI::Tint(int chosen) {
         Image* image = toggle ? dynamic_cast<Image*>(toggle->targetGraphic.Get()) : nullptr;
         if (image) image->SetSprite(bid == chosen ? chosenSprite : interactableSprite);
     }
+}
+
+void BidUI::ShowTip(int suggestion) {
+    if (sugBid) sugBid->SetText(std::to_string(suggestion));
+    SafeActive(sugTitle.Get(), true);
+    SafeActive(sugBid.Get(), true);
+}
+
+// An earlier opening's number is no tip for this hand.
+void BidUI::HideTip() {
+    if (sugBid) sugBid->SetText("");
+    SafeActive(sugTitle.Get(), false);
+    SafeActive(sugBid.Get(), false);
 }
 
 bool BidUI::IsChosen(int bid) const {

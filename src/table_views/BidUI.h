@@ -35,7 +35,8 @@ class BidUI : public GameBehaviour {
     std::vector<Weak<Label>> bidTexts;
     Weak<ToggleGroup> group;
     Weak<Button> confirm;
-    Weak<Label> confirmText, sugBid;
+    // The tip: its word and the suggested bid beside it, shown only once this opening has one.
+    Weak<Label> confirmText, sugTitle, sugBid;
     Weak<Node> timeBar, onlyHint, notOnlyHint;
     Sprite interactableSprite, chosenSprite;
 
@@ -66,6 +67,8 @@ class BidUI : public GameBehaviour {
     void Preselect(int suggestion);
     void Block(bool block);
     void Tint(int chosen);
+    void ShowTip(int suggestion);
+    void HideTip();
 
     bool blocking_ = false;
     // Raised at every opening, so that a wait of an earlier opening does nothing.

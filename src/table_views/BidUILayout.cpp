@@ -48,6 +48,7 @@ void AddHints(Node& root, BidUI& panel) {
     Label& suggestion = Kit::Text(root, "sugTitle", TextRole::Caption, GameBehaviour::Language("bid_suggest"),
                                   {240, 56}, Kit::Reading(TextAlign::Right));
     suggestion.GetNode().SetAnchoredPosition({m * (BidUILayout::kWidth / 2 - 48 - 120 - 72), top - 48});
+    panel.sugTitle.Reset(&suggestion);
     Label& number = Kit::Text(root, "sugBid", TextRole::Number, "", {64, 48});
     number.GetNode().SetAnchoredPosition({m * (BidUILayout::kWidth / 2 - 48 - 32), top - 48});
     panel.sugBid.Reset(&number);

@@ -40,6 +40,9 @@ void SetLayer(Node* node, const std::string& layer) {
 }
 
 constexpr int kLiftedOrder = 20;
+// The bid panel stays lifted in every match: on the layer above the lesson's, but under the side
+// menu and the dialogs, which share that layer from order 0 on.
+constexpr int kBidPanelOrder = -1;
 
 }  // namespace
 
@@ -48,7 +51,7 @@ SceneLessonTable::SceneLessonTable(SingleGameScene& scene) : scene_(scene) {}
 void SceneLessonTable::LiftControls(int skipOrder) {
     SingleGameSceneUI* ui = scene_.singleGameSceneUI;
     if (!ui) return;
-    if (ui->bidUI) Lift(&ui->bidUI->GetNode(), "UIAbove", kLiftedOrder);
+    if (ui->bidUI) Lift(&ui->bidUI->GetNode(), "UIAbove", kBidPanelOrder);
     if (ui->skipTutorialBtn) Lift(&ui->skipTutorialBtn->GetNode(), "Guidance", skipOrder);
 }
 

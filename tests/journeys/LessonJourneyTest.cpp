@@ -15,6 +15,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
@@ -247,6 +248,40 @@ TEST_P(LessonSkip, LeavesAWorkingMatch) {
 // At the first step, at the dealer pointer, at the bid pointer, while the lesson waits for the
 // human's club, in the half second after Next of the jump, at the spade pointer, at the last step.
 INSTANTIATE_TEST_SUITE_P(Moments, LessonSkip, testing::Values(1u, 3u, 6u, 9u, 11u, 12u, 15u));
+
+// A skip books the lesson's match as lost, and its round only when one is in play: not at the
+// bid pointer, where the human is bidding.
+struct SkipBooking {
+    std::size_t moves;
+    Game::GameStep step;
+    bool roundBooked;
+};
+
+class LessonSkipBooking : public LessonJourney, public testing::WithParamInterface<SkipBooking> {};
+
+TEST_P(LessonSkipBooking, BooksTheMatchAndOnlyARoundInPlay) {
+    const SkipBooking& c = GetParam();
+    Launch(11);
+    PlayLesson(c.moves);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(Match().gameStep, c.step);
+    EXPECT_TRUE(Run("tap skipTutorialBtn")["ok"]);
+    Run("wait 1");
+    const json round = c.roundBooked ? json(1) : json(nullptr);
+    EXPECT_EQ(Run("get round_count")["value"], round);
+    EXPECT_EQ(Run("get round_lose_streak")["value"], round);
+    EXPECT_EQ(Run("get game_count")["value"], 1);
+    EXPECT_EQ(Run("get lose_streak")["value"], 1);
+    const auto text = Files::ReadText(data / "Tessolt_Statistic");
+    ASSERT_TRUE(text);
+    const json file = json::parse(text->substr(text->find('{')), nullptr, false);
+    EXPECT_EQ(file["roundCount"], c.roundBooked ? 1 : 0);
+    EXPECT_EQ(file["gameCount"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LessonSkipBooking,
+                         testing::Values(SkipBooking{6, Game::GameStep::Bid, false},
+                                         SkipBooking{9, Game::GameStep::PlayCard, true}));
 
 }  // namespace
 }  // namespace pk

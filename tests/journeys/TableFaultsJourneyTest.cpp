@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/drive/Driver.h"
+#include "bots/SpadeUtils.h"
 #include "foundation/EventBusEx.h"
 #include "foundation/Events.h"
 #include "foundation/GameData.h"
@@ -17,8 +18,11 @@
 #include "model/GameRuleCommon.h"
 #include "model/ScoreManager.h"
 #include "platform/ScratchFolder.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
@@ -69,14 +73,20 @@ class TableFaults : public testing::Test {
 };
 
 // Whatever phase the player leaves in, nothing of the match acts afterwards: no step event, no
-// card moving, the touch free and the hand back in place.
+// card moving, no warning sounding, the touch free and the hand back in place.
 TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
-    const char* phases[] = {"stop-at dealer", "stop-at bid", "stop-at collect", "stop-trick 3",
-                            "stop-at score"};
-    for (const char* phase : phases) {
+    struct Phase {
+        const char* stop;
+        double into;  // a moment into the phase: waits and flights are under way
+    };
+    const Phase phases[] = {{"stop-at dealer", 0.3}, {"stop-at bid", 0.3},   {"stop-at collect", 0.3},
+                            {"stop-trick 3", 0.3},   {"stop-at score", 0.3}, {"stop-trick 3", 16}};
+    for (const auto& [phase, into] : phases) {
         Play(std::string("match 3 seed 5 ") + phase);
-        // A moment into the phase: waits and flights are under way.
-        driver->RunSeconds(0.3);
+        driver->RunSeconds(into);
+        if (into > 15) {
+            ASSERT_EQ(Audio::MusicClip(), "turn_timer_warning") << "past the turn's half time";
+        }
         const std::int64_t coins = GameData::Instance().CoinCount();
         StepCounter counter;
         EventBusEx::Instance().AddListener(&counter, &StepCounter::OnStep);
@@ -90,6 +100,7 @@ TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
         EXPECT_EQ(Table().onHandCardsCanvas->LocalPosition(), Table().handCanvasRest) << phase;
         EXPECT_EQ(GameData::Instance().CoinCount(), coins) << phase;
         EXPECT_FALSE(Table().isNearTime) << phase;
+        EXPECT_NE(Audio::MusicClip(), "turn_timer_warning") << phase << " " << into;
         for (GameCard* view : Table().gameCards) EXPECT_FALSE(view->IsPlayingMove()) << phase;
     }
 }
@@ -211,6 +222,111 @@ TEST_F(TableFaults, UndoRestoresTheTrickTheHandAndTheRecords) {
     }
     EXPECT_EQ(game.trickBiggestCard, best);
     // And the match plays on to its end.
+    EXPECT_TRUE(Play("match")["finished"]);
+}
+
+// The half-time warning belongs to the turn it warned of: an undo ends it, and neither the fresh
+// turn nor the bid taken back hears it before that turn's own half time.
+TEST_F(TableFaults, AnUndoEndsTheHalfTimeWarning) {
+    struct Case {
+        const char* stop;
+        Step afterUndo;
+    };
+    // Seed 1 has a bot lead the first trick, so the undo takes back the human's bid.
+    const Case cases[] = {{"seed 1 stop-trick 0", Step::Bid}, {"seed 5 stop-trick 2", Step::PlayCard}};
+    for (const Case& c : cases) {
+        Play(std::string("match 3 ") + c.stop);
+        ASSERT_TRUE(Table().Hand().TurnOpen()) << c.stop;
+        driver->RunSeconds(16);
+        ASSERT_EQ(Audio::MusicClip(), "turn_timer_warning") << c.stop;
+        Play("tap undoBtn");
+        driver->RunFrames(1);
+        EXPECT_FALSE(Audio::MusicPlaying()) << c.stop;
+        EXPECT_FALSE(Table().isNearTime) << c.stop;
+        driver->RunSeconds(2);
+        EXPECT_EQ(TheGame().gameStep, c.afterUndo) << c.stop;
+        EXPECT_TRUE(TheGame().PlayerTurn()) << c.stop;
+        driver->RunSeconds(12);
+        EXPECT_FALSE(Audio::MusicPlaying()) << c.stop << ": the warning came back";
+        EXPECT_TRUE(Play("match")["finished"]) << c.stop;
+    }
+}
+
+// The dealer token appears just above the dealer's card, settles on it, and goes home to the
+// dealer's seat panel as the cards leave; a match left during the reveal leaves it at home.
+TEST_F(TableFaults, TheDealerTokenSettlesOnTheDealersCardAndGoesHome) {
+    for (const bool leave : {false, true}) {
+        Play("match 3 seed 5 stop-at dealer");
+        Game& game = TheGame();
+        std::array<Vec2, 4> rest;
+        for (Player seat : kSeats) rest[Index(seat)] = Table().Avatar(seat)->D->AnchoredPosition();
+        // No pick: the time-out takes one, and the reveal shows where the ace of spades went.
+        std::optional<Player> dealer;
+        for (int frame = 0; frame < 60 * 10 && !dealer; ++frame) {
+            driver->RunFrames(1);
+            for (Player seat : kSeats) {
+                const CardPtr& card = game.dealerSelectResult[Index(seat)];
+                Node& token = *Table().Avatar(seat)->D;
+                if (card && card->CardId() == 40 && token.ActiveSelf()) dealer = seat;
+            }
+        }
+        ASSERT_TRUE(dealer) << "no token shown over the draw";
+        Node& token = *Table().Avatar(*dealer)->D;
+        GameCard* ace = Table().GetGameCard(*game.dealerSelectResult[Index(*dealer)]);
+        ASSERT_TRUE(ace);
+        const Rect card = RectUtility::ScreenRect(ace->GetNode());
+        EXPECT_GT(RectUtility::ScreenRect(token).Center().y, card.Center().y) << "it comes from above";
+        EXPECT_LT(token.GetComponent<Image>()->Alpha(), 0.1f) << "and fades in";
+        driver->RunSeconds(0.7);
+        EXPECT_TRUE(card.Contains(RectUtility::ScreenRect(token).Center())) << "it lies on the dealer's card";
+        EXPECT_NEAR(token.GetComponent<Image>()->Alpha(), 1, 1e-3);
+        if (leave) {
+            Table().ClearMatch();
+            Table().Hide();
+            Table().isInGame = false;
+            driver->RunSeconds(2);
+            for (Player seat : kSeats)
+                EXPECT_EQ(Table().Avatar(seat)->D->AnchoredPosition(), rest[Index(seat)]) << Index(seat);
+            continue;
+        }
+        driver->RunSeconds(1.5);
+        EXPECT_EQ(token.AnchoredPosition(), rest[Index(*dealer)]) << "back on the seat panel";
+        EXPECT_TRUE(token.ActiveInHierarchy());
+        EXPECT_EQ(game.currentDealer, *dealer);
+        EXPECT_TRUE(Play("match")["finished"]);
+    }
+}
+
+// The bid panel's tip stands beside this hand's suggested bid; once suggestions are turned off in
+// the settings, the next round's panel shows neither the word nor the last round's number.
+TEST_F(TableFaults, TheBidTipGoesWithTheSuggestionSetting) {
+    const auto tip = [this] {
+        Node* word = driver->FindShown("bidUI/sugTitle");
+        Node* number = driver->FindShown("bidUI/sugBid");
+        const Label* label = number ? number->GetComponent<Label>() : nullptr;
+        return std::pair<bool, std::string>{word != nullptr, label ? label->Text() : std::string()};
+    };
+    Play("match 3 seed 5 stop-at bid");
+    driver->RunSeconds(1.2);
+    const int suggestion = SpadeUtils::CallBetterBid(Player::Player);
+    EXPECT_EQ(tip(), std::make_pair(true, std::to_string(suggestion)));
+
+    Play("match stop-trick 1");
+    Play("tap menuBtn");
+    driver->RunSeconds(1);
+    Play("tap settingsBtn");
+    Play("until suggestBidToggle 5");
+    driver->RunSeconds(1);
+    Play("tap suggestBidToggle");
+    ASSERT_FALSE(GameData::Instance().SuggestBid());
+    Play("tap defaultCloseBtn");
+    driver->RunSeconds(1);
+
+    Play("match stop-at bid");
+    ASSERT_EQ(ScoreManager::Instance().CurrentRound(), 1);
+    driver->RunSeconds(1.2);
+    EXPECT_EQ(tip(), std::make_pair(false, std::string()));
+    EXPECT_EQ(Table().singleGameSceneUI->bidUI->selectedBid, -1);
     EXPECT_TRUE(Play("match")["finished"]);
 }
 
@@ -390,6 +506,35 @@ TEST_F(TableFaults, TheBidPanelStandsClearOfTheSideSeats) {
         driver->RunSeconds(0.5);
         expectClear(size);
     }
+}
+
+// A dialog opened during the human's bid stands above the bid panel: its switches answer the
+// finger and the bids under its dim do not, until it is closed.
+TEST_F(TableFaults, ADialogOpenedDuringTheBidStandsAboveThePanel) {
+    const auto chipsReachable = [this] {
+        int reachable = 0;
+        for (int bid = 1; bid <= BidUI::kMaxBid; ++bid) {
+            Node* chip = driver->FindShown("bidUI/scores/bid" + std::to_string(bid));
+            if (chip && EventSystem::Instance().Reachable(*chip)) ++reachable;
+        }
+        return reachable;
+    };
+    Play("match 3 seed 5 stop-at bid");
+    driver->RunSeconds(1.2);
+    ASSERT_EQ(chipsReachable(), BidUI::kMaxBid);
+    Play("tap menuBtn");
+    driver->RunSeconds(1);
+    Play("tap settingsBtn");
+    Play("until suggestBidToggle 5");
+    driver->RunSeconds(1);
+    EXPECT_EQ(chipsReachable(), 0);
+    const bool suggest = GameData::Instance().SuggestBid();
+    Play("tap suggestBidToggle");
+    EXPECT_NE(GameData::Instance().SuggestBid(), suggest);
+    Play("tap defaultCloseBtn");
+    driver->RunSeconds(1);
+    EXPECT_EQ(chipsReachable(), BidUI::kMaxBid);
+    EXPECT_TRUE(Play("match")["finished"]);
 }
 
 // A developer's preset board is dealt as it stands, from its end, by the current dealer.

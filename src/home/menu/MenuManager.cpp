@@ -250,14 +250,13 @@ void MenuManager::ShowExitDialog() {
     });
 }
 
-// Leaving books the round as ended without a win and the match as lost.
+// Leaving books the round in play as ended without a win and the match as lost. The booking
+// reads the step, so it comes before the clear, which puts every match back at its first step.
 void MenuManager::LeaveMatch() {
     GameRecord::ClearRecord();
     GameAudios::StopBgm();
+    GameLifeEvent::Instance().Abandon(Game::Instance());
     if (MenuTableRole* table = Table()) table->ClearMatch();
-    Game* game = Game::Instance();
-    if (!game || !game->OffGame()) GameLifeEvent::Instance().OnRoundEnd();
-    GameLifeEvent::Instance().OnGameEnd(game, false);
     GameData& data = GameData::Instance();
     const bool skipAd = data.NoInterAdNextTime;
     data.NoInterAdNextTime = false;
