@@ -132,6 +132,31 @@ TEST_P(FiguresJourney, EveryScreenWritesItsFiguresInTheDevicesCulture) {
     ExpectShape(Text(*driver, "normalAvgScore"), "-?[0-9]+D[0-9]{2}", "average score");
 }
 
+// A wheel with its other prizes won, so the daily spin lands on the biggest: the collect page's
+// number reads as its sentence and the segment write the prize.
+TEST_P(FiguresJourney, TheWheelWritesItsPrizeOneWay) {
+    {
+        auto first = Launch();
+        ASSERT_TRUE(first);
+        Run(*first, "set player_is_rookie int 0");
+        Run(*first, "set Pikora.LuckyWheelWeight text 1,0,0,0,0,0,0,0,0,0,0,0,");
+        Run(*first, "quit");
+    }
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    Run(*driver, std::string("until ") + kHome + " 10");
+    Run(*driver, "wait 1");
+    CloseFreeCoins(*driver);
+    Run(*driver, "tap luckyWheelBtn");
+    Run(*driver, "wait 2");
+    const std::string segment = Texts(*driver, "rewardValue").at(0);
+    Run(*driver, "tap spinBtn");
+    Run(*driver, "wait 9");
+    const std::string number = Text(*driver, "rewardNumTxt");
+    EXPECT_EQ(number, segment);
+    EXPECT_NE(Text(*driver, "prizeTxt").find(number), std::string::npos) << number;
+}
+
 INSTANTIATE_TEST_SUITE_P(FourCultures, FiguresJourney,
                          testing::Values(Figures{"en_US", "\\.", "1,234,567"},
                                          Figures{"de_DE", ",", "1.234.567"},
