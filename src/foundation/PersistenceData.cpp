@@ -48,7 +48,8 @@ void PersistenceData::UseDeviceCulture() {
 }
 const NumberCulture& PersistenceData::Culture() {
     if (chosen) return *chosen;
-    static NumberCulture device;
+    // Per thread, so that a number written off the main thread races with nothing.
+    thread_local NumberCulture device;
     device.decimalSeparator = pk::Culture::Device().DecimalSeparator();
     return device;
 }
