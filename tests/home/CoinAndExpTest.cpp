@@ -19,7 +19,9 @@ namespace {
 
 class CounterTest : public WorldTest {
   protected:
+    // A device that groups thousands with commas, unless a case says otherwise.
     void SetUp() override {
+        Locale::SetCurrent("en_US");
         WorldTest::SetUp();
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
         canvas = &scene->AddRoot("Canvas");
@@ -40,6 +42,7 @@ class CounterTest : public WorldTest {
         World::Instance().Clear();
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
         WorldTest::TearDown();
+        Locale::UseEnvironment();
     }
     int FlyingIcons() const {
         int count = 0;
@@ -110,7 +113,6 @@ TEST_F(CounterTest, ThousandsAreGroupedAsTheDeviceGroupsThem) {
         view->SetCoinCount(c.n);
         EXPECT_EQ(text->Text(), c.shown) << c.n << " " << c.locale;
     }
-    Locale::UseEnvironment();
 }
 
 class ExpBarTest : public CounterTest {

@@ -14,8 +14,17 @@
 namespace pk {
 namespace {
 
+// The texts below are those of a device that writes a decimal point, unless a case says otherwise.
 class StatisticDialogTest : public test::HomeDialogTest {
   protected:
+    void SetUp() override {
+        Locale::SetCurrent("en_US");
+        HomeDialogTest::SetUp();
+    }
+    void TearDown() override {
+        HomeDialogTest::TearDown();
+        Locale::UseEnvironment();
+    }
     static void Set(const char* key, int value) { KeyValueStore::Main().SetInt(key, value); }
     static std::string Text(const Weak<Label>& label) { return label->Text(); }
     static bool RowShown(const Weak<Label>& label) { return label->GetNode().Parent()->ActiveSelf(); }
@@ -107,7 +116,6 @@ TEST_F(StatisticDialogTest, EveryFigureFollowsTheDevicesCulture) {
         dialog->Dismiss();
         RunSeconds(1);
     }
-    Locale::UseEnvironment();
 }
 
 TEST_F(StatisticDialogTest, RenamingStoresPlainTextAndEveryListenerHears) {
