@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
+#include "platform/core/Culture.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace pk {
 namespace {
 
-NumberCulture culture;
+// The device's culture unless a test has chosen one.
+std::optional<NumberCulture> chosen;
 
 // Into the invariant form: '.' as separator and '-' as minus.
 std::string ToInvariant(const std::string& text) {
+    const NumberCulture& culture = PersistenceData::Culture();
     std::string out = text;
     if (!culture.minusSign.empty() && culture.minusSign != "-" && out.starts_with(culture.minusSign))
         out = "-" + out.substr(culture.minusSign.size());
@@ -26,6 +30,7 @@ std::string ToInvariant(const std::string& text) {
 }
 
 std::string FromInvariant(std::string text) {
+    const NumberCulture& culture = PersistenceData::Culture();
     if (culture.decimalSeparator != '.')
         for (char& c : text)
             if (c == '.') c = culture.decimalSeparator;
@@ -36,10 +41,17 @@ std::string FromInvariant(std::string text) {
 }  // namespace
 
 void PersistenceData::SetCulture(NumberCulture c) {
-    culture = std::move(c);
+    chosen = std::move(c);
+}
+void PersistenceData::UseDeviceCulture() {
+    chosen.reset();
 }
 const NumberCulture& PersistenceData::Culture() {
-    return culture;
+    if (chosen) return *chosen;
+    // Per thread, so that a number written off the main thread races with nothing.
+    thread_local NumberCulture device;
+    device.decimalSeparator = pk::Culture::Device().DecimalSeparator();
+    return device;
 }
 
 KeyValueStore& PersistenceData::Store() {

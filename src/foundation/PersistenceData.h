@@ -21,7 +21,9 @@ using DateTime = std::chrono::sys_seconds;
 
 class PersistenceData {
   public:
+    // The device's culture (the locale's language) until one is set.
     static void SetCulture(NumberCulture culture);
+    static void UseDeviceCulture();
     static const NumberCulture& Culture();
 
     static void SetInt(const std::string& key, int value);

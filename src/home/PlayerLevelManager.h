@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "foundation/base/ObjectDependGame.h"
 #include "home/PlayerLevelConfig.h"
 
 namespace pk {
@@ -13,7 +14,7 @@ namespace pk {
 class EconomyProfile;
 class Game;
 
-class PlayerLevelManager {
+class PlayerLevelManager : public ObjectDependGame {
   public:
     // Past this level experience still gathers but no level is gained, so that no stored value,
     // however large, keeps the level loop going.

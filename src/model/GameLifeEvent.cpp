@@ -7,10 +7,6 @@
 
 namespace pk {
 
-GameContext* ObjectDependGame::gameContext() const {
-    return GameContext::Instance();
-}
-
 GameLifeEvent& GameLifeEvent::Instance() {
     static GameLifeEvent instance;
     return instance;

@@ -3,17 +3,11 @@
 // profile's counters and the statistics record, both as lost. Rounds and matches played to their
 // end are booked by the scoring.
 
+#include "foundation/base/ObjectDependGame.h"
+
 namespace pk {
 
 class Game;
-class GameContext;
-
-// Plain-object base of the game's bookkeepers: the registered application context.
-class ObjectDependGame {
-  public:
-    virtual ~ObjectDependGame() = default;
-    GameContext* gameContext() const;
-};
 
 class GameLifeEvent : public ObjectDependGame {
   public:

@@ -9,6 +9,7 @@
 #include "model/MatchInfoManager.h"
 #include "model/ScoreManager.h"
 #include "model/TextLists.h"
+#include "platform/core/Culture.h"
 
 namespace pk {
 namespace {
@@ -27,11 +28,7 @@ void Set(const char* format, Mode mode, int value) {
 }
 
 std::string Number(float value, int decimals) {
-    std::string text = fmt::format("{:.{}f}", value, decimals);
-    const char separator = PersistenceData::Culture().decimalSeparator;
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
+    return Culture::Device().FormatFixed(value, decimals);
 }
 
 std::string Share(int part, int whole) {

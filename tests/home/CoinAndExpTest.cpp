@@ -9,6 +9,7 @@
 #include "foundation/kit/KitBar.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/ExpBar.h"
+#include "platform/core/Locale.h"
 #include "platform/scene/Canvas.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Label.h"
@@ -18,7 +19,9 @@ namespace {
 
 class CounterTest : public WorldTest {
   protected:
+    // A device that groups thousands with commas, unless a case says otherwise.
     void SetUp() override {
+        Locale::SetCurrent("en_US");
         WorldTest::SetUp();
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
         canvas = &scene->AddRoot("Canvas");
@@ -39,6 +42,7 @@ class CounterTest : public WorldTest {
         World::Instance().Clear();
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
         WorldTest::TearDown();
+        Locale::UseEnvironment();
     }
     int FlyingIcons() const {
         int count = 0;
@@ -94,16 +98,21 @@ TEST_F(CounterTest, ASmallAmountShowsAtOnce) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(CounterTest, ThousandsAreGroupedAsTheLanguageGroupsThem) {
+// The balance is grouped as the device's culture groups figures, whatever the amount.
+TEST_F(CounterTest, ThousandsAreGroupedAsTheDeviceGroupsThem) {
     struct Case {
         std::int64_t n;
-        const char* language;
+        const char* locale;
         const char* shown;
     };
     for (const Case& c :
-         {Case{1234567, "en", "1,234,567"}, Case{1234567, "de", "1.234.567"}, Case{999, "en", "999"},
-          Case{1000, "hi", "1,000"}, Case{-1234, "en", "-1,234"}, Case{0, "en", "0"}})
-        EXPECT_EQ(CoinCountView::GroupThousands(c.n, c.language), c.shown) << c.n << " " << c.language;
+         {Case{1234567, "en_US", "1,234,567"}, Case{1234567, "de_DE", "1.234.567"}, Case{999, "en_US", "999"},
+          Case{1000, "hi_IN", "1,000"}, Case{-1234, "en_US", "-1,234"}, Case{0, "en_US", "0"},
+          Case{1234567, "ar_SA", "1,234,567"}}) {
+        Locale::SetCurrent(c.locale);
+        view->SetCoinCount(c.n);
+        EXPECT_EQ(text->Text(), c.shown) << c.n << " " << c.locale;
+    }
 }
 
 class ExpBarTest : public CounterTest {

@@ -4,6 +4,7 @@
 #include "foundation/GameData.h"
 #include "home/HomeDialogFixture.h"
 #include "home/dialogs/StatisticDialog.h"
+#include "platform/core/Locale.h"
 #include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -13,8 +14,17 @@
 namespace pk {
 namespace {
 
+// The texts below are those of a device that writes a decimal point, unless a case says otherwise.
 class StatisticDialogTest : public test::HomeDialogTest {
   protected:
+    void SetUp() override {
+        Locale::SetCurrent("en_US");
+        HomeDialogTest::SetUp();
+    }
+    void TearDown() override {
+        HomeDialogTest::TearDown();
+        Locale::UseEnvironment();
+    }
     static void Set(const char* key, int value) { KeyValueStore::Main().SetInt(key, value); }
     static std::string Text(const Weak<Label>& label) { return label->Text(); }
     static bool RowShown(const Weak<Label>& label) { return label->GetNode().Parent()->ActiveSelf(); }
@@ -72,15 +82,40 @@ TEST_F(StatisticDialogTest, AFigureReadsLeftToRightInArabic) {
     EXPECT_EQ(Text(dialog->totalHighestScore), "\u200E0.0\u200E");
 }
 
-TEST_F(StatisticDialogTest, TheLastFiveAreColouredAndTheBalanceGrouped) {
+TEST_F(StatisticDialogTest, TheLastFiveAreColoured) {
     EXPECT_EQ(StatisticDialog::ColourLast5("-"), "-");
     const std::string coloured = StatisticDialog::ColourLast5("WL");
     EXPECT_EQ(coloured.find("<color=#"), 0u);
     EXPECT_NE(coloured.find(">W</color><color=#"), std::string::npos);
     EXPECT_NE(coloured.find(">L</color>"), std::string::npos);
-    EXPECT_EQ(StatisticDialog::Grouped(1234567), "1,234,567");
-    EXPECT_EQ(StatisticDialog::Grouped(999), "999");
-    EXPECT_EQ(StatisticDialog::Grouped(1000), "1,000");
+}
+
+// The balance, the shares and the scores are written by the device's culture, as the coin counter
+// and the score dialog write theirs.
+TEST_F(StatisticDialogTest, EveryFigureFollowsTheDevicesCulture) {
+    struct Case {
+        const char* locale;
+        const char* balance;
+        const char* share;
+        const char* best;
+    };
+    Set("GameCount.Round3", 3);
+    Set("GameWin.Round3", 2);
+    KeyValueStore::Main().SetText("MaxScoreKey.Round3", "6.3");
+    for (const Case& c :
+         {Case{"en_US", "1,234,567", "2(66.67%)", "6.3"}, Case{"de_DE", "1.234.567", "2(66,67%)", "6,3"},
+          Case{"hi_IN", "1,234,567", "2(66.67%)", "6.3"},
+          Case{"fr_FR", "1\u202F234\u202F567", "2(66,67%)", "6,3"}}) {
+        Locale::SetCurrent(c.locale);
+        GameData::Instance().SetCoinCount(1234567);
+        StatisticDialog* dialog = Open<StatisticDialog>();
+        ASSERT_NE(dialog, nullptr) << c.locale;
+        EXPECT_EQ(Text(dialog->coinCountTxt), c.balance) << c.locale;
+        EXPECT_EQ(Text(dialog->commonWinRatio), c.share) << c.locale;
+        EXPECT_EQ(Text(dialog->normalHighestScore), c.best) << c.locale;
+        dialog->Dismiss();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(StatisticDialogTest, RenamingStoresPlainTextAndEveryListenerHears) {

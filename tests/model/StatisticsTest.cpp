@@ -6,6 +6,7 @@
 #include "model/MatchInfoManager.h"
 #include "model/ScoreManager.h"
 #include "model/SpadeStatistic.h"
+#include "platform/core/Locale.h"
 #include "support/MatchFixture.h"
 
 namespace pk {
@@ -22,13 +23,18 @@ class Recorder : public AttributionClient {
 
 class StatisticsTest : public test::MatchFixture {
   protected:
+    // The texts below are those of a device that writes a decimal point.
     StatisticsTest() {
+        Locale::SetCurrent("en_US");
         ScoreManager::Instance().Clear();
         SpadeStatistic::Instance().BuildRecentResult();
         AttributionEvents::SetClient(&recorder);
         MatchInfoManager::Instance().NewGame();
     }
-    ~StatisticsTest() override { AttributionEvents::SetClient(nullptr); }
+    ~StatisticsTest() override {
+        AttributionEvents::SetClient(nullptr);
+        Locale::UseEnvironment();
+    }
 
     // One scored round: the human's tricks and bid, the bots level at 1 of 1 (or above him).
     void Round(Mode mode, int make, int bid, bool humanWins = true) {

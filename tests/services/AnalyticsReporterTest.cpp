@@ -1,6 +1,7 @@
 // The wire form of an event, and events that wait for the analytics client.
 
 #include "foundation/PersistenceData.h"
+#include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "services/AdFixture.h"
 #include "services/GameStatistic.h"
@@ -9,7 +10,9 @@
 namespace pk::test {
 namespace {
 
+// A float is written as the device writes numbers: "2.5" here, "2,5" on a German device.
 TEST(AnalyticsWireForm, TransformsNamesAndValues) {
+    Locale::SetCurrent("en_US");
     struct Case {
         std::string key;
         std::vector<EventValue> list;
@@ -41,6 +44,12 @@ TEST(AnalyticsWireForm, TransformsNamesAndValues) {
     }
     EXPECT_EQ(AnalyticsReporter::LogLine("AD_Inter_Play", {{"Para_1", "enter_game"}}),
               "[Analytics][AD_Inter_Play] { Para_1=enter_game } ");
+    Locale::SetCurrent("de_DE");
+    std::string name;
+    AnalyticsReporter::Parameters table;
+    ASSERT_TRUE(AnalyticsReporter::WireForm("x", {"f", 2.5f}, name, table));
+    EXPECT_EQ(table, (AnalyticsReporter::Parameters{{"Para_1", "2,5"}}));
+    Locale::UseEnvironment();
 }
 
 TEST(AnalyticsWireForm, AnOddListIsRefused) {

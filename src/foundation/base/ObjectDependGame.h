@@ -1,20 +1,17 @@
 #pragma once
-// Base of plain game-wide objects that reach the application context, as components do through
-// GameBehaviour.
-
-#include "foundation/base/GameContextLinks.h"
+// Base of plain game-wide objects (the bookkeepers of a match's end, the level owner) that reach
+// the application context, as components do through GameBehaviour. It holds no state.
 
 namespace pk {
+
+class GameContext;
 
 class ObjectDependGame {
   public:
     virtual ~ObjectDependGame() = default;
 
-  protected:
-    static Component* Context() { return GameContextLinks::Context(); }
-    static CanvasController* CanvasCtrl() { return GameContextLinks::Canvas(); }
-    static Component* MenuCtrl() { return GameContextLinks::MenuManager(); }
-    static Camera* MainCamera() { return GameContextLinks::MainCamera(); }
+    // The registered application context; none before it starts and once it is gone.
+    GameContext* gameContext() const;
 };
 
 }  // namespace pk

@@ -3,33 +3,15 @@
 #include "foundation/EventBusEx.h"
 #include "foundation/GameData.h"
 #include "foundation/widgets/RewardFlight.h"
-#include "platform/core/Locale.h"
+#include "platform/core/Culture.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
 
-std::string CoinCountView::GroupThousands(std::int64_t n, const std::string& language) {
-    std::string separator = ",";
-    if (language == "de" || language == "es" || language == "it" || language == "pt" || language == "in")
-        separator = ".";
-    else if (language == "fr")
-        separator = "\u202f";
-    const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -(n + 1) + 1 : n);
-    if (negative && n == INT64_MIN) digits = "9223372036854775808";
-    std::string out;
-    const int count = static_cast<int>(digits.size());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0) out += separator;
-        out += digits[static_cast<std::size_t>(i)];
-    }
-    return negative ? "-" + out : out;
-}
-
 void CoinCountView::SetCoinCount(std::int64_t n) {
     coinCount_ = n;
-    if (Label* text = coinCountTxt.Get()) text->SetText(GroupThousands(n, Locale::GameLanguage()));
+    if (Label* text = coinCountTxt.Get()) text->SetText(Culture::Device().FormatGrouped(n));
 }
 
 void CoinCountView::UpdateCoinCount() {

@@ -40,9 +40,6 @@ class CoinCountView : public GameBehaviour {
 
     bool IsCounting() const { return counting_; }
 
-    // "N0": the digits with the thousands grouped as the player's language groups them.
-    static std::string GroupThousands(std::int64_t n, const std::string& language);
-
   protected:
     void OnCreate() override;
     void OnActivate() override;

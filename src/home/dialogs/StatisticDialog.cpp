@@ -2,11 +2,11 @@
 
 #include "foundation/EventBusEx.h"
 #include "foundation/GameData.h"
-#include "foundation/PersistenceData.h"
 #include "foundation/kit/KitStyle.h"
 #include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/PlayerNameRule.h"
 #include "model/SpadeStatistic.h"
+#include "platform/core/Culture.h"
 #include "platform/text/TextLanguage.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -35,18 +35,6 @@ std::string Hex(Color color) {
 }
 
 }  // namespace
-
-std::string StatisticDialog::Grouped(std::int64_t value) {
-    const NumberCulture& culture = PersistenceData::Culture();
-    const std::string separator = culture.decimalSeparator == ',' ? "." : ",";
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
-        text += digits[i];
-    }
-    return value < 0 ? culture.minusSign + text : text;
-}
 
 void StatisticDialog::OnCreate() {
     BaseDialog::OnCreate();
@@ -136,7 +124,7 @@ void StatisticDialog::SetPlayerStatistic(const Statistic*) {
 void StatisticDialog::ShowProfile() {
     const GameData& data = GameData::Instance();
     Show(nameTxt, data.PlayerName());
-    Show(coinCountTxt, Grouped(data.CoinCount()));
+    Show(coinCountTxt, Culture::Device().FormatGrouped(data.CoinCount()));
     Show(levelTxt, Language("level") + " " + std::to_string(data.PlayerLevel()));
     if (avatarImg) avatarImg->SetSprite(AvatarDialog::AvatarSprite(data.PlayerAvatar()));
 }

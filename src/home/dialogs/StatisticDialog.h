@@ -57,8 +57,6 @@ class StatisticDialog : public BaseDialog {
 
     // "W" and "L" of the last results, coloured; "-" alone stays as it is.
     static std::string ColourLast5(const std::string& results);
-    // Whole thousands grouped in the player's number format.
-    static std::string Grouped(std::int64_t value);
 
     static void RegisterTemplate();
 

@@ -9,7 +9,7 @@
 #include "foundation/widgets/RewardFlight.h"
 #include "home/HomeScene.h"
 #include "home/rewards/RewardAds.h"
-#include "platform/core/Locale.h"
+#include "platform/core/Culture.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -73,7 +73,7 @@ void DailyRewardDialog::ShowTiles() {
         if (Image* plus = tile.plus.Get()) plus->SetTint(collecting ? Color::White() : Color{1, 1, 1, 0.5f});
         if (Image* mask = tile.mask.Get()) mask->SetAlpha(collected ? kMaskAlpha : 0);
         if (Label* amount = tile.amount.Get())
-            amount->SetText(CoinCountView::GroupThousands(DailyReward::Reward(d), Locale::GameLanguage()));
+            amount->SetText(Culture::Device().FormatGrouped(DailyReward::Reward(d)));
     }
     if (Label* hint = hintText.Get())
         hint->SetText(Language(reward_->collectDayIndex() >= 0 ? "daily_tap_today" : "daily_come_back"));

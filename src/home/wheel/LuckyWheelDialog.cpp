@@ -13,7 +13,6 @@
 #include "home/rewards/RewardAds.h"
 #include "home/wheel/WheelItem.h"
 #include "platform/async/Wait.h"
-#include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -324,8 +323,8 @@ void LuckyWheelDialog::Landed(int index) {
     SetLights(true, true);
     ShowWinGlow(index);
     const LuckyWheel::RewardItem& item = Wheel().Rewards()[static_cast<std::size_t>(index)];
-    if (Label* text = rewardNumTxt.Get())
-        text->SetText(CoinCountView::GroupThousands(item.rewardValue, Locale::GameLanguage()));
+    // Plain digits, as the segment and the sentence above write the same prize.
+    if (Label* text = rewardNumTxt.Get()) text->SetText(std::to_string(item.rewardValue));
     if (Label* text = prizeTxt.Get()) text->SetText(LanFormat("wheel_prize_coins", item.rewardValue));
     Weak<LuckyWheelDialog> self(this);
     WheelItem* sector = items[static_cast<std::size_t>(index)].Get();

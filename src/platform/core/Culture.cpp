@@ -50,14 +50,15 @@ std::string Scientific(const std::string& digits, int exponent, char decimal) {
 }  // namespace
 
 const Culture& Culture::EnUs() {
-    static const Culture culture('.');
+    static const Culture culture('.', ",");
     return culture;
 }
 
 Culture Culture::ForLanguage(std::string_view language) {
-    for (std::string_view comma : {"de", "es", "fr", "it", "pt", "in"})
-        if (language == comma) return Culture(',');
-    return Culture('.');
+    if (language == "fr") return Culture(',', "\u202F");
+    for (std::string_view comma : {"de", "es", "it", "pt", "in"})
+        if (language == comma) return Culture(',', ".");
+    return Culture('.', ",");
 }
 
 Culture Culture::Device() {
@@ -78,6 +79,27 @@ std::string Culture::FormatFloat(float value) const {
 
 std::string Culture::FormatLong(std::int64_t value) const {
     return std::to_string(value);
+}
+
+std::string Culture::FormatGrouped(std::int64_t value) const {
+    // Through the unsigned value, so that the lowest long keeps its digits.
+    const auto bits = static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = value < 0 ? 0 - bits : bits;
+    const std::string digits = std::to_string(magnitude);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += group_;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string Culture::FormatFixed(double value, int decimals) const {
+    std::string text = fmt::format("{:.{}f}", value, decimals);
+    if (text.find_first_not_of("-0.") == std::string::npos && text.starts_with('-')) text.erase(0, 1);
+    for (char& c : text)
+        if (c == '.') c = decimal_;
+    return text;
 }
 
 std::optional<float> Culture::ParseFloat(std::string_view text) const {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/core/Culture.h"
 
@@ -138,6 +141,41 @@ TEST(Culture, FloatsSurviveARoundTrip) {
     for (float value : {0.1f, 2.5f, 3.14159f, -7.0e-7f, 65504.0f, 1e30f, -1e-30f, 16777217.0f})
         for (const Culture& culture : {Culture::EnUs(), comma})
             EXPECT_EQ(culture.ParseFloat(culture.FormatFloat(value)), value) << culture.FormatFloat(value);
+}
+
+TEST(Culture, FiguresOfEachCulture) {
+    const struct {
+        const char* language;
+        const char* grouped;  // 1234567
+        const char* fixed;    // 66.666 with two places
+        const char* tenths;   // 4.25 with one
+    } cases[] = {
+        {"en", "1,234,567", "66.67", "4.3"}, {"hi", "1,234,567", "66.67", "4.3"},
+        {"ar", "1,234,567", "66.67", "4.3"}, {"de", "1.234.567", "66,67", "4,3"},
+        {"in", "1.234.567", "66,67", "4,3"}, {"fr", "1\u202F234\u202F567", "66,67", "4,3"},
+    };
+    for (const auto& c : cases) {
+        const Culture culture = Culture::ForLanguage(c.language);
+        EXPECT_EQ(culture.FormatGrouped(1234567), c.grouped) << c.language;
+        EXPECT_EQ(culture.FormatFixed(66.666, 2), c.fixed) << c.language;
+        EXPECT_EQ(culture.FormatFixed(4.26, 1), c.tenths) << c.language;
+    }
+}
+
+TEST(Culture, FiguresAtTheirEdges) {
+    const Culture& culture = Culture::EnUs();
+    for (const auto& [value, text] : std::initializer_list<std::pair<std::int64_t, const char*>>{
+             {0, "0"},
+             {999, "999"},
+             {1000, "1,000"},
+             {-1234, "-1,234"},
+             {INT64_MIN, "-9,223,372,036,854,775,808"}})
+        EXPECT_EQ(culture.FormatGrouped(value), text) << value;
+    EXPECT_EQ(culture.FormatFixed(0, 1), "0.0");
+    EXPECT_EQ(culture.FormatFixed(-4, 1), "-4.0");
+    EXPECT_EQ(culture.FormatFixed(100, 2), "100.00");
+    // A small negative average that rounds to nothing is written without its sign.
+    EXPECT_EQ(culture.FormatFixed(-0.001, 2), "0.00");
 }
 
 TEST(Culture, LongTexts) {
