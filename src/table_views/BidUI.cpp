@@ -204,7 +204,6 @@ Node* BidUI::GuideConfirm() const {
 void BidUI::OnDeactivate() {
     ResetBid();
     Block(false);
-    GameBehaviour::OnDeactivate();
 }
 
 void BidUI::Block(bool block) {

@@ -27,17 +27,11 @@ RoutineHandle EasyBehaviour::SafeStopRoutine(RoutineHandle handle) {
     return {};
 }
 
-void EasyBehaviour::OnDeactivate() {
-    if (routineOwner_) routineOwner_->End();
-    routineOwner_.reset();
-}
-
 RoutineHandle EasyBehaviour::StartDelayed(float delay, std::function<void()> action, TimeBase clock) {
     if (!AncestorsActive()) return {};
-    if (!routineOwner_) routineOwner_ = std::make_unique<Lifetime>();
     // An unset action still takes its wait, as a routine that simply ends.
     auto call = action ? std::move(action) : std::function<void()>([] {});
-    return Routines::CallAfter(*routineOwner_, delay, std::move(call), clock);
+    return Routines::CallAfter(ActivationLifetime(), delay, std::move(call), clock);
 }
 
 bool EasyBehaviour::AncestorsActive() const {

@@ -26,7 +26,8 @@ class EasyBehaviour : public Component {
 
     // Calls `action` after `delay` seconds of game time (standing still at time scale 0). Refused
     // (an empty handle) when an ancestor of this node is inactive; this node itself is not tested.
-    // The call is lost when this component is removed or deactivated first.
+    // The call belongs to this activation: it is lost when the component is removed or deactivated
+    // first.
     RoutineHandle DelayInvoke(float delay, std::function<void()> action);
     RoutineHandle DelayInvokeRealtime(float delay, std::function<void()> action);
     // Always answers an empty handle, for writing back into the caller's field.
@@ -34,14 +35,9 @@ class EasyBehaviour : public Component {
 
     Rect GetLayoutRect() const { return GetNode().LocalRect(); }
 
-  protected:
-    // Ends this component's delayed calls. A subclass that overrides it calls it.
-    void OnDeactivate() override;
-
   private:
     RoutineHandle StartDelayed(float delay, std::function<void()> action, TimeBase clock);
     bool AncestorsActive() const;
-    std::unique_ptr<Lifetime> routineOwner_;
 };
 
 }  // namespace pk

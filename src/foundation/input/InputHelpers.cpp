@@ -44,7 +44,6 @@ void ButtonClickLimit::Restore() {
 
 void ButtonClickLimit::OnDeactivate() {
     const bool waiting = pending_.IsRunning();
-    GameBehaviour::OnDeactivate();
     if (waiting) Restore();
 }
 

@@ -19,7 +19,6 @@ void FreeCoinView::OnCreate() {
 }
 
 void FreeCoinView::OnDeactivate() {
-    GameBehaviour::OnDeactivate();
     StopTween();
 }
 
@@ -82,7 +81,6 @@ void VideoBtnView::OnCreate() {
 }
 
 void VideoBtnView::OnDeactivate() {
-    GameBehaviour::OnDeactivate();
     StopTween();
 }
 
@@ -127,7 +125,6 @@ void WheelableView::OnBegin() {
 }
 
 void WheelableView::OnDeactivate() {
-    GameBehaviour::OnDeactivate();
     StopTween();
 }
 

@@ -23,7 +23,6 @@ void LocalizeText::OnActivate() {
 }
 
 void LocalizeText::OnDeactivate() {
-    GameBehaviour::OnDeactivate();
     if (!listening_) return;
     if (GameContext* context = GameContext::Instance()) context->languageChangeAction.Remove(listener_);
     listening_ = false;

@@ -81,7 +81,6 @@ void DailyRewardBtnCountDown::OnActivate() {
 
 void DailyRewardBtnCountDown::OnDeactivate() {
     if (VideoBtnView* view = dailyRewardView.Get()) view->StopTween();
-    GameBehaviour::OnDeactivate();
 }
 
 void DailyRewardBtnCountDown::OnAppPause(bool paused) {

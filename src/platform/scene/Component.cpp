@@ -23,6 +23,11 @@ void Component::SetEnabled(bool enabled) {
         world.Deactivate(*this);
 }
 
+Lifetime& Component::ActivationLifetime() {
+    if (!activation_) activation_ = std::make_unique<Lifetime>();
+    return *activation_;
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && node_ && node_->ActiveInHierarchy();
 }

@@ -5,7 +5,8 @@
 //   OnBegin       once, before the first OnFrame, at the start of the next frame
 //   OnFrame       every frame while active and enabled, in activation order
 //   OnLateFrame   every frame after tweens and routines have run
-//   OnDeactivate  each time it stops being active and enabled (also before OnRemove)
+//   OnDeactivate  each time it stops being active and enabled (also before OnRemove); then the
+//                 activation's lifetime ends, whatever the override does
 //   OnRemove      once, when the component or its node is destroyed (at the end of the frame)
 // The application hooks OnAppPause, OnAppFocus and OnAppQuit reach every live component.
 // An exception that leaves a hook is logged as an error and the frame goes on.
@@ -30,6 +31,8 @@ class Component {
     Node& GetNode() const { return *node_; }
     Lifetime& GetLifetime() { return lifetime_; }
     const Lifetime& GetLifetime() const { return lifetime_; }
+    // Lasts until the component is next deactivated: what it owns ends with this activation.
+    Lifetime& ActivationLifetime();
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -61,6 +64,7 @@ class Component {
 
     Node* node_ = nullptr;
     Lifetime lifetime_;
+    std::unique_ptr<Lifetime> activation_;
     bool enabled_ = true;
     bool created_ = false;
     bool begun_ = false;

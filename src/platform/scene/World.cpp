@@ -223,6 +223,7 @@ void World::Deactivate(Component& c) {
     Forget(c);
     Touch();
     Guarded(c, "OnDeactivate", [&c] { c.OnDeactivate(); });
+    if (auto activation = std::move(c.activation_)) activation->End();
 }
 
 void World::Forget(Component& c) {

@@ -15,10 +15,8 @@ class HookCounter : public EasyBehaviour {
 
   protected:
     void OnActivate() override { ++activations; }
-    void OnDeactivate() override {
-        ++deactivations;
-        EasyBehaviour::OnDeactivate();
-    }
+    // Leaves the base alone: its delayed calls end with the activation all the same.
+    void OnDeactivate() override { ++deactivations; }
 };
 
 using BehaviourTest = test::WorldTest;
