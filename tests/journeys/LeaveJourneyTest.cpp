@@ -86,7 +86,8 @@ TEST_P(LeaveAt, BooksTheMatchAndOnlyARoundInPlay) {
     Launch();
     ToTheHumansBid();
     if (inPlay) {
-        Run("tap scores/bid3");
+        // With the bots' bids of one or more, seven makes a total above nine: the cards are played.
+        Run("tap scores/bid7");
         Run("tap bidUI/confirm");
         ASSERT_TRUE(RunUntil([] { return Game::Instance()->gameStep == Step::PlayCard; }, 20));
     }

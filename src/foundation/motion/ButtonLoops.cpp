@@ -24,7 +24,7 @@ void FreeCoinView::OnDeactivate() {
 
 void FreeCoinView::PutAtRest(Node& node) const {
     const Vec2 size = GetNode().Size();
-    const float x = static_cast<float>(Random::NextDouble()) * size.x - size.x / 2;
+    const float x = static_cast<float>(Random::Decoration().NextDouble()) * size.x - size.x / 2;
     node.SetLocalPosition({x, -size.y / 2, 0});
 }
 
@@ -46,8 +46,8 @@ void FreeCoinView::StartTween() {
     for (int i = 0; i < static_cast<int>(coinRtfs_.size()); ++i) {
         Node* node = coinRtfs_[static_cast<std::size_t>(i)].Get();
         if (!node) continue;
-        const float a = static_cast<float>(Random::Range(-50, 50));
-        const float b = static_cast<float>(Random::Range(0, 30));
+        const float a = static_cast<float>(Random::Decoration().Range(-50, 50));
+        const float b = static_cast<float>(Random::Decoration().Range(0, 30));
         const float rise = GetNode().Size().y + b;
         Weak<Node> weak(node);
         SequenceHandle leap = Tweens::Sequence().SetUnscaled().SetOwner(GetLifetime());
@@ -57,7 +57,7 @@ void FreeCoinView::StartTween() {
             n->SetActive(true);
             PutAtRest(*n);
             n->SetLocalRotation(Quat(1, 0, 0, 0));
-            const float angle = static_cast<float>(Random::Range(-50, 50));
+            const float angle = static_cast<float>(Random::Decoration().Range(-50, 50));
             Tweens::Rotate(*n, {0, 0, angle}, 1).SetUnscaled();
         });
         leap.Append(Tweens::MoveLocalX(*node, a / 2, 0.5f).SetRelative().SetEase(Ease::Linear));
