@@ -58,7 +58,7 @@ class RewardDialogsTest : public test::HomeDialogTest {
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
         World::Instance().Clear();
         KeyValueStore::SetMain(std::move(saved));
-        return GameData::Instance().PayOwedCoins();
+        return GameData::Instance().PayAllOwedCoins();
     }
     static std::int64_t Coins() { return GameData::Instance().CoinCount(); }
     static void Press(const Weak<Button>& button) {

@@ -62,11 +62,11 @@ TEST_F(SettlementDialogTest, AGameKilledBeforeThePayoutPaysAtItsNextStart) {
     ASSERT_NE(Open(), nullptr);
     Kill();
     EXPECT_EQ(Owed(), 260) << "the prize was saved as owed with the match";
-    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 260) << "as the next start pays it";
+    EXPECT_EQ(GameData::Instance().PayAllOwedCoins(), 260) << "as the next start pays it";
     Kill();
     EXPECT_EQ(Coins(), kStartCoins + 260);
     EXPECT_EQ(Owed(), 0);
-    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 0);
+    EXPECT_EQ(GameData::Instance().PayAllOwedCoins(), 0);
 }
 
 // Killed once the coins are flying, the payout has already been saved: nothing is owed.
@@ -79,7 +79,7 @@ TEST_F(SettlementDialogTest, AGameKilledDuringTheCoinFlightHasBeenPaid) {
     Kill();
     EXPECT_EQ(Coins(), kStartCoins + 260);
     EXPECT_EQ(Owed(), 0);
-    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 0);
+    EXPECT_EQ(GameData::Instance().PayAllOwedCoins(), 0);
 }
 
 // The human is level with a bot that sorts ahead of him: that is a win, shown as place 1.
@@ -158,9 +158,9 @@ TEST_F(SettlementDialogTest, AWatchedVideoDoublesThePrizeAndSkipsTheNextIntersti
     EXPECT_EQ(Coins(), kStartCoins + 520);
 }
 
-// The counter shows the prize counting in from the old balance, even though the payout moved a
-// level bonus into the balance too; the level-up panel counts that in next.
-TEST_F(SettlementDialogTest, ALevelGainedOwesTheBonusAndTheCounterShowsThePrizeAlone) {
+// The payout moves the prize alone into the balance, and the counter counts in just that; the level
+// bonus stays owed by its own record for the level-up panel, which pays it next.
+TEST_F(SettlementDialogTest, ALevelGainedOwesTheBonusAndThePayoutLeavesItOwed) {
     game->betRatio = static_cast<float>(NeedAt(1)) / kBet;
     Scores(2, 3, 4, 6);
     SettlementDialog* dialog = Open();
@@ -172,8 +172,9 @@ TEST_F(SettlementDialogTest, ALevelGainedOwesTheBonusAndTheCounterShowsThePrizeA
     Present(*dialog);
     dialog->exitBtn->Press();
     RunSeconds(2);
-    EXPECT_EQ(Coins(), kStartCoins + 260 + bonus);
-    EXPECT_EQ(dialog->coinCountView->CoinCount(), kStartCoins + 260);
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+    EXPECT_EQ(Owed(), bonus);
+    EXPECT_EQ(dialog->coinCountView->CoinCount(), Coins());
     ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
     EXPECT_EQ(exitActions, 1);
 }

@@ -30,6 +30,7 @@
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
 #include "support/ExpectLog.h"
+#include "support/OwedInStore.h"
 
 namespace pk {
 namespace {
@@ -172,7 +173,7 @@ class KillJourney : public testing::Test {
             boot.coins = Long(*driver, "coin_count_long", 500);
             boot.level = Long(*driver, "player_level", 1);
             boot.exp = Long(*driver, "player_exp", 0);
-            boot.owes = !driver->Execute("get coins_owed")["value"].is_null();
+            boot.owes = test::OwedInStore(*driver) > 0;
             boot.day = static_cast<int>(Long(*driver, "Norvane.SignInAccumulate", 0)) + 1;
             driver->Execute("tap defaultCloseBtn");
             driver->Execute("wait 1");

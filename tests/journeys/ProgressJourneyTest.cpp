@@ -16,6 +16,7 @@
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
 #include "services/AdStrategy.h"
+#include "support/OwedInStore.h"
 #include "table_scene/SingleGameScene.h"
 
 namespace pk {
@@ -87,7 +88,7 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
         expected = Long(*driver, "coin_count_long");
         EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1);
         EXPECT_EQ(Run(*driver, "get Norvane.UnlockedMaxIndex")["value"], 1) << "tables 3 and 4 opened";
-        EXPECT_EQ(Long(*driver, "coins_owed"), 0);
+        EXPECT_EQ(test::OwedInStore(*driver), 0);
         // The bet less, the place's prize and the new level's bonus, whatever place the match gave.
         const long long bonus = PlayerLevelManager::Instance().GetLevelBonus(kStartLevel + 1);
         bool known = false;
@@ -111,7 +112,7 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
         Run(*driver, "wait 1");
         const std::string where = fmt::format("killed after {} (step {})", script[killAt - 1], killAt);
         EXPECT_EQ(Long(*driver, "coin_count_long"), expected) << where;
-        EXPECT_EQ(Long(*driver, "coins_owed"), 0) << where;
+        EXPECT_EQ(test::OwedInStore(*driver), 0) << where;
         EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1) << where;
         Run(*driver, "quit");
     }

@@ -5,6 +5,7 @@
 #include "app/drive/Driver.h"
 #include "home/PlayerLevelManager.h"
 #include "platform/ScratchFolder.h"
+#include "support/OwedInStore.h"
 
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ TEST_F(ResultJourney, APrizeIsPaidOnceWhereverTheGameIsKilled) {
         Run(*driver, "wait 1");
         EXPECT_EQ(Stored(*driver, "coin_count_long"), "760") << c.name;
         EXPECT_EQ(Stored(*driver, "player_exp"), expAfter) << c.name;
-        EXPECT_TRUE(Run(*driver, "get coins_owed")["value"].is_null()) << c.name;
+        EXPECT_EQ(test::OwedInStore(*driver), 0) << c.name;
         Run(*driver, "quit");
     }
 }

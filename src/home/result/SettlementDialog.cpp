@@ -473,14 +473,16 @@ void SettlementDialog::AdHasShowed(Action action) {
         close();
 }
 
-// The prize was owed since the match was booked; paying the record moves it (with any level bonus, which the
-// level-up panel shows next) into the balance in one save. The counter shows the prize alone.
+// The prize was owed since the match was booked, by a record of its own (and its double by another);
+// paying them moves just the prize into the balance in one save, so that the counter counts in
+// exactly what the balance gained. A level bonus stays owed for the level-up panel, and free coins
+// taken meanwhile were paid by their own dialog.
 void SettlementDialog::OnReceiveCoin(std::int64_t n) {
     if (paid_) return;
     paid_ = true;
     GameData& data = GameData::Instance();
     const std::int64_t before = data.CoinCount();
-    data.PayOwedCoins();
+    if (booking_) n = data.PayOwedCoins({booking_->prizeOwed, doubledOwed_});
     CoinCountView* view = coinCountView.Get();
     Node* from = rewardCoinRtf.Get();
     if (!view) return;
@@ -547,7 +549,8 @@ void SettlementDialog::OnRewardDecision(bool rewarded) {
         return;
     }
     ServiceRoles::Current().SetNoInterAdNextTime(true);
-    MatchSettlement(PlayerLevelManager::Instance(), GameData::Instance()).OweDoubledPrize(*booking_);
+    doubledOwed_ =
+        MatchSettlement(PlayerLevelManager::Instance(), GameData::Instance()).OweDoubledPrize(*booking_);
     if (Node* mark = x2ImgRtf.Get()) {
         mark->SetActive(true);
         mark->SetLocalScale(0.0f);

@@ -154,6 +154,7 @@ class SettlementDialog : public BaseDialog {
     std::int64_t rewardCoinCount_ = 0;
     std::int64_t expRealCount_ = 0;
     std::optional<MatchSettlement::Booking> booking_;
+    OwedId doubledOwed_ = 0;
     bool paid_ = false;
     bool presented_ = false;
     bool inputBlocked_ = false;
