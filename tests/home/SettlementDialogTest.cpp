@@ -3,9 +3,8 @@
 #include "ResultFixture.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/ExpBar.h"
-#include "home/LobbyRoles.h"
-#include "home/dialogs/MessageDialog.h"
 #include "home/result/SettlementWidgets.h"
+#include "home/rewards/FreeCoinDialog.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -191,22 +190,10 @@ TEST_F(SettlementDialogTest, ADialogRemovedBeforeItsEndReleasesTouch) {
     EXPECT_EQ(Owed(), 260);
 }
 
-// The free-coin dialog opens over the result screen; when it has gone the ways out come back.
-TEST_F(SettlementDialogTest, TheFreeCoinDialogGivesTheButtonsBackWhenItCloses) {
-    struct OpensAMessage : LobbyDialogs {
-        void OpenStatistic() override {}
-        void OpenDailyReward() override {}
-        void OpenLuckyWheel() override {}
-        void OpenFreeCoins(int place, bool anyway) override {
-            ++opened;
-            EXPECT_EQ(place, 2);
-            EXPECT_TRUE(anyway);
-            BaseDialog::Build<MessageDialog>();
-        }
-        void OpenGetCoin(std::int64_t, std::function<void(bool)>) override {}
-        int opened = 0;
-    } dialogs;
-    LobbyDialogs::Register(&dialogs);
+// The free coins taken on the result screen pay only themselves: the prize stays owed until the
+// player leaves, and the counter then counts in the prize alone, to the balance the profile holds.
+// When the free-coin dialog has gone, however it closed, the ways out come back.
+TEST_F(SettlementDialogTest, FreeCoinsTakenFirstLeaveThePrizeToThePayout) {
     CountDownUtility::Init();
     ASSERT_TRUE(CountDownUtility::TimeUP());
     Scores(2, 3, 4, 6);
@@ -214,16 +201,45 @@ TEST_F(SettlementDialogTest, TheFreeCoinDialogGivesTheButtonsBackWhenItCloses) {
     Present(*dialog);
     dialog->freeCoinBtn->Press();
     Frames(2);
-    EXPECT_EQ(dialogs.opened, 1);
+    FreeCoinDialog* free = BaseDialog::Opened<FreeCoinDialog>();
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(FreeCoinDialog::showPlaceId, 2);
     EXPECT_FALSE(dialog->exitBtn->Interactable());
-    MessageDialog* message = BaseDialog::Opened<MessageDialog>();
-    ASSERT_NE(message, nullptr);
-    message->Dismiss();
-    RunSeconds(1);
+    free->OnCollectBtnClick();
+    Frames(1);
+    EXPECT_EQ(Coins(), kStartCoins + 200) << "the level income, and nothing of the prize";
+    EXPECT_EQ(Owed(), 260);
+    ASSERT_TRUE(RunUntilClosed<FreeCoinDialog>(4));
+    Frames(1);
+    EXPECT_TRUE(dialog->exitBtn->Interactable());
+    EXPECT_TRUE(dialog->continueBtn->Interactable());
+    EXPECT_EQ(dialog->coinCountView->CoinCount(), kStartCoins + 200);
+    dialog->exitBtn->Press();
+    const std::int64_t shown = LastShownWhileOpen<SettlementDialog>(*dialog->coinCountView, 6);
+    EXPECT_EQ(Coins(), kStartCoins + 200 + 260);
+    EXPECT_EQ(Owed(), 0);
+    EXPECT_EQ(shown, Coins()) << "the prize is counted in once";
+}
+
+// Dismissed without collecting, the free-coin dialog still hands the screen back, and the coins
+// stay ready for another try.
+TEST_F(SettlementDialogTest, AFreeCoinDialogClosedUncollectedGivesTheButtonsBack) {
+    CountDownUtility::Init();
+    Scores(2, 3, 4, 6);
+    SettlementDialog* dialog = Open();
+    Present(*dialog);
+    dialog->freeCoinBtn->Press();
+    Frames(2);
+    FreeCoinDialog* free = BaseDialog::Opened<FreeCoinDialog>();
+    ASSERT_NE(free, nullptr);
+    free->Close();
+    ASSERT_TRUE(RunUntilClosed<FreeCoinDialog>(2));
+    Frames(1);
     EXPECT_TRUE(dialog->exitBtn->Interactable());
     EXPECT_TRUE(dialog->continueBtn->Interactable());
     EXPECT_TRUE(dialog->freeCoinBtn->Interactable()) << "the coins are still ready";
-    LobbyDialogs::Register(nullptr);
+    EXPECT_EQ(Coins(), kStartCoins);
+    EXPECT_EQ(Owed(), 260);
 }
 
 // The ready free-coin offer stands clear of the stage whatever the window's shape: beside it when

@@ -15,13 +15,13 @@
 #include "foundation/widgets/RewardFlight.h"
 #include "home/CountDownUtility.h"
 #include "home/ExpBar.h"
-#include "home/LobbyRoles.h"
 #include "home/PlayerLevelManager.h"
 #include "home/rate/RtDialogs.h"
 #include "home/rate/RtStrategy.h"
 #include "home/result/Celebration.h"
 #include "home/result/RewardedOffer.h"
 #include "home/result/SettlementWidgets.h"
+#include "home/rewards/FreeCoinDialog.h"
 #include "model/Game.h"
 #include "model/MatchInfoManager.h"
 #include "model/MatchReward.h"
@@ -62,11 +62,9 @@ void SettlementDialog::OnCreate() {
         }
         ads.ShowBanner(true);
     }
-    EventBusEx::Instance().AddListener(this, &SettlementDialog::OnDialogEvent);
 }
 
 void SettlementDialog::OnRemove() {
-    EventBusEx::Instance().RemoveListener(this, &SettlementDialog::OnDialogEvent);
     // A dialog removed before its end step must not leave the whole game deaf to touch.
     if (inputBlocked_) EatRaycasterEvt::DispatchEvt(false);
     inputBlocked_ = false;
@@ -560,26 +558,22 @@ void SettlementDialog::OnRewardDecision(bool rewarded) {
     OnReceiveExp(expRealCount_, onContinueAction);
 }
 
+// The free-coin dialog takes the way back to this screen into its after-close chain, so that the
+// buttons return whenever it goes, however it was closed.
 void SettlementDialog::OnFreeBtnClick() {
     if (IsClosing() || paid_) return;
     SetButtonsInteractable(false);
-    waitingFreeCoins_ = true;
-    if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
-        dialogs->OpenFreeCoins(2, true);
-    else
-        AfterFreeCoins();
-}
-
-// The free-coin dialog closes through the dialog host; when it has gone and only this dialog is
-// left, the result screen takes over again.
-void SettlementDialog::OnDialogEvent(const DialogEvent& event) {
-    if (!waitingFreeCoins_ || event.showDialog) return;
-    const auto open = BaseDialog::OpenedNames();
-    if (open.size() == 1 && open.front() == ClassName()) AfterFreeCoins();
+    Weak<SettlementDialog> self(this);
+    FreeCoinDialog::Build(
+        [self](FreeCoinDialog& dialog) {
+            dialog.AppendAfterClose([self] {
+                if (SettlementDialog* me = self.Get()) me->AfterFreeCoins();
+            });
+        },
+        2, true);
 }
 
 void SettlementDialog::AfterFreeCoins() {
-    waitingFreeCoins_ = false;
     for (Button* button : {exitBtn.Get(), rewardVideoBtn.Get(), continueBtn.Get()})
         if (button) button->SetInteractable(true);
     if (CoinCountView* view = coinCountView.Get()) view->UpdateCoinCount();
