@@ -31,6 +31,20 @@ class ResultJourney : public testing::Test {
         EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
         return answer;
     }
+    // The balance that the counter of `screen` shows (its digits), -1 when none is shown.
+    static long long CounterShown(Driver& driver, const std::string& screen) {
+        const nlohmann::json shown = Run(driver, "screen");
+        for (const nlohmann::json& text : shown["texts"]) {
+            const std::string name = text["name"];
+            if (name.find(screen) == std::string::npos || !name.ends_with("coinCountView/coinCountTxt"))
+                continue;
+            std::string digits;
+            for (char c : text["text"].get<std::string>())
+                if (c >= '0' && c <= '9') digits += c;
+            return digits.empty() ? -1 : std::stoll(digits);
+        }
+        return -1;
+    }
     // A long is kept as text in the store; the digits either way.
     static std::string Stored(Driver& driver, const std::string& key) {
         const nlohmann::json value = Run(driver, "get " + key)["value"];
@@ -115,6 +129,67 @@ TEST_F(ResultJourney, ALevelBonusIsPaidOnceWhereverTheGameIsKilled) {
         Run(*driver, "quit");
     }
     EXPECT_GT(bonus, 0);
+}
+
+// A match played from the lobby and won at the first table (a prize of 260 on 400 coins), then
+// the free coins taken on its result screen (the level's income, 200) before leaving it. Each pays
+// only itself: the free coins do not pay the prize early, and the exit counts the prize in once,
+// so every counter on the way shows the balance the store holds. Killed after each step in turn,
+// the next start holds the prize and, once they were collected, the free coins.
+TEST_F(ResultJourney, FreeCoinsTakenOnTheResultScreenLeaveThePrizeToItsPayout) {
+    struct Step {
+        std::string line;
+        long long afterKill;  // the balance the next start shows when killed after this step
+        std::string counter;  // the screen whose counter then shows the stored balance
+    };
+    const std::vector<Step> steps{
+        {"match 3 seed 1 stop-at result", 660, ""},
+        {"wait 4", 660, ""},
+        {"tap SettlementDialog/contentPanel/freeCoinBtn", 660, ""},
+        {"wait 1.5", 660, ""},
+        {"tap collectBtn", 860, ""},
+        {"wait 4", 860, "SettlementDialog"},  // the free coins have gone; the prize is still owed
+        {"tap exitBtn", 860, ""},
+        {"wait 1.3", 860, "SettlementDialog"},  // the prize has flown in
+        {"wait 4", 860, "HomeScene"},
+    };
+    for (std::size_t killAfter = 1; killAfter <= steps.size(); ++killAfter) {
+        const std::string where =
+            "killed after " + steps[killAfter - 1].line + " (step " + std::to_string(killAfter) + ")";
+        const test::ScratchFolder folder;
+        {
+            LaunchOptions options;
+            options.dataDir = folder.Path().string();
+            options.seed = 7;
+            options.now = "2026-01-05T10:00:00";
+            std::string error;
+            auto driver = Driver::Start(options, error);
+            ASSERT_TRUE(driver) << error;
+            for (const char* line : {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5", "tap bgBtn"})
+                Run(*driver, line);
+            for (std::size_t i = 0; i < killAfter; ++i) {
+                const Step& step = steps[i];
+                Run(*driver, step.line);
+                if (!step.counter.empty()) {
+                    EXPECT_EQ(CounterShown(*driver, step.counter),
+                              std::stoll(Stored(*driver, "coin_count_long")))
+                        << step.counter << "'s counter after " << step.line;
+                }
+            }
+            if (killAfter == 6) {
+                EXPECT_EQ(Stored(*driver, "coin_count_long"), "600") << "the free coins alone";
+                EXPECT_EQ(test::OwedInStore(*driver), 260) << "the prize waits for its payout";
+            }
+            Run(*driver, "kill");
+        }
+        auto driver = Launch(folder);
+        ASSERT_TRUE(driver);
+        Run(*driver, "wait 1");
+        EXPECT_EQ(Stored(*driver, "coin_count_long"), std::to_string(steps[killAfter - 1].afterKill))
+            << where;
+        EXPECT_EQ(test::OwedInStore(*driver), 0) << where;
+        Run(*driver, "quit");
+    }
 }
 
 }  // namespace
