@@ -14,7 +14,21 @@
 namespace pk::test {
 namespace {
 
-class SettlementDialogTest : public ResultTest {};
+class SettlementDialogTest : public ResultTest {
+  protected:
+    // A won match's result screen, presented, with the ready free coins opened from it.
+    FreeCoinDialog* FreeCoinsOverAWin() {
+        CountDownUtility::Init();
+        EXPECT_TRUE(CountDownUtility::TimeUP());
+        Scores(2, 3, 4, 6);
+        result = Open();
+        Present(*result);
+        result->freeCoinBtn->Press();
+        Frames(2);
+        return BaseDialog::Opened<FreeCoinDialog>();
+    }
+    SettlementDialog* result = nullptr;
+};
 
 // A win books the prize as owed in the same save as the experience; the balance only moves when
 // the player leaves, and then by the prize exactly, once.
@@ -194,15 +208,9 @@ TEST_F(SettlementDialogTest, ADialogRemovedBeforeItsEndReleasesTouch) {
 // player leaves, and the counter then counts in the prize alone, to the balance the profile holds.
 // When the free-coin dialog has gone, however it closed, the ways out come back.
 TEST_F(SettlementDialogTest, FreeCoinsTakenFirstLeaveThePrizeToThePayout) {
-    CountDownUtility::Init();
-    ASSERT_TRUE(CountDownUtility::TimeUP());
-    Scores(2, 3, 4, 6);
-    SettlementDialog* dialog = Open();
-    Present(*dialog);
-    dialog->freeCoinBtn->Press();
-    Frames(2);
-    FreeCoinDialog* free = BaseDialog::Opened<FreeCoinDialog>();
+    FreeCoinDialog* free = FreeCoinsOverAWin();
     ASSERT_NE(free, nullptr);
+    SettlementDialog* dialog = result;
     EXPECT_EQ(FreeCoinDialog::showPlaceId, 2);
     EXPECT_FALSE(dialog->exitBtn->Interactable());
     free->OnCollectBtnClick();
@@ -224,14 +232,9 @@ TEST_F(SettlementDialogTest, FreeCoinsTakenFirstLeaveThePrizeToThePayout) {
 // Dismissed without collecting, the free-coin dialog still hands the screen back, and the coins
 // stay ready for another try.
 TEST_F(SettlementDialogTest, AFreeCoinDialogClosedUncollectedGivesTheButtonsBack) {
-    CountDownUtility::Init();
-    Scores(2, 3, 4, 6);
-    SettlementDialog* dialog = Open();
-    Present(*dialog);
-    dialog->freeCoinBtn->Press();
-    Frames(2);
-    FreeCoinDialog* free = BaseDialog::Opened<FreeCoinDialog>();
+    FreeCoinDialog* free = FreeCoinsOverAWin();
     ASSERT_NE(free, nullptr);
+    SettlementDialog* dialog = result;
     free->Close();
     ASSERT_TRUE(RunUntilClosed<FreeCoinDialog>(2));
     Frames(1);

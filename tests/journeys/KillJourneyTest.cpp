@@ -29,8 +29,8 @@
 #include "platform/ScratchFolder.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
+#include "support/CoinJourney.h"
 #include "support/ExpectLog.h"
-#include "support/OwedInStore.h"
 
 namespace pk {
 namespace {
@@ -317,16 +317,6 @@ TEST_F(KillJourney, TheTablesFreeCoinsLeaveTheBetOwedUntilTheMatchIsSaved) {
         {"match 3 seed 1 stop-at bid", 500},  // the match saved with the human's bid: the bet is spent
         {"wait 1", 500},
     };
-    const auto launch = [](const test::ScratchFolder& folder) {
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        options.now = "2026-01-05T10:00:00";
-        std::string error;
-        auto driver = Driver::Start(options, error);
-        EXPECT_TRUE(driver) << error;
-        return driver;
-    };
     const auto run = [](Driver& driver, const std::string& line) {
         const nlohmann::json answer = driver.Execute(line);
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump().substr(0, 300);
@@ -336,7 +326,7 @@ TEST_F(KillJourney, TheTablesFreeCoinsLeaveTheBetOwedUntilTheMatchIsSaved) {
             fmt::format("killed after {} (step {})", steps[killAfter - 1].line, killAfter);
         const test::ScratchFolder folder;
         {
-            auto driver = launch(folder);
+            auto driver = test::StartOn(folder);
             ASSERT_TRUE(driver);
             for (const char* line : {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5"})
                 run(*driver, line);
@@ -355,7 +345,7 @@ TEST_F(KillJourney, TheTablesFreeCoinsLeaveTheBetOwedUntilTheMatchIsSaved) {
             }
             run(*driver, "kill");
         }
-        auto driver = launch(folder);
+        auto driver = test::StartOn(folder);
         ASSERT_TRUE(driver);
         run(*driver, "wait 1");
         EXPECT_EQ(Long(*driver, "coin_count_long", 500), steps[killAfter - 1].afterKill) << where;

@@ -17,7 +17,7 @@
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
 #include "services/AdStrategy.h"
-#include "support/OwedInStore.h"
+#include "support/CoinJourney.h"
 #include "table_scene/SingleGameScene.h"
 
 namespace pk {
@@ -74,21 +74,6 @@ class ProgressJourney : public testing::Test {
     }
     static constexpr std::size_t kFirstPayoutStep = 7;  // the steps before it play the match
     static constexpr const char* kSpin = "tap spinBtn";
-
-    // The balance that the counter of the open screen shows (its digits), -1 when none is shown.
-    static long long CounterShown(Driver& driver, const std::string& screen) {
-        const json shown = Run(driver, "screen");
-        for (const json& text : shown["texts"]) {
-            const std::string name = text["name"];
-            if (name.find(screen) == std::string::npos || !name.ends_with("coinCountView/coinCountTxt"))
-                continue;
-            std::string digits;
-            for (char c : text["text"].get<std::string>())
-                if (c >= '0' && c <= '9') digits += c;
-            return digits.empty() ? -1 : std::stoll(digits);
-        }
-        return -1;
-    }
 };
 
 TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKilled) {
@@ -121,7 +106,7 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
             Run(*driver, script[i]);
             if (script[i] == kSpin) wheelPrize = test::OwedInStore(*driver);
             if (const auto found = counters.find(i); found != counters.end()) {
-                EXPECT_EQ(CounterShown(*driver, found->second), Long(*driver, "coin_count_long"))
+                EXPECT_EQ(test::CounterShown(*driver, found->second), Long(*driver, "coin_count_long"))
                     << "the counter of " << found->second << " once its coins have landed";
             }
         }

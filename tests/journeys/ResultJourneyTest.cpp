@@ -5,7 +5,7 @@
 #include "app/drive/Driver.h"
 #include "home/PlayerLevelManager.h"
 #include "platform/ScratchFolder.h"
-#include "support/OwedInStore.h"
+#include "support/CoinJourney.h"
 
 #include <string>
 #include <vector>
@@ -15,35 +15,14 @@ namespace {
 
 class ResultJourney : public testing::Test {
   protected:
+    // With the developer's commands: the made-up finished matches open from them.
     static std::unique_ptr<Driver> Launch(const test::ScratchFolder& folder) {
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        options.now = "2026-01-05T10:00:00";
-        options.dev = true;
-        std::string error;
-        auto driver = Driver::Start(options, error);
-        EXPECT_TRUE(driver) << error;
-        return driver;
+        return test::StartOn(folder, 7, true);
     }
     static nlohmann::json Run(Driver& driver, const std::string& line) {
         nlohmann::json answer = driver.Execute(line);
         EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
         return answer;
-    }
-    // The balance that the counter of `screen` shows (its digits), -1 when none is shown.
-    static long long CounterShown(Driver& driver, const std::string& screen) {
-        const nlohmann::json shown = Run(driver, "screen");
-        for (const nlohmann::json& text : shown["texts"]) {
-            const std::string name = text["name"];
-            if (name.find(screen) == std::string::npos || !name.ends_with("coinCountView/coinCountTxt"))
-                continue;
-            std::string digits;
-            for (char c : text["text"].get<std::string>())
-                if (c >= '0' && c <= '9') digits += c;
-            return digits.empty() ? -1 : std::stoll(digits);
-        }
-        return -1;
     }
     // A long is kept as text in the store; the digits either way.
     static std::string Stored(Driver& driver, const std::string& key) {
@@ -158,20 +137,15 @@ TEST_F(ResultJourney, FreeCoinsTakenOnTheResultScreenLeaveThePrizeToItsPayout) {
             "killed after " + steps[killAfter - 1].line + " (step " + std::to_string(killAfter) + ")";
         const test::ScratchFolder folder;
         {
-            LaunchOptions options;
-            options.dataDir = folder.Path().string();
-            options.seed = 7;
-            options.now = "2026-01-05T10:00:00";
-            std::string error;
-            auto driver = Driver::Start(options, error);
-            ASSERT_TRUE(driver) << error;
+            auto driver = Launch(folder);
+            ASSERT_TRUE(driver);
             for (const char* line : {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5", "tap bgBtn"})
                 Run(*driver, line);
             for (std::size_t i = 0; i < killAfter; ++i) {
                 const Step& step = steps[i];
                 Run(*driver, step.line);
                 if (!step.counter.empty()) {
-                    EXPECT_EQ(CounterShown(*driver, step.counter),
+                    EXPECT_EQ(test::CounterShown(*driver, step.counter),
                               std::stoll(Stored(*driver, "coin_count_long")))
                         << step.counter << "'s counter after " << step.line;
                 }

@@ -10,7 +10,7 @@
 #include "app/drive/Driver.h"
 #include "platform/ScratchFolder.h"
 #include "platform/host/Opener.h"
-#include "support/OwedInStore.h"
+#include "support/CoinJourney.h"
 
 namespace pk {
 namespace {
