@@ -26,7 +26,7 @@ void GameSetup::Run(GameContext& context) {
     GameData& data = GameData::Instance();
     data.Launch();
     newUser_ = data.LaunchCount() == 1;
-    if (const auto paid = data.PayOwedCoins(); paid > 0)
+    if (const auto paid = data.PayAllOwedCoins(); paid > 0)
         log::Info("[Coins] {} coins owed by the last run paid", paid);
     data.Save();
 

@@ -84,10 +84,15 @@ void AfterSettlement(bool exit) {
     screens->ShowLevelUp(screens->BetForLevel(data.PlayerLevel()));
 }
 
-// With no match behind it, the chain ends on the home screen.
+// With no match behind it, the chain ends on the home screen; the bonus it shows is owed as a
+// match would have owed it, so that collecting pays what the panel counts in.
 void OpenLevelUp() {
-    GameData::Instance().iSClickExitBtn = true;
-    LevelUpChain::Start(0);
+    GameData& data = GameData::Instance();
+    data.iSClickExitBtn = true;
+    const OwedId bonus =
+        data.OweCoins(PlayerLevelManager::Instance().GetLevelBonus(data.PlayerLevel()), "level bonus");
+    data.Save();
+    LevelUpChain::Start(0, bonus);
 }
 
 void OpenSettlement(bool humanWins, bool levelUp = false) {

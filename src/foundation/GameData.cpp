@@ -17,8 +17,9 @@ using P = PersistenceData;
 
 constexpr const char* kCoinLegacy = "coin_count";
 constexpr const char* kCoin = "coin_count_long";
-constexpr const char* kCoinsOwed = "coins_owed";
-constexpr const char* kCoinsOwedReason = "coins_owed_reason";
+constexpr const char* kCoinsOwedRecords = "coins_owed_records";
+constexpr const char* kLegacyOwed = "coins_owed";
+constexpr const char* kLegacyOwedReason = "coins_owed_reason";
 constexpr const char* kFirstOpenTime = "key_first_open_app_time";
 constexpr const char* kV25User = "key_v25_User";
 constexpr const char* kLaunchTimePreDay = "key_launch_time_pre_day";
@@ -239,48 +240,23 @@ void GameData::Save() {
     P::Save();
 }
 
-void GameData::OweCoins(std::int64_t amount, const std::string& reason) {
-    if (amount <= 0) return;
-    const std::string before = OwedReason();
-    P::SetLong(kCoinsOwed, OwedCoins() + amount);
-    P::SetString(kCoinsOwedReason, before.empty() ? reason : before + "+" + reason);
-}
-
-std::int64_t GameData::OwedCoins() const {
-    return P::GetLong(kCoinsOwed, 0);
-}
-std::string GameData::OwedReason() const {
-    return P::GetString(kCoinsOwedReason, "");
-}
-
-std::int64_t GameData::PayOwedCoins() {
-    const std::int64_t owed = OwedCoins();
-    if (owed <= 0) {
-        if (P::HasKey(kCoinsOwed)) ClearOwedCoins();
-        return 0;
+OwedLedger GameData::LoadOwed() const {
+    OwedLedger ledger = OwedLedger::Parse(P::GetString(kCoinsOwedRecords, ""));
+    if (P::HasKey(kLegacyOwed)) {
+        const std::int64_t amount = P::GetLong(kLegacyOwed, 0);
+        if (amount > 0)
+            ledger.records.push_back({ledger.nextId++, amount, P::GetString(kLegacyOwedReason, "")});
     }
-    log::Info("[Coins] paying {} owed for {}", owed, OwedReason());
-    ClearOwedCoins();
-    // A balance at the top of the range stays there rather than wrapping to a debt.
-    std::int64_t balance = 0;
-    if (__builtin_add_overflow(CoinCount(), owed, &balance))
-        balance = std::numeric_limits<std::int64_t>::max();
-    SetCoinCount(balance);
-    Save();
-    return owed;
+    return ledger;
 }
 
-void GameData::ReduceOwedCoins(std::int64_t amount) {
-    const std::int64_t left = OwedCoins() - amount;
-    if (left > 0)
-        P::SetLong(kCoinsOwed, left);
+void GameData::StoreOwed(const OwedLedger& ledger) {
+    P::DeleteKey(kLegacyOwed);
+    P::DeleteKey(kLegacyOwedReason);
+    if (ledger.records.empty())
+        P::DeleteKey(kCoinsOwedRecords);
     else
-        ClearOwedCoins();
-}
-
-void GameData::ClearOwedCoins() {
-    P::DeleteKey(kCoinsOwed);
-    P::DeleteKey(kCoinsOwedReason);
+        P::SetString(kCoinsOwedRecords, ledger.Text());
 }
 
 }  // namespace pk

@@ -3,10 +3,10 @@
 // and written there at once; nothing is cached. Writes become durable on Save.
 //
 // Coins owed. A feature that uses something up and pays for it only later (after an animation, a
-// tap) writes what it owes with OweCoins in the same save as the thing used up, and pays with
-// PayOwedCoins, which moves the amount into the balance and clears the record in one save. A record
-// left over by a closed or killed game is paid at the next start, so coins are never lost and
-// never paid twice.
+// tap) writes a record of what it owes with OweCoins in the same save as the thing used up, and
+// pays that record by its id with PayOwedCoins, which moves it into the balance and drops it in one
+// save. The records left over by a closed or killed game are paid at the next start, so coins are
+// never lost and never paid twice, and no payout takes another's coins with it.
 
 #include <cstdint>
 #include <string>
@@ -92,24 +92,17 @@ class GameData : public EconomyProfile {
     // Flushes the store.
     void Save() override;
 
-    // ---- coins owed
-    // Adds to the record (amounts add up; the reasons are kept, joined by '+'). Save afterwards,
-    // together with the writes that used up what earned the coins.
-    void OweCoins(std::int64_t amount, const std::string& reason) override;
-    std::int64_t OwedCoins() const override;
-    std::string OwedReason() const;
-    // Moves the owed coins into the balance, clears the record and saves; answers the amount paid.
-    std::int64_t PayOwedCoins() override;
-    // Drops the record without paying, for a payout made another way in the same save.
-    void ClearOwedCoins();
-    // Takes `amount` off the record (not below 0) when what it was owed for has been settled
-    // another way; the rest stays owed. Save afterwards.
-    void ReduceOwedCoins(std::int64_t amount);
-
     // In-memory flags of the post-match flow and the ad policy, false at every start (levelHasUp
     // comes with the economy's profile).
     bool NoInterAdNextTime = false;
     bool iSClickExitBtn = false;
+
+  protected:
+    // Under "coins_owed_records". A profile saved before each payout had its own record holds one
+    // sum under "coins_owed" with its reasons: it reads as one more record, which the next start
+    // pays, and goes with the first write of the records.
+    OwedLedger LoadOwed() const override;
+    void StoreOwed(const OwedLedger& ledger) override;
 
   private:
     GameData() = default;

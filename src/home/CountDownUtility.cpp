@@ -98,13 +98,12 @@ void CountDownUtility::AfterRewardCoin() {
     Save();
 }
 
-std::int64_t CountDownUtility::Collect(EconomyProfile& profile, std::int64_t income, int multiplier) {
+OwedId CountDownUtility::Collect(EconomyProfile& profile, std::int64_t income, int multiplier) {
     if (!TimeUP()) return 0;
-    const std::int64_t amount = income * multiplier;
-    profile.OweCoins(amount, "free coins");
+    const OwedId owed = profile.OweCoins(income * multiplier, "free coins");
     AfterRewardCoin();
     profile.Save();
-    return amount;
+    return owed;
 }
 
 }  // namespace pk

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-namespace pk {
+#include "foundation/EconomyProfile.h"
 
-class EconomyProfile;
+namespace pk {
 
 class CountDownUtility {
   public:
@@ -39,9 +39,10 @@ class CountDownUtility {
     // A new countdown from now; resets the match count.
     static void AfterRewardCoin();
 
-    // Owes `income x multiplier` and restarts the countdown, in one save. Refused (answers 0) while
-    // the countdown runs. Pay with the profile's PayOwedCoins once the coins have flown in.
-    static std::int64_t Collect(EconomyProfile& profile, std::int64_t income, int multiplier);
+    // Owes `income x multiplier` by a record of its own and restarts the countdown, in one save;
+    // answers the record, which the caller pays with the profile's PayOwedCoins. Refused (answers
+    // 0) while the countdown runs.
+    static OwedId Collect(EconomyProfile& profile, std::int64_t income, int multiplier);
 
   private:
     static std::int64_t ReadTicks(const char* key, std::int64_t fallback);

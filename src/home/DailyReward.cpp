@@ -1,5 +1,7 @@
 #include "home/DailyReward.h"
 
+#include <utility>
+
 #include "foundation/EconomyProfile.h"
 #include "foundation/PersistenceData.h"
 #include "platform/core/Clock.h"
@@ -71,13 +73,17 @@ std::int64_t DailyReward::EndDouble(bool rewarded) {
     return Take(rewarded ? 2 : 1);
 }
 
+std::int64_t DailyReward::Pay() {
+    return profile_.PayOwedCoins(std::exchange(owed_, 0));
+}
+
 std::int64_t DailyReward::Take(int ratio) {
     state_ = State::Collected;
     const std::int64_t amount = Reward(collectDayIndex_, ratio);
     PersistenceData::SetInt(kCountKey, PersistenceData::GetInt(kCountKey, 0) + 1);
     PersistenceData::SetLong(kLastDateKey, Clock::TodayTicks());
     PersistenceData::SetInt(kAccumulateKey, collectDayIndex_ + 1 == 7 ? 0 : collectDayIndex_ + 1);
-    profile_.OweCoins(amount, "daily reward");
+    owed_ = profile_.OweCoins(amount, "daily reward");
     profile_.Save();
     log::Info("[Daily] day {} collected, {} coins owed", collectDayIndex_ + 1, amount);
     return amount;

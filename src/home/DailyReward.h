@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-namespace pk {
+#include "foundation/EconomyProfile.h"
 
-class EconomyProfile;
+namespace pk {
 
 class DailyReward {
   public:
@@ -46,6 +46,8 @@ class DailyReward {
     bool BeginDouble();
     // The ad's answer: twice the reward when it was watched, once otherwise.
     std::int64_t EndDouble(bool rewarded);
+    // Pays the coins that the collection owed (its own record, nothing else); answers them.
+    std::int64_t Pay();
 
   private:
     std::int64_t Take(int ratio);
@@ -54,6 +56,7 @@ class DailyReward {
     State state_ = State::NothingToday;
     int collectDayIndex_ = -1;
     int count_ = 0;
+    OwedId owed_ = 0;
 };
 
 }  // namespace pk

@@ -631,9 +631,9 @@ void HomeScene::ShowExitDialog() {
 // now holds.
 void HomeScene::OnRewardCoin() {
     GameData& data = GameData::Instance();
-    data.OweCoins(kVideoRewardCoins, "lobby video");
+    const OwedId owed = data.OweCoins(kVideoRewardCoins, "lobby video");
     data.Save();
-    data.PayOwedCoins();
+    data.PayOwedCoins(owed);
     CoinCountView* coins = coinCountView.Get();
     Node* from = coinRtf.Get();
     if (coins && from) coins->StartAddCoinAnim(*from, kVideoRewardCoins, [] { GameAudios::CoinReceive(); });

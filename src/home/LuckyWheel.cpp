@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/EconomyProfile.h"
@@ -146,14 +147,14 @@ int LuckyWheel::Spin(TicketType type, EconomyProfile& profile) {
     item.rewardWeight = 0;
     if (type == TicketType::Ticket) PersistenceData::SetInt(kTicketKey, PropUtils::NumProp(kTicketKey) - 1);
     if (type == TicketType::Daily) PropUtils::UsedDailyProp(kDailyKey);
-    profile.OweCoins(rewardCoinCount_, "lucky wheel");
+    rewardOwed_ = profile.OweCoins(rewardCoinCount_, "lucky wheel");
     SaveWheel();
     profile.Save();
     return index;
 }
 
 bool LuckyWheel::Collection(EconomyProfile& profile) {
-    profile.PayOwedCoins();
+    profile.PayOwedCoins(std::exchange(rewardOwed_, 0));
     rewardCoinCount_ = 0;
     PersistenceData::SetInt(kSpinCountKey, PersistenceData::GetInt(kSpinCountKey, 0) + 1);
     const bool refill = Remaining() == 0;

@@ -13,9 +13,9 @@
 #include <array>
 #include <cstdint>
 
-namespace pk {
+#include "foundation/EconomyProfile.h"
 
-class EconomyProfile;
+namespace pk {
 
 class LuckyWheel {
   public:
@@ -64,12 +64,14 @@ class LuckyWheel {
     // coins, in one save. Answers the segment; a ticket spin without a ticket answers -1.
     int Spin(TicketType type, EconomyProfile& profile);
     std::int64_t RewardCoinCount() const { return rewardCoinCount_; }
-    // Pays the spin's coins, counts the spin and refills an empty wheel; answers true on a refill.
+    // Pays the spin's own record of coins owed, counts the spin and refills an empty wheel;
+    // answers true on a refill.
     bool Collection(EconomyProfile& profile);
 
   private:
     std::array<RewardItem, kSegments> rewards_;
     std::int64_t rewardCoinCount_ = 0;
+    OwedId rewardOwed_ = 0;
 };
 
 }  // namespace pk

@@ -15,9 +15,9 @@ MatchSettlement::Booking MatchSettlement::Record(const MatchReward& reward, bool
     booking.levelsGained = levels_.OnGameEnd(reward.exp);
     if (booking.levelsGained > 0) {
         booking.levelBonus = levels_.GetLevelBonus(profile_.PlayerLevel());
-        profile_.OweCoins(booking.levelBonus, "level bonus");
+        booking.bonusOwed = profile_.OweCoins(booking.levelBonus, "level bonus");
     }
-    if (owePrize) profile_.OweCoins(reward.prize, "match prize");
+    if (owePrize) booking.prizeOwed = profile_.OweCoins(reward.prize, "match prize");
     ++CountDownUtility::roundCount;
     CountDownUtility::UpdateTime(TimeUtility::Minutes_1.count() * CountDownUtility::kSecond);
     log::Info("rewardCoinCount: {}", reward.prize);
@@ -30,14 +30,16 @@ MatchSettlement::Booking MatchSettlement::Book(const MatchReward& reward) {
     return booking;
 }
 
-void MatchSettlement::OweDoubledPrize(const Booking& booking) {
-    profile_.OweCoins(booking.reward.prize, "doubled match prize");
+OwedId MatchSettlement::OweDoubledPrize(const Booking& booking) {
+    const OwedId owed = profile_.OweCoins(booking.reward.prize, "doubled match prize");
     profile_.Save();
+    return owed;
 }
 
-void MatchSettlement::OweDoubledBonus(const Booking& booking) {
-    profile_.OweCoins(booking.levelBonus, "doubled level bonus");
+OwedId MatchSettlement::OweDoubledBonus(const Booking& booking) {
+    const OwedId owed = profile_.OweCoins(booking.levelBonus, "doubled level bonus");
     profile_.Save();
+    return owed;
 }
 
 }  // namespace pk

@@ -1,6 +1,6 @@
 #pragma once
 // A profile held in memory, for the economy simulation and the tests: the same rules as the stored
-// profile (a save is counted, owed coins are paid in one step), with nothing written anywhere.
+// profile (a save is counted, each record of owed coins is paid in one step), with nothing written anywhere.
 
 #include "foundation/EconomyProfile.h"
 
@@ -17,26 +17,19 @@ class MemoryProfile : public EconomyProfile {
     std::int64_t PlayerExpThisLevel() const override { return expThisLevel_; }
     void SetPlayerExpThisLevel(std::int64_t value) override { expThisLevel_ = value; }
 
-    void OweCoins(std::int64_t amount, const std::string&) override {
-        if (amount > 0) owed_ += amount;
-    }
-    std::int64_t OwedCoins() const override { return owed_; }
-    std::int64_t PayOwedCoins() override {
-        const std::int64_t paid = owed_;
-        coins_ += owed_;
-        owed_ = 0;
-        Save();
-        return paid;
-    }
     void Save() override { ++saves_; }
     int Saves() const { return saves_; }
+
+  protected:
+    OwedLedger LoadOwed() const override { return owed_; }
+    void StoreOwed(const OwedLedger& ledger) override { owed_ = ledger; }
 
   private:
     std::int64_t coins_ = 500;
     int level_ = 1;
     std::int64_t exp_ = 0;
     std::int64_t expThisLevel_ = 0;
-    std::int64_t owed_ = 0;
+    OwedLedger owed_;
     int saves_ = 0;
 };
 

@@ -87,16 +87,6 @@ bool Game::IsPlayerWin() const {
     return true;
 }
 
-int Game::GetGameOverCoin() const {
-    const int pot = 4 * bet;
-    float prize = 0;
-    if (IsPlayerWin())
-        prize = static_cast<float>(pot) * 0.65f;
-    else if (ScoreManager::Instance().playerSort[1] == Player::Player)
-        prize = static_cast<float>(pot) * 0.25f;
-    return static_cast<int>(std::nearbyint(prize));  // halves to even
-}
-
 // The developer panel's experience multiplier lives on the application context, 1 unless set.
 int Game::GetGameOverExp() const {
     const GameContext* context = GameContext::Instance();

@@ -138,7 +138,6 @@ class Game {
     int RoundBag(Player player) const;
     Player SoloWinner() const;
     bool IsPlayerWin() const;
-    int GetGameOverCoin() const;
     int GetGameOverExp() const;
     int PlayerTotalScore() const { return 0; }
     int OpponentTotalScore() const { return 0; }

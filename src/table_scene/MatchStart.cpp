@@ -115,21 +115,21 @@ void MatchStart::BindBots() {
         logo->SetSprite(scene_.LogoSprites[mode]);
 }
 
-// The bet leaves the balance at once (never below 0) and is owed back until the match is saved.
+// The bet leaves the balance at once (never below 0) and is owed back, by its own record, until
+// the match is saved.
 void MatchStart::TakeBet() {
     GameData& data = GameData::Instance();
     const std::int64_t balance = data.CoinCount();
     const std::int64_t left = std::max<std::int64_t>(0, balance - scene_.game->bet);
     data.SetCoinCount(balance - scene_.game->bet);
     if (balance - scene_.game->bet <= 0) data.SetCoinCount(0);
-    betOwed_ = balance - left;
-    data.OweCoins(betOwed_, kBetReason);
+    betOwed_ = data.OweCoins(balance - left, kBetReason);
     data.Save();
 }
 
 void MatchStart::MatchSaved() {
-    if (betOwed_ <= 0) return;
-    GameData::Instance().ReduceOwedCoins(betOwed_);
+    if (betOwed_ == 0) return;
+    GameData::Instance().DropOwedCoins(betOwed_);
     betOwed_ = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/EconomyProfile.h"
 #include "model/Game.h"
 
 namespace pk {
@@ -31,7 +32,6 @@ class MatchStart {
     void DisplayGame();
     // The match has been saved (or left): the bet is no longer owed back.
     void MatchSaved();
-    std::int64_t BetOwed() const { return betOwed_; }
 
   private:
     void ContinueNewGame(bool isGuideGame);
@@ -45,7 +45,7 @@ class MatchStart {
     void PoseTable(bool direct, std::function<void()> then);
 
     SingleGameScene& scene_;
-    std::int64_t betOwed_ = 0;
+    OwedId betOwed_ = 0;
 };
 
 }  // namespace pk

@@ -151,16 +151,17 @@ void RoundScoring::ShowFinishDialog(bool) {
     }
     GameData& data = GameData::Instance();
     MatchEndScreens* screens = MatchEndScreens::Registered();
+    OwedId prize = 0;
     if (screens)
         screens->BookMatch(game);
     else if (!game.isGuideGame)
-        data.OweCoins(MatchReward::Of(game).prize, kPrizeReason);
+        prize = data.OweCoins(MatchReward::Of(game).prize, kPrizeReason);
     GameRecord::ClearRecord();
     data.Save();
     SendGameOverEvent();
     if (!screens) {
         // No result dialog: the prize is paid here and the player goes home.
-        data.PayOwedCoins();
+        data.PayOwedCoins(prize);
         scene_.GameOverClear();
         TryExitGame();
         return;

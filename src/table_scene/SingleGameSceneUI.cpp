@@ -275,13 +275,14 @@ void SingleGameSceneUI::ShowRewardVideo(AdStrategy::RewardVideoType type) {
 
 // The coins are owed and saved before anything moves, and paid into the balance as they start to
 // fly, so that the counter counts up to the balance the profile holds and a game closed in
-// between pays them at the next start.
+// between pays them at the next start. Only their own record is paid: the bet still owed back
+// until the match is first saved stays owed.
 void SingleGameSceneUI::OnRewardCoin() {
     GameData& data = GameData::Instance();
-    data.OweCoins(kVideoRewardCoins, "table free coins");
+    const OwedId owed = data.OweCoins(kVideoRewardCoins, "table free coins");
     data.Save();
     SafeActive(topRightObj, true);
-    const std::int64_t paid = data.PayOwedCoins();
+    const std::int64_t paid = data.PayOwedCoins(owed);
     Weak<SingleGameSceneUI> self(this);
     auto landed = [self] {
         GameAudios::CoinReceive();

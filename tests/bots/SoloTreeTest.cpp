@@ -11,6 +11,7 @@
 #include "foundation/PersistenceData.h"
 #include "model/DealerExtensions.h"
 #include "model/GameRecord.h"
+#include "model/MatchReward.h"
 #include "model/ScoreManager.h"
 #include "model/ShuffleManager.h"
 #include "model/SpadeStatistic.h"
@@ -275,7 +276,7 @@ TEST_F(WholeMatchTest, MatchesRunFromTheDrawToThePrize) {
         EXPECT_EQ(ScoreManager::Instance().CurrentRound(), static_cast<int>(mode));
         EXPECT_GT(humanTurns, 0);
         EXPECT_FALSE(GameRecord::HasRecord()) << "the record is cleared at the end";
-        const int coins = game->GetGameOverCoin();
+        const auto coins = MatchReward::Of(*game).prize;
         EXPECT_TRUE(coins == 0 || coins == 100 || coins == 260) << coins;
         game->GameOverClear();
     }

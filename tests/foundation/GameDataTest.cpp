@@ -137,8 +137,7 @@ TEST_F(GameDataTest, BalancesAtTheEndsOfTheRangeStayAtTheTop) {
     Store().SetText("coin_count_long", "-9223372036854775808");
     EXPECT_EQ(data.CoinCount(), top);
     Store().SetText("coin_count_long", std::to_string(top - 10));
-    data.OweCoins(260, "match prize");
-    EXPECT_EQ(data.PayOwedCoins(), 260);
+    EXPECT_EQ(data.PayOwedCoins(data.OweCoins(260, "match prize")), 260);
     EXPECT_EQ(data.CoinCount(), top);
     EXPECT_EQ(data.OwedCoins(), 0);
 }
@@ -181,11 +180,12 @@ TEST_F(GameDataTest, AnInstallLaunchedBeforeTheCodeWasKeptRecordsVersionOne) {
 // A reward used up and paid for later, killed after each step in turn: after the next start has
 // paid what was owed, the reward was either never used or paid exactly once.
 TEST_F(GameDataTest, CoinsOwedAreNeverLostNorPaidTwiceWhateverStepTheGameDiesAfter) {
+    OwedId owed = 0;
     const std::vector<std::function<void()>> steps = {
-        [&] { data.OweCoins(300, "daily"); },
+        [&] { owed = data.OweCoins(300, "daily"); },
         [&] { Store().SetInt("daily_claimed", 1); },
         [&] { data.Save(); },
-        [&] { data.PayOwedCoins(); },
+        [&] { data.PayOwedCoins(owed); },
         [&] { data.Save(); },
     };
     for (std::size_t killAfter = 0; killAfter <= steps.size(); ++killAfter) {
@@ -195,8 +195,8 @@ TEST_F(GameDataTest, CoinsOwedAreNeverLostNorPaidTwiceWhateverStepTheGameDiesAft
         data.Save();
         for (std::size_t i = 0; i < killAfter; ++i) steps[i]();
         Kill();
-        data.PayOwedCoins();  // the next start
-        Kill();               // and that start dies too
+        data.PayAllOwedCoins();  // the next start
+        Kill();                  // and that start dies too
         const bool claimed = Store().GetInt("daily_claimed").value_or(0) == 1;
         EXPECT_EQ(data.CoinCount(), claimed ? 800 : 500);
         EXPECT_EQ(data.OwedCoins(), 0);
@@ -204,14 +204,57 @@ TEST_F(GameDataTest, CoinsOwedAreNeverLostNorPaidTwiceWhateverStepTheGameDiesAft
     }
 }
 
-TEST_F(GameDataTest, OwedAmountsAddUpAndClearingDropsThemUnpaid) {
-    data.OweCoins(100, "wheel");
-    data.OweCoins(50, "level");
-    EXPECT_EQ(data.OwedCoins(), 150);
-    EXPECT_EQ(data.OwedReason(), "wheel+level");
-    data.ClearOwedCoins();
-    EXPECT_EQ(data.PayOwedCoins(), 0);
-    EXPECT_EQ(data.CoinCount(), 500);
+// Two flows owe at once (a bet owed back until the match is saved, and free coins); each pays or
+// drops its own record and leaves the other's as it was.
+TEST_F(GameDataTest, EachRecordIsPaidOnlyByTheFlowThatOwesIt) {
+    const OwedId bet = data.OweCoins(100, "match bet");
+    const OwedId free = data.OweCoins(200, "free coins");
+    EXPECT_NE(bet, free);
+    EXPECT_EQ(data.OwedCoins(), 300);
+    EXPECT_EQ(data.PayOwedCoins(free), 200);
+    EXPECT_EQ(data.CoinCount(), 700);
+    EXPECT_EQ(data.OwedCoins(bet), 100) << "the bet is not swept up with the free coins";
+    EXPECT_EQ(data.PayOwedCoins(free), 0) << "never paid twice";
+    data.DropOwedCoins(bet);
+    EXPECT_EQ(data.OwedCoins(), 0);
+    EXPECT_EQ(data.PayAllOwedCoins(), 0);
+    EXPECT_EQ(data.CoinCount(), 700);
+    EXPECT_FALSE(Store().Has("coins_owed_records")) << "nothing owed leaves no trace";
+    EXPECT_EQ(data.OweCoins(0, "nothing"), 0);
+    EXPECT_NE(data.OweCoins(50, "wheel"), free) << "an id paid in this run is not given again";
+}
+
+// A profile saved before each payout had its own record holds one sum with its reasons. It reads
+// as one record that no flow of this run pays, and the next start pays it once.
+TEST_F(GameDataTest, AnOwedSumOfTheOldFormIsPaidOnceByTheNextStart) {
+    Store().SetText("coins_owed", "260");
+    Store().SetText("coins_owed_reason", "match bet+match prize");
+    data.Save();
+    EXPECT_EQ(data.OwedCoins(), 260);
+    const OwedId wheel = data.OweCoins(100, "lucky wheel");
+    data.Save();
+    EXPECT_EQ(data.PayOwedCoins(wheel), 100);
+    EXPECT_EQ(data.CoinCount(), 600);
+    EXPECT_FALSE(Store().Has("coins_owed")) << "moved into the records with their first write";
+    Kill();
+    EXPECT_EQ(data.OwedCoins(), 260);
+    EXPECT_EQ(data.PayAllOwedCoins(), 260);
+    Kill();
+    EXPECT_EQ(data.CoinCount(), 860);
+    EXPECT_EQ(data.PayAllOwedCoins(), 0);
+    EXPECT_FALSE(Store().Has("coins_owed"));
+    EXPECT_FALSE(Store().Has("coins_owed_records"));
+}
+
+// A damaged record owes nothing rather than stopping the start.
+TEST_F(GameDataTest, AnUnreadableRecordOfCoinsOwedOwesNothing) {
+    for (const char* text : {"{", "[1,2]", R"({"next":2,"owed":[{"id":"x","coins":5}]})"}) {
+        SCOPED_TRACE(text);
+        Store().SetText("coins_owed_records", text);
+        EXPECT_EQ(data.OwedCoins(), 0);
+        EXPECT_EQ(data.PayAllOwedCoins(), 0);
+        EXPECT_EQ(data.CoinCount(), 500);
+    }
 }
 
 }  // namespace

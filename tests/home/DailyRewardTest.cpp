@@ -23,7 +23,7 @@ TEST_F(DailyRewardTest, SevenDaysInARowPayTheWeekAndStartAgain) {
     for (int day = 1; day <= 7; ++day) {
         ASSERT_EQ(DayOffered(), day);
         EXPECT_EQ(reward.Collect(), amounts[day - 1]);
-        paid += profile.PayOwedCoins();
+        paid += reward.Pay();
         EXPECT_TRUE(DailyReward::CollectedToday());
         if (day < 7) NextDay();
     }

@@ -33,18 +33,18 @@ class StoreProfile : public EconomyProfile {
     void SetPlayerExpThisLevel(std::int64_t value) override {
         PersistenceData::SetLong("player_exp_this_level", value);
     }
-    void OweCoins(std::int64_t amount, const std::string&) override {
-        PersistenceData::SetLong("coins_owed", OwedCoins() + amount);
-    }
-    std::int64_t OwedCoins() const override { return PersistenceData::GetLong("coins_owed", 0); }
-    std::int64_t PayOwedCoins() override {
-        const std::int64_t owed = OwedCoins();
-        PersistenceData::DeleteKey("coins_owed");
-        SetCoinCount(CoinCount() + owed);
-        Save();
-        return owed;
-    }
     void Save() override { PersistenceData::Save(); }
+
+  protected:
+    OwedLedger LoadOwed() const override {
+        return OwedLedger::Parse(PersistenceData::GetString("coins_owed_records", ""));
+    }
+    void StoreOwed(const OwedLedger& ledger) override {
+        if (ledger.records.empty())
+            PersistenceData::DeleteKey("coins_owed_records");
+        else
+            PersistenceData::SetString("coins_owed_records", ledger.Text());
+    }
 };
 
 class EconomyTest : public ::testing::Test {

@@ -23,14 +23,15 @@ TEST_F(FreeCoinsTest, CollectingOwesTheCoinsAndRestartsTheCountdownInOneSave) {
     UseFileStore();
     CountDownUtility::Init();
     profile.Save();
-    EXPECT_EQ(CountDownUtility::Collect(profile, 400, 2), 800);
+    const OwedId owed = CountDownUtility::Collect(profile, 400, 2);
+    EXPECT_EQ(profile.OwedCoins(owed), 800);
     Kill();
     CountDownUtility::Read();
     EXPECT_FALSE(CountDownUtility::TimeUP());
     EXPECT_EQ(CountDownUtility::StartTicks(), At("2026-01-05T10:00:00"));
     EXPECT_EQ(profile.OwedCoins(), 800);
     EXPECT_EQ(CountDownUtility::Collect(profile, 400, 1), 0) << "a second collect is refused";
-    EXPECT_EQ(profile.PayOwedCoins(), 800);
+    EXPECT_EQ(profile.PayOwedCoins(owed), 800);
     EXPECT_EQ(profile.CoinCount(), 1300);
     EXPECT_EQ(CountDownUtility::roundCount, 0);
 }

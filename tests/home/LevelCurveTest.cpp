@@ -139,16 +139,20 @@ TEST_F(LevelCurveTest, AMultiLevelGainOwesOneBonusWithThePrize) {
     EXPECT_EQ(profile.PlayerLevel(), 4);
     EXPECT_EQ(booking.levelBonus, levels.GetLevelBonus(4));
     EXPECT_EQ(profile.OwedCoins(), 2600 + levels.GetLevelBonus(4)) << "one bonus, not three";
+    EXPECT_EQ(profile.OwedCoins(booking.prizeOwed), 2600);
+    EXPECT_EQ(profile.OwedCoins(booking.bonusOwed), levels.GetLevelBonus(4));
     EXPECT_EQ(profile.CoinCount(), 500) << "paid only when the coins fly in";
     CountDownUtility::Read();
     EXPECT_EQ(CountDownUtility::LengthTicks(), lengthBefore - 600 * CountDownUtility::kSecond);
-    settlement.OweDoubledPrize(booking);
-    settlement.OweDoubledBonus(booking);
+    const OwedId prizeAgain = settlement.OweDoubledPrize(booking);
+    const OwedId bonusAgain = settlement.OweDoubledBonus(booking);
     Kill();
-    const std::int64_t doubled = 2 * (2600 + levels.GetLevelBonus(4));
-    EXPECT_EQ(profile.PayOwedCoins(), doubled) << "the doubles were saved before their payout";
-    EXPECT_EQ(profile.PayOwedCoins(), 0) << "never paid twice";
-    EXPECT_EQ(profile.CoinCount(), 500 + doubled);
+    EXPECT_EQ(profile.PayOwedCoins({booking.prizeOwed, prizeAgain}), 2 * 2600)
+        << "the doubles were saved before their payout";
+    EXPECT_EQ(profile.OwedCoins(), 2 * levels.GetLevelBonus(4)) << "the bonus is the level-up's to pay";
+    EXPECT_EQ(profile.PayOwedCoins({booking.bonusOwed, bonusAgain}), 2 * levels.GetLevelBonus(4));
+    EXPECT_EQ(profile.PayOwedCoins({booking.prizeOwed, booking.bonusOwed}), 0) << "never paid twice";
+    EXPECT_EQ(profile.CoinCount(), 500 + 2 * (2600 + levels.GetLevelBonus(4)));
 }
 
 TEST_F(LevelCurveTest, TheScoreMultiplierStepsEveryTwentyPoints) {

@@ -28,8 +28,9 @@ class LevelUpChainTest : public ResultTest {
         dialog->exitBtn->Press();
         EXPECT_TRUE(RunUntilClosed<SettlementDialog>(8));
     }
+    // As the table opens it once the result screen has gone: with the bonus the match booked.
     LevelUpPanel* OpenChain() {
-        LevelUpChain::Start(0);
+        flow.ShowLevelUp(0);
         Frames(2);
         LevelUpPanel* panel = BaseDialog::Opened<LevelUpPanel>();
         RunSeconds(2.8f);
@@ -47,19 +48,24 @@ class LevelUpChainTest : public ResultTest {
     }
 };
 
-// The result screen paid the bonus with the prize; collecting adds nothing more and moves on.
-TEST_F(LevelUpChainTest, CollectingTheBonusPaidWithThePrizeAddsNothingTwice) {
+// The result screen paid the prize alone; collecting pays the bonus, once, and the panel's counter
+// counts in exactly what the balance gained.
+TEST_F(LevelUpChainTest, CollectingPaysTheBonusOnceAfterThePrize) {
     LevelUpThroughAMatch(1, 2);
     const std::int64_t bonus = PlayerLevelManager::Instance().GetLevelBonus(2);
-    EXPECT_EQ(Coins(), kStartCoins + 260 + bonus);
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+    EXPECT_EQ(Owed(), bonus) << "the bonus stays owed for its own panel";
     LevelUpPanel* panel = OpenChain();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->ButtonsTouchable());
     EXPECT_EQ(panel->levelText->Text(), "2");
     panel->collectBtn->Press();
     panel->collectBtn->Press();
-    RunSeconds(2);
+    const std::int64_t shown = LastShownWhileOpen<LevelUpPanel>(*panel->coinCountView, 4);
     EXPECT_EQ(Coins(), kStartCoins + 260 + bonus);
+    EXPECT_EQ(Owed(), 0);
+    EXPECT_EQ(shown, Coins());
+    Frames(2);
     EXPECT_NE(BaseDialog::Opened<IncomePanel>(), nullptr);
     TapThrough("IncomePanel");
     RunSeconds(1);

@@ -13,6 +13,7 @@
 #include "foundation/WorldFixture.h"
 #include "foundation/dialog/AskYesNoDialog.h"
 #include "foundation/dialog/GameDialogManager.h"
+#include "foundation/widgets/CoinCountView.h"
 #include "foundation/widgets/GameToast.h"
 #include "home/CountDownUtility.h"
 #include "home/PlayerLevelManager.h"
@@ -20,6 +21,7 @@
 #include "home/levelup/LevelUpPanels.h"
 #include "home/result/MatchEndFlow.h"
 #include "home/result/SettlementDialog.h"
+#include "home/rewards/FreeCoinDialog.h"
 #include "model/Game.h"
 #include "model/MatchReward.h"
 #include "model/ScoreManager.h"
@@ -116,6 +118,21 @@ class ResultTest : public WorldTest {
     }
     template <class T>
     static std::string DialogName();
+    // Runs until the dialog of class T has gone, at most `seconds`, and answers the last balance
+    // that `counter` (one of its widgets) showed; fails when it showed more than the profile held.
+    template <class T>
+    std::int64_t LastShownWhileOpen(CoinCountView& counter, float seconds) {
+        Weak<CoinCountView> view(&counter);
+        std::int64_t shown = counter.CoinCount();
+        for (int i = 0; i < static_cast<int>(seconds * 60) && BaseDialog::IsRequested(DialogName<T>()); ++i) {
+            if (CoinCountView* c = view.Get()) {
+                shown = c->CoinCount();
+                EXPECT_LE(shown, GameData::Instance().CoinCount()) << "the counter runs ahead of the balance";
+            }
+            Frames(1);
+        }
+        return shown;
+    }
 
     static std::int64_t Coins() { return GameData::Instance().CoinCount(); }
     static std::int64_t Owed() { return GameData::Instance().OwedCoins(); }
@@ -142,6 +159,10 @@ inline std::string ResultTest::DialogName<LevelUpPanel>() {
 template <>
 inline std::string ResultTest::DialogName<IncomePanel>() {
     return "IncomePanel";
+}
+template <>
+inline std::string ResultTest::DialogName<FreeCoinDialog>() {
+    return "FreeCoinDialog";
 }
 template <>
 inline std::string ResultTest::DialogName<UnlockPanel>() {

@@ -59,7 +59,7 @@ class RewardDialogsTest : public test::HomeDialogTest {
         KeyValueStore::SetMain(std::make_unique<KeyValueStore>(""));
         World::Instance().Clear();
         KeyValueStore::SetMain(std::move(saved));
-        return GameData::Instance().PayOwedCoins();
+        return GameData::Instance().PayAllOwedCoins();
     }
     static std::int64_t Coins() { return GameData::Instance().CoinCount(); }
     // Opens the wheel and, once its intro has played, taps the spin button.

@@ -3,9 +3,8 @@
 #include "ResultFixture.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/ExpBar.h"
-#include "home/LobbyRoles.h"
-#include "home/dialogs/MessageDialog.h"
 #include "home/result/SettlementWidgets.h"
+#include "home/rewards/FreeCoinDialog.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
@@ -15,7 +14,21 @@
 namespace pk::test {
 namespace {
 
-class SettlementDialogTest : public ResultTest {};
+class SettlementDialogTest : public ResultTest {
+  protected:
+    // A won match's result screen, presented, with the ready free coins opened from it.
+    FreeCoinDialog* FreeCoinsOverAWin() {
+        CountDownUtility::Init();
+        EXPECT_TRUE(CountDownUtility::TimeUP());
+        Scores(2, 3, 4, 6);
+        result = Open();
+        Present(*result);
+        result->freeCoinBtn->Press();
+        Frames(2);
+        return BaseDialog::Opened<FreeCoinDialog>();
+    }
+    SettlementDialog* result = nullptr;
+};
 
 // A win books the prize as owed in the same save as the experience; the balance only moves when
 // the player leaves, and then by the prize exactly, once.
@@ -62,11 +75,11 @@ TEST_F(SettlementDialogTest, AGameKilledBeforeThePayoutPaysAtItsNextStart) {
     ASSERT_NE(Open(), nullptr);
     Kill();
     EXPECT_EQ(Owed(), 260) << "the prize was saved as owed with the match";
-    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 260) << "as the next start pays it";
+    EXPECT_EQ(GameData::Instance().PayAllOwedCoins(), 260) << "as the next start pays it";
     Kill();
     EXPECT_EQ(Coins(), kStartCoins + 260);
     EXPECT_EQ(Owed(), 0);
-    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 0);
+    EXPECT_EQ(GameData::Instance().PayAllOwedCoins(), 0);
 }
 
 // Killed once the coins are flying, the payout has already been saved: nothing is owed.
@@ -79,7 +92,7 @@ TEST_F(SettlementDialogTest, AGameKilledDuringTheCoinFlightHasBeenPaid) {
     Kill();
     EXPECT_EQ(Coins(), kStartCoins + 260);
     EXPECT_EQ(Owed(), 0);
-    EXPECT_EQ(GameData::Instance().PayOwedCoins(), 0);
+    EXPECT_EQ(GameData::Instance().PayAllOwedCoins(), 0);
 }
 
 // The human is level with a bot that sorts ahead of him: that is a win, shown as place 1.
@@ -158,9 +171,9 @@ TEST_F(SettlementDialogTest, AWatchedVideoDoublesThePrizeAndSkipsTheNextIntersti
     EXPECT_EQ(Coins(), kStartCoins + 520);
 }
 
-// The counter shows the prize counting in from the old balance, even though the payout moved a
-// level bonus into the balance too; the level-up panel counts that in next.
-TEST_F(SettlementDialogTest, ALevelGainedOwesTheBonusAndTheCounterShowsThePrizeAlone) {
+// The payout moves the prize alone into the balance, and the counter counts in just that; the level
+// bonus stays owed by its own record for the level-up panel, which pays it next.
+TEST_F(SettlementDialogTest, ALevelGainedOwesTheBonusAndThePayoutLeavesItOwed) {
     game->betRatio = static_cast<float>(NeedAt(1)) / kBet;
     Scores(2, 3, 4, 6);
     SettlementDialog* dialog = Open();
@@ -172,8 +185,9 @@ TEST_F(SettlementDialogTest, ALevelGainedOwesTheBonusAndTheCounterShowsThePrizeA
     Present(*dialog);
     dialog->exitBtn->Press();
     RunSeconds(2);
-    EXPECT_EQ(Coins(), kStartCoins + 260 + bonus);
-    EXPECT_EQ(dialog->coinCountView->CoinCount(), kStartCoins + 260);
+    EXPECT_EQ(Coins(), kStartCoins + 260);
+    EXPECT_EQ(Owed(), bonus);
+    EXPECT_EQ(dialog->coinCountView->CoinCount(), Coins());
     ASSERT_TRUE(RunUntilClosed<SettlementDialog>(6));
     EXPECT_EQ(exitActions, 1);
 }
@@ -190,39 +204,45 @@ TEST_F(SettlementDialogTest, ADialogRemovedBeforeItsEndReleasesTouch) {
     EXPECT_EQ(Owed(), 260);
 }
 
-// The free-coin dialog opens over the result screen; when it has gone the ways out come back.
-TEST_F(SettlementDialogTest, TheFreeCoinDialogGivesTheButtonsBackWhenItCloses) {
-    struct OpensAMessage : LobbyDialogs {
-        void OpenStatistic() override {}
-        void OpenDailyReward() override {}
-        void OpenLuckyWheel() override {}
-        void OpenFreeCoins(int place, bool anyway) override {
-            ++opened;
-            EXPECT_EQ(place, 2);
-            EXPECT_TRUE(anyway);
-            BaseDialog::Build<MessageDialog>();
-        }
-        void OpenGetCoin(std::int64_t, std::function<void(bool)>) override {}
-        int opened = 0;
-    } dialogs;
-    LobbyDialogs::Register(&dialogs);
-    CountDownUtility::Init();
-    ASSERT_TRUE(CountDownUtility::TimeUP());
-    Scores(2, 3, 4, 6);
-    SettlementDialog* dialog = Open();
-    Present(*dialog);
-    dialog->freeCoinBtn->Press();
-    Frames(2);
-    EXPECT_EQ(dialogs.opened, 1);
+// The free coins taken on the result screen pay only themselves: the prize stays owed until the
+// player leaves, and the counter then counts in the prize alone, to the balance the profile holds.
+// When the free-coin dialog has gone, however it closed, the ways out come back.
+TEST_F(SettlementDialogTest, FreeCoinsTakenFirstLeaveThePrizeToThePayout) {
+    FreeCoinDialog* free = FreeCoinsOverAWin();
+    ASSERT_NE(free, nullptr);
+    SettlementDialog* dialog = result;
+    EXPECT_EQ(FreeCoinDialog::showPlaceId, 2);
     EXPECT_FALSE(dialog->exitBtn->Interactable());
-    MessageDialog* message = BaseDialog::Opened<MessageDialog>();
-    ASSERT_NE(message, nullptr);
-    message->Dismiss();
-    RunSeconds(1);
+    free->OnCollectBtnClick();
+    Frames(1);
+    EXPECT_EQ(Coins(), kStartCoins + 200) << "the level income, and nothing of the prize";
+    EXPECT_EQ(Owed(), 260);
+    ASSERT_TRUE(RunUntilClosed<FreeCoinDialog>(4));
+    Frames(1);
+    EXPECT_TRUE(dialog->exitBtn->Interactable());
+    EXPECT_TRUE(dialog->continueBtn->Interactable());
+    EXPECT_EQ(dialog->coinCountView->CoinCount(), kStartCoins + 200);
+    dialog->exitBtn->Press();
+    const std::int64_t shown = LastShownWhileOpen<SettlementDialog>(*dialog->coinCountView, 6);
+    EXPECT_EQ(Coins(), kStartCoins + 200 + 260);
+    EXPECT_EQ(Owed(), 0);
+    EXPECT_EQ(shown, Coins()) << "the prize is counted in once";
+}
+
+// Dismissed without collecting, the free-coin dialog still hands the screen back, and the coins
+// stay ready for another try.
+TEST_F(SettlementDialogTest, AFreeCoinDialogClosedUncollectedGivesTheButtonsBack) {
+    FreeCoinDialog* free = FreeCoinsOverAWin();
+    ASSERT_NE(free, nullptr);
+    SettlementDialog* dialog = result;
+    free->Close();
+    ASSERT_TRUE(RunUntilClosed<FreeCoinDialog>(2));
+    Frames(1);
     EXPECT_TRUE(dialog->exitBtn->Interactable());
     EXPECT_TRUE(dialog->continueBtn->Interactable());
     EXPECT_TRUE(dialog->freeCoinBtn->Interactable()) << "the coins are still ready";
-    LobbyDialogs::Register(nullptr);
+    EXPECT_EQ(Coins(), kStartCoins);
+    EXPECT_EQ(Owed(), 260);
 }
 
 // The ready free-coin offer stands clear of the stage whatever the window's shape: beside it when

@@ -404,8 +404,8 @@ TEST_F(DamagedData, TheLivedInFolderHoldsWhatThePlayerDid) {
     ASSERT_TRUE(clean->booted);
     EXPECT_EQ(clean->errors, 0) << clean->lastError;
     EXPECT_GE(clean->entries.size(), 30u);
-    EXPECT_EQ(livedEntries.count("coins_owed"), 1u) << "the killed start left the prize owed";
-    EXPECT_EQ(clean->entries.count("coins_owed"), 0u) << "and the clean start paid it";
+    EXPECT_EQ(livedEntries.count("coins_owed_records"), 1u) << "the killed start left the prize owed";
+    EXPECT_EQ(clean->entries.count("coins_owed_records"), 0u) << "and the clean start paid it";
     EXPECT_TRUE(livedEntries.count("Norvane.GameRecord")) << "a match was left saved";
     EXPECT_TRUE(clean->resumed) << "and the clean start played it to its end";
     for (const char* key :

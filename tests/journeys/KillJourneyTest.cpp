@@ -29,6 +29,7 @@
 #include "platform/ScratchFolder.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
+#include "support/CoinJourney.h"
 #include "support/ExpectLog.h"
 
 namespace pk {
@@ -172,7 +173,7 @@ class KillJourney : public testing::Test {
             boot.coins = Long(*driver, "coin_count_long", 500);
             boot.level = Long(*driver, "player_level", 1);
             boot.exp = Long(*driver, "player_exp", 0);
-            boot.owes = !driver->Execute("get coins_owed")["value"].is_null();
+            boot.owes = test::OwedInStore(*driver) > 0;
             boot.day = static_cast<int>(Long(*driver, "Norvane.SignInAccumulate", 0)) + 1;
             driver->Execute("tap defaultCloseBtn");
             driver->Execute("wait 1");
@@ -294,6 +295,63 @@ TEST_F(KillJourney, SoakEveryKillIsFollowedByASoundStartAndAnExactBalance) {
                  "after %d; matches resumed and finished %d; final balance %lld\n",
                  kills, killedInFlight, seconds, perFlow.c_str(), unpaid, paid, resumes, last.coins);
     EXPECT_GT(killedInFlight, kills / 2) << "most signals land while the program runs";
+}
+
+// The table's free coins while the bet is still owed back (from the start of the match to its first
+// save): they pay their own 100 and leave the bet owed, so that the match's save drops the bet and
+// the balance ends where it began plus the free coins, less the bet. Killed after every step in
+// turn, the next start gives back the bet only for a match that was never saved.
+TEST_F(KillJourney, TheTablesFreeCoinsLeaveTheBetOwedUntilTheMatchIsSaved) {
+    struct Step {
+        std::string line;
+        long long afterKill;  // the balance the next start shows when killed after this step
+    };
+    const std::vector<Step> steps{
+        {"tap bgBtn", 500},      // the lobby's first table: the bet taken, owed back
+        {"wait 4", 500},         // the dealer draw
+        {"tap gameADBtn", 500},  // the free coins' video
+        {"wait 7", 500},
+        {"tap continueBtn", 500},  // watched; the reward comes on the next turn of the main loop
+        {"wait 0.5", 600},         // 100 paid and flying in, the bet still owed back
+        {"wait 1", 600},
+        {"match 3 seed 1 stop-at bid", 500},  // the match saved with the human's bid: the bet is spent
+        {"wait 1", 500},
+    };
+    const auto run = [](Driver& driver, const std::string& line) {
+        const nlohmann::json answer = driver.Execute(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump().substr(0, 300);
+    };
+    for (std::size_t killAfter = 1; killAfter <= steps.size(); ++killAfter) {
+        const std::string where =
+            fmt::format("killed after {} (step {})", steps[killAfter - 1].line, killAfter);
+        const test::ScratchFolder folder;
+        {
+            auto driver = test::StartOn(folder);
+            ASSERT_TRUE(driver);
+            for (const char* line : {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5"})
+                run(*driver, line);
+            for (std::size_t i = 0; i < killAfter; ++i) {
+                run(*driver, steps[i].line);
+                if (i == 5) {
+                    EXPECT_EQ(Long(*driver, "coin_count_long", 0), 500) << where;
+                    EXPECT_EQ(test::OwedInStore(*driver), kBet) << where << ": the bet is still owed back";
+                }
+            }
+            if (killAfter == steps.size()) {
+                EXPECT_EQ(Long(*driver, "coin_count_long", 0), 400 + 100)
+                    << "the bet spent, the free coins kept";
+                EXPECT_EQ(test::OwedInStore(*driver), 0) << "the save dropped the bet's record";
+                EXPECT_TRUE(GameRecord::HasRecord());
+            }
+            run(*driver, "kill");
+        }
+        auto driver = test::StartOn(folder);
+        ASSERT_TRUE(driver);
+        run(*driver, "wait 1");
+        EXPECT_EQ(Long(*driver, "coin_count_long", 500), steps[killAfter - 1].afterKill) << where;
+        EXPECT_EQ(test::OwedInStore(*driver), 0) << where;
+        run(*driver, "quit");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A new player's way from the home screen through a match to a level-up and an unlock, played
 // through the real game: the match starts from the lobby, the result screen pays the prize, the
-// level-up chain its bonus and the lobby shows the tables opened. The game is killed after every
-// step of the payouts in turn, and each restart must hold the same balance, to the coin.
+// level-up chain its bonus, the lobby shows the tables opened and the wheel's free spin pays its
+// prize. The game is killed after every step of the payouts in turn, and each restart must hold
+// the same balance, to the coin; each counter on the way counts in only its own payout.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
 #include "services/AdStrategy.h"
+#include "support/CoinJourney.h"
 #include "table_scene/SingleGameScene.h"
 
 namespace pk {
@@ -63,16 +65,21 @@ class ProgressJourney : public testing::Test {
                 // the result screen: presenting, then left by Home while the prize flies in
                 "wait 4", "tap exitBtn", "wait 0.3", "wait 1",
                 // the level-up panel: its bonus collected and counted in
-                "wait 5", "tap collectBtn", "wait 0.5", "wait 4",
+                "wait 5", "tap collectBtn", "wait 0.5", "wait 0.6", "wait 3.4",
                 // the income panel, the unlock panel, then the lobby's unlock animation
-                "tap emptyBtn", "wait 3", "tap emptyBtn", "wait 1", "wait 3"};
+                "tap emptyBtn", "wait 3", "tap emptyBtn", "wait 1", "wait 3",
+                // the wheel's free spin of the day, its prize collected and counted in
+                "tap luckyWheelBtn", "wait 2", "tap spinBtn", "wait 6", "tap collectBtn", "wait 0.5",
+                "wait 4", "tap defaultCloseBtn", "wait 1"};
     }
     static constexpr std::size_t kFirstPayoutStep = 7;  // the steps before it play the match
+    static constexpr const char* kSpin = "tap spinBtn";
 };
 
 TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKilled) {
-    // The whole way once, without a kill: the balance every restart must show.
-    long long expected = 0;
+    // The whole way once, without a kill: the balance every restart must show before the spin;
+    // after it, that and the wheel's prize (which differs from run to run), owed from the spin.
+    long long beforeSpin = 0;
     const std::vector<std::string> script = [] {
         const test::ScratchFolder probe;
         auto driver = Launch(probe);
@@ -83,35 +90,62 @@ TEST_F(ProgressJourney, APrizeABonusAndAnUnlockArePaidOnceWhereverTheGameIsKille
         const test::ScratchFolder folder;
         auto driver = Launch(folder);
         ASSERT_TRUE(driver);
-        for (const std::string& line : script) Run(*driver, line);
-        expected = Long(*driver, "coin_count_long");
+        // The counters that the payouts fly into, two steps after each tap that pays: each shows the
+        // balance the profile holds, so the prize alone on the result screen and the bonus alone
+        // on its panel; the lobby's at the end.
+        const auto after = [&](const std::string& line) {
+            return static_cast<std::size_t>(std::find(script.begin(), script.end(), line) - script.begin()) +
+                   2;
+        };
+        const std::map<std::size_t, std::string> counters{{after("tap exitBtn"), "SettlementDialog"},
+                                                          {after("tap collectBtn"), "LevelUpPanel"},
+                                                          {script.size() - 1, "HomeScene"}};
+        long long wheelPrize = 0;
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            if (script[i] == kSpin) beforeSpin = Long(*driver, "coin_count_long");
+            Run(*driver, script[i]);
+            if (script[i] == kSpin) wheelPrize = test::OwedInStore(*driver);
+            if (const auto found = counters.find(i); found != counters.end()) {
+                EXPECT_EQ(test::CounterShown(*driver, found->second), Long(*driver, "coin_count_long"))
+                    << "the counter of " << found->second << " once its coins have landed";
+            }
+        }
+        const long long expected = Long(*driver, "coin_count_long");
+        EXPECT_GT(wheelPrize, 0) << "the spin owes its prize";
+        EXPECT_EQ(expected, beforeSpin + wheelPrize) << "the wheel paid its prize alone";
         EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1);
         EXPECT_EQ(Run(*driver, "get Norvane.UnlockedMaxIndex")["value"], 1) << "tables 3 and 4 opened";
-        EXPECT_EQ(Long(*driver, "coins_owed"), 0);
+        EXPECT_EQ(test::OwedInStore(*driver), 0);
         // The bet less, the place's prize and the new level's bonus, whatever place the match gave.
         const long long bonus = PlayerLevelManager::Instance().GetLevelBonus(kStartLevel + 1);
         bool known = false;
         for (int place = 1; place <= 4; ++place)
-            known = known || expected == 500 - kBet + MatchReward::Prize(kBet, place) + bonus;
-        EXPECT_TRUE(known) << expected << " is no place's prize plus the bonus of " << bonus;
+            known = known || beforeSpin == 500 - kBet + MatchReward::Prize(kBet, place) + bonus;
+        EXPECT_TRUE(known) << beforeSpin << " is no place's prize plus the bonus of " << bonus;
         EXPECT_GT(bonus, 0);
         Run(*driver, "quit");
     }
     for (std::size_t killAt = kFirstPayoutStep; killAt <= script.size(); ++killAt) {
         SCOPED_TRACE(fmt::format("killed after step {}", killAt));
+        long long wheelPrize = 0;
         const test::ScratchFolder folder;
         {
             auto driver = Launch(folder);
             ASSERT_TRUE(driver);
-            for (std::size_t i = 0; i < killAt; ++i) Run(*driver, script[i]);
+            for (std::size_t i = 0; i < killAt; ++i) {
+                Run(*driver, script[i]);
+                if (script[i] == kSpin) wheelPrize = test::OwedInStore(*driver);
+            }
             Run(*driver, "kill");
         }
         auto driver = Launch(folder);
         ASSERT_TRUE(driver);
         Run(*driver, "wait 1");
         const std::string where = fmt::format("killed after {} (step {})", script[killAt - 1], killAt);
-        EXPECT_EQ(Long(*driver, "coin_count_long"), expected) << where;
-        EXPECT_EQ(Long(*driver, "coins_owed"), 0) << where;
+        const bool spun = std::find(script.begin(), script.begin() + static_cast<long>(killAt), kSpin) !=
+                          script.begin() + static_cast<long>(killAt);
+        EXPECT_EQ(Long(*driver, "coin_count_long"), beforeSpin + (spun ? wheelPrize : 0)) << where;
+        EXPECT_EQ(test::OwedInStore(*driver), 0) << where;
         EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1) << where;
         Run(*driver, "quit");
     }
@@ -124,6 +158,7 @@ TEST_F(ProgressJourney, AfterALevelGainedOnContinueTheNextMatchStarts) {
     auto driver = Launch(folder);
     ASSERT_TRUE(driver);
     for (std::string line : Script()) {
+        if (line == "tap luckyWheelBtn") break;  // the next match is on the table by then
         if (line == "tap exitBtn") line = "tap continueBtn";
         Run(*driver, line);
     }

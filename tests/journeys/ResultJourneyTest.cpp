@@ -5,6 +5,7 @@
 #include "app/drive/Driver.h"
 #include "home/PlayerLevelManager.h"
 #include "platform/ScratchFolder.h"
+#include "support/CoinJourney.h"
 
 #include <string>
 #include <vector>
@@ -14,16 +15,9 @@ namespace {
 
 class ResultJourney : public testing::Test {
   protected:
+    // With the developer's commands: the made-up finished matches open from them.
     static std::unique_ptr<Driver> Launch(const test::ScratchFolder& folder) {
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        options.now = "2026-01-05T10:00:00";
-        options.dev = true;
-        std::string error;
-        auto driver = Driver::Start(options, error);
-        EXPECT_TRUE(driver) << error;
-        return driver;
+        return test::StartOn(folder, 7, true);
     }
     static nlohmann::json Run(Driver& driver, const std::string& line) {
         nlohmann::json answer = driver.Execute(line);
@@ -77,7 +71,7 @@ TEST_F(ResultJourney, APrizeIsPaidOnceWhereverTheGameIsKilled) {
         Run(*driver, "wait 1");
         EXPECT_EQ(Stored(*driver, "coin_count_long"), "760") << c.name;
         EXPECT_EQ(Stored(*driver, "player_exp"), expAfter) << c.name;
-        EXPECT_TRUE(Run(*driver, "get coins_owed")["value"].is_null()) << c.name;
+        EXPECT_EQ(test::OwedInStore(*driver), 0) << c.name;
         Run(*driver, "quit");
     }
 }
@@ -114,6 +108,62 @@ TEST_F(ResultJourney, ALevelBonusIsPaidOnceWhereverTheGameIsKilled) {
         Run(*driver, "quit");
     }
     EXPECT_GT(bonus, 0);
+}
+
+// A match played from the lobby and won at the first table (a prize of 260 on 400 coins), then
+// the free coins taken on its result screen (the level's income, 200) before leaving it. Each pays
+// only itself: the free coins do not pay the prize early, and the exit counts the prize in once,
+// so every counter on the way shows the balance the store holds. Killed after each step in turn,
+// the next start holds the prize and, once they were collected, the free coins.
+TEST_F(ResultJourney, FreeCoinsTakenOnTheResultScreenLeaveThePrizeToItsPayout) {
+    struct Step {
+        std::string line;
+        long long afterKill;  // the balance the next start shows when killed after this step
+        std::string counter;  // the screen whose counter then shows the stored balance
+    };
+    const std::vector<Step> steps{
+        {"match 3 seed 1 stop-at result", 660, ""},
+        {"wait 4", 660, ""},
+        {"tap SettlementDialog/contentPanel/freeCoinBtn", 660, ""},
+        {"wait 1.5", 660, ""},
+        {"tap collectBtn", 860, ""},
+        {"wait 4", 860, "SettlementDialog"},  // the free coins have gone; the prize is still owed
+        {"tap exitBtn", 860, ""},
+        {"wait 1.3", 860, "SettlementDialog"},  // the prize has flown in
+        {"wait 4", 860, "HomeScene"},
+    };
+    for (std::size_t killAfter = 1; killAfter <= steps.size(); ++killAfter) {
+        const std::string where =
+            "killed after " + steps[killAfter - 1].line + " (step " + std::to_string(killAfter) + ")";
+        const test::ScratchFolder folder;
+        {
+            auto driver = Launch(folder);
+            ASSERT_TRUE(driver);
+            for (const char* line : {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5", "tap bgBtn"})
+                Run(*driver, line);
+            for (std::size_t i = 0; i < killAfter; ++i) {
+                const Step& step = steps[i];
+                Run(*driver, step.line);
+                if (!step.counter.empty()) {
+                    EXPECT_EQ(test::CounterShown(*driver, step.counter),
+                              std::stoll(Stored(*driver, "coin_count_long")))
+                        << step.counter << "'s counter after " << step.line;
+                }
+            }
+            if (killAfter == 6) {
+                EXPECT_EQ(Stored(*driver, "coin_count_long"), "600") << "the free coins alone";
+                EXPECT_EQ(test::OwedInStore(*driver), 260) << "the prize waits for its payout";
+            }
+            Run(*driver, "kill");
+        }
+        auto driver = Launch(folder);
+        ASSERT_TRUE(driver);
+        Run(*driver, "wait 1");
+        EXPECT_EQ(Stored(*driver, "coin_count_long"), std::to_string(steps[killAfter - 1].afterKill))
+            << where;
+        EXPECT_EQ(test::OwedInStore(*driver), 0) << where;
+        Run(*driver, "quit");
+    }
 }
 
 }  // namespace

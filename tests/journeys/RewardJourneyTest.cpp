@@ -10,6 +10,7 @@
 #include "app/drive/Driver.h"
 #include "platform/ScratchFolder.h"
 #include "platform/host/Opener.h"
+#include "support/CoinJourney.h"
 
 namespace pk {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(RewardJourney, FreeCoinsAndAWeekOfBonusesPayToTheCoin) {
             Run(*driver, "wait 4");
         }
         EXPECT_EQ(Coins(*driver), expected) << "day " << day + 1;
-        EXPECT_EQ(Long(*driver, "coins_owed"), 0);
+        EXPECT_EQ(test::OwedInStore(*driver), 0);
         Run(*driver, "clock 86400");
         ++daysGone;
         Run(*driver, "wait 1");
@@ -162,7 +163,7 @@ TEST_F(RewardJourney, TwelveSpinsPayEveryPrizeOnceWhereverTheGameIsKilled) {
             Run(*driver, "tap continueBtn");
         }
         Run(*driver, "wait 1");
-        const long long prize = Long(*driver, "coins_owed");
+        const long long prize = test::OwedInStore(*driver);
         ASSERT_GT(prize, 0) << "spin " << spin + 1;
         expected += prize;
         const std::string kill = kills[spin % 4];
@@ -181,7 +182,7 @@ TEST_F(RewardJourney, TwelveSpinsPayEveryPrizeOnceWhereverTheGameIsKilled) {
         }
         KillAndLaunch(driver);
         EXPECT_EQ(Coins(*driver), expected) << "spin " << spin + 1 << ", killed while " << kill;
-        EXPECT_EQ(Long(*driver, "coins_owed"), 0);
+        EXPECT_EQ(test::OwedInStore(*driver), 0);
         CloseFreeCoins(*driver);
     }
     EXPECT_EQ(expected, 500 - kFirstTableBet + 3000 + 3 * 1000 + 3 * 500 + 2 * 200 + 3 * 100)

@@ -4,6 +4,7 @@
 #include "foundation/PersistenceData.h"
 #include "model/BotInfo.h"
 #include "model/GameRecord.h"
+#include "model/MatchReward.h"
 #include "platform/core/Time.h"
 
 #include <fmt/format.h>
@@ -133,7 +134,7 @@ TEST_F(GameRecordTest, AFinishedRoundRestoresItsScoresRankedAndNoCards) {
     EXPECT_EQ(ScoreManager::Instance().CurrentRound(), 3);
     EXPECT_EQ(ScoreManager::Instance().playerSort[0], Player::Player) << "ranked after the restore";
     restored.bet = 100;
-    EXPECT_EQ(restored.GetGameOverCoin(), 260);
+    EXPECT_EQ(MatchReward::Of(restored).prize, 260);
 }
 
 TEST_F(GameRecordTest, ClearingKeepsTheOtherKeys) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/MatchReward.h"
 #include "model/ScoreManager.h"
 #include "support/MatchFixture.h"
 
@@ -86,7 +87,7 @@ TEST_F(RankingTest, WinnerAndPrize) {
     game->bet = 500;
     scores.SortScore();
     EXPECT_EQ(scores.PlayerRank(), 3);
-    EXPECT_EQ(game->GetGameOverCoin(), 0);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 0);
 }
 
 TEST_F(RankingTest, PrizeIsRoundedToTheNearestCoin) {
@@ -94,23 +95,23 @@ TEST_F(RankingTest, PrizeIsRoundedToTheNearestCoin) {
     scores.SortScore();
     ASSERT_TRUE(game->IsPlayerWin());
     game->bet = 100;
-    EXPECT_EQ(game->GetGameOverCoin(), 260);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 260);
     game->bet = 1;  // 4 x 0.65 = 2.6
-    EXPECT_EQ(game->GetGameOverCoin(), 3);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 3);
     game->bet = 3;  // 7.8
-    EXPECT_EQ(game->GetGameOverCoin(), 8);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 8);
     game->bet = 10;  // 26
-    EXPECT_EQ(game->GetGameOverCoin(), 26);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 26);
     scores.Clear();
     Round({{{5, 5}, {1, 1}, {1, 1}, {3, 3}}});
     scores.SortScore();
     ASSERT_EQ(scores.playerSort[1], Player::Player);
     game->bet = 2;  // 8 x 0.25 = 2 exactly
-    EXPECT_EQ(game->GetGameOverCoin(), 2);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 2);
     game->bet = 10;  // 40 x 0.25 = 10
-    EXPECT_EQ(game->GetGameOverCoin(), 10);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 10);
     game->bet = 500;
-    EXPECT_EQ(game->GetGameOverCoin(), 500);
+    EXPECT_EQ(MatchReward::Of(*game).prize, 500);
 }
 
 TEST_F(RankingTest, RoundIndexIsClampedAndRoundsCountSeatZero) {

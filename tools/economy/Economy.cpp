@@ -148,7 +148,7 @@ class Simulation {
         }
         const MatchReward reward = MatchReward::Of(game_);
         const MatchSettlement::Booking booking = settlement_.Book(reward);
-        profile_.PayOwedCoins();
+        profile_.PayOwedCoins({booking.prizeOwed, booking.bonusOwed});
         game_.GameOverClear();
         const std::vector<int> unlocks = TableUnlocks::TakeNewUnlocks(profile_.PlayerLevel());
         Clock::Advance(60 * (choice.mode == Game::NorvaneMode::Round5 ? kRound5Minutes : kRound3Minutes));
@@ -188,8 +188,9 @@ class Simulation {
     void CollectFreeCoins() {
         if (!CountDownUtility::TimeUP()) return;
         const std::int64_t income = levels_.GetLevelIncome(profile_.PlayerLevel());
-        freeCoinsSince_ += CountDownUtility::Collect(profile_, income, 1);
-        freeCoinsTotal_ += profile_.PayOwedCoins();
+        const std::int64_t paid = profile_.PayOwedCoins(CountDownUtility::Collect(profile_, income, 1));
+        freeCoinsSince_ += paid;
+        freeCoinsTotal_ += paid;
     }
 
     // The daily reward and the wheel's free spin of the day.
@@ -197,7 +198,7 @@ class Simulation {
         DailyReward daily(profile_);
         daily.Open();
         daily.Collect();
-        std::int64_t paid = profile_.PayOwedCoins();
+        std::int64_t paid = daily.Pay();
         if (LuckyWheel::CheckSpinType(false) == LuckyWheel::SpinType::Free) {
             wheel_.LoadWheel();
             wheel_.Spin(LuckyWheel::TicketType::Daily, profile_);

@@ -57,8 +57,9 @@ void ShowHomeScreen() {
 
 }  // namespace
 
-void LevelUpChain::Start(std::int64_t gameBet) {
-    BaseDialog::Build<LevelUpPanel>([gameBet](LevelUpPanel& panel) { panel.ShowAnime(gameBet); });
+void LevelUpChain::Start(std::int64_t gameBet, OwedId bonusOwed) {
+    BaseDialog::Build<LevelUpPanel>(
+        [gameBet, bonusOwed](LevelUpPanel& panel) { panel.ShowAnime(gameBet, bonusOwed); });
 }
 
 void LevelUpChain::End(bool exit) {
@@ -94,8 +95,9 @@ void LevelUpPanel::SetButtonsTouchable(bool on) {
     }
 }
 
-void LevelUpPanel::ShowAnime(std::int64_t gameBet) {
+void LevelUpPanel::ShowAnime(std::int64_t gameBet, OwedId bonusOwed) {
     gameBet_ = gameBet;
+    bonusOwed_ = bonusOwed;
     SafeActive(videoBtnObj.Get(), RewardedOffer::Available());
     GameAudios::RoundWin();
     if (CoinText) CoinText->SetText("+" + NumberTransfer::TransferToString(Bonus()));
@@ -131,34 +133,35 @@ void LevelUpPanel::BeforeAnime() {
 void LevelUpPanel::OnCollectBtnClick() {
     if (credited_ || !ButtonsTouchable()) return;
     SetButtonsTouchable(false);
-    OnRewardCoin(Bonus(), false);
+    OnRewardCoin(false);
 }
 
 void LevelUpPanel::OnRewardBtnClick() {
     if (credited_ || !ButtonsTouchable()) return;
     Weak<LevelUpPanel> self(this);
-    const bool asked = RewardedOffer::Show(
-        AdStrategy::RewardVideoType::level_Bonus, "rewarded_interstitial_ad_dialog_title_more_coins",
-        "more_coin_double_content", [self](bool rewarded) {
-            if (LevelUpPanel* me = self.Get()) me->OnRewardCoin(me->Bonus() * (rewarded ? 2 : 1), rewarded);
-        });
+    const bool asked = RewardedOffer::Show(AdStrategy::RewardVideoType::level_Bonus,
+                                           "rewarded_interstitial_ad_dialog_title_more_coins",
+                                           "more_coin_double_content", [self](bool rewarded) {
+                                               if (LevelUpPanel* me = self.Get()) me->OnRewardCoin(rewarded);
+                                           });
     if (asked)
         SetButtonsTouchable(false);
     else
         LanToast("reward_video_not_loaded", kToastSeconds);
 }
 
-// The doubled part is owed and saved before anything moves, then the whole record is paid in one
-// save, so a game killed at any point here neither loses the bonus nor pays it twice.
-void LevelUpPanel::OnRewardCoin(std::int64_t amount, bool doubled) {
+// The doubled part is owed and saved before anything moves, then the bonus and its double are paid
+// in one save, so a game killed at any point here neither loses the bonus nor pays it twice.
+void LevelUpPanel::OnRewardCoin(bool doubled) {
     if (credited_) return;
     credited_ = true;
     GameData& data = GameData::Instance();
+    OwedId doubledOwed = 0;
     if (doubled) {
-        data.OweCoins(amount - Bonus(), "doubled level bonus");
+        doubledOwed = data.OweCoins(data.OwedCoins(bonusOwed_), "doubled level bonus");
         data.Save();
     }
-    data.PayOwedCoins();
+    const std::int64_t amount = data.PayOwedCoins({bonusOwed_, doubledOwed});
     SafeActive(topRightObj.Get(), true);
     if (CoinText) CoinText->SetText("+" + std::to_string(amount));
     AnalyticsSink::Send("Level-up", {{"Level", std::int64_t{data.PlayerLevel()}}});

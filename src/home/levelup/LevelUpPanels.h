@@ -4,15 +4,16 @@
 // unlock threshold was reached. The chain ends in the table's replay, or its way home when the
 // player left the result screen by Home (or leaves the unlock panel by its Home button).
 //
-// The bonus was owed when the match was booked and is usually in the balance already (the result
-// screen pays everything owed); collecting pays whatever is still owed, a doubled bonus included,
-// and counts the bonus in on the panel's own counter.
+// The bonus was owed by a record of its own when the match was booked; collecting pays that record
+// (with its double, owed by another once the video has been watched) and counts exactly that in on
+// the panel's own counter. Nothing else that is owed is paid here.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "foundation/EconomyProfile.h"
 #include "foundation/dialog/BaseDialog.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -30,8 +31,9 @@ class LevelUpChain {
     static inline std::function<void()> tryPlayGame;
     static inline std::function<void()> tryExitGame;
 
-    // Opens the level-up panel for the level the player has reached.
-    static void Start(std::int64_t gameBet);
+    // Opens the level-up panel for the level the player has reached; it pays the bonus owed by the
+    // record `bonusOwed`.
+    static void Start(std::int64_t gameBet, OwedId bonusOwed);
     // The last panel's way out: home when asked (or when the result screen was left by Home).
     static void End(bool exit);
 };
@@ -49,7 +51,7 @@ class LevelUpPanel : public BaseDialog {
     Weak<Button> collectBtn, videoBtn;
     Weak<Node> confetti, coinSparkles;
 
-    void ShowAnime(std::int64_t gameBet);
+    void ShowAnime(std::int64_t gameBet, OwedId bonusOwed);
     void OnCollectBtnClick();
     void OnRewardBtnClick();
 
@@ -65,10 +67,11 @@ class LevelUpPanel : public BaseDialog {
   private:
     void BeforeAnime();
     void SetButtonsTouchable(bool on);
-    void OnRewardCoin(std::int64_t amount, bool doubled);
+    void OnRewardCoin(bool doubled);
     void OpenNextPanel();
 
     std::int64_t gameBet_ = 0;
+    OwedId bonusOwed_ = 0;
     bool credited_ = false;
     SequenceHandle anime_;
 };

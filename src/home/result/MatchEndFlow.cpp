@@ -1,5 +1,7 @@
 #include "home/result/MatchEndFlow.h"
 
+#include <utility>
+
 #include "foundation/GameData.h"
 #include "home/GameExpItems.h"
 #include "home/HomeScene.h"
@@ -30,6 +32,7 @@ void MatchEndFlow::OpenSettlement(Game& game, std::function<void()> onExit,
     }
     const MatchSettlement::Booking booking = *booked_;
     booked_.reset();
+    bonusOwed_ = booking.bonusOwed;
     Game* finished = &game;
     BaseDialog::Build<SettlementDialog>(
         [finished, booking, onExit, onContinue](SettlementDialog& dialog) {
@@ -51,7 +54,7 @@ std::int64_t MatchEndFlow::BetForLevel(int level) const {
 }
 
 void MatchEndFlow::ShowLevelUp(std::int64_t bet) {
-    LevelUpChain::Start(bet);
+    LevelUpChain::Start(bet, std::exchange(bonusOwed_, 0));
 }
 
 void MatchEndFlow::ShowHome() {
@@ -71,6 +74,7 @@ void MatchEndFlow::Install() {
     static MatchEndFlow flow;
     // A new start of the game in the same process opens no screen on an earlier run's booking.
     flow.booked_.reset();
+    flow.bonusOwed_ = 0;
     MatchEndScreens::Register(&flow);
 }
 

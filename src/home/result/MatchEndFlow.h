@@ -23,6 +23,8 @@ class MatchEndFlow : public MatchEndScreens {
   private:
     // What BookMatch wrote, until the result dialog takes it.
     std::optional<MatchSettlement::Booking> booked_;
+    // The record of the level bonus of the match shown last, which the level-up chain pays.
+    OwedId bonusOwed_ = 0;
 };
 
 // The templates of the result dialog, the level-up panels and the hand-result dialogs.

@@ -15,13 +15,13 @@
 #include "foundation/widgets/RewardFlight.h"
 #include "home/CountDownUtility.h"
 #include "home/ExpBar.h"
-#include "home/LobbyRoles.h"
 #include "home/PlayerLevelManager.h"
 #include "home/rate/RtDialogs.h"
 #include "home/rate/RtStrategy.h"
 #include "home/result/Celebration.h"
 #include "home/result/RewardedOffer.h"
 #include "home/result/SettlementWidgets.h"
+#include "home/rewards/FreeCoinDialog.h"
 #include "model/Game.h"
 #include "model/MatchInfoManager.h"
 #include "model/MatchReward.h"
@@ -62,11 +62,9 @@ void SettlementDialog::OnCreate() {
         }
         ads.ShowBanner(true);
     }
-    EventBusEx::Instance().AddListener(this, &SettlementDialog::OnDialogEvent);
 }
 
 void SettlementDialog::OnRemove() {
-    EventBusEx::Instance().RemoveListener(this, &SettlementDialog::OnDialogEvent);
     // A dialog removed before its end step must not leave the whole game deaf to touch.
     if (inputBlocked_) EatRaycasterEvt::DispatchEvt(false);
     inputBlocked_ = false;
@@ -473,14 +471,16 @@ void SettlementDialog::AdHasShowed(Action action) {
         close();
 }
 
-// The prize was owed since the match was booked; paying the record moves it (with any level bonus, which the
-// level-up panel shows next) into the balance in one save. The counter shows the prize alone.
+// The prize was owed since the match was booked, by a record of its own (and its double by another);
+// paying them moves just the prize into the balance in one save, so that the counter counts in
+// exactly what the balance gained. A level bonus stays owed for the level-up panel, and free coins
+// taken meanwhile were paid by their own dialog.
 void SettlementDialog::OnReceiveCoin(std::int64_t n) {
     if (paid_) return;
     paid_ = true;
     GameData& data = GameData::Instance();
     const std::int64_t before = data.CoinCount();
-    data.PayOwedCoins();
+    if (booking_) n = data.PayOwedCoins({booking_->prizeOwed, doubledOwed_});
     CoinCountView* view = coinCountView.Get();
     Node* from = rewardCoinRtf.Get();
     if (!view) return;
@@ -547,7 +547,8 @@ void SettlementDialog::OnRewardDecision(bool rewarded) {
         return;
     }
     ServiceRoles::Current().SetNoInterAdNextTime(true);
-    MatchSettlement(PlayerLevelManager::Instance(), GameData::Instance()).OweDoubledPrize(*booking_);
+    doubledOwed_ =
+        MatchSettlement(PlayerLevelManager::Instance(), GameData::Instance()).OweDoubledPrize(*booking_);
     if (Node* mark = x2ImgRtf.Get()) {
         mark->SetActive(true);
         mark->SetLocalScale(0.0f);
@@ -557,26 +558,22 @@ void SettlementDialog::OnRewardDecision(bool rewarded) {
     OnReceiveExp(expRealCount_, onContinueAction);
 }
 
+// The free-coin dialog takes the way back to this screen into its after-close chain, so that the
+// buttons return whenever it goes, however it was closed.
 void SettlementDialog::OnFreeBtnClick() {
     if (IsClosing() || paid_) return;
     SetButtonsInteractable(false);
-    waitingFreeCoins_ = true;
-    if (LobbyDialogs* dialogs = LobbyDialogs::Registered())
-        dialogs->OpenFreeCoins(2, true);
-    else
-        AfterFreeCoins();
-}
-
-// The free-coin dialog closes through the dialog host; when it has gone and only this dialog is
-// left, the result screen takes over again.
-void SettlementDialog::OnDialogEvent(const DialogEvent& event) {
-    if (!waitingFreeCoins_ || event.showDialog) return;
-    const auto open = BaseDialog::OpenedNames();
-    if (open.size() == 1 && open.front() == ClassName()) AfterFreeCoins();
+    Weak<SettlementDialog> self(this);
+    FreeCoinDialog::Build(
+        [self](FreeCoinDialog& dialog) {
+            dialog.AppendAfterClose([self] {
+                if (SettlementDialog* me = self.Get()) me->AfterFreeCoins();
+            });
+        },
+        2, true);
 }
 
 void SettlementDialog::AfterFreeCoins() {
-    waitingFreeCoins_ = false;
     for (Button* button : {exitBtn.Get(), rewardVideoBtn.Get(), continueBtn.Get()})
         if (button) button->SetInteractable(true);
     if (CoinCountView* view = coinCountView.Get()) view->UpdateCoinCount();

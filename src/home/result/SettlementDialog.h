@@ -25,7 +25,6 @@ class Image;
 class Label;
 class ScoreBoard;
 class SettlementAvatar;
-struct DialogEvent;
 
 class SettlementDialog : public BaseDialog {
   public:
@@ -144,7 +143,6 @@ class SettlementDialog : public BaseDialog {
     void OnReceiveExp(std::int64_t exp, Action action);
     void BeforeDismiss(Action action);
     void OnRewardDecision(bool rewarded);
-    void OnDialogEvent(const DialogEvent& event);
     void AfterFreeCoins();
 
     SequenceHandle Seq();
@@ -154,10 +152,10 @@ class SettlementDialog : public BaseDialog {
     std::int64_t rewardCoinCount_ = 0;
     std::int64_t expRealCount_ = 0;
     std::optional<MatchSettlement::Booking> booking_;
+    OwedId doubledOwed_ = 0;
     bool paid_ = false;
     bool presented_ = false;
     bool inputBlocked_ = false;
-    bool waitingFreeCoins_ = false;
 };
 
 }  // namespace pk

@@ -233,7 +233,7 @@ void DailyRewardDialog::FlyCoins(std::int64_t amount) {
 }
 
 void DailyRewardDialog::Finish() {
-    GameData::Instance().PayOwedCoins();
+    if (reward_) reward_->Pay();
     if (HomeScene* home = HomeScene::Instance()) home->RefreshRewardButtons();
     Dismiss();
 }

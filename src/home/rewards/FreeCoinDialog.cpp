@@ -219,7 +219,8 @@ void FreeCoinDialog::Close() {
 void FreeCoinDialog::Credit(int multiplier) {
     if (crediting_) return;
     GameData& data = GameData::Instance();
-    const std::int64_t amount = CountDownUtility::Collect(data, Income(), multiplier);
+    const OwedId owed = CountDownUtility::Collect(data, Income(), multiplier);
+    const std::int64_t amount = data.OwedCoins(owed);
     if (amount <= 0) {
         SetDialogState();
         return;
@@ -231,7 +232,7 @@ void FreeCoinDialog::Credit(int multiplier) {
     hasShowThisReward = false;
     if (Label* text = coinText.Get()) text->SetText(std::to_string(amount));
     SafeActive(topRightObj.Get(), true);
-    data.PayOwedCoins();
+    data.PayOwedCoins(owed);
     Weak<FreeCoinDialog> self(this);
     auto landed = [self] {
         GameAudios::CoinReceive();
