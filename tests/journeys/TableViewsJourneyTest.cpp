@@ -21,6 +21,23 @@ using nlohmann::json;
 class TableViews : public testing::Test {
   protected:
     void Launch(int width = 1920, int height = 1080, bool dev = false) {
+        Start(width, height, dev);
+        driver->Execute("wait 6");
+        GameData::Instance().SetPlayerIsRookie(false);
+    }
+    // A player's second start, at home with no dialog open.
+    void LaunchAtHome() {
+        constexpr bool dev = true;
+        Start(1920, 1080, dev);
+        Play("until NewGuideDialog/cancelBtn 10");
+        Play("tap NewGuideDialog/cancelBtn");
+        Play("quit");
+        Start(1920, 1080, dev);
+        Play("wait 6");
+        // Whatever offer greets the start (the hourly coins) is put away as if answered.
+        Play("dialog close");
+    }
+    void Start(int width, int height, bool dev) {
         LaunchOptions options;
         options.dataDir = folder.Path().string();
         options.seed = 7;
@@ -28,10 +45,9 @@ class TableViews : public testing::Test {
         options.height = height;
         options.dev = dev;
         std::string error;
+        driver.reset();
         driver = Driver::Start(options, error);
         ASSERT_TRUE(driver) << error;
-        driver->Execute("wait 6");
-        GameData::Instance().SetPlayerIsRookie(false);
     }
     json Play(const std::string& line) {
         json answer = driver->Execute(line);
@@ -67,6 +83,47 @@ TEST_F(TableViews, TheRecordShowsEveryRankClearOfItsSuitBadge) {
     const Node* detail = driver->FindShown("detailBoard");
     ASSERT_TRUE(detail);
     ExpectRanksClearOfBadges(*detail, "detail");
+}
+
+// The name as the player sees it: all of it, on one line inside its box.
+void ExpectWholeName(const Driver& driver, const std::string& tail, const std::string& name) {
+    const Node* node = driver.FindShown(tail);
+    ASSERT_TRUE(node) << tail;
+    const Label* label = node->GetComponent<Label>();
+    ASSERT_TRUE(label) << tail;
+    EXPECT_EQ(label->Text(), name) << tail;
+    EXPECT_FALSE(label->Clipped()) << tail;
+    EXPECT_FALSE(label->Style().wrap) << tail;
+    EXPECT_FALSE(label->Shortened()) << tail << " is cut short";
+}
+
+// Typed in the profile dialog, the longest name the profile takes stands whole wherever the
+// game shows the player's name: seat panel, scoreboard, score dialog, result screen.
+TEST_F(TableViews, TheLongestNameStandsWholeWhereverItShows) {
+    LaunchAtHome();
+    Play("tap avatarBtn");
+    Play("until changeNameBtn 5");
+    Play("tap changeNameBtn");
+    // The field holds the name so far; the profile keeps sixteen characters.
+    Play("type Maximilianos");
+    Play("tap tabs.tab1");
+    const std::string name = "GUESTMaximiliano";
+    ASSERT_EQ(GameData::Instance().PlayerName(), name);
+    ExpectWholeName(*driver, "StatisticDialog/frame/changeNameBtn/nameTxt", name);
+    Play("tap defaultCloseBtn");
+
+    Play("match 3 seed 5 stop-trick 2");
+    for (const char* size : {"resize 1920 1080", "resize 1440 1080", "resize 2520 1080"}) {
+        Play(size);
+        driver->RunSeconds(0.5);
+        ExpectWholeName(*driver, "playerAvatar/soloPanel/soloTexts/soloName", name);
+        ExpectWholeName(*driver, "scoreboard/tableTF/row0/playerName", name);
+    }
+    Play("resize 1920 1080");
+    Play("match 3 seed 5 stop-at score");
+    ExpectWholeName(*driver, "ScoreDialog/boardRT/soloPanel/seat0/soloPlayerName", name);
+    Play("match 3 seed 5 stop-at result");
+    ExpectWholeName(*driver, "SettlementDialog/contentPanel/playerAvatar/nameTxt", name);
 }
 
 }  // namespace
