@@ -6,10 +6,17 @@
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
+#include "model/Game.h"
 #include "platform/ScratchFolder.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "table_scene/SingleGameScene.h"
+#include "table_scene/SingleGameSceneUI.h"
+#include "table_views/FirstCardPanel.h"
+#include "table_views/GameCard.h"
 #include "table_views/NoteBoard.h"
 #include "table_views/NoteBoardItem.h"
 
@@ -19,7 +26,7 @@ namespace {
 using nlohmann::json;
 
 class TableViews : public testing::Test {
-  protected:
+  public:
     void Launch(int width = 1920, int height = 1080, bool dev = false) {
         Start(width, height, dev);
         driver->Execute("wait 6");
@@ -124,6 +131,35 @@ TEST_F(TableViews, TheLongestNameStandsWholeWhereverItShows) {
     ExpectWholeName(*driver, "ScoreDialog/boardRT/soloPanel/seat0/soloPlayerName", name);
     Play("match 3 seed 5 stop-at result");
     ExpectWholeName(*driver, "SettlementDialog/contentPanel/playerAvatar/nameTxt", name);
+}
+
+// Narrower than 2:1, the cards on the table draw together and a little smaller: to 0.94 at 16:9
+// and 0.88 at 4:3. The trick lies in the lamp's light, under a first-card panel that shows no card.
+TEST_F(TableViews, OnANarrowWindowTheCardsOnTheTableDrawTogether) {
+    const auto trickCardHeight = [this](int width) {
+        Launch(width, 1080);
+        Play("match 3 seed 5 stop-trick 1");
+        const Game& game = *SingleGameScene::Instance()->game;
+        const CardPtr& card = game.trickCards[static_cast<std::size_t>(Index(game.trickBeginner))];
+        EXPECT_TRUE(card);
+        const GameCard* view = card ? SingleGameScene::Instance()->GetGameCard(*card) : nullptr;
+        EXPECT_TRUE(view);
+        const float height = view ? RectUtility::ScreenRect(view->GetNode()).height : 0;
+        Play("quit");
+        return height;
+    };
+    const float wide = trickCardHeight(2160);
+    EXPECT_NEAR(trickCardHeight(1920) / wide, 0.94f, 0.01f);
+    EXPECT_NEAR(trickCardHeight(1440) / wide, 0.88f, 0.01f);
+
+    Launch();
+    Play("match 3 seed 5 stop-at bid");
+    const FirstCardPanel* panel = SingleGameScene::Instance()->firstCardPanel.Get();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(panel->cardPanelBg->Enabled());
+    EXPECT_FALSE(panel->cardImage->Enabled());
+    EXPECT_EQ(panel->cardCanvasGroup->Alpha(), 0);
 }
 
 }  // namespace
