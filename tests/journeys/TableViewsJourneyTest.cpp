@@ -133,6 +133,64 @@ TEST_F(TableViews, TheLongestNameStandsWholeWhereverItShows) {
     ExpectWholeName(*driver, "SettlementDialog/contentPanel/playerAvatar/nameTxt", name);
 }
 
+Rect RectOf(const Driver& driver, const std::string& tail) {
+    const Node* node = driver.FindShown(tail);
+    EXPECT_TRUE(node) << tail;
+    return node ? RectUtility::ScreenRect(*node) : Rect{};
+}
+
+// The left-hand setting, switched in the settings dialog at the table.
+void SwitchLeftHand(TableViews& test) {
+    test.Play("tap menuBtn");
+    test.Play("until settingsBtn 5");
+    test.Play("tap settingsBtn");
+    test.Play("until leftHandToggle 5");
+    test.Play("tap leftHandToggle");
+    test.Play("tap defaultCloseBtn");
+    test.driver->RunSeconds(1);
+}
+
+// Left-handed, the top bar stands in the top-right corner, where the menu then slides in from, and
+// its stake and round still read left to right; the scoreboard and what stands under it take the
+// corner the bar left, and no panel of the top row covers another.
+TEST_F(TableViews, LeftHandedTheTopBarAndTheScoreboardTradeCorners) {
+    for (const char* size : {"1920 1080", "1440 1080"}) {
+        Launch();
+        Play(std::string("resize ") + size);
+        Play("match 3 seed 5 stop-trick 2");
+        const float width = static_cast<float>(Screen::Width());
+        EXPECT_LT(RectOf(*driver, "topBar/menuBtn").x, width / 2) << size;
+        SwitchLeftHand(*this);
+        ASSERT_TRUE(GameData::Instance().LeftHand());
+        const Rect menu = RectOf(*driver, "topBar/menuBtn");
+        const Rect info = RectOf(*driver, "topBar/matchInfo");
+        const Rect board = RectOf(*driver, "SingleGameSceneUI/scoreboard");
+        const Rect topSeat = RectOf(*driver, "opponentAvatar.1/soloPanel");
+        EXPECT_GT(menu.x, width - 200) << size;
+        EXPECT_LT(board.x, 100) << size;
+        EXPECT_LT(info.x, menu.x) << size;
+        for (const Rect& other : {info, board, topSeat}) EXPECT_FALSE(menu.Overlaps(other)) << size;
+        EXPECT_FALSE(info.Overlaps(board)) << size;
+        EXPECT_FALSE(board.Overlaps(topSeat)) << size;
+        EXPECT_FALSE(info.Overlaps(topSeat)) << size;
+        // Drawn the right way round.
+        const Node* bet = driver->FindShown("topBar/matchInfo/betTxt");
+        ASSERT_TRUE(bet);
+        EXPECT_GT(bet->LocalToWorld()[0][0], 0) << size;
+        // The menu comes in from the bar's side, and the bar's button is still there to press.
+        Play("tap menuBtn");
+        Play("until settingsBtn 5");
+        driver->RunSeconds(1);
+        EXPECT_GT(RectOf(*driver, "settingsBtn").x, width / 2) << size;
+        Play("tap contentRtf/closeBtn");
+        driver->RunSeconds(1);
+        SwitchLeftHand(*this);
+        EXPECT_LT(RectOf(*driver, "topBar/menuBtn").x, width / 2) << size;
+        EXPECT_GT(RectOf(*driver, "SingleGameSceneUI/scoreboard").x, width / 2) << size;
+        Play("quit");
+    }
+}
+
 // Narrower than 2:1, the cards on the table draw together and a little smaller: to 0.94 at 16:9
 // and 0.88 at 4:3. The trick lies in the lamp's light, under a first-card panel that shows no card.
 TEST_F(TableViews, OnANarrowWindowTheCardsOnTheTableDrawTogether) {
