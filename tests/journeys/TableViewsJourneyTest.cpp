@@ -17,6 +17,7 @@
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_views/FirstCardPanel.h"
 #include "table_views/GameCard.h"
+#include "table_views/GameTop.h"
 #include "table_views/NoteBoard.h"
 #include "table_views/NoteBoardItem.h"
 
@@ -189,6 +190,21 @@ TEST_F(TableViews, LeftHandedTheTopBarAndTheScoreboardTradeCorners) {
         EXPECT_GT(RectOf(*driver, "SingleGameSceneUI/scoreboard").x, width / 2) << size;
         Play("quit");
     }
+}
+
+// The lesson's table keeps the right-handed layout whatever the setting.
+TEST_F(TableViews, TheLessonsTableKeepsTheTopBarInTheLeftCorner) {
+    Start(1920, 1080, false);
+    GameData::Instance().SetLeftHand(true);
+    Play("until NewGuideDialog/okBtn 10");
+    Play("tap NewGuideDialog/okBtn");
+    driver->RunSeconds(3);
+    const SingleGameScene* table = SingleGameScene::Instance();
+    ASSERT_TRUE(table && table->game && table->game->isGuideGame);
+    const GameTop* bar = table->singleGameSceneUI->topBar;
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->GetNode().LocalScale().x, 0);
+    EXPECT_LT(RectUtility::ScreenRect(bar->GetNode()).x, 960);
 }
 
 // Narrower than 2:1, the cards on the table draw together and a little smaller: to 0.94 at 16:9
