@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
@@ -91,6 +92,27 @@ TEST_F(TableViews, TheRecordShowsEveryRankClearOfItsSuitBadge) {
     const Node* detail = driver->FindShown("detailBoard");
     ASSERT_TRUE(detail);
     ExpectRanksClearOfBadges(*detail, "detail");
+}
+
+// Late in a round, at 4:3, the detail holds every card played so far inside its frame.
+TEST_F(TableViews, TheRecordsDetailHoldsARoundsCardsInsideItsFrame) {
+    Launch(1440, 1080);
+    GameData::Instance().SetNoteBoardCount(3);
+    Play("match 3 seed 5 stop-trick 12");
+    Play("tap noteBoardBtn");
+    Play("tap zoomInBtn");
+    const Node* detail = driver->FindShown("detailBoard");
+    ASSERT_TRUE(detail);
+    const Rect frame = RectUtility::ScreenRect(*detail);
+    const std::vector<NoteBoardItem*> cells = detail->GetComponentsInChildren<NoteBoardItem>();
+    ASSERT_GE(cells.size(), 48u);
+    for (const NoteBoardItem* cell : cells) {
+        const Rect face = RectUtility::ScreenRect(cell->cardPanelBg->GetNode());
+        const bool inside = face.x >= frame.x && face.y >= frame.y &&
+                            face.x + face.width <= frame.x + frame.width &&
+                            face.y + face.height <= frame.y + frame.height;
+        EXPECT_TRUE(inside) << cell->rankTxt->Text() << " reaches out of the frame";
+    }
 }
 
 // The name as the player sees it: all of it, on one line inside its box.
