@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/EventBusEx.h"
 #include "platform/scene/Node.h"
 #include "table_views/BidUILayout.h"
+#include "table_views/GameTop.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -44,8 +46,9 @@ void HudSeatLayout::Place() {
         const auto i = static_cast<std::size_t>(s);
         if (TableAvatar* panel = seats[i].Get()) {
             panel->GetNode().SetAnchoredPosition(SeatPosition(s, width));
-            // The score panel's distance from the picture follows the window's shape too.
-            panel->ResetPanel(s == 0 || s == 1);
+            // The score panel's distance from the picture follows the window's shape too. The top
+            // seat's panel keeps to the side away from the scoreboard.
+            panel->ResetPanel(s == 0 || (s == 1 && !GameTop::LeftHanded()));
         }
         if (Node* pile = stock[i].Get()) pile->SetAnchoredPosition(StockPosition(s, width));
         if (Node* slot = waste[i].Get()) slot->SetAnchoredPosition(kTrickSlots[i]);
@@ -57,6 +60,18 @@ void HudSeatLayout::Place() {
 void HudSeatLayout::FitBidPanel(float base) {
     bidPanelBase = base;
     if (Node* panel = bidPanel.Get()) panel->SetLocalScale(base * BidPanelScale(GetNode().Size().x));
+}
+
+void HudSeatLayout::OnCreate() {
+    EventBusEx::Instance().AddListener(this, &HudSeatLayout::OnLeftHand);
+}
+
+void HudSeatLayout::OnRemove() {
+    EventBusEx::Instance().RemoveListener(this, &HudSeatLayout::OnLeftHand);
+}
+
+void HudSeatLayout::OnLeftHand(const LeftHandEvt&) {
+    Place();
 }
 
 void HudSeatLayout::OnLateFrame() {

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "foundation/Events.h"
 #include "platform/core/Math.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Weak.h"
@@ -46,9 +47,13 @@ class HudSeatLayout : public Component {
     void Place();
 
   protected:
+    void OnCreate() override;
+    void OnRemove() override;
     void OnLateFrame() override;
 
   private:
+    void OnLeftHand(const LeftHandEvt&);
+
     float placedWidth_ = -1;
 };
 

@@ -21,8 +21,10 @@
 #include "platform/ui/Label.h"
 #include "services/RewardedInterstitialAdDialog.h"
 #include "services/RewardedInterstitialAdManager.h"
+#include "table_scene/HudSeatLayout.h"
 #include "table_scene/TableRoles.h"
 #include "table_views/CardArt.h"
+#include "table_views/GameTop.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -47,6 +49,11 @@ void ShowAvatar(TableAvatar* panel, const std::string& name, const std::string& 
     panel->Init();
     panel->SetAvatar(CardArt::Avatar(avatar));
     panel->SetName(name);
+}
+
+// In left-hand mode the button stands at the right edge and slides in from it.
+float OnItsSide(const Node& rect, float x) {
+    return rect.AnchorMin().x > 0.5f ? -x : x;
 }
 
 std::string BoostCountText(int count) {
@@ -116,6 +123,9 @@ void SingleGameSceneUI::InitUI(Game& game) {
     UpdateUndoBtnCount(data.UndoItemCount());
     UpdateNoteBoardCount(data.NoteBoardCount());
     SetAdBtnPos();
+    // The lesson's table keeps the right-handed layout.
+    if (topBar) topBar->UpdateLayout();
+    if (HudSeatLayout* seats = GetNode().GetComponent<HudSeatLayout>()) seats->Place();
 }
 
 void SingleGameSceneUI::UpdateRound(const Game& game) {
@@ -205,7 +215,7 @@ void SingleGameSceneUI::ShowGameAdBtn() {
             if (gameADBtn) SafeEnable(gameADBtn, true);
             if (gameFreeCoinView) gameFreeCoinView->StartTween();
         })
-        .Append(Tweens::MoveAnchoredX(rect, kAdBtnShownX, kSlideSeconds))
+        .Append(Tweens::MoveAnchoredX(rect, OnItsSide(rect, kAdBtnShownX), kSlideSeconds))
         .SetUnscaled(true)
         .SetOwner(GetLifetime());
 }
@@ -215,7 +225,9 @@ void SingleGameSceneUI::HideGameAdBtn() {
     if (gameADBtn) SafeEnable(gameADBtn, false);
     SafeKill(gameAdBtnTween_, true);
     gameAdBtnTween_ = Tweens::Sequence();
-    gameAdBtnTween_.Append(Tweens::MoveAnchoredX(*gameAdBtnRect, kAdBtnHiddenX, kSlideSeconds))
+    gameAdBtnTween_
+        .Append(
+            Tweens::MoveAnchoredX(*gameAdBtnRect, OnItsSide(*gameAdBtnRect, kAdBtnHiddenX), kSlideSeconds))
         .AppendCallback([this] {
             SafeActive(gameAdBtnRect, false);
             hasShowedGameADBtn_ = false;

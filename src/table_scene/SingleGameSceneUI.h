@@ -22,6 +22,7 @@ class CanvasGroup;
 class CoinCountView;
 class CountDownView;
 class FreeCoinView;
+class GameTop;
 class Game;
 class Label;
 class Node;
@@ -33,6 +34,7 @@ class TableAvatar;
 class SingleGameSceneUI : public GameBehaviour {
   public:
     // Set when the display is built.
+    GameTop* topBar = nullptr;
     Button* menuBtn = nullptr;
     Label* betTxt = nullptr;
     Label* roundTxt = nullptr;

@@ -15,6 +15,7 @@
 #include "table_views/BidUILayout.h"
 #include "table_views/CountDownView.h"
 #include "table_views/CountDownViewLayout.h"
+#include "table_views/GameTop.h"
 #include "table_views/NoteBoard.h"
 #include "table_views/NoteBoardLayout.h"
 #include "table_views/Scoreboard.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr float kTopBarHeight = 136;
 constexpr float kEdge = 40;
 constexpr Vec2 kInfoPlate{248, 112};
+constexpr float kInfoGap = 24;
 constexpr Vec2 kAdBtnSize{208, 104};
 constexpr Vec2 kBoostSlot{200, 160};
 constexpr float kBoostButton = 104;
@@ -63,30 +65,53 @@ Image& Picture(Node& parent, std::string name, const std::string& file, float he
     return image;
 }
 
-void BuildTopBar(Node& root, SingleGameSceneUI& hud) {
-    // Full width, so that the menu keeps to the window's corner at any shape.
-    Node& bar = root.AddChild("topBar");
-    bar.SetAnchors({0, 1}, {1, 1});
-    bar.SetPivot({0.5f, 1});
-    bar.SetOffsets({0, -kTopBarHeight}, {0, 0});
+// The bar is drawn at GameTop::kScale, so its parts are built that much larger to stand at their
+// own sizes.
+constexpr float Bar(float units) {
+    return units / GameTop::kScale;
+}
 
-    Button& menu = Kit::IconButton(bar, "menuBtn", "menu");
-    Kit::Place(menu.GetNode(), anchor::Left, {kEdge, 0}, {kit::kMinTouch, kit::kMinTouch});
+Label& BarText(Node& parent, std::string name, TextRole role, Vec2 size, Vec2 at, Vec2 offset,
+               TextAlign align) {
+    Label& label =
+        Text(parent, std::move(name), role, size / GameTop::kScale, at, offset / GameTop::kScale, align);
+    TextStyle style = label.Style();
+    style.size = Bar(style.size);
+    style.minSize = Bar(style.minSize);
+    label.SetStyle(style);
+    return label;
+}
+
+// The menu button and the stake's plate in the top-left corner, or mirrored into the top-right one
+// in left-hand mode, where the menu then slides in from.
+GameTop& BuildTopBar(Node& root, SingleGameSceneUI& hud) {
+    const float width = kEdge + kit::kMinTouch + kInfoGap + kInfoPlate.x;
+    Node& bar = Kit::Box(root, "topBar", {Bar(width), Bar(kTopBarHeight)}, anchor::TopLeft);
+
+    Button& menu = Kit::IconButton(bar, "menuBtn", "menu", ButtonTone::Blue, Bar(kit::kMinTouch));
+    Kit::Place(menu.GetNode(), anchor::Left, {Bar(kEdge), 0}, {Bar(kit::kMinTouch), Bar(kit::kMinTouch)});
     hud.menuBtn = &menu;
 
-    // The stake above the round, in one plate narrow enough to leave the top seat free at 4:3.
-    Image& plate = Kit::Panel(bar, "matchInfo", kInfoPlate, PanelKind::Inset);
-    Kit::Place(plate.GetNode(), anchor::Left, {kEdge + kit::kMinTouch + 24, 0}, kInfoPlate);
+    // The stake above the round, in one plate narrow enough to leave the top seat free at 4:3. It
+    // turns about its own middle when the bar is mirrored.
+    Image& plate = Kit::Panel(bar, "matchInfo", kInfoPlate / GameTop::kScale, PanelKind::Inset);
+    Kit::Place(plate.GetNode(), anchor::Left, {Bar(kEdge + kit::kMinTouch + kInfoGap + kInfoPlate.x / 2), 0},
+               kInfoPlate / GameTop::kScale);
+    plate.GetNode().SetPivot(anchor::Center);
     plate.raycastTarget = false;
     Node& info = plate.GetNode();
-    Picture(info, "coin", "coin.svg", 40, anchor::TopLeft, {16, -12});
+    Picture(info, "coin", "coin.svg", Bar(40), anchor::TopLeft, {Bar(16), Bar(-12)});
     hud.betTxt =
-        &Text(info, "betTxt", TextRole::Number, {152, 48}, anchor::TopLeft, {72, -8}, TextAlign::Left);
-    Label& caption = Text(info, "roundCaption", TextRole::Caption, {112, 40}, anchor::BottomLeft, {16, 12},
-                          TextAlign::Left);
+        &BarText(info, "betTxt", TextRole::Number, {152, 48}, anchor::TopLeft, {72, -8}, TextAlign::Left);
+    Label& caption = BarText(info, "roundCaption", TextRole::Caption, {112, 40}, anchor::BottomLeft, {16, 12},
+                             TextAlign::Left);
     caption.SetText(GameBehaviour::Language("Round"));
-    hud.roundTxt =
-        &Text(info, "roundTxt", TextRole::Heading, {96, 48}, anchor::BottomLeft, {136, 8}, TextAlign::Left);
+    hud.roundTxt = &BarText(info, "roundTxt", TextRole::Heading, {96, 48}, anchor::BottomLeft, {136, 8},
+                            TextAlign::Left);
+
+    GameTop& top = bar.AddComponent<GameTop>();
+    top.infoRtf.Reset(&info);
+    return top;
 }
 
 // The free-coin button slides in from the left edge while a rewarded ad is ready.
@@ -211,7 +236,8 @@ SingleGameSceneUI& SingleGameSceneUILayout::Build(Node& canvas, std::string name
     if (Node* thumbnail = notes.thumbnailBoard.Get()) thumbnail->SetAnchoredPosition(kNoteThumbnail);
     hud.noteBoard = &notes;
     BuildSeats(root, hud, places);
-    BuildTopBar(root, hud);
+    GameTop& top = BuildTopBar(root, hud);
+    hud.topBar = &top;
     BuildFreeCoinButton(root, hud);
     BuildBoosts(root, hud);
 
@@ -228,6 +254,10 @@ SingleGameSceneUI& SingleGameSceneUILayout::Build(Node& canvas, std::string name
     hud.scoreboard = &board;
     BuildTopRight(root, hud);
     BuildLessonButtons(root, hud);
+    // The bar's corner and the scoreboard's trade places in left-hand mode; what stands under
+    // each goes with it.
+    for (Node* node : {&board.GetNode(), hud.gameAdBtnRect, hud.topRightObj, notes.thumbnailBoard.Get()})
+        top.otherCorner.emplace_back(node);
 
     BidUI& bid = BidUILayout::Build(root, "bidUI");
     bid.GetNode().SetAnchoredPosition(kBidPanel);

@@ -11,11 +11,13 @@
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/SingleGameSceneUILayout.h"
+#include "table_views/CardPanelSizeCtrl.h"
 #include "table_views/FirstCardPanel.h"
 #include "table_views/GameCardFollowManager.h"
 #include "table_views/GameHint.h"
 #include "table_views/TableAvatar.h"
 #include "table_views/TablePointAnchor.h"
+#include "table_views/TableScale.h"
 
 namespace pk {
 namespace {
@@ -29,6 +31,11 @@ constexpr int kBlockOrder = 50;
 constexpr Vec2 kLogoSize{560, 178};
 constexpr Vec2 kLogoOffset{0, 40};
 constexpr float kLogoAlpha = 0.1f;
+// The warm pool of light that the lamp above the table throws on the trick.
+constexpr Vec2 kTrickLightSize{1040, 600};
+constexpr Vec2 kTrickLightOffset{0, 30};
+constexpr float kTrickLightAlpha = 0.14f;
+constexpr Vec2 kFirstCardSize{160, 224};
 
 Node& Stretched(Node& parent, const char* name) {
     Node& node = parent.AddChild(name);
@@ -109,6 +116,28 @@ Image& BuildLogo(Node& felt) {
     return logo;
 }
 
+// The panel under the trick: its background is the light on the felt; its card stays hidden.
+FirstCardPanel& BuildFirstCardPanel(Node& felt) {
+    Node& node = felt.AddChild("firstCardPanel");
+    node.SetSizeDelta(kTrickLightSize);
+    node.SetAnchoredPosition(kTrickLightOffset);
+    FirstCardPanel& panel = node.AddComponent<FirstCardPanel>();
+    Image& light = node.AddComponent<Image>();
+    light.raycastTarget = false;
+    light.SetTint(Color(1, 1, 1, kTrickLightAlpha));
+    panel.cardPanelBg.Reset(&light);
+    const Sprite glow = KitArt::Ui("glow_gold.svg");
+    panel.cardPanelSprites = {glow, glow};
+    Node& card = node.AddChild("cardCanvasGroup");
+    card.SetSizeDelta(kFirstCardSize);
+    panel.cardCanvasGroup.Reset(&card.AddComponent<CanvasGroup>());
+    Image& face = card.AddComponent<Image>();
+    face.raycastTarget = false;
+    face.SetEnabled(false);
+    panel.cardImage.Reset(&face);
+    return panel;
+}
+
 }  // namespace
 
 SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
@@ -119,10 +148,16 @@ SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
     Node& felt = table.AddChild("tableBg");
     felt.SetSizeDelta({kFeltWidth, kFeltHeight});
     felt.AddComponent<Image>().SetSprite(Sprite::FromSvgFile("art/table.svg"));
+    FirstCardPanel& firstCard = BuildFirstCardPanel(felt);
     Image& logo = BuildLogo(felt);
     Node& onTable = NestedCanvas(table, "onTableCardsCanvas", kTableOrder);
+    // On a window narrower than 2:1 the side seats stand closer in; the cards on the table draw
+    // together and a little smaller to keep clear of them.
+    onTable.AddComponent<TableScale>();
     Node& cardPanel = Stretched(onTable, "cardPanel");
     Node& spadeBroken = Stretched(onTable, "spadeBrokenCardPanel");
+    // The panel of a spade-breaking card covers the card panel however the table is posed.
+    cardPanel.AddComponent<CardPanelSizeCtrl>().followRtfs.emplace_back(&spadeBroken);
     Node& onHand = NestedCanvas(table, "onHandCardsCanvas", kHandOrder);
     Node& handPanel = Stretched(onHand, "playerCardPanel");
 
@@ -150,6 +185,7 @@ SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
     gameScene.singleGameSceneUI = &hud;
     gameScene.gameHint.Reset(&hint);
     gameScene.tablePointAnchor.Reset(&pose);
+    gameScene.firstCardPanel.Reset(&firstCard);
     for (int seat = 0; seat < 4; ++seat)
         if (TableAvatar* avatar = hud.GetAvatar(Seat(seat)))
             gameScene.playerAvatarCanvas[seat].Reset(&avatar->GetNode());

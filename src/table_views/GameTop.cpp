@@ -2,6 +2,7 @@
 
 #include "foundation/EventBusEx.h"
 #include "foundation/GameData.h"
+#include "model/Game.h"
 #include "platform/scene/Node.h"
 
 namespace pk {
@@ -19,13 +20,30 @@ void GameTop::OnLeftHand(const LeftHandEvt&) {
     UpdateLayout();
 }
 
+bool GameTop::LeftHanded() {
+    const Game* game = Game::Instance();
+    return GameData::Instance().LeftHand() && !(game && game->isGuideGame);
+}
+
+void GameTop::MirrorSide(Node& node) {
+    const Vec2 min = node.AnchorMin(), max = node.AnchorMax(), pivot = node.Pivot();
+    const Vec2 at = node.AnchoredPosition();
+    node.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    node.SetPivot({1 - pivot.x, pivot.y});
+    node.SetAnchoredPosition({-at.x, at.y});
+}
+
 void GameTop::UpdateLayout() {
     Node& bar = GetNode();
-    const bool left = GameData::Instance().LeftHand();
+    const bool left = LeftHanded();
     bar.SetLocalScale({left ? -kScale : kScale, kScale, kScale});
     bar.SetAnchor(left ? Vec2(1, 1) : Vec2(0, 1));
     bar.SetAnchoredPosition(left ? Vec2(1, 1) : Vec2(-1, 1));
     if (infoRtf) infoRtf->SetLocalScale({left ? -1.0f : 1.0f, 1, 1});
+    if (left == cornersMirrored_) return;
+    cornersMirrored_ = left;
+    for (auto& weak : otherCorner)
+        if (Node* node = weak.Get()) MirrorSide(*node);
 }
 
 }  // namespace pk

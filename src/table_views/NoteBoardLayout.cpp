@@ -17,12 +17,20 @@ namespace {
 
 constexpr Vec2 kCell{88, 112};
 constexpr float kCellGap = 8;
+constexpr float kRankHeight = 52;
+// The rank stands in the cell's upper half, just clear of the badge below it.
+constexpr float kRankY = kRankHeight / 2 - 2;
+// The marks run along the cell's very edges, clear of the rank above and the badge below.
+constexpr Vec2 kMark{kCell.x - 16, 4};
 constexpr Vec2 kThumbnail{336, 184};
 // The thumbnail's cells are drawn smaller and placed at their drawn size, so that three stand in a
 // row beside the zoom button.
 constexpr Vec2 kThumbnailCell{kCell.x * NoteBoardGrid::kThumbnailScale,
                               kCell.y* NoteBoardGrid::kThumbnailScale};
-constexpr Vec2 kDetail{1264, 664};
+// Thirteen cells a row, so that the 51 cards a round can show before its last trick take four
+// rows and stay inside the frame.
+constexpr int kDetailColumns = 13;
+constexpr Vec2 kDetail{kDetailColumns * (kCell.x + kCellGap) - kCellGap + 96, 664};
 // The detail view stands above the rest of the table's display: it holds game time, so a tap
 // anywhere but on the board must land on its mask, which closes it.
 constexpr int kDetailOrder = 30;
@@ -35,21 +43,27 @@ void AboveTheDisplay(Node& node) {
 }
 
 NoteBoardItem& MakeCell(Node& grid) {
-    Node& node = Kit::Box(grid, "noteBoardItem", kCell);
-    NoteBoardItem& cell = node.AddComponent<NoteBoardItem>();
-    Image& back = node.AddComponent<Image>();
+    Node& slot = Kit::Box(grid, "noteBoardItem", kCell);
+    NoteBoardItem& cell = slot.AddComponent<NoteBoardItem>();
+    // The grid sizes the slot to its drawn size, which the thumbnail's scale makes smaller than a
+    // cell; the cell's own face keeps the full size, so that its parts keep their places in it.
+    Node& face = Kit::Box(slot, "face", kCell);
+    Image& back = face.AddComponent<Image>();
     back.raycastTarget = false;
     cell.cardPanelBg.Reset(&back);
     // An ivory face, as a card's, so that the black suits' ranks read as well as the red ones.
-    const Sprite face = KitArt::Ui("bubble.svg");
-    cell.cardPanelSprites = {face, face};
-    Label& rank = Kit::Text(node, "rankTxt", TextRole::Title, "", {kCell.x - 8, 52});
+    const Sprite ivory = KitArt::Ui("bubble.svg");
+    cell.cardPanelSprites = {ivory, ivory};
+    Label& rank = Kit::Text(face, "rankTxt", TextRole::Title, "", {kCell.x - 8, kRankHeight});
     TextStyle style = rank.Style();
     style.shadowColor = Color::Clear();
     rank.SetStyle(style);
-    rank.GetNode().SetAnchoredPosition({0, 20});
+    rank.GetNode().SetAnchoredPosition({0, kRankY});
     cell.rankTxt.Reset(&rank);
-    Node& suit = Kit::Box(node, "suitImg", NoteBoardItem::normalSize);
+    // The badge is placed from the middle of the cell's bottom edge by its lower-left corner, so
+    // that the spot SetCard gives it puts it in the lower half, under the rank.
+    Node& suit = Kit::Box(face, "suitImg", NoteBoardItem::normalSize, anchor::Bottom);
+    suit.SetPivot({0, 0});
     Image& suitImage = suit.AddComponent<Image>();
     suitImage.preserveAspect = true;
     suitImage.raycastTarget = false;
@@ -58,11 +72,9 @@ NoteBoardItem& MakeCell(Node& grid) {
     for (int s = 0; s < 4; ++s) cell.suitSprites[s] = CardArt::Part("suit_badge_" + std::to_string(s));
     const Color red = KitStyle::Main().Named("suitRed"), black = KitStyle::Main().Named("suitBlack");
     cell.suitColors = {red, black, red, black};
-    Image& over =
-        Kit::Box(node, "overLineImg", {kCell.x - 16, 6}, anchor::Top, {0, -4}).AddComponent<Image>();
+    Image& over = Kit::Box(face, "overLineImg", kMark, anchor::Top, {0, -1}).AddComponent<Image>();
     over.SetTint(KitStyle::Main().Named("danger"));
-    Image& under =
-        Kit::Box(node, "underLineImg", {kCell.x - 16, 6}, anchor::Bottom, {0, 4}).AddComponent<Image>();
+    Image& under = Kit::Box(face, "underLineImg", kMark, anchor::Bottom, {0, 1}).AddComponent<Image>();
     under.SetTint(KitStyle::Main().Named("confirm"));
     cell.overLineImg.Reset(&over);
     cell.underLineImg.Reset(&under);

@@ -49,7 +49,7 @@ void BuildSeats(Node& board, ScoreDialog& dialog) {
         dialog.soloPlayerHead[slot].Reset(&picture);
         Label& name = Kit::Text(seat, "soloPlayerName", TextRole::Caption, "", {kSlotWidth - 16, 40});
         name.GetNode().SetAnchoredPosition({0, -52});
-        dialog.soloPlayerName[slot].Reset(&name);
+        dialog.soloPlayerName[slot].Reset(&Kit::AsName(name));
     }
 }
 

@@ -17,7 +17,6 @@ constexpr float kMargin = 16;
 constexpr float kIcon = 88;
 constexpr float kIconInset = 6;
 // Column starts from the rows' reading edge, and widths.
-constexpr float kNameWidth = 152;
 constexpr float kNumberWidth = 80;
 
 // In a right-to-left language the board reads from its right edge: names on the right, the
@@ -37,27 +36,26 @@ Label& Cell(Node& row, const char* name, float x, float width, TextRole role, Te
 }
 
 void BuildRows(Node& table, Scoreboard& board, float width) {
+    // The names take what the three figures leave.
+    const float nameWidth = width - 3 * kNumberWidth;
     Node& header = Kit::Box(table, "header", {width, kHeader}, anchor::Top);
-    board.currentRound.Reset(
-        &Cell(header, "currentRound", 0, kNameWidth, TextRole::Heading, TextAlign::Left));
+    board.currentRound.Reset(&Cell(header, "currentRound", 0, nameWidth, TextRole::Heading, TextAlign::Left));
     Label& bidsTitle =
-        Cell(header, "bidsTitle", kNameWidth, 2 * kNumberWidth, TextRole::Caption, TextAlign::Right);
+        Cell(header, "bidsTitle", nameWidth, 2 * kNumberWidth, TextRole::Caption, TextAlign::Right);
     bidsTitle.SetText(GameBehaviour::Language("scoreboard_bids"));
-    board.roundSum.Reset(&Cell(header, "roundSum", kNameWidth + 2 * kNumberWidth, kNumberWidth,
+    board.roundSum.Reset(&Cell(header, "roundSum", nameWidth + 2 * kNumberWidth, kNumberWidth,
                                TextRole::Heading, TextAlign::Center));
     for (int row = 0; row < 4; ++row) {
         Node& line = Kit::Box(table, "row" + std::to_string(row), {width, kRow}, anchor::Top,
                               {0, -kHeader - row * kRow});
-        Label& name = Cell(line, "playerName", 0, kNameWidth, TextRole::Caption, TextAlign::Left);
-        // Names are the player's own typing: drawn as written, never read as tags.
-        name.SetRichText(false);
-        board.playerNames[row].Reset(&name);
+        Label& name = Cell(line, "playerName", 0, nameWidth, TextRole::Caption, TextAlign::Left);
+        board.playerNames[row].Reset(&Kit::AsName(name));
         board.totalScores[row].Reset(
-            &Cell(line, "totalScore", kNameWidth, kNumberWidth, TextRole::Body, TextAlign::Center));
-        board.currentRounds[row].Reset(&Cell(line, "currentRound", kNameWidth + kNumberWidth, kNumberWidth,
+            &Cell(line, "totalScore", nameWidth, kNumberWidth, TextRole::Body, TextAlign::Center));
+        board.currentRounds[row].Reset(&Cell(line, "currentRound", nameWidth + kNumberWidth, kNumberWidth,
                                              TextRole::Body, TextAlign::Center));
-        board.predictScores[row].Reset(&Cell(line, "predictScore", kNameWidth + 2 * kNumberWidth,
-                                             kNumberWidth, TextRole::Body, TextAlign::Center));
+        board.predictScores[row].Reset(&Cell(line, "predictScore", nameWidth + 2 * kNumberWidth, kNumberWidth,
+                                             TextRole::Body, TextAlign::Center));
         if (row == 0) board.playerScoreRT.Reset(&board.totalScores[row]->GetNode());
     }
 }

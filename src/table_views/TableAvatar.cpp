@@ -1,5 +1,7 @@
 #include "table_views/TableAvatar.h"
 
+#include <cmath>
+
 #include "model/Game.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -47,7 +49,21 @@ void TableAvatar::ResetPanel(bool left) {
     Vec3 at = soloPanel->LocalPosition();
     at.x = left ? -PanelOffset() : PanelOffset();
     soloPanel->SetLocalPosition(at);
-    if (soloTexts) soloTexts->SetAnchoredPosition({left ? -kTextShift : kTextShift, 0});
+    FitPlate(left, at.x);
+}
+
+// The plate reaches as far at every shape, so that its texts keep the whole width that the
+// frame leaves them, however far in the window's shape draws the plate.
+void TableAvatar::FitPlate(bool left, float plateX) {
+    const float distance = std::abs(plateX);
+    soloPanel->SetSizeDelta({2 * (kPlateReach - distance), soloPanel->SizeDelta().y});
+    if (!soloTexts) return;
+    const float middle = (kFrameHalf + kPlateReach) / 2 - distance;
+    const float width = kPlateReach - kFrameHalf - 2 * kTextMargin;
+    soloTexts->SetAnchoredPosition({left ? -middle : middle, 0});
+    soloTexts->SetSizeDelta({width, soloTexts->SizeDelta().y});
+    for (Label* text : {soloName.Get(), soloMB.Get()})
+        if (text) text->GetNode().SetSizeDelta({width, text->GetNode().SizeDelta().y});
 }
 
 std::string TableAvatar::DefaultScoreText() {

@@ -31,9 +31,13 @@ class TableAvatar : public GameBehaviour {
     Weak<Button> btn;
     Weak<Image> avatarImg, avatarBgImg, avatarLightImg, soloBrandLightImg;
     Weak<Node> guideAvatar, soloPanel, dialogPanel, dialogPos, playerType, D;
-    // The plate's texts, moved to the side of the plate that the picture leaves free.
+    // The plate's texts, in the part of the plate that the picture's frame leaves free.
     Weak<Node> soloTexts;
-    static constexpr float kTextShift = 40;
+    // The plate's outer end stands this far from the picture's centre at every window shape; only
+    // the part under the frame grows or shrinks with the plate's distance.
+    static constexpr float kPlateReach = 238;
+    static constexpr float kFrameHalf = 74;
+    static constexpr float kTextMargin = 4;
     Weak<Label> soloName, soloMB, dialogText;
     Weak<CanvasGroup> dialogGroup;
 
@@ -65,6 +69,7 @@ class TableAvatar : public GameBehaviour {
 
   private:
     void Fade(float alpha);
+    void FitPlate(bool left, float plateX);
 
     SequenceHandle bubble_, slideIn_;
     TweenHandle fade_;

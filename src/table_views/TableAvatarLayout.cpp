@@ -11,10 +11,10 @@ namespace pk {
 namespace {
 
 // The plate tucks under the picture's frame; its texts stand in the part that shows.
+// Until the panel is placed beside its picture.
 constexpr Vec2 kPlate{208, 104};
 constexpr float kTextWidth = 128;
-constexpr float kNameMinText = 18;
-constexpr float kFrame = 148;
+constexpr float kFrame = 2 * TableAvatar::kFrameHalf;
 constexpr float kRing = 168;
 
 Color Palette(const char* name) {
@@ -25,29 +25,26 @@ void BuildPlate(Node& root, TableAvatar& seat) {
     Node& plate = Kit::Box(root, "soloPanel", kPlate);
     plate.SetAnchoredPosition(
         {seat.player == Player::Opponent1 ? -TableAvatar::PanelOffset() : TableAvatar::PanelOffset(), -8});
+    // The light and the plate's face take the plate's width, which its placing sets.
     Image& light = Kit::Panel(plate, "soloBrandLightImg", kPlate + Vec2(16, 16));
+    light.GetNode().SetAnchors({0, 0}, {1, 1});
+    light.GetNode().SetOffsets({-8, -8}, {8, 8});
     light.SetTint(Palette("gold"));
     light.GetNode().SetActive(false);
     seat.soloBrandLightImg.Reset(&light);
-    Kit::Panel(plate, "plate", kPlate);
-    Node& texts =
-        Kit::Box(plate, "soloTexts", {kTextWidth, kPlate.y}, anchor::Center, {TableAvatar::kTextShift, 0});
+    Node& face = Kit::Panel(plate, "plate", kPlate).GetNode();
+    face.SetAnchors({0, 0}, {1, 1});
+    face.SetOffsets({0, 0}, {0, 0});
+    Node& texts = Kit::Box(plate, "soloTexts", {kTextWidth, kPlate.y});
     seat.soloTexts.Reset(&texts);
     Label& name = Kit::Text(texts, "soloName", TextRole::Caption, "", {kTextWidth, 36});
     name.GetNode().SetAnchoredPosition({0, 24});
-    // A name stays on one line: a long one shrinks below the kit's smallest size rather than
-    // breaking in the middle of a word.
-    TextStyle oneLine = name.Style();
-    oneLine.wrap = false;
-    oneLine.minSize = kNameMinText;
-    name.SetStyle(oneLine);
-    // Names are the player's own typing: drawn as written, never read as tags.
-    name.SetRichText(false);
-    seat.soloName.Reset(&name);
+    seat.soloName.Reset(&Kit::AsName(name));
     Label& made = Kit::Text(texts, "soloMB", TextRole::Number, "", {kTextWidth, 48});
     made.GetNode().SetAnchoredPosition({0, -18});
     seat.soloMB.Reset(&made);
     seat.soloPanel.Reset(&plate);
+    seat.ResetPanel(seat.player == Player::Opponent1);
 }
 
 void BuildPicture(Node& root, TableAvatar& seat) {

@@ -126,6 +126,15 @@ TEST_P(EveryScreenJourney, NoTextIsCutOffOrAKeyAndNoControlLeavesTheWindow) {
     Look(*driver, "home");
     CloseDialogs(*driver);
     Look(*driver, "home");
+    // The widest name the profile takes, typed as a player types it, goes through every screen
+    // that shows it.
+    Run(*driver, "tap avatarBtn");
+    Run(*driver, "until changeNameBtn 5");
+    Run(*driver, "tap changeNameBtn");
+    Run(*driver, "type WWWWWWWWWWWWWWWWWWWW");
+    Run(*driver, "tap tabs.tab1");
+    Look(*driver, "profile with the longest name");
+    CloseDialogs(*driver);
     for (const char* name : {"SettingDialog",
                              "AvatarDialog",
                              "StatisticDialog",

@@ -107,6 +107,17 @@ Label& Kit::Text(Node& parent, std::string name, TextRole role, std::string text
     return AddLabel(node, style, std::move(text));
 }
 
+Label& Kit::AsName(Label& label) {
+    TextStyle style = label.Style();
+    style.wrap = false;
+    style.shrinkToFit = true;
+    style.minSize = std::min(style.size, kit::kMinNameText);
+    style.ellipsize = true;
+    label.SetStyle(style);
+    label.SetRichText(false);
+    return label;
+}
+
 bool Kit::ReadsRightToLeft() {
     return TextLanguage::IsRightToLeft("");
 }

@@ -63,6 +63,9 @@ class Kit {
 
     static Label& Text(Node& parent, std::string name, TextRole role, std::string text, Vec2 size,
                        TextAlign align = TextAlign::Center);
+    // Makes a label show a player's name: as typed, never read as tags, on one line, shrinking
+    // down to kMinNameText and then ending in an ellipsis.
+    static Label& AsName(Label& label);
     // Whether the texts' language reads right to left (Arabic, Urdu).
     static bool ReadsRightToLeft();
     // +1, or -1 in a right-to-left language: multiplies an x that is measured from the reading

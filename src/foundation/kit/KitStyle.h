@@ -21,6 +21,8 @@ inline constexpr float kGrid = 8;
 inline constexpr Vec2 kDesignSize{1920, 1080};
 inline constexpr float kMinTouch = 88;
 inline constexpr float kMinText = 28;
+// A player's name shrinks this far to stay on one line before it is cut short.
+inline constexpr float kMinNameText = 18;
 inline constexpr float kButtonHeight = 104;
 inline constexpr float kButtonWidth = 320;
 inline constexpr float kIconSize = 64;

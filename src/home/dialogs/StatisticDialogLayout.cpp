@@ -74,8 +74,7 @@ void BuildProfile(Node& frame, StatisticDialog& dialog) {
     dialog.changeNameBtn.Reset(&rename);
     Label& name =
         Kit::Text(nameBox.GetNode(), "nameTxt", TextRole::Heading, "", {kNameBox.x - 32, kNameBox.y - 16});
-    name.SetRichText(false);
-    dialog.nameTxt.Reset(&name);
+    dialog.nameTxt.Reset(&Kit::AsName(name));
     InputField& input = HomeDialogKit::TextField(frame, "nameInput", kNameBox, "profile_name_hint");
     input.GetNode().SetAnchoredPosition({kLeftX, -32});
     dialog.nameInput.Reset(&input);

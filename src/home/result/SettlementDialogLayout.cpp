@@ -86,9 +86,7 @@ SettlementAvatar& MakeSeat(Node& parent, std::string name) {
     seat.avatarImg.Reset(&avatar);
     Label& nameTxt = MatchEndKit::Text(node, "nameTxt", TextRole::Heading, {kPortrait + 40, 48},
                                        anchor::Center, {0, -kPortrait / 2 - 64});
-    // Names are the player's own typing: drawn as written, never read as tags.
-    nameTxt.SetRichText(false);
-    seat.nameTxt.Reset(&nameTxt);
+    seat.nameTxt.Reset(&Kit::AsName(nameTxt));
     Label& scoreLabel = MatchEndKit::Text(node, "scoreLabelTxt", TextRole::Caption, {160, 40}, anchor::Center,
                                           {-48, -kPortrait / 2 - 112});
     seat.scoreLabelTxt.Reset(&scoreLabel);

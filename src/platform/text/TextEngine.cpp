@@ -20,10 +20,10 @@ constexpr std::size_t kMaxRemembered = 4096;
 
 std::string StyleKey(const TextStyle& s) {
     const auto color = [](Color c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
-    return fmt::format("{}|{}{}|{}|{}|{}{}|{}|{}|{}|{}|{}|{},{}|{}", s.size, s.bold, s.italic, color(s.color),
-                       static_cast<int>(s.align), s.wrap, s.shrinkToFit, s.minSize, s.lineSpacing,
-                       s.outlineWidth, color(s.outlineColor), color(s.shadowColor), s.shadowOffset.x,
-                       s.shadowOffset.y, s.shadowBlur);
+    return fmt::format("{}|{}{}|{}|{}|{}{}{}|{}|{}|{}|{}|{}|{},{}|{}", s.size, s.bold, s.italic,
+                       color(s.color), static_cast<int>(s.align), s.wrap, s.shrinkToFit, s.ellipsize,
+                       s.minSize, s.lineSpacing, s.outlineWidth, color(s.outlineColor), color(s.shadowColor),
+                       s.shadowOffset.x, s.shadowOffset.y, s.shadowBlur);
 }
 
 std::string RequestKey(const TextRequest& r) {
@@ -46,6 +46,9 @@ class Fitter {
         options.pixelsPerUnit = style.size > 0 ? ppu_ * size / style.size : ppu_;
         options.wrapWidth = style.wrap && request_.box.x > 0 ? request_.box.x * ppu_ : 0;
         options.breakWords = breakWords;
+        // The layout of last resort (breakWords) of a one-line text cuts it short with an ellipsis.
+        if (!style.wrap && style.ellipsize && breakWords && request_.box.x > 0)
+            options.ellipsizeWidth = request_.box.x * ppu_;
         return std::make_unique<TextLayout>(runs_, style, request_.language, options);
     }
 

@@ -194,6 +194,9 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
     if (options.wrapWidth > 0) {
         pango_layout_set_width(layout, static_cast<int>(options.wrapWidth * PANGO_SCALE));
         pango_layout_set_wrap(layout, options.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    } else if (options.ellipsizeWidth > 0) {
+        pango_layout_set_width(layout, static_cast<int>(options.ellipsizeWidth * PANGO_SCALE));
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     }
     ApplyMarkup(layout, runs, options.pixelsPerUnit);
 

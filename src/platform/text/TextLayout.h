@@ -30,8 +30,9 @@ class TextLayout {
     struct Options {
         float fontPixels = 36;  // the base size; tag sizes scale with pixelsPerUnit
         float pixelsPerUnit = 1;
-        float wrapWidth = 0;     // pixels; 0 or less: no wrapping
-        bool breakWords = true;  // a word wider than the line is broken rather than overflowing
+        float wrapWidth = 0;       // pixels; 0 or less: no wrapping
+        bool breakWords = true;    // a word wider than the line is broken rather than overflowing
+        float ellipsizeWidth = 0;  // pixels; above 0: one line, ended by an ellipsis where it is wider
     };
 
     TextLayout(const std::vector<TextRun>& runs, const TextStyle& style, std::string_view language,

@@ -18,6 +18,8 @@ struct TextStyle {
     // Shrinks down to minSize when the text does not fit the rectangle.
     bool shrinkToFit = false;
     float minSize = 20;
+    // On one line (no wrap), a text that does not fit even at minSize ends in an ellipsis.
+    bool ellipsize = false;
     float lineSpacing = 1;
     float outlineWidth = 0;  // design units; 0 for none
     Color outlineColor = Color::Black();

@@ -88,6 +88,10 @@ bool Label::Clipped() const {
     return TextEngine::Instance().Fit(Request()).clipped;
 }
 
+bool Label::Shortened() const {
+    return style_.ellipsize && !style_.wrap && TextEngine::Instance().Fit(Request()).breaksWords;
+}
+
 float Label::UsedSize() const {
     return TextEngine::Instance().Fit(Request()).usedSize;
 }

@@ -29,6 +29,8 @@ class Label : public Cloneable<Label, Graphic> {
     float PreferredHeight() const;
     // True when the text, after shrinking, still does not fit the rectangle.
     bool Clipped() const;
+    // True when a one-line text that ellipsizes is cut short even at its smallest size.
+    bool Shortened() const;
     // The size actually used after shrinking.
     float UsedSize() const;
 

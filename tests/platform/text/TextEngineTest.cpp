@@ -138,6 +138,37 @@ TEST_F(TextEngineTest, ShrinksToFitDownToTheMinimum) {
     EXPECT_TRUE(engine.Fit(Request(text, {250, 60}, larger)).clipped);
 }
 
+// A one-line text that is too wide even at its smallest size ends in an ellipsis inside its box,
+// in either direction of writing; one that fits by shrinking keeps all of its letters.
+TEST_F(TextEngineTest, AOneLineTextTooWideAtItsSmallestSizeEndsInAnEllipsis) {
+    TextStyle style;
+    style.size = 28;
+    style.minSize = 20;
+    style.shrinkToFit = true;
+    style.wrap = false;
+    style.ellipsize = true;
+    struct Case {
+        const char* text;
+        const char* language;
+        bool cut;
+    };
+    const Case cases[] = {{"WWWWWWWWWWWWWWWW", "en", true},
+                          {"Maximilian", "en", false},
+                          {"عبدالرحمن الشمري الكبير", "ar", true}};
+    for (const Case& c : cases) {
+        TextRequest request = Request(c.text, {160, 44}, style);
+        request.language = c.language;
+        const TextFit fit = engine.Fit(request);
+        EXPECT_FALSE(fit.clipped) << c.text;
+        EXPECT_LE(fit.size.x, 160.5f) << c.text;
+        EXPECT_LT(fit.size.y, 44.5f) << c.text;
+        EXPECT_EQ(fit.breaksWords, c.cut) << c.text;
+    }
+    TextStyle plain = style;
+    plain.ellipsize = false;
+    EXPECT_TRUE(engine.Fit(Request("WWWWWWWWWWWWWWWW", {160, 44}, plain)).clipped);
+}
+
 TEST_F(TextEngineTest, ShrinksRatherThanBreakALongWord) {
     TextStyle style;
     style.size = 48;
