@@ -51,6 +51,16 @@ void SetSpeed(float scale) {
 
 }  // namespace
 
+// The table plays a step; a lesson without one presents it itself.
+void RuleLesson::Present(const std::string& value, std::function<void()> nextAction,
+                         std::function<void()> showComplete, bool pauseGame, bool backBlack, bool eb) {
+    if (table_)
+        table_->ShowRuleGuide(value, std::move(nextAction), std::move(showComplete), pauseGame, backBlack,
+                              eb);
+    else
+        PlayGuide(value, std::move(nextAction), std::move(showComplete), pauseGame, backBlack, eb);
+}
+
 void RuleLesson::ShowStep(int step) {
     switch (step) {
         case 1:
@@ -95,7 +105,7 @@ void RuleLesson::ShowStep(int step) {
 // ---- step 1: the four seats
 
 void RuleLesson::GameRuleGuide1() {
-    PlayGuide(
+    Present(
         Language("guide_rule_2"),
         [this] {
             if (table_) {
@@ -139,7 +149,7 @@ Task RuleLesson::Step1AfterTyping(MatchToken token) {
 // ---- step 2: the dealer draw
 
 void RuleLesson::GameRuleGuide2() {
-    PlayGuide(
+    Present(
         Language("guide_rule_3"),
         [this] {
             if (table_) table_->SetCanvasLayer(LessonCanvas::TableCards, Player::Player, "Game");
@@ -163,7 +173,7 @@ Task RuleLesson::Step2AfterTyping(MatchToken token) {
 // ---- step 3: the deal
 
 void RuleLesson::GameRuleGuide3() {
-    PlayGuide(
+    Present(
         Language("guide_rule_4"),
         [this] {
             EatRaycasterEvt::DispatchEvt(true);
@@ -175,7 +185,7 @@ void RuleLesson::GameRuleGuide3() {
 // ---- step 4: trump and rank order
 
 void RuleLesson::GameRuleGuide4() {
-    PlayGuide(
+    Present(
         Language("guide_rule_5"),
         [this] {
             ShowRankSortImg(false);
@@ -210,7 +220,7 @@ Task RuleLesson::Step4AfterTyping(MatchToken token) {
 // ---- step 5: bidding; it ends as soon as it is typed
 
 void RuleLesson::GameRuleGuide5() {
-    PlayGuide(
+    Present(
         Language("guide_rule_6"), nullptr,
         [this] {
             SetSpeed(1);
@@ -222,7 +232,7 @@ void RuleLesson::GameRuleGuide5() {
 // ---- step 6: counting winners before the human's bid
 
 void RuleLesson::GameRuleGuide6() {
-    PlayGuide(
+    Present(
         Language("guide_rule_7"), nullptr, [this] { Start(Step6AfterTyping(Token())); }, true, false, true);
 }
 
@@ -244,7 +254,7 @@ void RuleLesson::GameRuleGuide7(std::function<void()> onNext) {
     Game* game = Match();
     const int opponent = game ? game->bidValues[Index(Player::Opponent2)] : 0;
     const int human = game ? game->bidValues[Index(Player::Player)] : 0;
-    PlayGuide(
+    Present(
         LanFormat("guide_rule_8", opponent, human, opponent + human),
         [this, onNext] {
             if (guidance_) guidance_->HideGuide();
@@ -267,7 +277,7 @@ Task RuleLesson::AfterTypingThenNext(MatchToken token) {
 // ---- step 8: following suit; it ends when the human plays the 3 of clubs
 
 void RuleLesson::GameRuleGuide8() {
-    PlayGuide(
+    Present(
         Language("guide_rule_9"), nullptr, [this] { Start(Step8AfterFirst(Token())); }, true, false, false);
 }
 
@@ -279,7 +289,7 @@ Task RuleLesson::Step8AfterFirst(MatchToken token) {
     if (token.IsCancelled()) co_return;
     co_await UntilHumanTurn(token);
     if (token.IsCancelled()) co_return;
-    PlayGuide(
+    Present(
         Language("guide_rule_9_2"), nullptr,
         [this] {
             if (table_) table_->EnablePlayableCards();
@@ -305,7 +315,7 @@ WaitAwaiter RuleLesson::UntilHumanTurn(MatchToken token) const {
 // ---- step 9: the first trick won; Next jumps ahead
 
 void RuleLesson::GameRuleGuide9() {
-    PlayGuide(
+    Present(
         Language("guide_rule_10"), [this] { Start(MidRoundJump(Token())); },
         [this] {
             DefaultNext(false);
@@ -318,7 +328,7 @@ void RuleLesson::GameRuleGuide9() {
 
 void RuleLesson::GameRuleGuide10() {
     if (guidance_) guidance_->ExpectSpadeAttack();
-    PlayGuide(
+    Present(
         Language("guide_rule_11"), [this] { Start(FastForward(Token())); }, [this] { DefaultNext(true); },
         true, false, false);
 }
@@ -326,7 +336,7 @@ void RuleLesson::GameRuleGuide10() {
 // ---- step 11: the round's end
 
 void RuleLesson::GameRuleGuide11() {
-    PlayGuide(
+    Present(
         Language("guide_rule_12"), [this] { NoFlashNext(); }, [this] { Start(AfterTypingThenNext(Token())); },
         true, true, true);
 }
@@ -334,7 +344,7 @@ void RuleLesson::GameRuleGuide11() {
 // ---- step 12: the scores
 
 void RuleLesson::GameRuleGuide12() {
-    PlayGuide(
+    Present(
         Language("guide_rule_13"), [this] { Start(EndOfLesson()); },
         [this] { Start(Step12CenterBox(Token())); }, true, true, true);
 }
