@@ -52,6 +52,8 @@ class TableAvatar : public GameBehaviour {
     void ShowTablePalel(bool isShow);
     void Appear(Vec2 offset);
     void ShowPlayerType(bool isShow);
+    // Takes the label away at once, a fade in progress with it.
+    void HidePlayerType();
 
     // The text of a seat that has not bid: "bidding" during the bid step, else nothing.
     static std::string DefaultScoreText();
@@ -67,7 +69,7 @@ class TableAvatar : public GameBehaviour {
     void Fade(float alpha);
 
     SequenceHandle bubble_, slideIn_;
-    TweenHandle fade_;
+    TweenHandle fade_, typeFade_;
 };
 
 }  // namespace pk

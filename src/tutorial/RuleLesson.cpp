@@ -377,9 +377,7 @@ void RuleLesson::GuideOver() {
     if (!table_) return;
     table_->ClearAllD();
     for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3})
-        if (TableAvatar* panel = table_->SeatPanel(seat))
-            if (Node* mark = panel->playerType.Get())
-                if (Image* image = mark->GetComponent<Image>()) image->SetTint(Color::White().WithAlpha(0));
+        if (TableAvatar* panel = table_->SeatPanel(seat)) panel->HidePlayerType();
     table_->ShowLessonButtons(false);
 }
 
