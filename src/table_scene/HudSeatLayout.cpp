@@ -4,7 +4,9 @@
 
 #include "platform/scene/Node.h"
 #include "table_views/BidUILayout.h"
+#include "table_views/MatchQuery.h"
 #include "table_views/TableAvatar.h"
+#include "table_views/TablePointAnchor.h"
 
 namespace pk {
 
@@ -42,6 +44,7 @@ void HudSeatLayout::Place() {
     placedWidth_ = width;
     for (int s = 0; s < 4; ++s) {
         const auto i = static_cast<std::size_t>(s);
+        if (Node* place = seatAnchors[i].Get()) place->SetAnchoredPosition(SeatPosition(s, width));
         if (TableAvatar* panel = seats[i].Get()) {
             panel->GetNode().SetAnchoredPosition(SeatPosition(s, width));
             // The score panel's distance from the picture follows the window's shape too.
@@ -50,6 +53,8 @@ void HudSeatLayout::Place() {
         if (Node* pile = stock[i].Get()) pile->SetAnchoredPosition(StockPosition(s, width));
         if (Node* slot = waste[i].Get()) slot->SetAnchoredPosition(kTrickSlots[i]);
     }
+    // A resize keeps the pose of the match in play.
+    if (TablePointAnchor* posed = pose.Get()) posed->PoseSeats(MatchQuery::GuideGame());
     FitBidPanel(bidPanelBase);
     onPlaced.Invoke();
 }

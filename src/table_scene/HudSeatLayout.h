@@ -16,6 +16,7 @@ namespace pk {
 
 class Node;
 class TableAvatar;
+class TablePointAnchor;
 
 class HudSeatLayout : public Component {
   public:
@@ -29,7 +30,10 @@ class HudSeatLayout : public Component {
     static constexpr std::array<Vec2, 4> kTrickSlots{{{-170, 30}, {0, 170}, {170, 30}, {0, -110}}};
 
     std::array<Weak<TableAvatar>, 4> seats;
+    // Where each seat's panel belongs; the table's pose stands the panels on them.
+    std::array<Weak<Node>, 4> seatAnchors;
     std::array<Weak<Node>, 4> stock, waste;
+    Weak<TablePointAnchor> pose;
     Weak<Node> bidPanel;
     float bidPanelBase = 1;  // the lesson shows the panel smaller
     // Raised after the seats and anchors have been stood again for a new width.
