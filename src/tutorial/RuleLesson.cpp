@@ -387,6 +387,9 @@ void RuleLesson::GuideReset() {
         if (Label* l = label->Get()) l->SetText("");
     curStep = 0;
     if (Label* counter = nextStep.Get()) counter->SetText(fmt::format("{}/{}", 0, totalStep));
+    // The panel waits out of sight for the first step, which fades it in.
+    SafeKill(panelFade_);
+    if (CanvasGroup* panel = group.Get()) panel->SetAlpha(0);
     ResetNext();
     if (Node* picture = trump.Get()) {
         picture->SetAnchoredPosition(trumpPos);
