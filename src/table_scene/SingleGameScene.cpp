@@ -381,7 +381,10 @@ void SingleGameScene::RaiseStep() {
 }
 
 void SingleGameScene::RestoreHandCanvas() {
-    if (Node* canvas = onHandCardsCanvas.Get()) canvas->SetLocalPosition(handCanvasRest);
+    Node* canvas = onHandCardsCanvas.Get();
+    if (!canvas) return;
+    canvas->SetLocalPosition(handCanvasRest);
+    if (Canvas* sorting = canvas->GetComponent<Canvas>()) sorting->SetSortingLayer("Game");
 }
 
 void SingleGameScene::ShowHint(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "app/BootFixture.h"
 #include "app/drive/Driver.h"
+#include "bots/Bot.h"
 #include "home/menu/MenuManager.h"
 #include "model/Game.h"
 #include "model/GameRuleCommon.h"
@@ -16,9 +17,12 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/TableRoles.h"
+#include "table_views/TableAvatar.h"
+#include "table_views/TablePointAnchor.h"
 #include "tutorial/GuidanceCircle.h"
 #include "tutorial/PointerGuidance.h"
 #include "tutorial/RuleLesson.h"
@@ -62,6 +66,7 @@ class LessonJourney : public test::BootTest {
             return;
         }
         EXPECT_EQ(Lesson().curStep, step);
+        if (atNext) atNext(step);
         EXPECT_TRUE(Run("tap guideNextBtnGO/nextRT/next")["ok"]) << "step " << step;
         ASSERT_TRUE(RunUntil([this] { return !NextOffered(); }, 2));
     }
@@ -159,6 +164,38 @@ class LessonJourney : public test::BootTest {
         for (std::size_t i = 0; i < moves && i < all.size() && !HasFailure(); ++i) all[i]();
     }
     std::string Dialogs() { return Run("screen")["dialogs"].dump(); }
+    // Checks made as each step offers Next, before the tap.
+    std::function<void(int)> atNext;
+    static std::string HandLayer() {
+        Node* hand = SingleGameScene::Instance()->onHandCardsCanvas.Get();
+        const Canvas* canvas = hand ? hand->GetComponent<Canvas>() : nullptr;
+        return canvas ? canvas->SortingLayer() : "";
+    }
+    // The texts on screen whose node's name ends in `tail`.
+    std::vector<std::string> TextsAt(const std::string& tail) {
+        std::vector<std::string> found;
+        const json screen = Run("screen");
+        for (const json& text : screen["texts"]) {
+            const std::string path = text["name"];
+            if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
+                found.push_back(text["text"]);
+        }
+        return found;
+    }
+    // How far each seat panel stands above its place on the table.
+    static std::array<Vec2, 4> SeatRaise() {
+        std::array<Vec2, 4> raise{};
+        for (Player seat : kSeats) {
+            const TableAvatar* panel = SingleGameScene::Instance()->Avatar(seat);
+            const Node* place = World::Instance().FindByTail(fmt::format("avatarPos.{}", Index(seat)));
+            if (!panel || !place) {
+                ADD_FAILURE() << "no place for seat " << Index(seat);
+                continue;
+            }
+            raise[Index(seat)] = panel->GetNode().AnchoredPosition() - place->AnchoredPosition();
+        }
+        return raise;
+    }
     // Whether the undo boost, its caption with it, is on the screen.
     static bool UndoShown() {
         const SingleGameSceneUI* hud = SingleGameScene::Instance()->singleGameSceneUI;
@@ -197,10 +234,80 @@ TEST_P(LessonJourneyBySeed, ANewPlayerLearnsTheRulesByTapsAndGoesOnToAPaidMatch)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LessonJourneyBySeed, testing::Values(1u, 7u, 20261229u));
 
+// The hand rises above the backdrop for the steps that speak of it, and sinks back once the bid is
+// made, so that the later steps' backdrop dims it with the rest of the table.
+TEST_F(LessonJourney, TheHandSinksBackUnderTheBackdropOnceTheBidIsMade) {
+    Launch(5);
+    std::vector<int> checked;
+    atNext = [&checked](int step) {
+        checked.push_back(step);
+        if (step == 4) {
+            EXPECT_EQ(HandLayer(), "UIAbove");
+        }
+        if (step >= 7) {
+            EXPECT_EQ(HandLayer(), "Game") << "step " << step;
+        }
+    };
+    PlayLesson(LessonMoves().size());
+    EXPECT_EQ(checked, (std::vector<int>{1, 2, 3, 4, 7, 9, 10, 11, 12}));
+}
+
+// The first step brings the four seats in one by one; the three the narration calls opponents say so
+// beneath their pictures, and the bots are the lesson's own three.
+TEST_F(LessonJourney, TheFirstStepIntroducesThreeLabelledOpponents) {
+    Launch(5);
+    PlayLesson(1);
+    ASSERT_TRUE(RunUntil([this] { return NextOffered(); }));
+    EXPECT_EQ(Lesson().curStep, 1);
+    EXPECT_EQ(TextsAt("playerType"), (std::vector<std::string>(3, "Opponent")));
+    const std::array<std::string, 3> faces{"B8", "G48", "G30"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Bot::Instance()[i].botAvatar, faces[i]) << "bot " << i;
+    for (Player seat : kSeats) {
+        const TableAvatar* panel = SingleGameScene::Instance()->Avatar(seat);
+        ASSERT_TRUE(panel && panel->guideAvatar);
+        const Node* picture = panel->guideAvatar->Find("picture");
+        ASSERT_TRUE(picture && picture->ActiveInHierarchy()) << "seat " << Index(seat);
+        EXPECT_TRUE(picture->GetComponent<Image>()->GetSprite().Valid());
+        // The lesson's pose stands every seat a little above its place, the human's token on its own.
+        const Vec2 raise = SeatRaise()[Index(seat)];
+        EXPECT_NEAR(raise.x, 0, 0.01f) << "seat " << Index(seat);
+        EXPECT_NEAR(raise.y, TablePointAnchor::kGuideSeatRaise, 0.01f) << "seat " << Index(seat);
+    }
+    const TableAvatar& human = *SingleGameScene::Instance()->Avatar(Player::Player);
+    const Node* rest = human.GetNode().Find("playerDPos");
+    ASSERT_TRUE(rest);
+    EXPECT_NEAR(glm::distance(human.D->AnchoredPosition(), rest->AnchoredPosition()), 0, 0.01f);
+    Run("tap guideNextBtnGO/nextRT/next");
+    Run("wait 1");
+    EXPECT_TRUE(TextsAt("playerType").empty());
+}
+
+// Skipped while the seats are being introduced, the lesson takes their labels with it.
+TEST_F(LessonJourney, ASkipWhileTheSeatsAreIntroducedTakesTheirLabelsAway) {
+    Launch(5);
+    PlayLesson(1);
+    ASSERT_TRUE(RunUntil([this] { return !TextsAt("playerType").empty(); }));
+    EXPECT_TRUE(Run("tap skipTutorialBtn")["ok"]);
+    PassTheLessonButtonPointer();
+    ASSERT_TRUE(
+        RunUntil([this] { return Match().gameStep != Game::GameStep::Begin && !Match().isGuideGame; }, 10));
+    Run("wait 1");
+    EXPECT_TRUE(TextsAt("playerType").empty());
+}
+
 TEST_F(LessonJourney, WatchingAgainStartsTheLessonFromItsFirstStep) {
     Launch(3);
     PlayLesson(LessonMoves().size());
     TapWhenAsked("GuideEndDialog/cancelBtn");
+    // Until the first step fades the panel in, nothing of it shows: no empty panel, no 0/12.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            EXPECT_TRUE(TextsAt("panel/nextStep").empty() || Lesson().curStep == 1)
+                << "step " << Lesson().curStep;
+            return Lesson().curStep == 1;
+        },
+        20));
+    EXPECT_EQ(TextsAt("panel/nextStep"), (std::vector<std::string>{"1/12"}));
     ASSERT_TRUE(RunUntil([this] { return Lesson().curStep == 1 && NextOffered(); }, 20));
     EXPECT_TRUE(Match().isGuideGame);
     EXPECT_TRUE(Match().isTutorialDeal_2);
@@ -241,6 +348,8 @@ TEST_P(LessonSkip, LeavesAWorkingMatch) {
     EXPECT_FALSE(Pointer().guideMinDefending || Pointer().guideSpadeAttacking);
     EXPECT_EQ(Run("get player_is_rookie")["value"], 0);
     EXPECT_EQ(Run("get coin_count_long")["value"], "400");
+    // The ordinary pose stands the seats on their places.
+    for (const Vec2& raise : SeatRaise()) EXPECT_NEAR(glm::length(raise), 0, 0.01f);
     BidInOrdinaryMatch();
 }
 
