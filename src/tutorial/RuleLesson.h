@@ -137,6 +137,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
                  std::function<void()> showComplete, bool pauseGame, bool backBlack, bool eb);
     void StartTyping(std::string value, std::function<void()> showComplete);
     void FitPanelTo(Label& label);
+    void FitCenterBox(Node& box);
 
     Task RunNext();
     Task Step1AfterTyping(MatchToken token);

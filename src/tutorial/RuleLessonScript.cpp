@@ -1,6 +1,7 @@
 // The twelve steps of the lesson: what each says, what the table acts out once its text is typed,
 // and what its Next button does. The model, the table and the pointer call them at fixed points
 // of the lesson match's first round; steps 11 and 12 come from the fast-forward.
+#include <algorithm>
 #include <array>
 
 #include "foundation/Events.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "table_scene/HudSeatLayout.h"
 #include "table_views/GameCard.h"
 #include "table_views/TableAvatar.h"
 #include "tutorial/LessonTable.h"
@@ -29,6 +31,11 @@ constexpr float kLineGap = 0.3f;
 constexpr float kCenterShow = 0.3f;
 // The frame around the centre box's lines.
 constexpr float kCenterChrome = 96;
+constexpr float kCenterWidest = 800;
+// Where the box stands when the window leaves it room: right of the panel, over the emptied trick.
+constexpr float kCenterRightOf = 240;
+// Half a seat's picture and the gap the box keeps from it, which also clears the human's score.
+constexpr float kSeatHalf = 74 + 40;
 
 int SpadeId(int rank) {
     return Card::ToId(Suit::SPADES, rank);
@@ -349,6 +356,18 @@ void RuleLesson::GameRuleGuide12() {
         [this] { Start(Step12CenterBox(Token())); }, true, true, true);
 }
 
+// The box keeps between the side seats, which the lines name: on a narrow window it narrows and
+// moves to the middle.
+void RuleLesson::FitCenterBox(Node& box) {
+    const Node* parent = box.Parent();
+    if (!parent) return;
+    const float inner = HudSeatLayout::SeatPosition(2, parent->Size().x).x - kSeatHalf;
+    const float width = std::min(kCenterWidest, 2 * inner);
+    box.SetSizeDelta({width, box.SizeDelta().y});
+    box.SetAnchoredPosition(
+        {std::clamp(kCenterRightOf, -inner + width / 2, inner - width / 2), box.AnchoredPosition().y});
+}
+
 Task RuleLesson::Step12CenterBox(MatchToken token) {
     EatRaycasterEvt::DispatchEvt(true);
     CanvasGroup* box = centerGroup.Get();
@@ -368,7 +387,9 @@ Task RuleLesson::Step12CenterBox(MatchToken token) {
     static constexpr std::array<Player, 4> kSeatOfLine{Player::Player, Player::Opponent3, Player::Opponent2,
                                                        Player::Opponent1};
     // The box is sized for all four lines first, so that it does not grow as they are typed.
+    if (box) FitCenterBox(box->GetNode());
     if (info) {
+        if (box) info->GetNode().SetSizeDelta({box->GetNode().SizeDelta().x - kCenterChrome, 0});
         info->SetRichText(true);
         info->SetText(lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3]);
         const float height = info->PreferredHeight();

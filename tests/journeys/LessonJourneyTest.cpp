@@ -34,9 +34,9 @@ using nlohmann::json;
 
 class LessonJourney : public test::BootTest {
   protected:
-    void Launch(std::uint64_t seed) {
+    void Launch(std::uint64_t seed, int width = 1280, int height = 720) {
         std::string error;
-        LaunchOptions options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00");
+        LaunchOptions options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00", width, height);
         options.seed = seed;
         driver = Driver::Start(options, error);
         ASSERT_TRUE(driver) << error;
@@ -250,6 +250,33 @@ TEST_F(LessonJourney, TheHandSinksBackUnderTheBackdropOnceTheBidIsMade) {
     };
     PlayLesson(LessonMoves().size());
     EXPECT_EQ(checked, (std::vector<int>{1, 2, 3, 4, 7, 9, 10, 11, 12}));
+}
+
+// On a 4:3 window the last step's box of scores narrows to stand between the side seats, clear of
+// them and of the human's score.
+TEST_F(LessonJourney, TheBoxOfScoresKeepsClearOfTheSeatsOnANarrowWindow) {
+    Launch(5, 1440, 1080);
+    bool checked = false;
+    atNext = [this, &checked](int step) {
+        if (step != 12) return;
+        checked = true;
+        const auto rect = [this](const std::string& node) {
+            const json answer = Run("until " + node + " 1");
+            EXPECT_TRUE(answer["ok"]) << node;
+            return answer.value("rect", json::array({0, 0, 0, 0}));
+        };
+        const json box = rect("centerGroup");
+        for (const char* seat : {"opponentAvatar.0", "opponentAvatar.2", "playerAvatar/soloPanel"}) {
+            const json other = rect(seat);
+            const bool apart = box[0].get<double>() >= other[0].get<double>() + other[2].get<double>() ||
+                               other[0].get<double>() >= box[0].get<double>() + box[2].get<double>() ||
+                               box[1].get<double>() >= other[1].get<double>() + other[3].get<double>() ||
+                               other[1].get<double>() >= box[1].get<double>() + box[3].get<double>();
+            EXPECT_TRUE(apart) << seat << " " << other.dump() << " box " << box.dump();
+        }
+    };
+    PlayLesson(LessonMoves().size());
+    EXPECT_TRUE(checked);
 }
 
 // The first step brings the four seats in one by one; the three the narration calls opponents say so
