@@ -138,6 +138,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     void StartTyping(std::string value, std::function<void()> showComplete);
     void FitPanelTo(Label& label);
     void FitCenterBox(Node& box);
+    void FitPictures();
 
     Task RunNext();
     Task Step1AfterTyping(MatchToken token);

@@ -252,31 +252,39 @@ TEST_F(LessonJourney, TheHandSinksBackUnderTheBackdropOnceTheBidIsMade) {
     EXPECT_EQ(checked, (std::vector<int>{1, 2, 3, 4, 7, 9, 10, 11, 12}));
 }
 
-// On a 4:3 window the last step's box of scores narrows to stand between the side seats, clear of
-// them and of the human's score.
-TEST_F(LessonJourney, TheBoxOfScoresKeepsClearOfTheSeatsOnANarrowWindow) {
+// On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
+// and the seats: step 4's trump and rank-order pictures, and step 12's box of scores.
+TEST_F(LessonJourney, TheStepsPicturesKeepClearOfPanelAndSeatsOnANarrowWindow) {
     Launch(5, 1440, 1080);
-    bool checked = false;
-    atNext = [this, &checked](int step) {
-        if (step != 12) return;
-        checked = true;
-        const auto rect = [this](const std::string& node) {
-            const json answer = Run("until " + node + " 1");
-            EXPECT_TRUE(answer["ok"]) << node;
-            return answer.value("rect", json::array({0, 0, 0, 0}));
-        };
-        const json box = rect("centerGroup");
-        for (const char* seat : {"opponentAvatar.0", "opponentAvatar.2", "playerAvatar/soloPanel"}) {
-            const json other = rect(seat);
-            const bool apart = box[0].get<double>() >= other[0].get<double>() + other[2].get<double>() ||
-                               other[0].get<double>() >= box[0].get<double>() + box[2].get<double>() ||
-                               box[1].get<double>() >= other[1].get<double>() + other[3].get<double>() ||
-                               other[1].get<double>() >= box[1].get<double>() + box[3].get<double>();
-            EXPECT_TRUE(apart) << seat << " " << other.dump() << " box " << box.dump();
+    std::vector<int> checked;
+    const auto rect = [this](const std::string& node) {
+        const json answer = Run("until " + node + " 1");
+        EXPECT_TRUE(answer["ok"]) << node;
+        const json r = answer.value("rect", json::array({0, 0, 0, 0}));
+        return std::array<double, 4>{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(),
+                                     r[3].get<double>()};
+    };
+    const auto apart = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+        return a[0] >= b[0] + b[2] || b[0] >= a[0] + a[2] || a[1] >= b[1] + b[3] || b[1] >= a[1] + a[3];
+    };
+    atNext = [&](int step) {
+        if (step == 4) {
+            checked.push_back(step);
+            const auto trump = rect("RuleLesson/trump"), order = rect("cardRankSort"),
+                       panel = rect("RuleLesson/panel");
+            EXPECT_LE(trump[0] + trump[2], 1440);
+            EXPECT_TRUE(apart(order, panel));
+            EXPECT_TRUE(apart(order, trump));
+        }
+        if (step == 12) {
+            checked.push_back(step);
+            const auto box = rect("centerGroup");
+            for (const char* seat : {"opponentAvatar.0", "opponentAvatar.2", "playerAvatar/soloPanel"})
+                EXPECT_TRUE(apart(box, rect(seat))) << seat;
         }
     };
     PlayLesson(LessonMoves().size());
-    EXPECT_TRUE(checked);
+    EXPECT_EQ(checked, (std::vector<int>{4, 12}));
 }
 
 // The first step brings the four seats in one by one; the three the narration calls opponents say so
