@@ -42,13 +42,15 @@ float HudSeatLayout::BidPanelScale(float width) {
 void HudSeatLayout::Place() {
     const float width = GetNode().Size().x;
     placedWidth_ = width;
+    placedForLesson_ = MatchQuery::GuideGame();
     for (int s = 0; s < 4; ++s) {
         const auto i = static_cast<std::size_t>(s);
         if (Node* place = seatAnchors[i].Get()) place->SetAnchoredPosition(SeatPosition(s, width));
         if (TableAvatar* panel = seats[i].Get()) {
             panel->GetNode().SetAnchoredPosition(SeatPosition(s, width));
-            // The score panel's distance from the picture follows the window's shape too.
-            panel->ResetPanel(s == 0 || s == 1);
+            // The score panel's distance from the picture follows the window's shape too. In the
+            // lesson the top seat's stands right of it, clear of the lesson's panel.
+            panel->ResetPanel(s == 0 || (s == 1 && !placedForLesson_));
         }
         if (Node* pile = stock[i].Get()) pile->SetAnchoredPosition(StockPosition(s, width));
         if (Node* slot = waste[i].Get()) slot->SetAnchoredPosition(kTrickSlots[i]);
@@ -66,7 +68,7 @@ void HudSeatLayout::FitBidPanel(float base) {
 
 void HudSeatLayout::OnLateFrame() {
     const float width = GetNode().Size().x;
-    if (width > 0 && width != placedWidth_) Place();
+    if (width > 0 && (width != placedWidth_ || MatchQuery::GuideGame() != placedForLesson_)) Place();
 }
 
 }  // namespace pk

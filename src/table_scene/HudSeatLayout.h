@@ -1,9 +1,9 @@
 #pragma once
 // Stands the seat panels and the deal piles where the window's shape puts them, and stands them
 // again whenever the width of the display changes, so that a resize in mid-match keeps every seat
-// on screen. The side seats keep in from the window's edge and, on wide windows, no further out
-// than the felt's edge. The trick slots stay at the table's centre; the bid panel shrinks to stand
-// between the side seats and their speech bubbles.
+// on screen, and when a lesson starts or ends. The side seats keep in from the window's edge and,
+// on wide windows, no further out than the felt's edge. The trick slots stay at the table's
+// centre; the bid panel shrinks to stand between the side seats and their speech bubbles.
 
 #include <array>
 
@@ -54,6 +54,7 @@ class HudSeatLayout : public Component {
 
   private:
     float placedWidth_ = -1;
+    bool placedForLesson_ = false;
 };
 
 }  // namespace pk

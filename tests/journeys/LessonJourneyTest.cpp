@@ -253,7 +253,8 @@ TEST_F(LessonJourney, TheHandSinksBackUnderTheBackdropOnceTheBidIsMade) {
 }
 
 // On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
-// and the seats: step 4's trump and rank-order pictures, and step 12's box of scores.
+// and the seats: step 4's trump and rank-order pictures, the top seat's score, and step 12's box
+// of scores.
 TEST_F(LessonJourney, TheStepsPicturesKeepClearOfPanelAndSeatsOnANarrowWindow) {
     Launch(5, 1440, 1080);
     std::vector<int> checked;
@@ -278,6 +279,8 @@ TEST_F(LessonJourney, TheStepsPicturesKeepClearOfPanelAndSeatsOnANarrowWindow) {
         }
         if (step == 12) {
             checked.push_back(step);
+            // The top seat's score stands right of it, clear of the lesson's panel.
+            EXPECT_TRUE(apart(rect("RuleLesson/panel"), rect("opponentAvatar.1/soloPanel")));
             const auto box = rect("centerGroup");
             for (const char* seat : {"opponentAvatar.0", "opponentAvatar.2", "playerAvatar/soloPanel"})
                 EXPECT_TRUE(apart(box, rect(seat))) << seat;
@@ -385,6 +388,8 @@ TEST_P(LessonSkip, LeavesAWorkingMatch) {
     EXPECT_EQ(Run("get coin_count_long")["value"], "400");
     // The ordinary pose stands the seats on their places.
     for (const Vec2& raise : SeatRaise()) EXPECT_NEAR(glm::length(raise), 0, 0.01f);
+    // ...and the top seat's score back on its left.
+    EXPECT_LT(SingleGameScene::Instance()->Avatar(Player::Opponent2)->soloPanel->LocalPosition().x, 0);
     BidInOrdinaryMatch();
 }
 
