@@ -68,6 +68,13 @@ class PreviewTable : public LessonTable {
     Node* CardPanel() override { return nullptr; }
     Node* HandCardsRoot() override { return handCanvas_; }
     Vec3 SeatPosition(Player) override { return {}; }
+    void ShowRuleGuide(const std::string& text, std::function<void()> nextAction,
+                       std::function<void()> showComplete, bool pauseGame, bool backBlack,
+                       bool eventBlock) override {
+        if (lesson)
+            lesson->PlayGuide(text, std::move(nextAction), std::move(showComplete), pauseGame, backBlack,
+                              eventBlock);
+    }
     void SetCanvasLayer(LessonCanvas, Player, const std::string&) override {}
     void EnablePlayableCards() override {}
     void DisableAllCards() override {}
@@ -83,6 +90,7 @@ class PreviewTable : public LessonTable {
     void NewLessonGame() override {}
 
     Game game;
+    RuleLesson* lesson = nullptr;
 
   private:
     static constexpr Vec2 kCard{160, 224};
@@ -118,6 +126,7 @@ void LessonPreview::Register() {
         previewTable = std::make_unique<PreviewTable>(scene.AddRoot("Table"));
         const LessonLayer layer = LessonLayout::Build(scene.AddRoot("Lesson"), previewTable.get());
         RuleLesson& lesson = *layer.lesson;
+        previewTable->lesson = &lesson;
         lesson.GuideReset();
         lesson.GuideStart();
         lesson.curStep = end ? RuleLesson::totalStep : step - 1;

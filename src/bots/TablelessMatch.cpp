@@ -1,11 +1,10 @@
 #include "bots/TablelessMatch.h"
 
-#include <fmt/format.h>
-
 #include "bots/AIManager.h"
 #include "bots/Bot.h"
 #include "bots/SpadeUtils.h"
 #include "foundation/EventBusEx.h"
+#include "foundation/GameTheme.h"
 #include "model/DealerDraw.h"
 #include "model/GameRecord.h"
 #include "model/GameRuleCommon.h"
@@ -31,9 +30,7 @@ TablelessMatch::~TablelessMatch() {
 }
 
 std::vector<std::string> TablelessMatch::Avatars(bool male) const {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 8; ++i) names.push_back(fmt::format("{}{}", male ? "B" : "G", i));
-    return names;
+    return GameTheme::BotAvatarNames(male);
 }
 
 void TablelessMatch::After(double seconds, WaitClock clock, std::function<void()> work) {

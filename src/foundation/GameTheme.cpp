@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
 
 namespace pk {
@@ -44,13 +46,25 @@ bool AvatarOrder(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-std::shared_ptr<SpriteArrayRes> LoadAvatars(const fs::path& root) {
-    const fs::path folder = root / "art" / "avatars";
+// The pictures of the avatar folder, in the set's order.
+std::vector<std::string> AvatarFiles(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
         if (entry.is_regular_file() && entry.path().extension() == ".svg")
             names.push_back(entry.path().stem());
     std::sort(names.begin(), names.end(), AvatarOrder);
+    return names;
+}
+
+bool IsFemale(const std::string& name) {
+    return name.starts_with('G');
+}
+
+std::shared_ptr<SpriteArrayRes> LoadAvatars(const fs::path& root) {
+    const fs::path folder = root / "art" / "avatars";
+    if (!fs::is_directory(folder)) throw std::runtime_error("no avatars in " + folder.string());
+    const std::vector<std::string> names = AvatarFiles(folder);
     auto set = std::make_shared<SpriteArrayRes>();
     for (const auto& name : names) {
         Sprite sprite = SvgOrNothing(folder / (name + ".svg"));
@@ -112,7 +126,23 @@ void GameTheme::OnAvatarLoaded(const AssetHandle& handle) {
     avatarSprite = set->sprites;
     avatarsArrived = true;
     for (const AvatarSprite& avatar : set->sprites)
-        (avatar.name.starts_with('G') ? gAvatarSprite : bAvatarSprite).push_back(avatar);
+        (IsFemale(avatar.name) ? gAvatarSprite : bAvatarSprite).push_back(avatar);
+}
+
+std::vector<std::string> GameTheme::AvatarNames(bool male) const {
+    std::vector<std::string> names;
+    for (const AvatarSprite& avatar : male ? bAvatarSprite : gAvatarSprite) names.push_back(avatar.name);
+    return names;
+}
+
+std::vector<std::string> GameTheme::BotAvatarNames(bool male) {
+    const GameContext* context = GameContext::Instance();
+    if (context && context->gameTheme && context->gameTheme->Loaded())
+        return context->gameTheme->AvatarNames(male);
+    std::vector<std::string> names;
+    for (std::string& name : AvatarFiles(AssetFolder::Path("art/avatars")))
+        if (IsFemale(name) != male) names.push_back(std::move(name));
+    return names;
 }
 
 bool GameTheme::Loaded() const {

@@ -52,6 +52,12 @@ class GameTheme {
     const Sprite& GetCard(int cardId) const;
     // The first avatar named exactly `name`, else the first of the set; empty before it arrived.
     const Sprite& GetAvatar(const std::string& name) const;
+    // The names of one gender's pictures, in the set's order; a saved match keeps a bot's picture
+    // as its index here.
+    std::vector<std::string> AvatarNames(bool male) const;
+    // The bots' lists: the context's theme once it is loaded, else read from the set's folder, for a
+    // match played without a window.
+    static std::vector<std::string> BotAvatarNames(bool male);
     void Release();
 
     void OnCardLoaded(const AssetHandle& handle);

@@ -6,7 +6,9 @@
 #include "platform/scene/Node.h"
 #include "table_views/BidUILayout.h"
 #include "table_views/GameTop.h"
+#include "table_views/MatchQuery.h"
 #include "table_views/TableAvatar.h"
+#include "table_views/TablePointAnchor.h"
 
 namespace pk {
 
@@ -42,17 +44,22 @@ float HudSeatLayout::BidPanelScale(float width) {
 void HudSeatLayout::Place() {
     const float width = GetNode().Size().x;
     placedWidth_ = width;
+    placedForLesson_ = MatchQuery::GuideGame();
     for (int s = 0; s < 4; ++s) {
         const auto i = static_cast<std::size_t>(s);
+        if (Node* place = seatAnchors[i].Get()) place->SetAnchoredPosition(SeatPosition(s, width));
         if (TableAvatar* panel = seats[i].Get()) {
             panel->GetNode().SetAnchoredPosition(SeatPosition(s, width));
             // The score panel's distance from the picture follows the window's shape too. The top
-            // seat's panel keeps to the side away from the scoreboard.
-            panel->ResetPanel(s == 0 || (s == 1 && !GameTop::LeftHanded()));
+            // seat's panel keeps to the side away from the scoreboard, and in the lesson stands
+            // right of the picture, clear of the lesson's panel.
+            panel->ResetPanel(s == 0 || (s == 1 && !GameTop::LeftHanded() && !placedForLesson_));
         }
         if (Node* pile = stock[i].Get()) pile->SetAnchoredPosition(StockPosition(s, width));
         if (Node* slot = waste[i].Get()) slot->SetAnchoredPosition(kTrickSlots[i]);
     }
+    // A resize keeps the pose of the match in play.
+    if (TablePointAnchor* posed = pose.Get()) posed->PoseSeats(MatchQuery::GuideGame());
     FitBidPanel(bidPanelBase);
     onPlaced.Invoke();
 }
@@ -76,7 +83,7 @@ void HudSeatLayout::OnLeftHand(const LeftHandEvt&) {
 
 void HudSeatLayout::OnLateFrame() {
     const float width = GetNode().Size().x;
-    if (width > 0 && width != placedWidth_) Place();
+    if (width > 0 && (width != placedWidth_ || MatchQuery::GuideGame() != placedForLesson_)) Place();
 }
 
 }  // namespace pk

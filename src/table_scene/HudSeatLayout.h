@@ -1,9 +1,9 @@
 #pragma once
 // Stands the seat panels and the deal piles where the window's shape puts them, and stands them
 // again whenever the width of the display changes, so that a resize in mid-match keeps every seat
-// on screen. The side seats keep in from the window's edge and, on wide windows, no further out
-// than the felt's edge. The trick slots stay at the table's centre; the bid panel shrinks to stand
-// between the side seats and their speech bubbles.
+// on screen, and when a lesson starts or ends. The side seats keep in from the window's edge and,
+// on wide windows, no further out than the felt's edge. The trick slots stay at the table's
+// centre; the bid panel shrinks to stand between the side seats and their speech bubbles.
 
 #include <array>
 
@@ -17,6 +17,7 @@ namespace pk {
 
 class Node;
 class TableAvatar;
+class TablePointAnchor;
 
 class HudSeatLayout : public Component {
   public:
@@ -30,7 +31,10 @@ class HudSeatLayout : public Component {
     static constexpr std::array<Vec2, 4> kTrickSlots{{{-170, 30}, {0, 170}, {170, 30}, {0, -110}}};
 
     std::array<Weak<TableAvatar>, 4> seats;
+    // Where each seat's panel belongs; the table's pose stands the panels on them.
+    std::array<Weak<Node>, 4> seatAnchors;
     std::array<Weak<Node>, 4> stock, waste;
+    Weak<TablePointAnchor> pose;
     Weak<Node> bidPanel;
     float bidPanelBase = 1;  // the lesson shows the panel smaller
     // Raised after the seats and anchors have been stood again for a new width.
@@ -55,6 +59,7 @@ class HudSeatLayout : public Component {
     void OnLeftHand(const LeftHandEvt&);
 
     float placedWidth_ = -1;
+    bool placedForLesson_ = false;
 };
 
 }  // namespace pk

@@ -6,6 +6,7 @@
 #include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameData.h"
+#include "foundation/GameTheme.h"
 #include "foundation/sound/GameAudios.h"
 #include "model/GameRecord.h"
 #include "model/ScoreManager.h"
@@ -385,7 +386,10 @@ void SingleGameScene::RaiseStep() {
 }
 
 void SingleGameScene::RestoreHandCanvas() {
-    if (Node* canvas = onHandCardsCanvas.Get()) canvas->SetLocalPosition(handCanvasRest);
+    Node* canvas = onHandCardsCanvas.Get();
+    if (!canvas) return;
+    canvas->SetLocalPosition(handCanvasRest);
+    if (Canvas* sorting = canvas->GetComponent<Canvas>()) sorting->SetSortingLayer("Game");
 }
 
 void SingleGameScene::ShowHint(const std::string& text) {
@@ -523,9 +527,7 @@ void SingleGameScene::DimCard(const CardPtr& card) {
 }
 
 std::vector<std::string> SingleGameScene::Avatars(bool male) const {
-    std::vector<std::string> names;
-    for (int i = 1; i <= 8; ++i) names.push_back(fmt::format("{}{}", male ? "B" : "G", i));
-    return names;
+    return GameTheme::BotAvatarNames(male);
 }
 
 std::string SingleGameScene::PlayerAvatar() const {

@@ -157,7 +157,8 @@ class SingleGameScene : public GameBehaviour,
     void Later(double seconds, WaitClock clock, std::function<void()> work);
     // Raises the step event after the model's step was set directly.
     void RaiseStep();
-    // The hand canvas back at its rest (the redeal slides it).
+    // The hand canvas back at its rest (the redeal slides it) and on the table's sorting layer (the
+    // lesson lifts it).
     void RestoreHandCanvas() override;
 
     // ---- ICardTableScene

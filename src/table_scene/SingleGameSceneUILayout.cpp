@@ -199,6 +199,7 @@ void BuildAnchors(Node& root, SingleGameSceneUI& hud, HudSeatLayout& places) {
     Node& anchors = Kit::Fill(root, "tableAnchors");
     for (int seat = 0; seat < 4; ++seat) {
         const auto i = static_cast<std::size_t>(seat);
+        places.seatAnchors[i].Reset(&Kit::Box(anchors, fmt::format("avatarPos.{}", seat), {0, 0}));
         Node& stock = Kit::Box(anchors, fmt::format("stockBgRtf.{}", seat), {0, 0});
         Node& waste = Kit::Box(anchors, fmt::format("wasteBgRtf.{}", seat), {0, 0});
         hud.stockBgRtf[i] = &stock;

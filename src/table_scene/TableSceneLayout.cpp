@@ -138,6 +138,28 @@ FirstCardPanel& BuildFirstCardPanel(Node& felt) {
     return panel;
 }
 
+// The pose stands the seat panels on the display's seat anchors, and the human's dealer token back
+// where it rests on his panel.
+void PoseSeats(TablePointAnchor& pose, SingleGameSceneUI& hud) {
+    HudSeatLayout* places = hud.GetNode().GetComponent<HudSeatLayout>();
+    if (!places) return;
+    for (std::size_t i = 0; i < places->seats.size(); ++i) {
+        TableAvatar* seat = places->seats[i].Get();
+        Node* place = places->seatAnchors[i].Get();
+        if (!seat || !place) continue;
+        pose.avatars.emplace_back(&seat->GetNode());
+        pose.avatarPos.emplace_back(place);
+    }
+    if (TableAvatar* human = hud.GetAvatar(Player::Player); human && human->D) {
+        Node& rest = human->GetNode().AddChild("playerDPos");
+        rest.SetAnchor(human->D->AnchorMin());
+        rest.SetAnchoredPosition(human->D->AnchoredPosition());
+        pose.playerD = human->D;
+        pose.playerDPos.Reset(&rest);
+    }
+    places->pose.Reset(&pose);
+}
+
 }  // namespace
 
 SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
@@ -189,6 +211,7 @@ SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
     for (int seat = 0; seat < 4; ++seat)
         if (TableAvatar* avatar = hud.GetAvatar(Seat(seat)))
             gameScene.playerAvatarCanvas[seat].Reset(&avatar->GetNode());
+    PoseSeats(pose, hud);
     return gameScene;
 }
 

@@ -148,8 +148,17 @@ void TableAvatar::Appear(Vec2 offset) {
 
 void TableAvatar::ShowPlayerType(bool isShow) {
     if (!playerType) return;
+    typeFade_.Kill();
     if (auto* group = playerType->GetComponent<CanvasGroup>())
-        Tweens::Fade(*group, isShow ? 1.0f : 0.0f, isShow ? 0.5f : 0.1f).SetUnscaled();
+        typeFade_ = Tweens::Fade(*group, isShow ? 1.0f : 0.0f, isShow ? 0.5f : 0.1f)
+                        .SetUnscaled()
+                        .SetOwner(GetLifetime());
+}
+
+void TableAvatar::HidePlayerType() {
+    typeFade_.Kill();
+    if (CanvasGroup* group = playerType ? playerType->GetComponent<CanvasGroup>() : nullptr)
+        group->SetAlpha(0);
 }
 
 }  // namespace pk

@@ -56,6 +56,8 @@ class TableAvatar : public GameBehaviour {
     void ShowTablePalel(bool isShow);
     void Appear(Vec2 offset);
     void ShowPlayerType(bool isShow);
+    // Takes the label away at once, a fade in progress with it.
+    void HidePlayerType();
 
     // The text of a seat that has not bid: "bidding" during the bid step, else nothing.
     static std::string DefaultScoreText();
@@ -72,7 +74,7 @@ class TableAvatar : public GameBehaviour {
     void FitPlate(bool left, float plateX);
 
     SequenceHandle bubble_, slideIn_;
-    TweenHandle fade_;
+    TweenHandle fade_, typeFade_;
 };
 
 }  // namespace pk

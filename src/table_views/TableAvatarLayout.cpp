@@ -1,6 +1,8 @@
 #include "table_views/TableAvatarLayout.h"
 
+#include "foundation/base/GameBehaviour.h"
 #include "foundation/kit/Kit.h"
+#include "foundation/text/LocalizeText.h"
 #include "platform/scene/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -59,9 +61,10 @@ void BuildPicture(Node& root, TableAvatar& seat) {
     image.preserveAspect = true;
     seat.avatarImg.Reset(&image);
     seat.btn.Reset(&picture.AddComponent<Button>());
+    // The lesson's seats all show one plain figure, told apart by their labels.
     Node& guide = Kit::Box(root, "guideAvatar", {kFrame, kFrame});
     Kit::Panel(guide, "frame", {kFrame, kFrame}, PanelKind::Inset);
-    Kit::Icon(guide, "icon", "profile", 88, Palette("textGold"));
+    Kit::Picture(guide, "picture", "guide_avatar.svg", TableAvatarLayout::kPicture);
     guide.SetActive(false);
     seat.guideAvatar.Reset(&guide);
 }
@@ -102,7 +105,11 @@ TableAvatar& TableAvatarLayout::Build(Node& parent, std::string name, Player sea
     token.GetNode().SetAnchoredPosition({kFrame * 0.5f - 8, kFrame * 0.5f - 8});
     token.GetNode().SetActive(false);
     seat.D.Reset(&token.GetNode());
-    Label& type = Kit::Text(root, "playerType", TextRole::Caption, "", {200, 36});
+    // Whom the seat holds, named when the lesson introduces the table.
+    const char* typeKey = seatOf == Player::Player ? "table_you" : "table_player_type";
+    Label& type =
+        Kit::Text(root, "playerType", TextRole::Caption, GameBehaviour::Language(typeKey), {200, 36});
+    type.GetNode().AddComponent<LocalizeText>().key = typeKey;
     type.GetNode().SetAnchoredPosition({0, -kFrame * 0.5f - 24});
     type.GetNode().AddComponent<CanvasGroup>().SetAlpha(0);
     seat.playerType.Reset(&type.GetNode());

@@ -30,10 +30,12 @@ class TablePointAnchor : public Component {
     // With `direct` the background takes its scale at once; otherwise it eases there first. A match
     // that ends meanwhile cuts the wait short; the pose is still completed.
     Task ResizeTable(bool direct);
+    // The human's side object and the seat panels onto their anchors, the panels a little higher in
+    // the tutorial match.
+    void PoseSeats(bool guide);
 
   private:
     void PosePanels(bool guide);
-    void PoseSeats(bool guide);
 };
 
 }  // namespace pk

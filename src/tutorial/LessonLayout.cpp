@@ -137,8 +137,16 @@ RuleLesson& LessonLayout::BuildLesson(Node& root) {
     Image& rank = Kit::Panel(node, "cardRankSort", kRankBox);
     rank.raycastTarget = false;
     Kit::Place(rank.GetNode(), anchor::Center, RuleLesson::rankPos, kRankBox);
-    Kit::Text(rank.GetNode(), "order", TextRole::Heading, GameBehaviour::Language("guide_rule_5_order"),
-              {kRankBox.x - 48, kRankBox.y - 24});
+    Label& order =
+        Kit::Text(rank.GetNode(), "order", TextRole::Heading, GameBehaviour::Language("guide_rule_5_order"),
+                  {kRankBox.x - 48, kRankBox.y - 24});
+    // The order reads as one row from high to low: a longer language shrinks it rather than
+    // breaking the row.
+    TextStyle oneRow = order.Style();
+    oneRow.wrap = false;
+    oneRow.shrinkToFit = true;
+    oneRow.minSize = kNarrationMinText;
+    order.SetStyle(oneRow);
     CanvasGroup& rankAlpha = rank.GetNode().AddComponent<CanvasGroup>();
     rankAlpha.SetAlpha(0);
     lesson.cardRankSort.Reset(&rankAlpha);

@@ -39,6 +39,11 @@ class LessonTable {
     // The layout's place of a seat's panel.
     virtual Vec3 SeatPosition(Player seat) = 0;
 
+    // Plays one narrated step of the lesson on the table; the actions run once each, and one that
+    // throws ends only itself.
+    virtual void ShowRuleGuide(const std::string& text, std::function<void()> nextAction,
+                               std::function<void()> showComplete, bool pauseGame, bool backBlack,
+                               bool eventBlock) = 0;
     // Seat-indexed for Seat and SeatTablePanel; `seat` is ignored for the other two.
     virtual void SetCanvasLayer(LessonCanvas canvas, Player seat, const std::string& layer) = 0;
 

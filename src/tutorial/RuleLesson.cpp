@@ -49,6 +49,11 @@ constexpr float kTopSeatHalf = 74 + 24;
 // A window narrow enough to narrow the panel also stands the left seat higher (at 4:3 its frame
 // starts 416 units down): the text stops sooner and shrinks instead.
 constexpr float kMaxTextHeightNarrow = 104;
+// The rank order's widest, and the room the two pictures of step 4 keep from the window's edge,
+// the panel and each other.
+constexpr float kRankWidest = 640;
+constexpr float kRankRowPad = 48;
+constexpr float kPictureMargin = 24;
 
 // Length in 16-bit units, as the typing time counts it.
 int Utf16Length(const std::string& utf8) {
@@ -311,11 +316,36 @@ void RuleLesson::BtnActive(bool isActive) {
 
 // ---- the two pictures
 
+// On a narrower window the trump picture keeps inside its right edge and the rank order narrows
+// to stand between it and the panel.
+void RuleLesson::FitPictures() {
+    Node* picture = trump.Get();
+    const Node* parent = picture ? picture->Parent() : nullptr;
+    if (!parent) return;
+    const float half = parent->Size().x / 2;
+    const float trumpHalf = picture->SizeDelta().x / 2;
+    const float trumpX = std::min(trumpPos.x, half - trumpHalf - kPictureMargin);
+    picture->SetAnchoredPosition({trumpX, picture->AnchoredPosition().y});
+    CanvasGroup* rank = cardRankSort.Get();
+    const CanvasGroup* panel = group.Get();
+    if (!rank || !panel) return;
+    const float left = -half + kPanelLeft + panel->GetNode().SizeDelta().x + kPictureMargin;
+    const float right = trumpX - trumpHalf - kPictureMargin;
+    const float width = std::min(kRankWidest, right - left);
+    if (width <= 2 * kRankRowPad) return;
+    Node& box = rank->GetNode();
+    box.SetSizeDelta({width, box.SizeDelta().y});
+    box.SetAnchoredPosition(
+        {std::clamp(rankPos.x, left + width / 2, right - width / 2), box.AnchoredPosition().y});
+    if (Node* row = box.Find("order")) row->SetSizeDelta({width - kRankRowPad, row->SizeDelta().y});
+}
+
 void RuleLesson::ShowTrump(bool isActive) {
     Node* picture = trump.Get();
     CanvasGroup* alpha = trumpGroup.Get();
     if (!picture) return;
     if (isActive) {
+        FitPictures();
         if (alpha) alpha->SetAlpha(1);
         picture->SetActive(true);
         SafeKill(trumpSeq);
@@ -349,6 +379,7 @@ void RuleLesson::ShowRankSortImg(bool isShow) {
     SafeKill(rankSeq);
     Node& node = picture->GetNode();
     if (isShow) {
+        FitPictures();
         const Vec3 at = node.LocalPosition();
         rankSeq = TweenHandle(
             Tweens::Sequence()
@@ -377,9 +408,7 @@ void RuleLesson::GuideOver() {
     if (!table_) return;
     table_->ClearAllD();
     for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3})
-        if (TableAvatar* panel = table_->SeatPanel(seat))
-            if (Node* mark = panel->playerType.Get())
-                if (Image* image = mark->GetComponent<Image>()) image->SetTint(Color::White().WithAlpha(0));
+        if (TableAvatar* panel = table_->SeatPanel(seat)) panel->HidePlayerType();
     table_->ShowLessonButtons(false);
 }
 
@@ -389,6 +418,9 @@ void RuleLesson::GuideReset() {
         if (Label* l = label->Get()) l->SetText("");
     curStep = 0;
     if (Label* counter = nextStep.Get()) counter->SetText(fmt::format("{}/{}", 0, totalStep));
+    // The panel waits out of sight for the first step, which fades it in.
+    SafeKill(panelFade_);
+    if (CanvasGroup* panel = group.Get()) panel->SetAlpha(0);
     ResetNext();
     if (Node* picture = trump.Get()) {
         picture->SetAnchoredPosition(trumpPos);

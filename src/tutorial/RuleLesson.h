@@ -133,8 +133,12 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     MatchToken Token() const;
     Game* Match() const;
     void Start(Task task);
+    void Present(const std::string& value, std::function<void()> nextAction,
+                 std::function<void()> showComplete, bool pauseGame, bool backBlack, bool eb);
     void StartTyping(std::string value, std::function<void()> showComplete);
     void FitPanelTo(Label& label);
+    void FitCenterBox(Node& box);
+    void FitPictures();
 
     Task RunNext();
     Task Step1AfterTyping(MatchToken token);

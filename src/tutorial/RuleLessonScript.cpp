@@ -1,6 +1,7 @@
 // The twelve steps of the lesson: what each says, what the table acts out once its text is typed,
 // and what its Next button does. The model, the table and the pointer call them at fixed points
 // of the lesson match's first round; steps 11 and 12 come from the fast-forward.
+#include <algorithm>
 #include <array>
 
 #include "foundation/Events.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "table_scene/HudSeatLayout.h"
 #include "table_views/GameCard.h"
 #include "table_views/TableAvatar.h"
 #include "tutorial/LessonTable.h"
@@ -29,6 +31,11 @@ constexpr float kLineGap = 0.3f;
 constexpr float kCenterShow = 0.3f;
 // The frame around the centre box's lines.
 constexpr float kCenterChrome = 96;
+constexpr float kCenterWidest = 800;
+// Where the box stands when the window leaves it room: right of the panel, over the emptied trick.
+constexpr float kCenterRightOf = 240;
+// Half a seat's picture and the gap the box keeps from it, which also clears the human's score.
+constexpr float kSeatHalf = 74 + 40;
 
 int SpadeId(int rank) {
     return Card::ToId(Suit::SPADES, rank);
@@ -50,6 +57,16 @@ void SetSpeed(float scale) {
 }
 
 }  // namespace
+
+// The table plays a step; a lesson without one presents it itself.
+void RuleLesson::Present(const std::string& value, std::function<void()> nextAction,
+                         std::function<void()> showComplete, bool pauseGame, bool backBlack, bool eb) {
+    if (table_)
+        table_->ShowRuleGuide(value, std::move(nextAction), std::move(showComplete), pauseGame, backBlack,
+                              eb);
+    else
+        PlayGuide(value, std::move(nextAction), std::move(showComplete), pauseGame, backBlack, eb);
+}
 
 void RuleLesson::ShowStep(int step) {
     switch (step) {
@@ -95,7 +112,7 @@ void RuleLesson::ShowStep(int step) {
 // ---- step 1: the four seats
 
 void RuleLesson::GameRuleGuide1() {
-    PlayGuide(
+    Present(
         Language("guide_rule_2"),
         [this] {
             if (table_) {
@@ -139,7 +156,7 @@ Task RuleLesson::Step1AfterTyping(MatchToken token) {
 // ---- step 2: the dealer draw
 
 void RuleLesson::GameRuleGuide2() {
-    PlayGuide(
+    Present(
         Language("guide_rule_3"),
         [this] {
             if (table_) table_->SetCanvasLayer(LessonCanvas::TableCards, Player::Player, "Game");
@@ -163,7 +180,7 @@ Task RuleLesson::Step2AfterTyping(MatchToken token) {
 // ---- step 3: the deal
 
 void RuleLesson::GameRuleGuide3() {
-    PlayGuide(
+    Present(
         Language("guide_rule_4"),
         [this] {
             EatRaycasterEvt::DispatchEvt(true);
@@ -175,7 +192,7 @@ void RuleLesson::GameRuleGuide3() {
 // ---- step 4: trump and rank order
 
 void RuleLesson::GameRuleGuide4() {
-    PlayGuide(
+    Present(
         Language("guide_rule_5"),
         [this] {
             ShowRankSortImg(false);
@@ -210,7 +227,7 @@ Task RuleLesson::Step4AfterTyping(MatchToken token) {
 // ---- step 5: bidding; it ends as soon as it is typed
 
 void RuleLesson::GameRuleGuide5() {
-    PlayGuide(
+    Present(
         Language("guide_rule_6"), nullptr,
         [this] {
             SetSpeed(1);
@@ -222,7 +239,7 @@ void RuleLesson::GameRuleGuide5() {
 // ---- step 6: counting winners before the human's bid
 
 void RuleLesson::GameRuleGuide6() {
-    PlayGuide(
+    Present(
         Language("guide_rule_7"), nullptr, [this] { Start(Step6AfterTyping(Token())); }, true, false, true);
 }
 
@@ -244,7 +261,7 @@ void RuleLesson::GameRuleGuide7(std::function<void()> onNext) {
     Game* game = Match();
     const int opponent = game ? game->bidValues[Index(Player::Opponent2)] : 0;
     const int human = game ? game->bidValues[Index(Player::Player)] : 0;
-    PlayGuide(
+    Present(
         LanFormat("guide_rule_8", opponent, human, opponent + human),
         [this, onNext] {
             if (guidance_) guidance_->HideGuide();
@@ -267,7 +284,7 @@ Task RuleLesson::AfterTypingThenNext(MatchToken token) {
 // ---- step 8: following suit; it ends when the human plays the 3 of clubs
 
 void RuleLesson::GameRuleGuide8() {
-    PlayGuide(
+    Present(
         Language("guide_rule_9"), nullptr, [this] { Start(Step8AfterFirst(Token())); }, true, false, false);
 }
 
@@ -279,7 +296,7 @@ Task RuleLesson::Step8AfterFirst(MatchToken token) {
     if (token.IsCancelled()) co_return;
     co_await UntilHumanTurn(token);
     if (token.IsCancelled()) co_return;
-    PlayGuide(
+    Present(
         Language("guide_rule_9_2"), nullptr,
         [this] {
             if (table_) table_->EnablePlayableCards();
@@ -305,7 +322,7 @@ WaitAwaiter RuleLesson::UntilHumanTurn(MatchToken token) const {
 // ---- step 9: the first trick won; Next jumps ahead
 
 void RuleLesson::GameRuleGuide9() {
-    PlayGuide(
+    Present(
         Language("guide_rule_10"), [this] { Start(MidRoundJump(Token())); },
         [this] {
             DefaultNext(false);
@@ -318,7 +335,7 @@ void RuleLesson::GameRuleGuide9() {
 
 void RuleLesson::GameRuleGuide10() {
     if (guidance_) guidance_->ExpectSpadeAttack();
-    PlayGuide(
+    Present(
         Language("guide_rule_11"), [this] { Start(FastForward(Token())); }, [this] { DefaultNext(true); },
         true, false, false);
 }
@@ -326,7 +343,7 @@ void RuleLesson::GameRuleGuide10() {
 // ---- step 11: the round's end
 
 void RuleLesson::GameRuleGuide11() {
-    PlayGuide(
+    Present(
         Language("guide_rule_12"), [this] { NoFlashNext(); }, [this] { Start(AfterTypingThenNext(Token())); },
         true, true, true);
 }
@@ -334,9 +351,21 @@ void RuleLesson::GameRuleGuide11() {
 // ---- step 12: the scores
 
 void RuleLesson::GameRuleGuide12() {
-    PlayGuide(
+    Present(
         Language("guide_rule_13"), [this] { Start(EndOfLesson()); },
         [this] { Start(Step12CenterBox(Token())); }, true, true, true);
+}
+
+// The box keeps between the side seats, which the lines name: on a narrow window it narrows and
+// moves to the middle.
+void RuleLesson::FitCenterBox(Node& box) {
+    const Node* parent = box.Parent();
+    if (!parent) return;
+    const float inner = HudSeatLayout::SeatPosition(2, parent->Size().x).x - kSeatHalf;
+    const float width = std::min(kCenterWidest, 2 * inner);
+    box.SetSizeDelta({width, box.SizeDelta().y});
+    box.SetAnchoredPosition(
+        {std::clamp(kCenterRightOf, -inner + width / 2, inner - width / 2), box.AnchoredPosition().y});
 }
 
 Task RuleLesson::Step12CenterBox(MatchToken token) {
@@ -358,7 +387,9 @@ Task RuleLesson::Step12CenterBox(MatchToken token) {
     static constexpr std::array<Player, 4> kSeatOfLine{Player::Player, Player::Opponent3, Player::Opponent2,
                                                        Player::Opponent1};
     // The box is sized for all four lines first, so that it does not grow as they are typed.
+    if (box) FitCenterBox(box->GetNode());
     if (info) {
+        if (box) info->GetNode().SetSizeDelta({box->GetNode().SizeDelta().x - kCenterChrome, 0});
         info->SetRichText(true);
         info->SetText(lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + lines[3]);
         const float height = info->PreferredHeight();

@@ -6,6 +6,7 @@
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
+#include "table_scene/TutorialHooks.h"
 #include "table_views/BidUI.h"
 #include "table_views/GameLayoutResolve.h"
 #include "table_views/TableAvatar.h"
@@ -89,6 +90,13 @@ Node* SceneLessonTable::HandCardsRoot() {
 
 Vec3 SceneLessonTable::SeatPosition(Player seat) {
     return scene_.layoutResolve ? scene_.layoutResolve->GetPlayerPos(seat) : Vec3{};
+}
+
+void SceneLessonTable::ShowRuleGuide(const std::string& text, std::function<void()> nextAction,
+                                     std::function<void()> showComplete, bool pauseGame, bool backBlack,
+                                     bool eventBlock) {
+    scene_.Tutorial().ShowRuleGuide(text, std::move(nextAction), std::move(showComplete), pauseGame,
+                                    backBlack, eventBlock);
 }
 
 // A seat's panel carries its score panel, so both of its canvases are the panel's.

@@ -25,6 +25,9 @@ class SceneLessonTable : public LessonTable {
     Node* CardPanel() override;
     Node* HandCardsRoot() override;
     Vec3 SeatPosition(Player seat) override;
+    void ShowRuleGuide(const std::string& text, std::function<void()> nextAction,
+                       std::function<void()> showComplete, bool pauseGame, bool backBlack,
+                       bool eventBlock) override;
     void SetCanvasLayer(LessonCanvas canvas, Player seat, const std::string& layer) override;
     void EnablePlayableCards() override;
     void DisableAllCards() override;

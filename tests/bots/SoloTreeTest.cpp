@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <numeric>
+#include <set>
 
 #include "bots/AIManager.h"
 #include "bots/Bot.h"
@@ -340,6 +341,22 @@ TEST_F(WholeMatchTest, BotIdentitiesAvoidTheHumansAvatarAndLowerSeats) {
                 EXPECT_NE(Bot::Instance()[i].avatarIndex, Bot::Instance()[lower].avatarIndex);
         }
     }
+}
+
+// The bots draw from every picture of the set, the newer ones too.
+TEST_F(WholeMatchTest, BotsDrawTheirAvatarsFromTheWholeSet) {
+    Random::Seed(8);
+    std::set<std::string> worn;
+    for (int round = 0; round < 400; ++round)
+        for (int i = 0; i < 3; ++i) {
+            Bot& bot = Bot::Instance()[i];
+            bot.male = (round + i) % 2 == 0;
+            bot.RandomBot();
+            worn.insert(bot.botAvatar);
+        }
+    for (const char* name : {"B2", "B8", "B9", "B11", "G1", "G8", "G9", "G13", "G30", "G48"})
+        EXPECT_TRUE(worn.count(name)) << name;
+    EXPECT_FALSE(worn.count(table.PlayerAvatar()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/BootFixture.h"
 #include "app/drive/Driver.h"
+#include "bots/Bot.h"
 #include "home/menu/MenuManager.h"
 #include "model/Game.h"
 #include "model/GameRuleCommon.h"
@@ -17,9 +18,12 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/TableRoles.h"
+#include "table_views/TableAvatar.h"
+#include "table_views/TablePointAnchor.h"
 #include "tutorial/GuidanceCircle.h"
 #include "tutorial/PointerGuidance.h"
 #include "tutorial/RuleLesson.h"
@@ -31,9 +35,9 @@ using nlohmann::json;
 
 class LessonJourney : public test::BootTest {
   protected:
-    void Launch(std::uint64_t seed) {
+    void Launch(std::uint64_t seed, int width = 1280, int height = 720) {
         std::string error;
-        LaunchOptions options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00");
+        LaunchOptions options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00", width, height);
         options.seed = seed;
         driver = Driver::Start(options, error);
         ASSERT_TRUE(driver) << error;
@@ -63,6 +67,7 @@ class LessonJourney : public test::BootTest {
             return;
         }
         EXPECT_EQ(Lesson().curStep, step);
+        if (atNext) atNext(step);
         EXPECT_TRUE(Run("tap guideNextBtnGO/nextRT/next")["ok"]) << "step " << step;
         ASSERT_TRUE(RunUntil([this] { return !NextOffered(); }, 2));
     }
@@ -160,6 +165,38 @@ class LessonJourney : public test::BootTest {
         for (std::size_t i = 0; i < moves && i < all.size() && !HasFailure(); ++i) all[i]();
     }
     std::string Dialogs() { return Run("screen")["dialogs"].dump(); }
+    // Checks made as each step offers Next, before the tap.
+    std::function<void(int)> atNext;
+    static std::string HandLayer() {
+        Node* hand = SingleGameScene::Instance()->onHandCardsCanvas.Get();
+        const Canvas* canvas = hand ? hand->GetComponent<Canvas>() : nullptr;
+        return canvas ? canvas->SortingLayer() : "";
+    }
+    // The texts on screen whose node's name ends in `tail`.
+    std::vector<std::string> TextsAt(const std::string& tail) {
+        std::vector<std::string> found;
+        const json screen = Run("screen");
+        for (const json& text : screen["texts"]) {
+            const std::string path = text["name"];
+            if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
+                found.push_back(text["text"]);
+        }
+        return found;
+    }
+    // How far each seat panel stands above its place on the table.
+    static std::array<Vec2, 4> SeatRaise() {
+        std::array<Vec2, 4> raise{};
+        for (Player seat : kSeats) {
+            const TableAvatar* panel = SingleGameScene::Instance()->Avatar(seat);
+            const Node* place = World::Instance().FindByTail(fmt::format("avatarPos.{}", Index(seat)));
+            if (!panel || !place) {
+                ADD_FAILURE() << "no place for seat " << Index(seat);
+                continue;
+            }
+            raise[Index(seat)] = panel->GetNode().AnchoredPosition() - place->AnchoredPosition();
+        }
+        return raise;
+    }
     // Whether the undo boost, its caption with it, is on the screen.
     static bool UndoShown() {
         const SingleGameSceneUI* hud = SingleGameScene::Instance()->singleGameSceneUI;
@@ -198,10 +235,118 @@ TEST_P(LessonJourneyBySeed, ANewPlayerLearnsTheRulesByTapsAndGoesOnToAPaidMatch)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LessonJourneyBySeed, testing::Values(1u, 7u, 20261229u));
 
+// The hand rises above the backdrop for the steps that speak of it, and sinks back once the bid is
+// made, so that the later steps' backdrop dims it with the rest of the table.
+TEST_F(LessonJourney, TheHandSinksBackUnderTheBackdropOnceTheBidIsMade) {
+    Launch(5);
+    std::vector<int> checked;
+    atNext = [&checked](int step) {
+        checked.push_back(step);
+        if (step == 4) {
+            EXPECT_EQ(HandLayer(), "UIAbove");
+        }
+        if (step >= 7) {
+            EXPECT_EQ(HandLayer(), "Game") << "step " << step;
+        }
+    };
+    PlayLesson(LessonMoves().size());
+    EXPECT_EQ(checked, (std::vector<int>{1, 2, 3, 4, 7, 9, 10, 11, 12}));
+}
+
+// On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
+// and the seats: step 4's trump and rank-order pictures, the top seat's score, and step 12's box
+// of scores.
+TEST_F(LessonJourney, TheStepsPicturesKeepClearOfPanelAndSeatsOnANarrowWindow) {
+    Launch(5, 1440, 1080);
+    std::vector<int> checked;
+    const auto rect = [this](const std::string& node) {
+        const json answer = Run("until " + node + " 1");
+        EXPECT_TRUE(answer["ok"]) << node;
+        const json r = answer.value("rect", json::array({0, 0, 0, 0}));
+        return std::array<double, 4>{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(),
+                                     r[3].get<double>()};
+    };
+    const auto apart = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
+        return a[0] >= b[0] + b[2] || b[0] >= a[0] + a[2] || a[1] >= b[1] + b[3] || b[1] >= a[1] + a[3];
+    };
+    atNext = [&](int step) {
+        if (step == 4) {
+            checked.push_back(step);
+            const auto trump = rect("RuleLesson/trump"), order = rect("cardRankSort"),
+                       panel = rect("RuleLesson/panel");
+            EXPECT_LE(trump[0] + trump[2], 1440);
+            EXPECT_TRUE(apart(order, panel));
+            EXPECT_TRUE(apart(order, trump));
+        }
+        if (step == 12) {
+            checked.push_back(step);
+            // The top seat's score stands right of it, clear of the lesson's panel.
+            EXPECT_TRUE(apart(rect("RuleLesson/panel"), rect("opponentAvatar.1/soloPanel")));
+            const auto box = rect("centerGroup");
+            for (const char* seat : {"opponentAvatar.0", "opponentAvatar.2", "playerAvatar/soloPanel"})
+                EXPECT_TRUE(apart(box, rect(seat))) << seat;
+        }
+    };
+    PlayLesson(LessonMoves().size());
+    EXPECT_EQ(checked, (std::vector<int>{4, 12}));
+}
+
+// The first step brings the four seats in one by one; the three the narration calls opponents say so
+// beneath their pictures, and the bots are the lesson's own three.
+TEST_F(LessonJourney, TheFirstStepIntroducesThreeLabelledOpponents) {
+    Launch(5);
+    PlayLesson(1);
+    ASSERT_TRUE(RunUntil([this] { return NextOffered(); }));
+    EXPECT_EQ(Lesson().curStep, 1);
+    EXPECT_EQ(TextsAt("playerType"), (std::vector<std::string>(3, "Opponent")));
+    const std::array<std::string, 3> faces{"B8", "G48", "G30"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Bot::Instance()[i].botAvatar, faces[i]) << "bot " << i;
+    for (Player seat : kSeats) {
+        const TableAvatar* panel = SingleGameScene::Instance()->Avatar(seat);
+        ASSERT_TRUE(panel && panel->guideAvatar);
+        const Node* picture = panel->guideAvatar->Find("picture");
+        ASSERT_TRUE(picture && picture->ActiveInHierarchy()) << "seat " << Index(seat);
+        EXPECT_TRUE(picture->GetComponent<Image>()->GetSprite().Valid());
+        // The lesson's pose stands every seat a little above its place, the human's token on its own.
+        const Vec2 raise = SeatRaise()[Index(seat)];
+        EXPECT_NEAR(raise.x, 0, 0.01f) << "seat " << Index(seat);
+        EXPECT_NEAR(raise.y, TablePointAnchor::kGuideSeatRaise, 0.01f) << "seat " << Index(seat);
+    }
+    const TableAvatar& human = *SingleGameScene::Instance()->Avatar(Player::Player);
+    const Node* rest = human.GetNode().Find("playerDPos");
+    ASSERT_TRUE(rest);
+    EXPECT_NEAR(glm::distance(human.D->AnchoredPosition(), rest->AnchoredPosition()), 0, 0.01f);
+    Run("tap guideNextBtnGO/nextRT/next");
+    Run("wait 1");
+    EXPECT_TRUE(TextsAt("playerType").empty());
+}
+
+// Skipped while the seats are being introduced, the lesson takes their labels with it.
+TEST_F(LessonJourney, ASkipWhileTheSeatsAreIntroducedTakesTheirLabelsAway) {
+    Launch(5);
+    PlayLesson(1);
+    ASSERT_TRUE(RunUntil([this] { return !TextsAt("playerType").empty(); }));
+    EXPECT_TRUE(Run("tap skipTutorialBtn")["ok"]);
+    PassTheLessonButtonPointer();
+    ASSERT_TRUE(
+        RunUntil([this] { return Match().gameStep != Game::GameStep::Begin && !Match().isGuideGame; }, 10));
+    Run("wait 1");
+    EXPECT_TRUE(TextsAt("playerType").empty());
+}
+
 TEST_F(LessonJourney, WatchingAgainStartsTheLessonFromItsFirstStep) {
     Launch(3);
     PlayLesson(LessonMoves().size());
     TapWhenAsked("GuideEndDialog/cancelBtn");
+    // Until the first step fades the panel in, nothing of it shows: no empty panel, no 0/12.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            EXPECT_TRUE(TextsAt("panel/nextStep").empty() || Lesson().curStep == 1)
+                << "step " << Lesson().curStep;
+            return Lesson().curStep == 1;
+        },
+        20));
+    EXPECT_EQ(TextsAt("panel/nextStep"), (std::vector<std::string>{"1/12"}));
     ASSERT_TRUE(RunUntil([this] { return Lesson().curStep == 1 && NextOffered(); }, 20));
     EXPECT_TRUE(Match().isGuideGame);
     EXPECT_TRUE(Match().isTutorialDeal_2);
@@ -242,6 +387,10 @@ TEST_P(LessonSkip, LeavesAWorkingMatch) {
     EXPECT_FALSE(Pointer().guideMinDefending || Pointer().guideSpadeAttacking);
     EXPECT_EQ(Run("get player_is_rookie")["value"], 0);
     EXPECT_EQ(Run("get coin_count_long")["value"], "400");
+    // The ordinary pose stands the seats on their places.
+    for (const Vec2& raise : SeatRaise()) EXPECT_NEAR(glm::length(raise), 0, 0.01f);
+    // ...and the top seat's score back on its left.
+    EXPECT_LT(SingleGameScene::Instance()->Avatar(Player::Opponent2)->soloPanel->LocalPosition().x, 0);
     BidInOrdinaryMatch();
 }
 

@@ -91,7 +91,7 @@ TEST_F(MatchJourney, AThreeRoundMatchPlaysInUnderTwoSeconds) {
 }
 
 TEST_F(MatchJourney, ARedealAndAnEndByNineLeadOnToTheMatchEnd) {
-    for (const char* line : {"match 3 seed 4 redeal", "match 3 seed 4 nine"}) {
+    for (const char* line : {"match 3 seed 5 redeal", "match 3 seed 5 nine"}) {
         auto driver = Launch();
         ASSERT_TRUE(driver);
         const json answer = Play(*driver, line);

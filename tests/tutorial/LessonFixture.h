@@ -51,6 +51,14 @@ class FakeLessonTable : public LessonTable {
     Node* CardPanel() override { return nullptr; }
     Node* HandCardsRoot() override { return nullptr; }
     Vec3 SeatPosition(Player) override { return {}; }
+    void ShowRuleGuide(const std::string& text, std::function<void()> nextAction,
+                       std::function<void()> showComplete, bool pauseGame, bool backBlack,
+                       bool eventBlock) override {
+        shownSteps.push_back(text);
+        if (lesson)
+            lesson->PlayGuide(text, std::move(nextAction), std::move(showComplete), pauseGame, backBlack,
+                              eventBlock);
+    }
     void SetCanvasLayer(LessonCanvas canvas, Player seat, const std::string& layer) override {
         layers[static_cast<int>(canvas)][Index(seat)] = layer;
     }
@@ -71,7 +79,9 @@ class FakeLessonTable : public LessonTable {
     void NewLessonGame() override { ++lessonStarts; }
 
     Game* game = nullptr;
+    RuleLesson* lesson = nullptr;
     Scoreboard* board = nullptr;
+    std::vector<std::string> shownSteps;
     std::vector<GameCard*> views;
     std::array<std::array<std::string, 4>, 4> layers{};
     std::vector<Player> scoreUpdates;
@@ -96,6 +106,7 @@ class LessonTest : public WorldTest {
         table.game = game.get();
         Node& root = scene->AddRoot("Lesson");
         layer = LessonLayout::Build(root, &table);
+        table.lesson = layer.lesson;
         game->tutorial = layer.guidance;
         Frames(1);
     }

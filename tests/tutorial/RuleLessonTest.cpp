@@ -259,6 +259,10 @@ TEST_F(RuleLessonTest, TwelveStepsRunInOrderAndTheCounterEndsAtTwelve) {
     EXPECT_EQ(Lesson().curStep, 12);
     EXPECT_EQ(Lesson().nextStep->Text(), "12/12");
     EXPECT_EQ(Time::TimeScale(), 0.0f);  // step 12 holds the game until the end
+    // Every text, step 8's two included, was played through the table.
+    ASSERT_EQ(table.shownSteps.size(), 13u);
+    EXPECT_EQ(table.shownSteps.front(), GameBehaviour::Language("guide_rule_2"));
+    EXPECT_EQ(table.shownSteps.back(), GameBehaviour::Language("guide_rule_13"));
 }
 
 // The table's skip ends the match and then the lesson through its roles; at any step that leaves

@@ -418,11 +418,21 @@ def hijab_parts(color):
     return back, front
 
 
+def _bust(bg, figure):
+    """The figure on its disc, cut to it, with the family's rim."""
+    defs, body = _background(bg)
+    body.append(group(fit_to_disc(figure),
+                      transform=f"translate(128,{128 + FIG_DROP}) scale({FIG_SCALE}) "
+                                "translate(-128,-128)"))
+    body.append(circle(128, 128, 123, fill="none", stroke="#FFFFFF", stroke_opacity=0.35,
+                       stroke_width=2))
+    return doc(256, 256, body, defs)
+
+
 def portrait(name):
     skin, hair, style, jaw, kind, dress_c, bg, extras = PORTRAITS[name]
     hc = HAIR[hair]
     female = name.startswith("G")
-    defs, body = _background(bg)
     figure = []
     hijab = next((e.split(":")[1] for e in extras.split() if e.startswith("hijab:")), None)
     if hijab:
@@ -432,13 +442,23 @@ def portrait(name):
     else:
         figure += hair_back(style, hc) + dress(kind, dress_c, skin, extras)
         figure += face(skin, jaw, extras, hc, female) + earrings(extras) + hair_front(style, hc)
-    body.append(group(fit_to_disc(figure),
-                      transform=f"translate(128,{128 + FIG_DROP}) scale({FIG_SCALE}) "
-                                "translate(-128,-128)"))
-    body.append(circle(128, 128, 123, fill="none", stroke="#FFFFFF", stroke_opacity=0.35,
-                       stroke_width=2))
-    return doc(256, 256, body, defs)
+    return _bust(bg, figure)
+
+
+def guide_portrait():
+    """The lesson's seat picture: the family's bust as a plain silhouette, a player with no face,
+    so that the four seats the lesson names stand alike."""
+    bg, light, dark = "#3F6EA8", "#D3DEEE", "#6F8AB5"
+    figure = [path(BODY, fill=dark),
+              path("M104,192L128,214L152,192Z", fill=shade(dark, 0.2)),
+              path("M112,168L144,168L146,196L128,212L110,196Z", fill=light),
+              ellipse(86, 120, 8, 12, fill=light), ellipse(170, 120, 8, 12, fill=light),
+              path(FACE["round"], fill=light),
+              path("M82,118C74,50 182,50 174,118C168,100 156,96 146,92C134,100 112,100 96,98"
+                   "C90,104 86,110 82,118Z", fill=dark)]
+    return _bust(bg, figure)
 
 
 def build(out):
-    return [out(f"avatars/{n}.svg", portrait(n)) for n in PORTRAITS]
+    return ([out(f"avatars/{n}.svg", portrait(n)) for n in PORTRAITS]
+            + [out("ui/guide_avatar.svg", guide_portrait())])
