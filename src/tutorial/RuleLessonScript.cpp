@@ -34,8 +34,9 @@ constexpr float kCenterChrome = 96;
 constexpr float kCenterWidest = 800;
 // Where the box stands when the window leaves it room: right of the panel, over the emptied trick.
 constexpr float kCenterRightOf = 240;
-// Half a seat's picture and the gap the box keeps from it, which also clears the human's score.
-constexpr float kSeatHalf = 74 + 40;
+// Half a seat's picture and the gap the box keeps from it, which also clears the human's score
+// plate.
+constexpr float kSeatHalf = 74 + 72;
 
 int SpadeId(int rank) {
     return Card::ToId(Suit::SPADES, rank);
