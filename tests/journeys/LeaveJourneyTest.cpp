@@ -114,6 +114,25 @@ TEST_P(LeaveAt, BooksTheMatchAndOnlyARoundInPlay) {
     EXPECT_EQ(ShownText("totalLast5"), "-");
 }
 
+// The bet of a match left before its first save is lost for good: a kill straight after leaving
+// does not give it back at the next start.
+TEST_F(LeaveJourney, ABetLostByLeavingStaysLostWhenTheGameIsKilledAtOnce) {
+    Launch();
+    ToTheHumansBid();
+    const json afterBet = Stored("coin_count_long");
+    Run("tap menuBtn");
+    Run("wait 1");
+    Run("tap quitBtn");
+    Run("until AskYesNoDialog/okBtn 5");
+    Run("wait 1");
+    Run("tap AskYesNoDialog/okBtn");
+    Run("kill");
+    driver.reset();
+    Launch();
+    Run("wait 4");
+    EXPECT_EQ(Stored("coin_count_long"), afterBet);
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, LeaveAt, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& moment) {
                              return moment.param ? "DuringCardPlay" : "WhileBidding";
