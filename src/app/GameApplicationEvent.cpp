@@ -59,6 +59,7 @@ void GameApplicationEvent::OnBegin() {
 }
 
 void GameApplicationEvent::OnAppFocus(bool hasFocus) {
+    away_ = !hasFocus;
     GameContext* context = GameContext::Instance();
     if (hasFocus) {
         if (context && context->lastCoolLaunch) {
@@ -77,6 +78,10 @@ void GameApplicationEvent::OnAppFocus(bool hasFocus) {
     AnalyticsSink::Send("Exit-Game", {{"Game-State", GameState()}});
     P::SetLong("Norvane.LastCloseTime", now);
     P::Save();
+}
+
+void GameApplicationEvent::OnAppQuit() {
+    if (!away_) OnAppFocus(false);
 }
 
 }  // namespace pk

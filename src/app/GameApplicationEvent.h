@@ -18,6 +18,11 @@ class GameApplicationEvent : public GameBehaviour {
   protected:
     void OnBegin() override;
     void OnAppFocus(bool hasFocus) override;
+    // Closing the window is how a desktop player leaves, and it reports no loss of focus.
+    void OnAppQuit() override;
+
+  private:
+    bool away_ = false;
 };
 
 }  // namespace pk

@@ -87,6 +87,39 @@ TEST_F(SplashSceneTest, LeavingAndReturningReportTheTimeAway) {
     EXPECT_EQ(back->Int("Interval"), 75);
 }
 
+// On the desktop the player leaves by closing the window, which reports no loss of focus: the
+// next start counts the time away from the close, not from an earlier absence.
+TEST_F(SplashSceneTest, ClosingTheWindowIsLeavingTheApp) {
+    Launch("2026-12-20T10:00:00");
+    Run("wait 1");
+    Run("pause");
+    Run("clock 60");
+    Run("resume");
+    Run("clock 3600");
+    Run("wait 1");
+    sink.sent.clear();
+    Quit();
+    ASSERT_TRUE(sink.Last("Exit-Game")) << "closing the window leaves the app";
+    EXPECT_EQ(sink.Last("Exit-Game")->Int("Game-State"), 0);
+
+    sink.sent.clear();
+    Launch("2026-12-20T11:11:02");
+    Run("wait 1");
+    ASSERT_TRUE(sink.Last("Launch"));
+    EXPECT_EQ(sink.Last("Launch")->Int("Hot"), 0);
+    EXPECT_NEAR(sink.Last("Launch")->Int("Interval"), 600, 2);
+
+    // Closed while away: the absence began at the pause, and it is reported once.
+    Run("pause");
+    Run("clock 120");
+    sink.sent.clear();
+    Quit();
+    EXPECT_EQ(sink.Names(), std::vector<std::string>{});
+    Launch("2026-12-20T11:23:03");
+    Run("wait 1");
+    EXPECT_NEAR(sink.Last("Launch")->Int("Interval"), 720, 2);
+}
+
 TEST_F(SplashSceneTest, AnUpdateOverPlayedRoundsRecordsTheFirstVersionAndOwedCoinsArePaid) {
     {
         KeyValueStore before((data / "store.db").string());
