@@ -1,7 +1,10 @@
 // The driver as a library: the real game under the virtual clock, answered line by line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/drive/Driver.h"
+#include "model/Card.h"
 #include "platform/ScratchFolder.h"
 
 namespace pk {
@@ -102,6 +105,44 @@ TEST_F(DriverJourney, AnswersTheScreenAndTakesAShot) {
     EXPECT_TRUE(Run(*driver, "screen")["paused"]);
     EXPECT_TRUE(Run(*driver, "resume")["ok"]);
     EXPECT_FALSE(Run(*driver, "screen")["paused"]);
+}
+
+// "match" answers what stands on the table; "autoplay turn" plays the human's one turn by taps,
+// "round" stops at the score dialog and "match" at the result screen.
+TEST_F(DriverJourney, AnswersTheMatchAndPlaysTheHumansSeatByTheTurnTheRoundOrTheMatch) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    EXPECT_FALSE(Run(*driver, "match")["ok"]) << "no match on the table yet";
+    for (const char* line : {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5", "tap bgBtn",
+                             "until bidUI/confirm 40", "wait 1.5"})
+        ASSERT_TRUE(Run(*driver, line)["ok"]) << line;
+    constexpr int kHuman = Index(Player::Player);  // seats are answered in the model's order
+    nlohmann::json state = Run(*driver, "match");
+    ASSERT_TRUE(state["ok"]);
+    EXPECT_EQ(state["step"], "Bid");
+    EXPECT_EQ(state["round"], 1);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(state["hands"][seat].size(), 13u) << seat;
+
+    ASSERT_TRUE(Run(*driver, "autoplay turn")["ok"]);
+    state = Run(*driver, "match");
+    EXPECT_GE(state["bids"][kHuman].get<int>(), 1) << "the human has bid";
+    EXPECT_NE(state["turn"], kHuman) << "and the turn has passed";
+
+    const nlohmann::json play = Run(*driver, "autoplay turn");
+    ASSERT_TRUE(play["ok"]);
+    EXPECT_EQ(play["taps"].get<int>() + play["drags"].get<int>(), 1) << "one card";
+    state = Run(*driver, "match");
+    EXPECT_EQ(state["hands"][kHuman].size(), 12u) << "the card has left the hand";
+
+    ASSERT_TRUE(Run(*driver, "autoplay round")["ok"]);
+    const nlohmann::json dialogs = Run(*driver, "screen")["dialogs"];
+    EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "ScoreDialog"), dialogs.end()) << dialogs.dump();
+    state = Run(*driver, "match");
+    for (int seat = 0; seat < 4; ++seat) EXPECT_TRUE(state["hands"][seat].empty()) << seat;
+
+    ASSERT_TRUE(Run(*driver, "autoplay match")["ok"]);
+    const nlohmann::json last = Run(*driver, "screen")["dialogs"];
+    EXPECT_NE(std::find(last.begin(), last.end(), "SettlementDialog"), last.end()) << last.dump();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -58,7 +60,8 @@ struct Options {
     bool undo = false, record = false, left = false, resume = false;
     int stopTrick = -1;
     // "dealer": the draw waits for the pick; "bid": the human is to bid; "collect": a trick is
-    // complete; "score": the score dialog has shown its lines; "result": the result screen opened.
+    // complete; "score": the score dialog has shown its lines; "result": the result screen opened;
+    // "turn": the human has bid or played once.
     std::string stopAt;
 };
 
@@ -126,6 +129,12 @@ bool ParseOptions(const std::vector<std::string>& words, Options& o, std::string
             o.left = true;
         else if (w == "resume")
             o.resume = true;
+        else if (w == "turn")  // autoplay's three lengths: one turn of the human's, a round, a match
+            o.stopAt = "turn";
+        else if (w == "round")
+            o.stopAt = "score";
+        else if (w == "match")
+            o.stopAt = "result";
         else {
             error = "unknown option: " + w;
             return false;
@@ -308,6 +317,15 @@ class MatchPlayer {
     // One look at the table; true to stop here.
     bool Act(SingleGameScene& scene) {
         Game& game = *scene.game;
+        if (o_.stopAt == "turn") {
+            // Seen once the human is to bid or play; over once the turn has passed on.
+            const bool humansTurn =
+                game.PlayerTurn() && (game.gameStep == Step::Bid || game.gameStep == Step::PlayCard);
+            if (humansTurn)
+                turnSeen_ = true;
+            else if (turnSeen_)
+                return true;  // the turn has passed to the next seat
+        }
         if (ScoreDialog* dialog = BaseDialog::Opened<ScoreDialog>()) {
             if (o_.stopAt == "score" && dialog->LinesDone()) return true;
             return ContinueScore(*dialog), false;
@@ -462,12 +480,48 @@ class MatchPlayer {
     SteeredBids steered_;
     bool started_ = false, wantPickTimeout_ = false, finalContinued_ = false;
     int afterFinal_ = 0;
+    bool turnSeen_ = false;
     int settle_ = 0, plays_ = 0, taps_ = 0, drags_ = 0, undos_ = 0, records_ = 0;
     int pickTimeouts_ = 0, playTimeouts_ = 0, roundsSeen_ = 0, scoredShown_ = -1;
     json totals_ = json::array();
 };
 
+json Seats(const std::function<json(int)>& of) {
+    json seats = json::array();
+    for (int seat = 0; seat < 4; ++seat) seats.push_back(of(seat));
+    return seats;
+}
+
+// What stands on the table: the step, the seat on turn, the round, the dealer and, by seat, the
+// hands, the trick, the bids, the tricks taken and the match totals.
+json MatchState() {
+    const Game* game = Game::Instance();
+    SingleGameScene* scene = SingleGameScene::Instance();
+    if (!game || !scene || !scene->Showing()) return drive::Fail("no match on the table");
+    const ScoreManager& scores = ScoreManager::Instance();
+    const auto name = [](const CardPtr& card) { return card ? json(card->ToString()) : json(nullptr); };
+    return {
+        {"ok", true},
+        {"step", GameStepName(game->gameStep)},
+        {"turn", Index(game->currentTurn)},
+        {"round", scores.CurrentRound() + 1},
+        {"dealer", Index(game->currentDealer)},
+        {"hands", Seats([&](int seat) {
+             json hand = json::array();
+             for (const CardPtr& card : game->playerCards[static_cast<std::size_t>(seat)])
+                 hand.push_back(name(card));
+             return hand;
+         })},
+        {"trick", Seats([&](int seat) { return name(game->trickCards[static_cast<std::size_t>(seat)]); })},
+        {"bids", Seats([&](int seat) { return json(game->bidValues[static_cast<std::size_t>(seat)]); })},
+        {"tricks", Seats([&](int seat) { return json(game->gainValues[static_cast<std::size_t>(seat)]); })},
+        {"totals", Seats([&](int seat) {
+             return json(std::round(static_cast<double>(scores.TotalScore(Seat(seat))) * 10) / 10);
+         })}};
+}
+
 json RunMatch(Driver& driver, const std::vector<std::string>& words, bool autoplay) {
+    if (!autoplay && words.size() == 1) return MatchState();
     Options options;
     options.autoplay = autoplay;
     std::string error;
