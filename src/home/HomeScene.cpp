@@ -22,6 +22,7 @@
 #include "home/HomeGuidance.h"
 #include "home/HomeItem.h"
 #include "home/LobbyRoles.h"
+#include "home/TableUnlocks.h"
 #include "home/rewards/LobbyRewardButtons.h"
 #include "home/rewards/RewardAds.h"
 #include "home/wheel/LuckyWheelDialog.h"
@@ -190,8 +191,9 @@ void HomeScene::SetupPage(ButtonGrid& grid, int page) {
 }
 
 void HomeScene::HoldPendingUnlocks(ButtonGrid& grid, int page) {
-    if (!isUnlocking || unplayedUnlockAnim.empty()) return;
-    if (page >= unplayedUnlockAnim.front() / 2) {
+    const std::vector<int>& pending = TableUnlocks::unplayedUnlockAnim;
+    if (!isUnlocking || pending.empty()) return;
+    if (page >= TableUnlocks::PageOfIndex(pending.front())) {
         grid.SetLock(0);
         grid.SetLock(1);
     }
@@ -562,7 +564,8 @@ void HomeScene::Show() {
     auto after = [self] {
         if (HomeScene* home = self.Get()) home->CheckShowFreeCoinDialog();
     };
-    if (shouldShowUnlockAnime)
+    // The unlock panel at the table queues what the level opened.
+    if (TableUnlocks::shouldShowUnlockAnime)
         Routines::Start(*this, ShowUnlockAnime(after));
     else
         after();
@@ -572,8 +575,8 @@ Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
     EatRaycasterEvt::DispatchEvt(true);
     isUnlocking = true;
     co_await Wait::Seconds(kUnlockStartWait);
-    shouldShowUnlockAnime = false;
-    const std::vector<int> queue = unplayedUnlockAnim;
+    TableUnlocks::shouldShowUnlockAnime = false;
+    const std::vector<int> queue = TableUnlocks::unplayedUnlockAnim;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const int k = queue[i];
         const int half = k % 2;
@@ -582,7 +585,7 @@ Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
             ++i;
             whole = true;
         }
-        const int page = k / 2;
+        const int page = TableUnlocks::PageOfIndex(k);
         if (page != currentPage && page <= maxPage) {
             currentPage = page;
             if (ScrollList* list = gameTable.Get()) list->ChangePage(page);
@@ -600,7 +603,7 @@ Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
         }
         co_await Wait::Seconds(kUnlockStepWait);
     }
-    unplayedUnlockAnim.clear();
+    TableUnlocks::unplayedUnlockAnim.clear();
     UnlockItem();
     EatRaycasterEvt::DispatchEvt(false);
     isUnlocking = false;

@@ -75,9 +75,6 @@ class HomeScene : public GameBehaviour, public MenuLobbyRole {
 
     bool isGameTableSteping = false;
     bool isUnlocking = false;
-    // Pending unlock indices (page = k / 2, half = k % 2), shown on the next return from a match.
-    std::vector<int> unplayedUnlockAnim;
-    bool shouldShowUnlockAnime = false;
 
     void Show();
     void Hide();

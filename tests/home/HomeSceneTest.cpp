@@ -52,49 +52,6 @@ TEST_F(LobbyTest, ALockedTileStartsNothing) {
     EXPECT_TRUE(table.started.empty());
 }
 
-TEST_F(LobbyTest, AnUnlockAnimationOpensWhatTheLevelReached) {
-    HomeItem* tile = Grid().PickTeam(2);
-    ASSERT_TRUE(tile->IsLocked());
-    GameData::Instance().SetPlayerLevel(4);
-    home->unplayedUnlockAnim = {1};
-    home->shouldShowUnlockAnime = true;
-    home->Show();
-    RunSeconds(HomeScene::kUnlockStartWait + HomeScene::kUnlockStepWait + 0.1f);
-    EXPECT_FALSE(home->isUnlocking);
-    EXPECT_TRUE(home->unplayedUnlockAnim.empty());
-    EXPECT_FALSE(tile->IsLocked());
-    EXPECT_FALSE(Grid().Pick(2)->IsLocked());
-}
-
-struct UnlockCase {
-    std::vector<int> queue;
-    int level;
-    int endPage;
-};
-
-class UnlockQueueTest : public LobbyTest, public testing::WithParamInterface<UnlockCase> {
-  public:
-    UnlockQueueTest() { level = GetParam().level; }
-};
-
-TEST_P(UnlockQueueTest, EachPendingHalfIsShownOnItsPage) {
-    home->unplayedUnlockAnim = GetParam().queue;
-    home->shouldShowUnlockAnime = true;
-    home->Show();
-    RunSeconds(0.1f);
-    EXPECT_TRUE(home->isUnlocking);
-    RunSeconds(HomeScene::kUnlockStartWait + 4 * HomeScene::kUnlockStepWait + 0.2f);
-    EXPECT_FALSE(home->isUnlocking);
-    EXPECT_EQ(home->currentPage, GetParam().endPage);
-    for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(Grid().PickTeam(column)->IsLocked(),
-                  GameData::Instance().PlayerLevel() < Grid().PickTeam(column)->unlockLevel);
-}
-
-INSTANTIATE_TEST_SUITE_P(Queues, UnlockQueueTest,
-                         testing::Values(UnlockCase{{2, 3}, 10, 1}, UnlockCase{{3, 4}, 13, 2},
-                                         UnlockCase{{1}, 4, 0}));
-
 // ---- rows and pages
 
 TEST_F(LobbyTest, TheToggleSlidesTheOtherRowIn) {
@@ -147,12 +104,15 @@ TEST_F(LobbyTest, PageButtonsStopAtBothEnds) {
     EXPECT_EQ(home->currentPage, 9);
 }
 
-TEST_F(LobbyTest, ATileOfALaterPageStartsItsOwnTable) {
-    GameData::Instance().SetPlayerLevel(7);
+class LaterPageTest : public LobbyTest {
+  public:
+    LaterPageTest() { level = 7; }
+};
+
+TEST_F(LaterPageTest, ATileOfALaterPageStartsItsOwnTable) {
     GameData::Instance().SetCoinCount(10'000);
     home->NextPageSwitch();
     RunSeconds(0.6f);
-    Grid().InView(0)->InitItemState();
     Tap(Grid().InView(0));
     ASSERT_EQ(table.started.size(), 1u);
     EXPECT_EQ(table.started[0].difficulty, 1);

@@ -1,0 +1,147 @@
+// The lobby as a player comes back to it: after a match that gained a level, the tables it opened
+// are shown opening and can be played at once.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/drive/Driver.h"
+#include "foundation/GameData.h"
+#include "home/ButtonGrid.h"
+#include "home/HomeItem.h"
+#include "home/HomeScene.h"
+#include "home/PlayerLevelManager.h"
+#include "home/TableUnlocks.h"
+#include "platform/ScratchFolder.h"
+#include "services/AdStrategy.h"
+#include "table_scene/SingleGameScene.h"
+
+namespace pk {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kStartLevel = 3;  // one level short of the second pair of tables on page 0
+
+class LobbyJourney : public testing::Test {
+  protected:
+    void SetUp() override {
+        // Each start is a new process: no ad shown yet and no opening left over from another run.
+        AdStrategy::Instance().ResetForTests();
+        TableUnlocks::unplayedUnlockAnim.clear();
+        TableUnlocks::shouldShowUnlockAnime = false;
+        LaunchOptions options;
+        options.dataDir = folder.Path().string();
+        options.seed = 7;
+        options.now = "2026-01-05T10:00:00";
+        std::string error;
+        driver = Driver::Start(options, error);
+        ASSERT_TRUE(driver) << error;
+    }
+    void TearDown() override {
+        if (driver && !driver->Finished()) driver->Execute("quit");
+    }
+    json Run(const std::string& line) {
+        json answer = driver->Execute(line);
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump().substr(0, 400);
+        return answer;
+    }
+    bool Reachable(const std::string& tail) {
+        const json screen = driver->Execute("screen");
+        for (const json& control : screen["controls"])
+            if (control["name"].get<std::string>().ends_with(tail)) return true;
+        return false;
+    }
+    std::vector<std::string> Dialogs() { return driver->Execute("screen")["dialogs"]; }
+    std::string PageLabel() {
+        const json screen = driver->Execute("screen");
+        for (const json& text : screen["texts"])
+            if (text["name"].get<std::string>().ends_with("difficultyTxt")) return text["text"];
+        return {};
+    }
+    static HomeScene& Home() { return *HomeScene::Instance(); }
+    static HomeItem* Tile(int column) { return Home().GetCurrentButtonGrid()->InView(column); }
+
+    // The player declines the lesson and is one point short of level 4 when the pointer's tap
+    // starts the first table; the match wins him the level and he leaves its result screen for
+    // home, through the level-up, income and unlock panels.
+    // `announced`: the highest unlock index the player has been shown before this match.
+    void StartFirstTable(int level = kStartLevel, int announced = 0) {
+        const long long need = PlayerLevelManager::Instance().GetExpToLevelUp(level);
+        for (const std::string& line :
+             {std::string("until cancelBtn 10"), std::string("tap cancelBtn"), std::string("until bgBtn 5"),
+              fmt::format("set player_level int {}", level), fmt::format("set player_exp text {}", need - 1),
+              fmt::format("set Norvane.UnlockedMaxIndex int {}", announced), std::string("tap bgBtn")})
+            Run(line);
+    }
+    void PlayAndGoHome() {
+        for (const char* line :
+             {"match 5 seed 1 stop-at result", "wait 4", "tap exitBtn", "wait 1.3", "wait 5",
+              "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 3", "tap emptyBtn"})
+            Run(line);
+    }
+    void LevelUpAndGoHome(int level = kStartLevel, int announced = 0) {
+        StartFirstTable(level, announced);
+        PlayAndGoHome();
+    }
+
+    test::ScratchFolder folder;
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_F(LobbyJourney, TheTablesALevelOpensAreShownOpeningAndCanBePlayed) {
+    LevelUpAndGoHome();
+    ASSERT_EQ(Run("get player_level")["value"], kStartLevel + 1);
+    ASSERT_EQ(Run("get Norvane.UnlockedMaxIndex")["value"], 1);
+    // Back home, the new tables are held locked while they are shown opening.
+    Run("wait 0.2");
+    EXPECT_TRUE(Home().isUnlocking);
+    EXPECT_TRUE(Tile(2)->IsLocked());
+    Run("wait 2");
+    EXPECT_FALSE(Home().isUnlocking);
+    for (int column = 0; column < ButtonGrid::kColumns; ++column)
+        EXPECT_FALSE(Tile(column)->IsLocked()) << "column " << column;
+    // The first of the new tables starts its match, or asks for coins when the balance is short.
+    const long long balance = GameData::Instance().CoinCount();
+    Run("tap tile.5.2");
+    Run("wait 2");
+    const std::vector<std::string> dialogs = Dialogs();
+    if (balance >= Tile(2)->bet)
+        EXPECT_TRUE(SingleGameScene::Instance()->Showing()) << "a tap on the opened table did nothing";
+    else
+        EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "GetCoinDialog"), dialogs.end());
+}
+
+struct UnlockCase {
+    int level;      // the level the match leaves
+    int announced;  // the highest unlock index shown before
+    int endPage;    // the page the lobby shows the last opening on
+};
+
+class UnlockJourney : public LobbyJourney, public testing::WithParamInterface<UnlockCase> {};
+
+// Both halves of one page open in one step; halves of two pages open page by page.
+TEST_P(UnlockJourney, EachOpenedHalfIsShownOnItsPage) {
+    const UnlockCase& c = GetParam();
+    LevelUpAndGoHome(c.level, c.announced);
+    ASSERT_EQ(Run("get player_level")["value"], c.level + 1);
+    Run("wait 0.2");
+    EXPECT_TRUE(Home().isUnlocking);
+    // At most the first wait and two page jumps, each followed by its opening.
+    Run("wait 5");
+    EXPECT_FALSE(Home().isUnlocking);
+    EXPECT_EQ(Home().currentPage, c.endPage);
+    EXPECT_EQ(PageLabel(), fmt::format("Room {}", c.endPage + 1));
+    for (int column = 0; column < ButtonGrid::kColumns; ++column) {
+        const HomeItem* tile = Tile(column);
+        EXPECT_EQ(tile->IsLocked(), c.level + 1 < tile->unlockLevel) << "column " << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Unlocks, UnlockJourney, testing::Values(UnlockCase{9, 1, 1}, UnlockCase{12, 2, 2}));
+
+}  // namespace
+}  // namespace pk
