@@ -1,5 +1,6 @@
 // The lobby as a player comes back to it: after a match that gained a level, the tables it opened
-// are shown opening and can be played at once.
+// are shown opening and can be played at once, and the level bar shows the experience the player
+// now has.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
 #include "home/ButtonGrid.h"
+#include "home/ExpBar.h"
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
@@ -142,6 +144,17 @@ TEST_P(UnlockJourney, EachOpenedHalfIsShownOnItsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlocks, UnlockJourney, testing::Values(UnlockCase{9, 1, 1}, UnlockCase{12, 2, 2}));
+
+TEST_F(LobbyJourney, TheLevelBarShowsTheExperienceThePlayerHasNow) {
+    LevelUpAndGoHome();
+    Run("wait 3");
+    const long long exp = std::stoll(Run("get player_exp")["value"].get<std::string>());
+    const ExpBar& bar = *Home().expBar.Get();
+    EXPECT_EQ(bar.Level(), kStartLevel + 1);
+    EXPECT_EQ(bar.CurrentExp(), exp);
+    EXPECT_EQ(bar.ExpToLevelUp(), PlayerLevelManager::Instance().GetExpToLevelUp(kStartLevel + 1));
+    EXPECT_FLOAT_EQ(bar.Fill(), static_cast<float>(exp) / static_cast<float>(bar.ExpToLevelUp()));
+}
 
 }  // namespace
 }  // namespace pk
