@@ -355,7 +355,8 @@ HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages, bo
     background.preserveAspect = false;
     root.AddComponent<InteractionBuffer>().uninteractionSeconds = kInteractionCoolDown;
 
-    HomeScene& home = canvas.AddComponent<HomeScene>();
+    // On the root that a match hides, so that its activation hooks follow the lobby in and out.
+    HomeScene& home = root.AddComponent<HomeScene>();
     home.homeRoot.Reset(&root);
     home.interactionBuffer.Reset(root.GetComponent<InteractionBuffer>());
     home.pages = &tablePages;

@@ -1,6 +1,6 @@
 // The lobby as a player comes back to it: after a match that gained a level, the tables it opened
-// are shown opening and can be played at once, and the level bar shows the experience the player
-// now has.
+// are shown opening and can be played at once, the level bar shows the experience the player now
+// has, and the lobby's music is back.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -18,6 +18,7 @@
 #include "home/PlayerLevelManager.h"
 #include "home/TableUnlocks.h"
 #include "platform/ScratchFolder.h"
+#include "platform/audio/Audio.h"
 #include "services/AdStrategy.h"
 #include "table_scene/SingleGameScene.h"
 
@@ -154,6 +155,18 @@ TEST_F(LobbyJourney, TheLevelBarShowsTheExperienceThePlayerHasNow) {
     EXPECT_EQ(bar.CurrentExp(), exp);
     EXPECT_EQ(bar.ExpToLevelUp(), PlayerLevelManager::Instance().GetExpToLevelUp(kStartLevel + 1));
     EXPECT_FLOAT_EQ(bar.Fill(), static_cast<float>(exp) / static_cast<float>(bar.ExpToLevelUp()));
+}
+
+TEST_F(LobbyJourney, TheLobbyMusicStopsForTheMatchAndComesBackWithTheLobby) {
+    Run("until cancelBtn 10");
+    const std::string lobbyMusic = Audio::MusicClip();
+    ASSERT_FALSE(lobbyMusic.empty());
+    StartFirstTable();
+    Run("wait 1");
+    EXPECT_NE(Audio::MusicClip(), lobbyMusic) << "the lobby's music plays on at the table";
+    PlayAndGoHome();
+    Run("wait 3");
+    EXPECT_EQ(Audio::MusicClip(), lobbyMusic) << "the lobby came back silent";
 }
 
 }  // namespace
