@@ -1,6 +1,6 @@
 // The lobby as a player comes back to it: after a match that gained a level, the tables it opened
 // are shown opening and can be played at once, the level bar shows the experience the player now
-// has, and the lobby's music is back.
+// has, and the lobby's music is back. While a screen plays in, no touch reaches it.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -99,14 +99,17 @@ TEST_F(LobbyJourney, TheTablesALevelOpensAreShownOpeningAndCanBePlayed) {
     LevelUpAndGoHome();
     ASSERT_EQ(Run("get player_level")["value"], kStartLevel + 1);
     ASSERT_EQ(Run("get Norvane.UnlockedMaxIndex")["value"], 1);
-    // Back home, the new tables are held locked while they are shown opening.
+    // Back home, the new tables are held locked while they are shown opening, and no touch
+    // reaches the lobby meanwhile.
     Run("wait 0.2");
     EXPECT_TRUE(Home().isUnlocking);
     EXPECT_TRUE(Tile(2)->IsLocked());
+    EXPECT_FALSE(Reachable("menuBtn")) << "the unlock animation lets touches through";
     Run("wait 2");
     EXPECT_FALSE(Home().isUnlocking);
     for (int column = 0; column < ButtonGrid::kColumns; ++column)
         EXPECT_FALSE(Tile(column)->IsLocked()) << "column " << column;
+    EXPECT_TRUE(Reachable("menuBtn"));
     // The first of the new tables starts its match, or asks for coins when the balance is short.
     const long long balance = GameData::Instance().CoinCount();
     Run("tap tile.5.2");
@@ -116,6 +119,25 @@ TEST_F(LobbyJourney, TheTablesALevelOpensAreShownOpeningAndCanBePlayed) {
         EXPECT_TRUE(SingleGameScene::Instance()->Showing()) << "a tap on the opened table did nothing";
     else
         EXPECT_NE(std::find(dialogs.begin(), dialogs.end(), "GetCoinDialog"), dialogs.end());
+}
+
+// The lesson pointer's way in and the result screen's presenting take no touch, though they lie
+// above the lobby and the table.
+TEST_F(LobbyJourney, ThePointersWayInAndTheResultsPresentingTakeNoTouch) {
+    Run("until cancelBtn 10");
+    Run("tap cancelBtn");
+    Run("wait 0.2");
+    EXPECT_FALSE(Reachable("settingsBtn")) << "the menu took a touch before the pointer showed";
+    Run("until bgBtn 5");
+    EXPECT_TRUE(Reachable("bgBtn"));
+    Run("tap bgBtn");
+    Run("match 3 seed 1 stop-at result");
+    Run("wait 0.2");
+    EXPECT_FALSE(Reachable("exitBtn")) << "the result screen took a touch while it presented";
+    Run("wait 4");
+    EXPECT_TRUE(Reachable("exitBtn"));
+    Run("tap exitBtn");
+    Run("wait 2");
 }
 
 struct UnlockCase {
