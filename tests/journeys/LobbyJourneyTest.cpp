@@ -1,6 +1,7 @@
 // The lobby as a player comes back to it: after a match that gained a level, the tables it opened
 // are shown opening and can be played at once, the level bar shows the experience the player now
-// has, and the lobby's music is back. While a screen plays in, no touch reaches it.
+// has, and the lobby's music is back. While a screen plays in, no touch reaches it, and a swipe
+// turns the page only when nothing lies over it.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -189,6 +190,42 @@ TEST_F(LobbyJourney, TheLobbyMusicStopsForTheMatchAndComesBackWithTheLobby) {
     PlayAndGoHome();
     Run("wait 3");
     EXPECT_EQ(Audio::MusicClip(), lobbyMusic) << "the lobby came back silent";
+}
+
+TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {
+    Run("until cancelBtn 10");
+    Run("tap cancelBtn");
+    Run("until bgBtn 5");
+    const std::string first = PageLabel();
+    // The lesson's pointer lies over the lobby.
+    Run("drag 1400 560 900 560");
+    Run("wait 1");
+    EXPECT_EQ(PageLabel(), first) << "behind the pointer";
+    // The next start finds the player past the lesson offer, in a quiet lobby.
+    Run("quit");
+    std::string error;
+    ASSERT_TRUE(driver->Restart(error)) << error;
+    Run("wait 2");
+    ASSERT_TRUE(Dialogs().empty());
+    Run("tap freeCoinBtn");
+    Run("wait 1");
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"FreeCoinDialog"});
+    Run("drag 1400 560 900 560");
+    Run("wait 1");
+    EXPECT_EQ(PageLabel(), first) << "behind the free-coin dialog";
+    Run("tap FreeCoinDialog/frame/defaultCloseBtn");
+    Run("wait 1");
+    Run("tap menuBtn");
+    Run("wait 1");
+    Run("drag 1400 560 900 560");
+    Run("wait 1");
+    EXPECT_EQ(PageLabel(), first) << "behind the side menu";
+    Run("tap closeBtn");
+    Run("wait 1");
+    // With nothing over it the same swipe turns the page.
+    Run("drag 1400 560 900 560");
+    Run("wait 1");
+    EXPECT_NE(PageLabel(), first);
 }
 
 }  // namespace
