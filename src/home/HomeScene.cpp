@@ -23,6 +23,7 @@
 #include "home/HomeItem.h"
 #include "home/LobbyRoles.h"
 #include "home/TableUnlocks.h"
+#include "home/dialogs/GetCoinDialog.h"
 #include "home/rewards/LobbyRewardButtons.h"
 #include "home/rewards/RewardAds.h"
 #include "home/wheel/LuckyWheelDialog.h"
@@ -137,7 +138,7 @@ void HomeScene::BindButtons() {
 }
 
 void HomeScene::ComingSoon() {
-    LanToast("comming_soon_msg", 2);
+    TipComingSoon::CommingSoon();
 }
 
 // ---- pages
@@ -413,6 +414,8 @@ void HomeScene::OnBegin() {
     if (ExpBar* bar = expBar.Get()) bar->UpdateExp();
     UpdatePageSwitchButton();
     ShowPageLabel();
+    // Again now that the buttons' loops are built: the first activation comes before them.
+    OnRewardedAdUpdate();
     if (GameData::Instance().PlayerIsRookie())
         AskFirstStart();
     else
@@ -493,8 +496,7 @@ void HomeScene::ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<
         if (HomeScene* home = self.Get(); home && rewarded) home->OnRewardCoin();
     };
     if (AdStrategy::Instance().IsVideoAdLoaded()) {
-        if (FreeCoinBtnManager* free = freeCoinManager.Get())
-            if (VideoBtnView* view = free->BtnView()) view->StopTween();
+        if (FreeCoinView* view = freeCoinView.Get()) view->StopTween();
         if (VideoBtnView* view = videoBtnView.Get()) view->StopTween();
         if (WheelableView* view = wheelBtnView.Get()) view->StopTween();
         AdStrategy::Instance().ShowRewardVideo(
@@ -529,8 +531,15 @@ void HomeScene::RefreshRewardButtons() {
 }
 
 void HomeScene::OnRewardedAdUpdate() {
+    const bool rewardReady = RewardAds::AnyLoaded();
+    if (FreeCoinView* view = freeCoinView.Get()) {
+        if (!rewardReady)
+            view->StopTween();
+        else if (!view->IsLooping())
+            view->StartTween();
+    }
     if (VideoBtnView* view = videoBtnView.Get()) {
-        if (RewardAds::AnyLoaded()) {
+        if (rewardReady) {
             if (!view->IsLooping()) view->StartTween();
         } else {
             view->StopTween();

@@ -8,9 +8,11 @@
 #include "home/CountDownUtility.h"
 #include "home/GameModeControl.h"
 #include "home/LobbyFixture.h"
+#include "home/dialogs/MessageDialog.h"
 #include "home/rewards/LobbyRewardButtons.h"
 #include "platform/core/Locale.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "services/AdManager.h"
 #include "services/AdStrategy.h"
@@ -235,6 +237,16 @@ TEST_F(LobbyTest, WithNoTableATileSaysSoAndStartsNothing) {
     EXPECT_EQ(toast->ShownText(), "home_table_not_ready");
     EXPECT_TRUE(home->homeRoot.Get()->ActiveSelf());
     EXPECT_EQ(GameData::Instance().CoinCount(), balance);
+}
+
+// A lobby button whose screen is not in this build says so in the message dialog.
+TEST_F(LobbyTest, AButtonWithoutItsScreenSaysItIsComingSoon) {
+    MessageDialog::RegisterTemplate();
+    home->menuBtn.Get()->Press();
+    Frames(2);
+    auto* message = Opened<MessageDialog>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->contentTxt->Text(), GameBehaviour::Language("comming_soon_msg"));
 }
 
 // ---- the free-coin button's mascot

@@ -12,6 +12,7 @@
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
+#include "foundation/motion/ButtonLoops.h"
 #include "home/ButtonGrid.h"
 #include "home/ExpBar.h"
 #include "home/HomeItem.h"
@@ -190,6 +191,20 @@ TEST_F(LobbyJourney, TheLobbyMusicStopsForTheMatchAndComesBackWithTheLobby) {
     PlayAndGoHome();
     Run("wait 3");
     EXPECT_EQ(Audio::MusicClip(), lobbyMusic) << "the lobby came back silent";
+}
+
+// The free-coin button's coins leap while a rewarded ad is ready, and rest while a video plays.
+TEST_F(LobbyJourney, TheFreeCoinButtonsCoinsLeapWhileARewardedAdIsReady) {
+    Run("set player_is_rookie int 0");
+    Run("quit");
+    std::string error;
+    ASSERT_TRUE(driver->Restart(error)) << error;
+    Run("wait 5");
+    ASSERT_TRUE(AdStrategy::Instance().IsVideoAdLoaded());
+    const FreeCoinView& hops = *Home().freeCoinView.Get();
+    EXPECT_TRUE(hops.IsLooping());
+    Run("tap videoBtn");
+    EXPECT_FALSE(hops.IsLooping()) << "the coins leap on while the video plays";
 }
 
 TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {
