@@ -207,6 +207,25 @@ TEST_F(LobbyJourney, TheFreeCoinButtonsCoinsLeapWhileARewardedAdIsReady) {
     EXPECT_FALSE(hops.IsLooping()) << "the coins leap on while the video plays";
 }
 
+// A tap on a table whose bet the balance does not cover says so, and offers the video's coins.
+TEST_F(LobbyJourney, TheCoinOfferSaysTheBalanceIsShort) {
+    Run("set player_is_rookie int 0");
+    Run("set coin_count_long text 150");
+    Run("quit");
+    std::string error;
+    ASSERT_TRUE(driver->Restart(error)) << error;
+    Run("wait 2");
+    Run("tap tile.5.0");
+    Run("wait 1.5");
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"GetCoinDialog"});
+    const json screen = Run("screen");
+    std::string message;
+    for (const json& text : screen["texts"])
+        if (text["name"].get<std::string>().ends_with("GetCoinDialog/frame/msgTxt")) message = text["text"];
+    EXPECT_TRUE(message.starts_with("Not enough coins for this table.")) << message;
+    EXPECT_NE(message.find("100 coins"), std::string::npos) << message;
+}
+
 TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {
     Run("until cancelBtn 10");
     Run("tap cancelBtn");
