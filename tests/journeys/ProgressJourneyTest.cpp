@@ -13,6 +13,7 @@
 
 #include "app/drive/Driver.h"
 #include "home/PlayerLevelManager.h"
+#include "home/TableUnlocks.h"
 #include "model/Game.h"
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
@@ -32,8 +33,10 @@ class ProgressJourney : public testing::Test {
   protected:
     static std::unique_ptr<Driver> Launch(const test::ScratchFolder& folder) {
         // Each start is a new process: the ad policy has shown no interstitial yet, so every run
-        // meets the same ads at the same moments.
+        // meets the same ads at the same moments, and no table opening is left to show.
         AdStrategy::Instance().ResetForTests();
+        TableUnlocks::unplayedUnlockAnim.clear();
+        TableUnlocks::shouldShowUnlockAnime = false;
         LaunchOptions options;
         options.dataDir = folder.Path().string();
         options.seed = 7;
