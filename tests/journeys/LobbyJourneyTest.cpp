@@ -18,7 +18,7 @@
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
-#include "home/TableUnlocks.h"
+#include "journeys/FreshStart.h"
 #include "platform/ScratchFolder.h"
 #include "platform/audio/Audio.h"
 #include "services/AdStrategy.h"
@@ -34,16 +34,8 @@ constexpr int kStartLevel = 3;  // one level short of the second pair of tables 
 class LobbyJourney : public testing::Test {
   protected:
     void SetUp() override {
-        // Each start is a new process: no ad shown yet and no opening left over from another run.
-        AdStrategy::Instance().ResetForTests();
-        TableUnlocks::unplayedUnlockAnim.clear();
-        TableUnlocks::shouldShowUnlockAnime = false;
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        options.now = "2026-01-05T10:00:00";
         std::string error;
-        driver = Driver::Start(options, error);
+        driver = test::StartFresh(folder.Path().string(), error);
         ASSERT_TRUE(driver) << error;
     }
     void TearDown() override {
@@ -66,6 +58,15 @@ class LobbyJourney : public testing::Test {
         for (const json& text : screen["texts"])
             if (text["name"].get<std::string>().ends_with("difficultyTxt")) return text["text"];
         return {};
+    }
+    // Runs `profile` and closes the game; the player then opens it once more.
+    bool StartAgain(const std::vector<std::string>& profile) {
+        for (const std::string& line : profile) Run(line);
+        Run("quit");
+        std::string error;
+        const bool started = driver->Restart(error);
+        EXPECT_TRUE(started) << error;
+        return started;
     }
     static HomeScene& Home() { return *HomeScene::Instance(); }
     static HomeItem* Tile(int column) { return Home().GetCurrentButtonGrid()->InView(column); }
@@ -195,10 +196,7 @@ TEST_F(LobbyJourney, TheLobbyMusicStopsForTheMatchAndComesBackWithTheLobby) {
 
 // The free-coin button's coins leap while a rewarded ad is ready, and rest while a video plays.
 TEST_F(LobbyJourney, TheFreeCoinButtonsCoinsLeapWhileARewardedAdIsReady) {
-    Run("set player_is_rookie int 0");
-    Run("quit");
-    std::string error;
-    ASSERT_TRUE(driver->Restart(error)) << error;
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
     Run("wait 5");
     ASSERT_TRUE(AdStrategy::Instance().IsVideoAdLoaded());
     const FreeCoinView& hops = *Home().freeCoinView.Get();
@@ -209,11 +207,7 @@ TEST_F(LobbyJourney, TheFreeCoinButtonsCoinsLeapWhileARewardedAdIsReady) {
 
 // A tap on a table whose bet the balance does not cover says so, and offers the video's coins.
 TEST_F(LobbyJourney, TheCoinOfferSaysTheBalanceIsShort) {
-    Run("set player_is_rookie int 0");
-    Run("set coin_count_long text 150");
-    Run("quit");
-    std::string error;
-    ASSERT_TRUE(driver->Restart(error)) << error;
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0", "set coin_count_long text 150"}));
     Run("wait 2");
     Run("tap tile.5.0");
     Run("wait 1.5");
@@ -236,9 +230,7 @@ TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {
     Run("wait 1");
     EXPECT_EQ(PageLabel(), first) << "behind the pointer";
     // The next start finds the player past the lesson offer, in a quiet lobby.
-    Run("quit");
-    std::string error;
-    ASSERT_TRUE(driver->Restart(error)) << error;
+    ASSERT_TRUE(StartAgain({}));
     Run("wait 2");
     ASSERT_TRUE(Dialogs().empty());
     Run("tap freeCoinBtn");

@@ -13,6 +13,14 @@ namespace {
 
 class InputHelpersTest : public test::WorldTest {
   protected:
+    // A touch blocker past its first frame; its cover.
+    Image& Blocker() {
+        Node& node = scene->AddRoot("blocker");
+        Image& cover = node.AddComponent<Image>();
+        node.AddComponent<EatRaycasterView>().raycaster.Reset(&cover);
+        Frames(2);
+        return cover;
+    }
     Button& LimitedButton(Node& parent, int& clicks) {
         Node& node = parent.AddChild("playBtn");
         node.AddComponent<Image>();
@@ -113,11 +121,7 @@ TEST_F(InputHelpersTest, RadioChoicesSkipChildrenWithoutAButton) {
 }
 
 TEST_F(InputHelpersTest, EatingTouchesSwitchesTheBlocker) {
-    Node& node = scene->AddRoot("blocker");
-    Image& cover = node.AddComponent<Image>();
-    EatRaycasterView& view = node.AddComponent<EatRaycasterView>();
-    view.raycaster.Reset(&cover);
-    Frames(2);
+    Image& cover = Blocker();
     EatRaycasterEvt::DispatchEvt(false);
     EXPECT_FALSE(cover.Enabled());
     EatRaycasterEvt::DispatchEvt(true);
@@ -128,11 +132,7 @@ TEST_F(InputHelpersTest, EatingTouchesSwitchesTheBlocker) {
 // A block begun while game time stands still leaves the screen to what stopped it (the side
 // menu, a dialog) until time runs again; one begun with time running covers through a pause.
 TEST_F(InputHelpersTest, ABlockBegunInAPauseWaitsForTimeToRun) {
-    Node& node = scene->AddRoot("blocker");
-    Image& cover = node.AddComponent<Image>();
-    EatRaycasterView& view = node.AddComponent<EatRaycasterView>();
-    view.raycaster.Reset(&cover);
-    Frames(2);
+    Image& cover = Blocker();
     Time::SetTimeScale(0);
     EatRaycasterEvt::DispatchEvt(true);
     Frames(1);
