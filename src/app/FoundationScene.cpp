@@ -7,6 +7,7 @@
 #include "foundation/DeveloperPanels.h"
 #include "foundation/dialog/AskYesNoDialog.h"
 #include "foundation/dialog/GameDialogManager.h"
+#include "foundation/input/InputHelpers.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/GameToast.h"
@@ -20,6 +21,8 @@ namespace pk {
 namespace {
 
 constexpr int kDialogsAboveMenu = 1;
+// Above the pointers and the lesson, which sort on the top layer too.
+constexpr int kBlockAboveAll = 1000;
 // The widest dialog with a margin: on a tall or narrow window the dialogs shrink to keep their
 // buttons, the close button above all, on the screen.
 constexpr Vec2 kDialogFit{1760, 1080};
@@ -67,6 +70,7 @@ void FoundationScene::Build(Scene& boot, const LaunchOptions& options) {
     GameDialogManager::Create(
         AddOverlayCanvas(boot, "DialogCanvas", "UIAbove", kDialogsAboveMenu, kDialogFit));
     GameToast::Create(AddOverlayCanvas(boot, "ToastCanvas", "Guidance"));
+    EatRaycasterView::Create(AddOverlayCanvas(boot, "InputBlockCanvas", "Guidance", kBlockAboveAll));
 
     Driver::RegisterScreenProbe("dialogs", [] {
         nlohmann::json names = nlohmann::json::array();

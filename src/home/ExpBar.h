@@ -23,8 +23,9 @@ class ExpBar : public GameBehaviour {
     Weak<Node> expRtf;  // the bar's icon: the copies' model and target
     Weak<KitBar> expSlider;
     Weak<Label> levelTxt;
-    // Show the experience as it was within the level (the profile's PlayerExpThisLevel).
-    bool collectStart = true;
+    // Show the experience as it was before the last match (the profile's PlayerExpThisLevel), for a
+    // bar that then fills with what the match won; otherwise the experience the player has now.
+    bool collectStart = false;
     // The experience that leaves a level; the level curve of the table pages unless set.
     NeedOfLevel needOfLevel;
 

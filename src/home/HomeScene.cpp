@@ -22,6 +22,8 @@
 #include "home/HomeGuidance.h"
 #include "home/HomeItem.h"
 #include "home/LobbyRoles.h"
+#include "home/TableUnlocks.h"
+#include "home/dialogs/GetCoinDialog.h"
 #include "home/rewards/LobbyRewardButtons.h"
 #include "home/rewards/RewardAds.h"
 #include "home/wheel/LuckyWheelDialog.h"
@@ -136,7 +138,7 @@ void HomeScene::BindButtons() {
 }
 
 void HomeScene::ComingSoon() {
-    LanToast("comming_soon_msg", 2);
+    TipComingSoon::CommingSoon();
 }
 
 // ---- pages
@@ -190,8 +192,9 @@ void HomeScene::SetupPage(ButtonGrid& grid, int page) {
 }
 
 void HomeScene::HoldPendingUnlocks(ButtonGrid& grid, int page) {
-    if (!isUnlocking || unplayedUnlockAnim.empty()) return;
-    if (page >= unplayedUnlockAnim.front() / 2) {
+    const std::vector<int>& pending = TableUnlocks::unplayedUnlockAnim;
+    if (!isUnlocking || pending.empty()) return;
+    if (page >= TableUnlocks::PageOfIndex(pending.front())) {
         grid.SetLock(0);
         grid.SetLock(1);
     }
@@ -411,6 +414,8 @@ void HomeScene::OnBegin() {
     if (ExpBar* bar = expBar.Get()) bar->UpdateExp();
     UpdatePageSwitchButton();
     ShowPageLabel();
+    // Again now that the buttons' loops are built: the first activation comes before them.
+    OnRewardedAdUpdate();
     if (GameData::Instance().PlayerIsRookie())
         AskFirstStart();
     else
@@ -491,8 +496,7 @@ void HomeScene::ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<
         if (HomeScene* home = self.Get(); home && rewarded) home->OnRewardCoin();
     };
     if (AdStrategy::Instance().IsVideoAdLoaded()) {
-        if (FreeCoinBtnManager* free = freeCoinManager.Get())
-            if (VideoBtnView* view = free->BtnView()) view->StopTween();
+        if (FreeCoinView* view = freeCoinView.Get()) view->StopTween();
         if (VideoBtnView* view = videoBtnView.Get()) view->StopTween();
         if (WheelableView* view = wheelBtnView.Get()) view->StopTween();
         AdStrategy::Instance().ShowRewardVideo(
@@ -527,8 +531,15 @@ void HomeScene::RefreshRewardButtons() {
 }
 
 void HomeScene::OnRewardedAdUpdate() {
+    const bool rewardReady = RewardAds::AnyLoaded();
+    if (FreeCoinView* view = freeCoinView.Get()) {
+        if (!rewardReady)
+            view->StopTween();
+        else if (!view->IsLooping())
+            view->StartTween();
+    }
     if (VideoBtnView* view = videoBtnView.Get()) {
-        if (RewardAds::AnyLoaded()) {
+        if (rewardReady) {
             if (!view->IsLooping()) view->StartTween();
         } else {
             view->StopTween();
@@ -562,7 +573,8 @@ void HomeScene::Show() {
     auto after = [self] {
         if (HomeScene* home = self.Get()) home->CheckShowFreeCoinDialog();
     };
-    if (shouldShowUnlockAnime)
+    // The unlock panel at the table queues what the level opened.
+    if (TableUnlocks::shouldShowUnlockAnime)
         Routines::Start(*this, ShowUnlockAnime(after));
     else
         after();
@@ -572,8 +584,8 @@ Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
     EatRaycasterEvt::DispatchEvt(true);
     isUnlocking = true;
     co_await Wait::Seconds(kUnlockStartWait);
-    shouldShowUnlockAnime = false;
-    const std::vector<int> queue = unplayedUnlockAnim;
+    TableUnlocks::shouldShowUnlockAnime = false;
+    const std::vector<int> queue = TableUnlocks::unplayedUnlockAnim;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const int k = queue[i];
         const int half = k % 2;
@@ -582,7 +594,7 @@ Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
             ++i;
             whole = true;
         }
-        const int page = k / 2;
+        const int page = TableUnlocks::PageOfIndex(k);
         if (page != currentPage && page <= maxPage) {
             currentPage = page;
             if (ScrollList* list = gameTable.Get()) list->ChangePage(page);
@@ -600,7 +612,7 @@ Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
         }
         co_await Wait::Seconds(kUnlockStepWait);
     }
-    unplayedUnlockAnim.clear();
+    TableUnlocks::unplayedUnlockAnim.clear();
     UnlockItem();
     EatRaycasterEvt::DispatchEvt(false);
     isUnlocking = false;

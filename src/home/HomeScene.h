@@ -25,6 +25,7 @@ class CoinCountView;
 class DailyRewardBtnCountDown;
 class ExpBar;
 class FreeCoinBtnManager;
+class FreeCoinView;
 class GameModeControl;
 class HomeGuidance;
 class Image;
@@ -67,6 +68,7 @@ class HomeScene : public GameBehaviour, public MenuLobbyRole {
     Weak<Label> freeCoinTxt;
     Weak<HomeGuidance> homeGuidance;
     Weak<FreeCoinBtnManager> freeCoinManager;
+    Weak<FreeCoinView> freeCoinView;
     Weak<DailyRewardBtnCountDown> dailyRewardCountDown;
     Weak<VideoBtnView> videoBtnView;
     Weak<WheelableView> wheelBtnView;
@@ -75,9 +77,6 @@ class HomeScene : public GameBehaviour, public MenuLobbyRole {
 
     bool isGameTableSteping = false;
     bool isUnlocking = false;
-    // Pending unlock indices (page = k / 2, half = k % 2), shown on the next return from a match.
-    std::vector<int> unplayedUnlockAnim;
-    bool shouldShowUnlockAnime = false;
 
     void Show();
     void Hide();

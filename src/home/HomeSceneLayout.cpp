@@ -275,6 +275,21 @@ void BuildMascots(Button& button, FreeCoinBtnManager& manager) {
     looks.sheepImage.Reset(&sheep);
 }
 
+// Coins that leap over the free-coin button while a rewarded ad is ready; they rest behind it.
+FreeCoinView& BuildCoinHops(Button& button) {
+    Node& slot = button.GetNode().Parent() ? *button.GetNode().Parent() : button.GetNode();
+    // From the button's middle they clear its top edge by about a coin, short of the tiles above.
+    constexpr float kHopsHeight = 64;
+    Node& hops = Kit::Box(slot, "coinHops", {kLobbyButton - 24, kHopsHeight}, anchor::Top,
+                          {0, kHopsHeight / 2 - kLobbyButton / 2});
+    hops.SetAsFirstSibling();
+    Image& coin = Picture(slot, "coinModel", KitArt::Ui("coin.svg"), {32, 32}, anchor::Center, {0, 0});
+    coin.GetNode().SetActive(false);
+    FreeCoinView& view = hops.AddComponent<FreeCoinView>();
+    view.coin.Reset(&coin.GetNode());
+    return view;
+}
+
 void BuildLobbyButtons(Node& root, HomeScene& home) {
     Node& row = Kit::Box(root, "lobbyButtons", {1920, 184}, anchor::Bottom, {0, 16});
     row.AddComponent<WidthFit>();
@@ -286,6 +301,7 @@ void BuildLobbyButtons(Node& root, HomeScene& home) {
     freeManager.countDownObj.Reset(&freeBadge.node);
     freeManager.countDownText.Reset(&freeBadge.label);
     home.freeCoinManager.Reset(&freeManager);
+    home.freeCoinView.Reset(&BuildCoinHops(free));
 
     Button& daily = LobbyButton(row, "dailyBounsBtn", "gift", ButtonTone::Gold, "home_daily_btn", -140);
     home.dailyBounsBtn.Reset(&daily);
@@ -355,7 +371,8 @@ HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages, bo
     background.preserveAspect = false;
     root.AddComponent<InteractionBuffer>().uninteractionSeconds = kInteractionCoolDown;
 
-    HomeScene& home = canvas.AddComponent<HomeScene>();
+    // On the root that a match hides, so that its activation hooks follow the lobby in and out.
+    HomeScene& home = root.AddComponent<HomeScene>();
     home.homeRoot.Reset(&root);
     home.interactionBuffer.Reset(root.GetComponent<InteractionBuffer>());
     home.pages = &tablePages;

@@ -6,6 +6,7 @@
 #include "home/HomeScene.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/scene/Graphic.h"
 
 namespace pk {
 
@@ -13,7 +14,7 @@ void SlideSwitchPage::OnFrame() {
     const EventSystem& events = EventSystem::Instance();
     const bool down = events.AnyPointerDown();
     const Vec2 at = events.LastPointerPosition();
-    if (down && !wasDown_ && RectUtility::ScreenRect(GetNode()).Contains(at)) {
+    if (down && !wasDown_ && PressReachesArea(at)) {
         startDragPoint = at;
         pointed = true;
     } else if (!down && wasDown_ && pointed) {
@@ -21,6 +22,14 @@ void SlideSwitchPage::OnFrame() {
         Released(at);
     }
     wasDown_ = down;
+}
+
+bool SlideSwitchPage::PressReachesArea(Vec2 at) const {
+    const EventSystem& events = EventSystem::Instance();
+    if (events.Blocked() || !RectUtility::ScreenRect(GetNode()).Contains(at)) return false;
+    // A dialog's dim, the side menu, a pointer or the touch blocker over the area takes the press.
+    const auto hit = events.Raycast(at);
+    return !hit || hit->graphic->GetNode().IsChildOf(GetNode());
 }
 
 void SlideSwitchPage::Released(Vec2 at) {

@@ -1,7 +1,8 @@
 #pragma once
 // The swipe area over the table grid: a press inside it and a release more than 100 pixels to
 // the side turn the page, rightwards back and leftwards on. It watches the pointer itself, so a
-// swipe that starts on a tile counts too.
+// swipe that starts on a tile counts too; a press that lands on anything lying over the area
+// does not.
 
 #include <optional>
 
@@ -25,6 +26,7 @@ class SlideSwitchPage : public Component {
     void OnDeactivate() override;
 
   private:
+    bool PressReachesArea(Vec2 at) const;
     void Released(Vec2 at);
     bool wasDown_ = false;
 };

@@ -1,6 +1,5 @@
 #include "table_scene/TableSceneLayout.h"
 
-#include "foundation/input/InputHelpers.h"
 #include "foundation/kit/Kit.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
@@ -27,7 +26,6 @@ constexpr Vec2 kHintSize{880, 152};
 constexpr float kHintY = -40;
 constexpr int kTableOrder = 1;
 constexpr int kHandOrder = 3;
-constexpr int kBlockOrder = 50;
 constexpr Vec2 kLogoSize{560, 178};
 constexpr Vec2 kLogoOffset{0, 40};
 constexpr float kLogoAlpha = 0.1f;
@@ -92,16 +90,6 @@ GameHint& BuildHint(Node& canvas) {
     hint.subInfo.Reset(&sub);
     banner.SetActive(false);
     return hint;
-}
-
-void BuildBlock(Node& root) {
-    Node& canvas = OverlayCanvas(root, "TableBlock", "UI", kBlockOrder);
-    Node& cover = Stretched(canvas, "eatRaycaster");
-    Image& image = cover.AddComponent<Image>();
-    image.SetTint(Color(0, 0, 0, 0));
-    image.SetEnabled(false);
-    EatRaycasterView& eat = canvas.AddComponent<EatRaycasterView>();
-    eat.raycaster.Reset(&image);
 }
 
 // The game's mark, pressed faintly into the felt where the tricks are played.
@@ -186,7 +174,6 @@ SingleGameScene& TableSceneLayout::Build(Scene& scene, std::string name) {
     Node& hudCanvas = OverlayCanvas(root, "HudCanvas", "UI", 0);
     SingleGameSceneUI& hud = SingleGameSceneUILayout::Build(hudCanvas);
     GameHint& hint = BuildHint(hudCanvas);
-    BuildBlock(root);
 
     TablePointAnchor& pose = root.AddComponent<TablePointAnchor>();
     pose.tableBg.Reset(&felt);

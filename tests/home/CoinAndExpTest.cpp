@@ -134,10 +134,15 @@ class ExpBarTest : public CounterTest {
 TEST_F(ExpBarTest, TheBarShowsTheProfilesLevelAndFill) {
     GameData::Instance().SetPlayerLevel(1);
     GameData::Instance().SetPlayerExpThisLevel(50);
+    GameData::Instance().SetPlayerExp(150);
     bar->UpdateExp();
     EXPECT_EQ(bar->Level(), 1);
-    EXPECT_FLOAT_EQ(bar->Fill(), 0.25f);
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.75f) << "the experience the player has now";
     EXPECT_EQ(bar->levelTxt.Get()->Text(), "level 1");
+    // A bar that fills with a match's experience starts from where the match began.
+    bar->collectStart = true;
+    bar->UpdateExp();
+    EXPECT_FLOAT_EQ(bar->Fill(), 0.25f);
     // A level-up not yet shown keeps the level before it.
     GameData::Instance().SetPlayerLevel(2);
     GameData::Instance().levelHasUp = true;

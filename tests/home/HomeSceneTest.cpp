@@ -8,9 +8,11 @@
 #include "home/CountDownUtility.h"
 #include "home/GameModeControl.h"
 #include "home/LobbyFixture.h"
+#include "home/dialogs/MessageDialog.h"
 #include "home/rewards/LobbyRewardButtons.h"
 #include "platform/core/Locale.h"
 #include "platform/scene/EventSystem.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "services/AdManager.h"
 #include "services/AdStrategy.h"
@@ -51,49 +53,6 @@ TEST_F(LobbyTest, ALockedTileStartsNothing) {
     Tap(Grid().PickTeam(3));
     EXPECT_TRUE(table.started.empty());
 }
-
-TEST_F(LobbyTest, AnUnlockAnimationOpensWhatTheLevelReached) {
-    HomeItem* tile = Grid().PickTeam(2);
-    ASSERT_TRUE(tile->IsLocked());
-    GameData::Instance().SetPlayerLevel(4);
-    home->unplayedUnlockAnim = {1};
-    home->shouldShowUnlockAnime = true;
-    home->Show();
-    RunSeconds(HomeScene::kUnlockStartWait + HomeScene::kUnlockStepWait + 0.1f);
-    EXPECT_FALSE(home->isUnlocking);
-    EXPECT_TRUE(home->unplayedUnlockAnim.empty());
-    EXPECT_FALSE(tile->IsLocked());
-    EXPECT_FALSE(Grid().Pick(2)->IsLocked());
-}
-
-struct UnlockCase {
-    std::vector<int> queue;
-    int level;
-    int endPage;
-};
-
-class UnlockQueueTest : public LobbyTest, public testing::WithParamInterface<UnlockCase> {
-  public:
-    UnlockQueueTest() { level = GetParam().level; }
-};
-
-TEST_P(UnlockQueueTest, EachPendingHalfIsShownOnItsPage) {
-    home->unplayedUnlockAnim = GetParam().queue;
-    home->shouldShowUnlockAnime = true;
-    home->Show();
-    RunSeconds(0.1f);
-    EXPECT_TRUE(home->isUnlocking);
-    RunSeconds(HomeScene::kUnlockStartWait + 4 * HomeScene::kUnlockStepWait + 0.2f);
-    EXPECT_FALSE(home->isUnlocking);
-    EXPECT_EQ(home->currentPage, GetParam().endPage);
-    for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(Grid().PickTeam(column)->IsLocked(),
-                  GameData::Instance().PlayerLevel() < Grid().PickTeam(column)->unlockLevel);
-}
-
-INSTANTIATE_TEST_SUITE_P(Queues, UnlockQueueTest,
-                         testing::Values(UnlockCase{{2, 3}, 10, 1}, UnlockCase{{3, 4}, 13, 2},
-                                         UnlockCase{{1}, 4, 0}));
 
 // ---- rows and pages
 
@@ -147,12 +106,15 @@ TEST_F(LobbyTest, PageButtonsStopAtBothEnds) {
     EXPECT_EQ(home->currentPage, 9);
 }
 
-TEST_F(LobbyTest, ATileOfALaterPageStartsItsOwnTable) {
-    GameData::Instance().SetPlayerLevel(7);
+class LaterPageTest : public LobbyTest {
+  public:
+    LaterPageTest() { level = 7; }
+};
+
+TEST_F(LaterPageTest, ATileOfALaterPageStartsItsOwnTable) {
     GameData::Instance().SetCoinCount(10'000);
     home->NextPageSwitch();
     RunSeconds(0.6f);
-    Grid().InView(0)->InitItemState();
     Tap(Grid().InView(0));
     ASSERT_EQ(table.started.size(), 1u);
     EXPECT_EQ(table.started[0].difficulty, 1);
@@ -275,6 +237,16 @@ TEST_F(LobbyTest, WithNoTableATileSaysSoAndStartsNothing) {
     EXPECT_EQ(toast->ShownText(), "home_table_not_ready");
     EXPECT_TRUE(home->homeRoot.Get()->ActiveSelf());
     EXPECT_EQ(GameData::Instance().CoinCount(), balance);
+}
+
+// A lobby button whose screen is not in this build says so in the message dialog.
+TEST_F(LobbyTest, AButtonWithoutItsScreenSaysItIsComingSoon) {
+    MessageDialog::RegisterTemplate();
+    home->menuBtn.Get()->Press();
+    Frames(2);
+    auto* message = Opened<MessageDialog>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->contentTxt->Text(), GameBehaviour::Language("comming_soon_msg"));
 }
 
 // ---- the free-coin button's mascot

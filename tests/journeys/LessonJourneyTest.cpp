@@ -106,7 +106,8 @@ class LessonJourney : public test::BootTest {
         EXPECT_FALSE(Match().isTutorialDeal_2);
         EXPECT_EQ(Time::TimeScale(), 1.0f);
         ASSERT_TRUE(Run("until scores/bid3 10")["ok"]);
-        Run("wait 0.5");
+        // The panel takes no touch in its first second.
+        Run("wait 1.1");
         EXPECT_TRUE(Run("tap scores/bid3")["ok"]);
         EXPECT_TRUE(Run("tap bidUI/confirm")["ok"]);
         EXPECT_TRUE(RunUntil([this] { return Match().bidValues[Index(Player::Player)] == 3; }, 5));

@@ -13,10 +13,10 @@
 
 #include "app/drive/Driver.h"
 #include "home/PlayerLevelManager.h"
+#include "journeys/FreshStart.h"
 #include "model/Game.h"
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
-#include "services/AdStrategy.h"
 #include "support/CoinJourney.h"
 #include "table_scene/SingleGameScene.h"
 
@@ -31,15 +31,9 @@ constexpr int kStartLevel = 3;  // one level short of the second pair of tables
 class ProgressJourney : public testing::Test {
   protected:
     static std::unique_ptr<Driver> Launch(const test::ScratchFolder& folder) {
-        // Each start is a new process: the ad policy has shown no interstitial yet, so every run
-        // meets the same ads at the same moments.
-        AdStrategy::Instance().ResetForTests();
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        options.now = "2026-01-05T10:00:00";
+        // Each start is a new process.
         std::string error;
-        auto driver = Driver::Start(options, error);
+        auto driver = test::StartFresh(folder.Path().string(), error);
         EXPECT_TRUE(driver) << error;
         return driver;
     }

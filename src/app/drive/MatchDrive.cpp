@@ -366,8 +366,8 @@ class MatchPlayer {
         if (++settle_ < 30) return;
         settle_ = 0;
         // The result's way home first, then the level-up chain's buttons, then any other prompt's.
-        for (const char* name :
-             {"exitBtn", "collectBtn", "emptyBtn", "continueBtn", "closeBtn", "okBtn", "positiveBtn"}) {
+        for (const char* name : {"exitBtn", "collectBtn", "emptyBtn", "continueBtn", "closeBtn", "okBtn",
+                                 "positiveBtn", "cancelBtn"}) {
             Node* node = driver_.FindShown(name);
             if (node && EventSystem::Instance().Reachable(*node)) {
                 finger_.Tap(*node);

@@ -8,6 +8,18 @@
 
 namespace pk {
 
+EatRaycasterView& EatRaycasterView::Create(Node& canvas) {
+    Node& node = canvas.AddChild("eatRaycaster");
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetOffsets({0, 0}, {0, 0});
+    Image& cover = node.AddComponent<Image>();
+    cover.SetTint(Color::Clear());
+    cover.SetEnabled(false);
+    EatRaycasterView& view = canvas.AddComponent<EatRaycasterView>();
+    view.raycaster.Reset(&cover);
+    return view;
+}
+
 void EatRaycasterView::OnBegin() {
     EventBusEx::Instance().AddListener(this, &EatRaycasterView::Eat);
 }
@@ -17,7 +29,22 @@ void EatRaycasterView::OnRemove() {
 }
 
 void EatRaycasterView::Eat(const EatRaycasterEvt& evt) {
-    if (Graphic* graphic = raycaster.Get()) graphic->SetEnabled(evt.eat);
+    if (evt.eat && !eating_) beganPaused_ = Time::TimeScale() == 0;
+    eating_ = evt.eat;
+    Apply();
+}
+
+bool EatRaycasterView::Covering() const {
+    return eating_ && !(beganPaused_ && Time::TimeScale() == 0);
+}
+
+void EatRaycasterView::OnFrame() {
+    Apply();
+}
+
+void EatRaycasterView::Apply() {
+    Graphic* graphic = raycaster.Get();
+    if (graphic && graphic->Enabled() != Covering()) graphic->SetEnabled(Covering());
 }
 
 void ButtonClickLimit::OnCreate() {

@@ -17,16 +17,30 @@ class Graphic;
 class Image;
 
 // Sits on a canvas above the interface whose graphic covers the screen; while the graphic is
-// enabled, no control below receives a touch.
+// enabled, no control below receives a touch. A block that begins while game time stands still
+// belongs to a phase that cannot go on until whatever stopped the time (the side menu, a dialog)
+// is closed, so it leaves the screen to that until time runs again.
 class EatRaycasterView : public Component {
   public:
     Weak<Graphic> raycaster;
 
+    // The blocker with its clear cover, on `canvas`: one for the whole game, on a canvas that
+    // sorts above every other, so that it covers the lobby, the table, the dialogs and the
+    // pointers alike.
+    static EatRaycasterView& Create(Node& canvas);
+
     void Eat(const EatRaycasterEvt& evt);
+    bool Covering() const;
 
   protected:
     void OnBegin() override;
+    void OnFrame() override;
     void OnRemove() override;
+
+  private:
+    void Apply();
+    bool eating_ = false;
+    bool beganPaused_ = false;
 };
 
 // Makes the button on the same node untappable for `interval` seconds of real time after a click.

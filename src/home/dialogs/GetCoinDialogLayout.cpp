@@ -11,10 +11,11 @@ namespace pk {
 namespace {
 
 constexpr Vec2 kFrame{1040, 680};
-constexpr float kBagHeight = 176;
-constexpr float kBagY = 80;
-constexpr Vec2 kMessage{880, 96};
-constexpr float kMessageY = -72;
+constexpr float kBagHeight = 152;
+constexpr float kBagY = 100;
+// Two lines: that the balance is short, then the offer; room for Nastaliq's tall words.
+constexpr Vec2 kMessage{880, 152};
+constexpr float kMessageY = -80;
 constexpr float kWatchY = -kFrame.y / 2 + 104;
 constexpr Vec2 kWatch{400, 104};
 

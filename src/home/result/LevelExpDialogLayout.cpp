@@ -50,6 +50,8 @@ std::unique_ptr<Node> BuildLevelExpDialog() {
     Node& frame = HomeDialogKit::Frame(*root, kFrame, "result_exp");
     for (int i = 0; i < LevelExpDialog::kMaxRows; ++i) ItemRow(frame, dialog, i);
     ExpBar& bar = MatchEndKit::LevelBar(frame, frame);
+    // It flies the items' experience in, from where the match began.
+    bar.collectStart = true;
     bar.GetNode().SetAnchoredPosition({0, kBarY});
     dialog.expBar.Reset(&bar);
     HomeDialogKit::CloseButton(frame, dialog);

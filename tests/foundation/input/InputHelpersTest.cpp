@@ -4,6 +4,7 @@
 
 #include "foundation/EventBusEx.h"
 #include "foundation/WorldFixture.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -12,6 +13,14 @@ namespace {
 
 class InputHelpersTest : public test::WorldTest {
   protected:
+    // A touch blocker past its first frame; its cover.
+    Image& Blocker() {
+        Node& node = scene->AddRoot("blocker");
+        Image& cover = node.AddComponent<Image>();
+        node.AddComponent<EatRaycasterView>().raycaster.Reset(&cover);
+        Frames(2);
+        return cover;
+    }
     Button& LimitedButton(Node& parent, int& clicks) {
         Node& node = parent.AddChild("playBtn");
         node.AddComponent<Image>();
@@ -112,15 +121,38 @@ TEST_F(InputHelpersTest, RadioChoicesSkipChildrenWithoutAButton) {
 }
 
 TEST_F(InputHelpersTest, EatingTouchesSwitchesTheBlocker) {
-    Node& node = scene->AddRoot("blocker");
-    Image& cover = node.AddComponent<Image>();
-    EatRaycasterView& view = node.AddComponent<EatRaycasterView>();
-    view.raycaster.Reset(&cover);
-    Frames(2);
+    Image& cover = Blocker();
     EatRaycasterEvt::DispatchEvt(false);
     EXPECT_FALSE(cover.Enabled());
     EatRaycasterEvt::DispatchEvt(true);
     EXPECT_TRUE(cover.Enabled());
+    EatRaycasterEvt::DispatchEvt(false);
+}
+
+// A block begun while game time stands still leaves the screen to what stopped it (the side
+// menu, a dialog) until time runs again; one begun with time running covers through a pause.
+TEST_F(InputHelpersTest, ABlockBegunInAPauseWaitsForTimeToRun) {
+    Image& cover = Blocker();
+    Time::SetTimeScale(0);
+    EatRaycasterEvt::DispatchEvt(true);
+    Frames(1);
+    EXPECT_FALSE(cover.Enabled());
+    Time::SetTimeScale(1);
+    Frames(1);
+    EXPECT_TRUE(cover.Enabled());
+    Time::SetTimeScale(0);
+    Frames(1);
+    EXPECT_FALSE(cover.Enabled());
+    Time::SetTimeScale(1);
+    EatRaycasterEvt::DispatchEvt(false);
+    EatRaycasterEvt::DispatchEvt(true);
+    Time::SetTimeScale(0);
+    Frames(1);
+    EXPECT_TRUE(cover.Enabled()) << "begun with time running";
+    Time::SetTimeScale(1);
+    EatRaycasterEvt::DispatchEvt(false);
+    Frames(1);
+    EXPECT_FALSE(cover.Enabled());
 }
 
 }  // namespace
