@@ -3,18 +3,25 @@
 // restarts after the game was killed at the draw, in mid-trick and as the result screen opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "app/drive/Driver.h"
+#include "bots/Bot.h"
 #include "foundation/GameData.h"
+#include "foundation/dialog/BaseDialog.h"
 #include "home/PlayerLevelManager.h"
 #include "model/Game.h"
 #include "model/GameRecord.h"
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/TableRoles.h"
+#include "table_views/TableAvatar.h"
 
 namespace pk {
 namespace {
@@ -29,7 +36,7 @@ class MatchJourney : public testing::Test {
     std::unique_ptr<Driver> Launch() {
         LaunchOptions options;
         options.dataDir = folder.Path().string();
-        options.seed = 7;
+        options.seed = seed;
         std::string error;
         auto driver = Driver::Start(options, error);
         EXPECT_TRUE(driver) << error;
@@ -48,6 +55,7 @@ class MatchJourney : public testing::Test {
     static std::int64_t Coins() { return GameData::Instance().CoinCount(); }
 
     test::ScratchFolder folder;
+    int seed = 7;
 };
 
 TEST_F(MatchJourney, ThreeAndFiveRoundMatchesRunToTheirEndByTapsAndDrags) {
@@ -158,6 +166,69 @@ TEST_F(MatchJourney, AMatchKilledInMidTrickResumesAndEnds) {
     EXPECT_FALSE(GameRecord::HasRecord());
     const std::int64_t coins = answer["coins"];
     EXPECT_GE(coins, kStartCoins - kBet);
+}
+
+// The table draws new bots each time it opens, and a resumed match opens it too: the seats must still
+// show the names and faces the match was saved with, on the panels and on the scoreboard.
+TEST_F(MatchJourney, AMatchResumedFromTheHomeScreenSeatsTheBotsItWasSavedWith) {
+    struct Shown {
+        std::string name, avatar;
+    };
+    auto seated = [] {
+        std::array<Shown, 3> seats;
+        for (int i = 0; i < 3; ++i) {
+            const TableAvatar* panel = SingleGameScene::Instance()->Avatar(Seat(i));
+            const Image* picture = panel ? panel->avatarImg.Get() : nullptr;
+            const Label* name = panel ? panel->soloName.Get() : nullptr;
+            seats[i] = {name ? name->Text() : "", picture ? picture->GetSprite().Name() : ""};
+        }
+        return seats;
+    };
+    std::array<Shown, 3> saved;
+    {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        EXPECT_FALSE(Play(*driver, "match 3 seed 5 stop-trick 2")["finished"]);
+        saved = seated();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(saved[i].name, Bot::Instance()[i].botName) << "seat " << i;
+            EXPECT_FALSE(saved[i].avatar.empty()) << "seat " << i;
+        }
+        driver->Execute("kill");
+    }
+    seed = 8;  // another run, whose own draw of bots differs from the saved ones
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    ASSERT_TRUE(GameRecord::HasRecord());
+    for (const std::string& name : BaseDialog::OpenedNames())
+        if (BaseDialog* dialog = BaseDialog::OpenedByName(name)) dialog->Dismiss();
+    driver->RunSeconds(1);
+    const std::string tile = driver->FindShown("tile.3.0") ? "tile.3.0" : "tile.5.0";
+    Play(*driver, "tap " + tile);
+    Play(*driver, "until AskYesNoDialog/okBtn 5");
+    Play(*driver, "tap AskYesNoDialog/okBtn");
+    const SingleGameScene* table = nullptr;
+    for (int frame = 0; frame < 60 * 10 && !(table && table->isInGame); ++frame) {
+        driver->RunFrames(1);
+        table = SingleGameScene::Instance();
+    }
+    ASSERT_TRUE(table && table->isInGame) << "the saved match did not resume";
+    driver->RunSeconds(1);
+    const std::array<Shown, 3> resumed = seated();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(resumed[i].name, saved[i].name) << "seat " << i;
+        EXPECT_EQ(resumed[i].avatar, saved[i].avatar) << "seat " << i;
+    }
+    const json screen = Play(*driver, "screen");
+    std::vector<std::string> board;
+    for (const json& text : screen["texts"]) {
+        const std::string path = text["name"];
+        if (path.find("scoreboard/tableTF/row") != std::string::npos && path.ends_with("/playerName"))
+            board.push_back(text["text"]);
+    }
+    for (const Shown& seat : saved)
+        EXPECT_TRUE(std::find(board.begin(), board.end(), seat.name) != board.end())
+            << seat.name << " is not on the scoreboard";
 }
 
 // The bet is owed back until the match is first saved: a game closed during the draw gets it back.
