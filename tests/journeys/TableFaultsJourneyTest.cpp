@@ -222,7 +222,7 @@ TEST_F(TableFaults, UndoRestoresTheTrickTheHandAndTheRecords) {
     }
     EXPECT_EQ(game.trickBiggestCard, best);
     // And the match plays on to its end.
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 // The half-time warning belongs to the turn it warned of: an undo ends it, and neither the fresh
@@ -248,7 +248,7 @@ TEST_F(TableFaults, AnUndoEndsTheHalfTimeWarning) {
         EXPECT_TRUE(TheGame().PlayerTurn()) << c.stop;
         driver->RunSeconds(12);
         EXPECT_FALSE(Audio::MusicPlaying()) << c.stop << ": the warning came back";
-        EXPECT_TRUE(Play("match")["finished"]) << c.stop;
+        EXPECT_TRUE(Play("match 3")["finished"]) << c.stop;
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(TableFaults, TheDealerTokenSettlesOnTheDealersCardAndGoesHome) {
         EXPECT_EQ(token.AnchoredPosition(), rest[Index(*dealer)]) << "back on the seat panel";
         EXPECT_TRUE(token.ActiveInHierarchy());
         EXPECT_EQ(game.currentDealer, *dealer);
-        EXPECT_TRUE(Play("match")["finished"]);
+        EXPECT_TRUE(Play("match 3")["finished"]);
     }
 }
 
@@ -327,7 +327,7 @@ TEST_F(TableFaults, TheBidTipGoesWithTheSuggestionSetting) {
     driver->RunSeconds(1.2);
     EXPECT_EQ(tip(), std::make_pair(false, std::string()));
     EXPECT_EQ(Table().singleGameSceneUI->bidUI->selectedBid, -1);
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 TEST_F(TableFaults, AResumedMatchShowsNoBotCardAndTheUndoneRecordsComeBack) {
@@ -367,7 +367,7 @@ TEST_F(TableFaults, TheRecordsDetailCoversTheTableUntilItIsClosed) {
     Play("tap undoBtn");
     driver->RunSeconds(2);
     EXPECT_LT(TheGame().opHistory.size(), history);
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 // A phase that blocks the table (a deal, an undo, a reward's pause) waits on game time, which the
@@ -384,7 +384,7 @@ TEST_F(TableFaults, ABlockedTableTakesTheRecordBackToItsThumbnail) {
     EXPECT_TRUE(driver->FindShown("thumbnailBoard"));
     EXPECT_FALSE(driver->FindShown("detailBoard"));
     SingleGameScene::BlockInput(false);
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
@@ -399,7 +399,7 @@ TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
     for (int i = 0; i + 1 < 4; ++i)
         EXPECT_GE(scores.TotalScore(scores.playerSort[i]), scores.TotalScore(scores.playerSort[i + 1]));
     EXPECT_EQ(TheGame().playerCards[Index(Player::Player)].size(), 13u);
-    const json rest = Play("match");
+    const json rest = Play("match 3");
     EXPECT_TRUE(rest["finished"]);
     EXPECT_EQ(rest["rounds"], 2);
 }
@@ -427,7 +427,7 @@ TEST_F(TableFaults, TheMenuOpenedBeforeTheDrawPausesItAndCanBeClosed) {
     EXPECT_FALSE(driver->Execute("screen")["paused"]);
     driver->RunSeconds(3);
     EXPECT_EQ(TheGame().gameStep, Step::Dealer);
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 // A window resized in mid-trick lays the table out again: the hand on the new arc, the trick on
@@ -458,7 +458,7 @@ TEST_F(TableFaults, AResizeInMidTrickLaysTheTableOutAgain) {
             EXPECT_TRUE(EventSystem::Instance().ScreenCenter(table.Avatar(seat)->GetNode())) << size;
         }
     }
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 // A bot's spoken bid pops out beside its own seat and stays on screen at every window shape; the
@@ -534,7 +534,7 @@ TEST_F(TableFaults, ADialogOpenedDuringTheBidStandsAboveThePanel) {
     Play("tap defaultCloseBtn");
     driver->RunSeconds(1);
     EXPECT_EQ(chipsReachable(), BidUI::kMaxBid);
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 // A developer's preset board is dealt as it stands, from its end, by the current dealer.
@@ -554,7 +554,7 @@ TEST_F(TableFaults, ADevelopersTestMatchDealsItsPresetBoard) {
     std::sort(held.begin(), held.end());
     EXPECT_EQ(held, expected);
     EXPECT_EQ(GameData::Instance().OwedCoins(), 0);
-    EXPECT_TRUE(Play("match")["finished"]);
+    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 }  // namespace
