@@ -3,6 +3,7 @@
 // restarts after the game was killed at the draw, in mid-trick and as the result screen opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/drive/Driver.h"
@@ -112,6 +113,40 @@ TEST_F(MatchJourney, TheDealerPickAndAPlayTurnRunOutAndTheMatchGoesOn) {
     EXPECT_EQ(answer["pickTimeouts"], 1);
     EXPECT_EQ(answer["playTimeouts"], 1);
     EXPECT_EQ(answer["rounds"], 3);
+}
+
+// The pick's countdown keeps time with the pick itself: while the menu pauses the table, neither
+// runs, and the banner never counts past 1.
+TEST_F(MatchJourney, TheDealerPickCountdownStandsStillWhileTheMenuIsOpen) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    Play(*driver, "match 3 seed 5 stop-at dealer");
+    const auto countdown = [&driver] {
+        const json screen = driver->Execute("screen");
+        for (const json& text : screen["texts"]) {
+            const std::string name = text["name"];
+            if (name.ends_with("gameHint/trans/subInfo")) return text["text"].get<std::string>();
+        }
+        return std::string("no countdown");
+    };
+    Play(*driver, "wait 1.2");
+    const std::string before = countdown();
+    Play(*driver, "tap menuBtn");
+    Play(*driver, "wait 6");
+    Play(*driver, "tap closeBtn");
+    Play(*driver, "wait 0.5");
+    EXPECT_EQ(Game::Instance()->gameStep, Game::GameStep::Dealer) << "the pick is still open";
+    EXPECT_EQ(countdown(), before) << "six seconds in the menu took nothing off the pick";
+    // The banner goes with the pick's time-out; until then it reads 5 down to 1.
+    const std::vector<std::string> legal{"5 s left", "4 s left", "3 s left", "2 s left", "1 s left"};
+    int reads = 0;
+    for (std::string shown = countdown(); shown != "no countdown" && reads < 20; shown = countdown()) {
+        EXPECT_TRUE(std::find(legal.begin(), legal.end(), shown) != legal.end()) << shown;
+        Play(*driver, "wait 0.5");
+        ++reads;
+    }
+    EXPECT_LT(reads, 20) << "the pick ran out";
+    EXPECT_TRUE(Game::Instance()->dealerSelectResult[Index(Player::Player)]) << "the time-out picked";
 }
 
 TEST_F(MatchJourney, UndoAndTheCardRecordEachSpendACharge) {
