@@ -13,9 +13,11 @@
 #include "model/GameRecord.h"
 #include "model/MatchReward.h"
 #include "platform/ScratchFolder.h"
+#include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/TableRoles.h"
+#include "table_views/GameHint.h"
 
 namespace pk {
 namespace {
@@ -147,6 +149,40 @@ TEST_F(MatchJourney, TheDealerPickCountdownStandsStillWhileTheMenuIsOpen) {
     }
     EXPECT_LT(reads, 20) << "the pick ran out";
     EXPECT_TRUE(Game::Instance()->dealerSelectResult[Index(Player::Player)]) << "the time-out picked";
+}
+
+// A hint of one line, as at a redeal, stands in the middle of its banner; the pick's, with its
+// second line, keeps above it.
+TEST_F(MatchJourney, AOneLineHintStandsInTheMiddleOfItsBanner) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    const auto lineOffset = [] {
+        const GameHint* hint = SingleGameScene::Instance()->gameHint.Get();
+        EXPECT_TRUE(hint && hint->text && hint->trans && hint->trans->ActiveInHierarchy());
+        if (!hint || !hint->text || !hint->trans) return 0.0f;
+        return hint->text->GetNode().WorldPosition().y - hint->trans->WorldPosition().y;
+    };
+    Play(*driver, "match 3 seed 5 redeal stop-at dealer");
+    Play(*driver, "wait 0.5");
+    EXPECT_GT(lineOffset(), 1.0f) << "the pick's line sits above its countdown";
+    driver->Execute("quit");
+    driver.reset();
+
+    driver = Launch();
+    ASSERT_TRUE(driver);
+    Play(*driver, "match 3 seed 5 redeal stop-at bid");
+    Play(*driver, "tap bid1");
+    Play(*driver, "tap confirm");
+    // The bids end in a redeal or, should the last bidder make them nine, the round's end: either
+    // way a hint of one line.
+    const auto settled = [] {
+        const Game::GameStep step = Game::Instance()->gameStep;
+        return step == Game::GameStep::Reshuffle || step == Game::GameStep::EndRoundBid9;
+    };
+    for (int i = 0; i < 60 && !settled(); ++i) Play(*driver, "wait 0.1");
+    ASSERT_TRUE(settled());
+    Play(*driver, "wait 0.7");
+    EXPECT_NEAR(lineOffset(), 0.0f, 1.0f) << "the one line in the banner's middle";
 }
 
 TEST_F(MatchJourney, UndoAndTheCardRecordEachSpendACharge) {
