@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "foundation/PersistenceData.h"
 #include "model/Game.h"
 #include "model/ScoreManager.h"
 #include "model/SpadeStatistic.h"
@@ -33,8 +32,7 @@ void BidMetExp::CalculateItem(const Game&) {
 }
 
 void BidStreakExp::CalculateItem(const Game& game) {
-    const int streak =
-        PersistenceData::GetInt(SpadeStatistic::Key("BidMetStreakKey.{}", game.norvaneMode), 0);
+    const int streak = SpadeStatistic::Instance().BidMetStreakValue(game.norvaneMode);
     if (streak < 2) return Missed();
     Reached(fmt::format("bid met streak {}", streak), 5, "exp_item_bid_streak", streak);
 }

@@ -174,4 +174,8 @@ std::string SpadeStatistic::CurWinStreakValue(Mode mode) const {
     return fmt::format("{}", Get("WinStreakKey.{}", mode));
 }
 
+int SpadeStatistic::BidMetStreakValue(Mode mode) const {
+    return Get("BidMetStreakKey.{}", mode);
+}
+
 }  // namespace pk

@@ -32,6 +32,8 @@ class SpadeStatistic {
     std::string HightestScoreValue() const;
     std::string AverageScoreValue(Game::NorvaneMode mode) const;
     std::string CurWinStreakValue(Game::NorvaneMode mode) const;
+    // Rounds in a row in which the human met a bid of at least 1.
+    int BidMetStreakValue(Game::NorvaneMode mode) const;
 
     static std::string Key(const char* format, Game::NorvaneMode mode);
     static const char* ModeName(Game::NorvaneMode mode);

@@ -71,14 +71,14 @@ void DealerDrawView::StartPick(double seconds) {
     scene_.SetCountDownActive(true);
     if (CountDownView* timer = scene_.CountDown())
         timer->PlayerTurn(Player::Player, static_cast<float>(seconds));
-    pickStart_ = Time::RealTime();
+    pickStart_ = Time::GameTime();
     GameHint* hint = scene_.gameHint.Get();
     if (!hint) return;
     const std::string text = SingleGameScene::Language("select_dealer_hint");
     hint->ShowHint(
         text, static_cast<float>(seconds),
         [this, hint, text] {
-            const int left = DealerDraw::Countdown(Time::RealTime() - pickStart_);
+            const int left = DealerDraw::Countdown(Time::GameTime() - pickStart_);
             hint->UpdateHint(text, SingleGameScene::LanFormat("select_dealer_hint_countdown", left));
         },
         {}, SingleGameScene::LanFormat("select_dealer_hint_countdown", 5));

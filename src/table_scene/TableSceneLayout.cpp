@@ -83,7 +83,7 @@ GameHint& BuildHint(Node& canvas) {
     hint.cg.Reset(&banner.AddComponent<CanvasGroup>());
     Kit::Panel(banner, "bg", kHintSize, PanelKind::Raised);
     Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, 72});
-    text.GetNode().SetAnchoredPosition({0, 28});
+    text.GetNode().SetAnchoredPosition({0, GameHint::kTextOverSubY});
     hint.text.Reset(&text);
     Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 60});
     sub.GetNode().SetAnchoredPosition({0, -40});

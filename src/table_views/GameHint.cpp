@@ -57,6 +57,7 @@ void GameHint::HideHint() {
 void GameHint::SetSubInfo(const std::string& sub) {
     if (!subInfo) return;
     SafeActive(&subInfo->GetNode(), !sub.empty());
+    if (text) text->GetNode().SetAnchoredPosition({0, sub.empty() ? 0 : kTextOverSubY});
     if (!sub.empty()) subInfo->SetText(sub);
 }
 

@@ -21,6 +21,7 @@
 #include "support/ExpectLog.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/TableRoles.h"
+#include "table_views/GameHint.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -120,6 +121,74 @@ TEST_F(MatchJourney, TheDealerPickAndAPlayTurnRunOutAndTheMatchGoesOn) {
     EXPECT_EQ(answer["pickTimeouts"], 1);
     EXPECT_EQ(answer["playTimeouts"], 1);
     EXPECT_EQ(answer["rounds"], 3);
+}
+
+// The pick's countdown keeps time with the pick itself: while the menu pauses the table, neither
+// runs, and the banner never counts past 1.
+TEST_F(MatchJourney, TheDealerPickCountdownStandsStillWhileTheMenuIsOpen) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    Play(*driver, "match 3 seed 5 stop-at dealer");
+    const auto countdown = [&driver] {
+        const json screen = driver->Execute("screen");
+        for (const json& text : screen["texts"]) {
+            const std::string name = text["name"];
+            if (name.ends_with("gameHint/trans/subInfo")) return text["text"].get<std::string>();
+        }
+        return std::string("no countdown");
+    };
+    Play(*driver, "wait 1.2");
+    const std::string before = countdown();
+    Play(*driver, "tap menuBtn");
+    Play(*driver, "wait 6");
+    Play(*driver, "tap closeBtn");
+    Play(*driver, "wait 0.5");
+    EXPECT_EQ(Game::Instance()->gameStep, Game::GameStep::Dealer) << "the pick is still open";
+    EXPECT_EQ(countdown(), before) << "six seconds in the menu took nothing off the pick";
+    // The banner goes with the pick's time-out; until then it reads 5 down to 1.
+    const std::vector<std::string> legal{"5 s left", "4 s left", "3 s left", "2 s left", "1 s left"};
+    int reads = 0;
+    for (std::string shown = countdown(); shown != "no countdown" && reads < 20; shown = countdown()) {
+        EXPECT_TRUE(std::find(legal.begin(), legal.end(), shown) != legal.end()) << shown;
+        Play(*driver, "wait 0.5");
+        ++reads;
+    }
+    EXPECT_LT(reads, 20) << "the pick ran out";
+    EXPECT_TRUE(Game::Instance()->dealerSelectResult[Index(Player::Player)]) << "the time-out picked";
+}
+
+// A hint of one line, as at a redeal, stands in the middle of its banner; the pick's, with its
+// second line, keeps above it.
+TEST_F(MatchJourney, AOneLineHintStandsInTheMiddleOfItsBanner) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    const auto lineOffset = [] {
+        const GameHint* hint = SingleGameScene::Instance()->gameHint.Get();
+        EXPECT_TRUE(hint && hint->text && hint->trans && hint->trans->ActiveInHierarchy());
+        if (!hint || !hint->text || !hint->trans) return 0.0f;
+        return hint->text->GetNode().WorldPosition().y - hint->trans->WorldPosition().y;
+    };
+    Play(*driver, "match 3 seed 5 redeal stop-at dealer");
+    Play(*driver, "wait 0.5");
+    EXPECT_GT(lineOffset(), 1.0f) << "the pick's line sits above its countdown";
+    driver->Execute("quit");
+    driver.reset();
+
+    driver = Launch();
+    ASSERT_TRUE(driver);
+    Play(*driver, "match 3 seed 5 redeal stop-at bid");
+    Play(*driver, "tap bid1");
+    Play(*driver, "tap confirm");
+    // The bids end in a redeal or, should the last bidder make them nine, the round's end: either
+    // way a hint of one line.
+    const auto settled = [] {
+        const Game::GameStep step = Game::Instance()->gameStep;
+        return step == Game::GameStep::Reshuffle || step == Game::GameStep::EndRoundBid9;
+    };
+    for (int i = 0; i < 60 && !settled(); ++i) Play(*driver, "wait 0.1");
+    ASSERT_TRUE(settled());
+    Play(*driver, "wait 0.7");
+    EXPECT_NEAR(lineOffset(), 0.0f, 1.0f) << "the one line in the banner's middle";
 }
 
 TEST_F(MatchJourney, UndoAndTheCardRecordEachSpendACharge) {
