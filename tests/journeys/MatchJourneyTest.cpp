@@ -177,6 +177,7 @@ TEST_F(MatchJourney, AOneLineHintStandsInTheMiddleOfItsBanner) {
     driver = Launch();
     ASSERT_TRUE(driver);
     Play(*driver, "match 3 seed 5 redeal stop-at bid");
+    Play(*driver, "wait 1.1");  // the bid panel takes no touch in its first second
     Play(*driver, "tap bid1");
     Play(*driver, "tap confirm");
     // The bids end in a redeal or, should the last bidder make them nine, the round's end: either
