@@ -198,9 +198,9 @@ bool Renderer::UseCanvas() {
 }
 
 // A scaled blit that a clip cuts samples its picture a little differently from the same blit
-// drawn whole. While regions are redrawn, one wholly on show is drawn from a copy stretched to its
-// size (stretching first is what the blit does too); for one that its own clip or the content's
-// edge cuts, each region grows to hold as much of it as shows. A blit at its picture's size, a fill or
+// drawn whole. One wholly on show is drawn from a copy stretched to its size when a region cuts it
+// (stretching first is what the blit does too); for one that its own clip or the content's edge
+// cuts, each region grows to hold as much of it as shows. A blit at its picture's size, a fill or
 // a triangle comes out the same, cut or not. False when the regions grow beyond half of the
 // content.
 bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions) {
@@ -471,13 +471,14 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         SDL_Texture* drawn = texture;
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
-        // While regions are redrawn, a stretched picture is drawn from a copy at its shown size:
-        // the same pixels as stretching it in the blit, and a breathing button comes back to the
-        // same few sizes.
         if (regionClip_ && (width != blit.source.w || height != blit.source.h)) {
-            if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
-                drawn = stretched;
-                source = nullptr;
+            const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y), width,
+                                   height};
+            if (!(Intersect(target, *regionClip_) == target)) {
+                if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
+                    drawn = stretched;
+                    source = nullptr;
+                }
             }
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
