@@ -36,6 +36,48 @@ BlitRects SdlBlitFor(const RectRun& run, float w, float h) {
             ToSdl(blit.source)};
 }
 
+// SDL's software rasteriser works out each pixel's texel from products of a triangle's area (in
+// half pixels) and its texel coordinates, which overflow for a large triangle of a large picture:
+// it then reads far outside the picture and crashes (the lucky wheel's turning glow). Triangles
+// whose products would come near are split.
+constexpr double kMaxTexelArea = 1 << 30;
+
+double TexelArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texels) {
+    const double cross = (static_cast<double>(b.position.x) - a.position.x) * (c.position.y - a.position.y) -
+                         (static_cast<double>(b.position.y) - a.position.y) * (c.position.x - a.position.x);
+    return std::abs(cross) * 4 * texels;
+}
+
+bool HasLargeTriangle(const SDL_Vertex* vertices, const int* indices, std::uint32_t count, int texels) {
+    for (std::uint32_t i = 0; i + 3 <= count; i += 3)
+        if (TexelArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels) >=
+            kMaxTexelArea)
+            return true;
+    return false;
+}
+
+SDL_Vertex Middle(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto byte = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
+             byte(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// Appends the triangle, split into four at the middles of its sides for as long as it is large.
+void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texels, int depth,
+              std::vector<SDL_Vertex>& out) {
+    if (depth == 0 || TexelArea(a, b, c, texels) < kMaxTexelArea) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Middle(a, b), bc = Middle(b, c), ca = Middle(c, a);
+    AddSplit(a, ab, ca, texels, depth - 1, out);
+    AddSplit(ab, b, bc, texels, depth - 1, out);
+    AddSplit(ca, bc, c, texels, depth - 1, out);
+    AddSplit(ab, bc, ca, texels, depth - 1, out);
+}
+
 // Whether any of `regions` shares a pixel with `bounds`.
 bool Touches(const std::vector<PixelRect>& regions, const PixelRect& bounds) {
     return std::any_of(regions.begin(), regions.end(),
@@ -447,8 +489,18 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
 void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                             std::uint32_t firstIndex, std::uint32_t indexCount) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()) + batch.firstVertex;
-    SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(batch.vertexCount),
-                       list.Indices().data() + batch.firstIndex + firstIndex, static_cast<int>(indexCount));
+    const int* indices = list.Indices().data() + batch.firstIndex + firstIndex;
+    const int texels = batch.bitmap ? std::max(batch.bitmap->Width(), batch.bitmap->Height()) : 0;
+    if (software_ && texture && HasLargeTriangle(vertices, indices, indexCount, texels)) {
+        split_.clear();
+        for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3)
+            AddSplit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, 8,
+                     split_);
+        SDL_RenderGeometry(renderer_, texture, split_.data(), static_cast<int>(split_.size()), nullptr, 0);
+        return;
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(batch.vertexCount), indices,
+                       static_cast<int>(indexCount));
 }
 
 void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch) {

@@ -18,6 +18,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace pk {
@@ -117,6 +118,7 @@ class Renderer {
     bool software_ = false;
     bool letPixelsGo_ = false;
     std::vector<RectRun> runs_;
+    std::vector<SDL_Vertex> split_;
     std::vector<PixelRect> scaledBlits_;
     // While a region is redrawn: the clip of the batch being drawn.
     std::optional<PixelRect> regionClip_;
