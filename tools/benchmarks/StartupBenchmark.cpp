@@ -27,9 +27,12 @@ using bench::TempFolder;
 
 constexpr const char* kHomeTakesInput = "[Splash] the home screen takes input";
 
-std::filesystem::path WriteWindowConfig(const std::filesystem::path& folder) {
+// The window's settings: 1920 x 1080 pixels times `scale`, and more settings when given.
+std::filesystem::path WriteWindowConfig(const std::filesystem::path& folder, int scale = 1,
+                                        const std::string& more = "") {
     const auto path = folder / "window.json";
-    std::ofstream(path) << R"({"window": {"width": 1920, "height": 1080}})";
+    std::ofstream(path) << R"({"window": {"width": )" << 1920 * scale << R"(, "height": )" << 1080 * scale
+                        << "}" << more << "}";
     return path;
 }
 
@@ -57,7 +60,7 @@ void ReportMedianAndWorst(benchmark::State& state, std::vector<double> seconds) 
 
 void TimeStart(benchmark::State& state, bool advanced, Drawing drawing) {
     if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 1920x1080x24");
+        state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 3840x2160x24");
         return;
     }
     TempFolder setup;
@@ -98,28 +101,47 @@ bool Click(int x, int y) {
     return std::system(command.c_str()) == 0;
 }
 
-enum class Still { Home, Dialog, Table, QuietHome };
+// The profile a still screen starts from.
+enum class Profile {
+    New,       // opens with the lesson's invitation
+    Advanced,  // opens with the free coins, every other reward on offer too
+    Quiet,     // no adverts, the free coins and the wheel's spin taken: only the daily reward waits
+};
+
+// A click at a point of the window, then the seconds to let the game settle.
+struct Step {
+    int x = 0, y = 0;
+    double settle = 0;
+};
+
+// The free coins' close button, which leaves the home screen with its offers.
+constexpr Step kCloseFreeCoins{1452, 208, 2};
+// The first table of the page (a level-30 player's); the dealer draw and the deal end within the
+// seconds given, on the bid panel.
+constexpr Step kFirstTable{398, 600, 22};
+
+// A screen that the player waits on, reached by clicks from the start of a profile.
+struct StillScreenCase {
+    const char* name;
+    Profile profile;
+    std::vector<Step> steps;
+    Drawing drawing = Drawing::Chosen;
+    int scale = 1;  // the window is 1920 x 1080 pixels times this; the clicks scale with it
+};
 
 // Without rewarded adverts nothing offers a video, so no button breathes for one.
-std::filesystem::path WriteNoAdsConfig(const std::filesystem::path& folder) {
-    const auto path = folder / "no-ads.json";
-    std::ofstream(path) << R"({"window": {"width": 1920, "height": 1080},)"
-                        << R"( "ads": {"rewardedVideo": "none", "rewardedInterstitial": "none"}})";
-    return path;
-}
+constexpr const char* kNoAds = R"(, "ads": {"rewardedVideo": "none", "rewardedInterstitial": "none"})";
 
-void StillScreen(benchmark::State& state, Still still, Drawing drawing) {
+void StillScreen(benchmark::State& state, const StillScreenCase& screen) {
     if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 1920x1080x24");
+        state.SkipWithError("needs an X display (DISPLAY), such as Xvfb :150 -screen 0 3840x2160x24");
         return;
     }
     TempFolder setup;
-    const bool quiet = still == Still::QuietHome;
-    const auto config = quiet ? WriteNoAdsConfig(setup.Path()) : WriteWindowConfig(setup.Path());
+    const bool quiet = screen.profile == Profile::Quiet;
+    const auto config = WriteWindowConfig(setup.Path(), screen.scale, quiet ? kNoAds : "");
     std::string error;
-    // A new profile opens with the lesson's invitation; an advanced one with the free coins,
-    // which the close button puts away to leave the home screen bare.
-    if (still != Still::Dialog && !bench::WriteAdvancedProfile(setup.Path() / "profile", error)) {
+    if (screen.profile != Profile::New && !bench::WriteAdvancedProfile(setup.Path() / "profile", error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -129,7 +151,7 @@ void StillScreen(benchmark::State& state, Still still, Drawing drawing) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const auto env = DrawingEnvironment(drawing);
+    const auto env = DrawingEnvironment(screen.drawing);
     for (auto _ : state) {
         GameProcess game(bench::ProgramFolder() / "pikora",
                          {"--data-dir", (setup.Path() / "profile").string(), "--config", config.string()},
@@ -139,24 +161,12 @@ void StillScreen(benchmark::State& state, Still still, Drawing drawing) {
             return;
         }
         game.Drain(2);
-        if (quiet) {
-            // The daily button, the first day, and its collect button once it shows.
-            Click(819, 941);
-            game.Drain(2);
-            Click(288, 524);
-            game.Drain(6);
-            Click(756, 876);
-            game.Drain(4);
-        }
-        // The free coins' close button, then the first table of the page (a level-30 player's).
-        if (still != Still::Dialog && !quiet && !Click(1452, 208)) {
-            state.SkipWithError("cannot click with xdotool");
-            return;
-        }
-        if (still == Still::Table) {
-            game.Drain(2);
-            Click(398, 600);
-            game.Drain(5);
+        for (const Step& step : screen.steps) {
+            if (!Click(step.x * screen.scale, step.y * screen.scale)) {
+                state.SkipWithError("cannot click with xdotool");
+                return;
+            }
+            game.Drain(step.settle);
         }
         // Opening and closing animations end well within these seconds.
         game.Drain(3);
@@ -177,21 +187,27 @@ void StillScreen(benchmark::State& state, Still still, Drawing drawing) {
 // Each still screen is one ten-second run; each start, nine starts. The benchmarks without a
 // renderer in their name draw with the one that the game chooses.
 const bool registered = [] {
-    const struct {
-        const char* name;
-        Still still;
-        Drawing drawing;
-    } stills[] = {
-        {"home", Still::Home, Drawing::Chosen},
-        {"dialog", Still::Dialog, Drawing::Chosen},
-        {"quiet_home", Still::QuietHome, Drawing::Chosen},
-        {"table_software", Still::Table, Drawing::Software},
-        {"home_opengl", Still::Home, Drawing::OpenGl},
-        {"quiet_home_opengl", Still::QuietHome, Drawing::OpenGl},
+    // Points of the 1920 x 1080 window: the home's side menu, avatar, daily reward and wheel
+    // buttons; the daily reward's first day and its collect button; the bid panel's confirm.
+    static const StillScreenCase stills[] = {
+        {"lesson_offer", Profile::New, {}},
+        {"home", Profile::Advanced, {kCloseFreeCoins}},
+        {"free_coins", Profile::Advanced, {}},
+        {"side_menu", Profile::Advanced, {kCloseFreeCoins, {84, 68, 2}}},
+        {"avatar", Profile::Advanced, {kCloseFreeCoins, {208, 68, 2}}},
+        {"daily_reward", Profile::Advanced, {kCloseFreeCoins, {819, 941, 2}}},
+        {"wheel", Profile::Advanced, {kCloseFreeCoins, {1088, 920, 2}}},
+        {"bid_panel", Profile::Advanced, {kCloseFreeCoins, kFirstTable}},
+        {"play_turn", Profile::Advanced, {kCloseFreeCoins, kFirstTable, {1175, 609, 1}}},
+        {"quiet_home", Profile::Quiet, {{819, 941, 2}, {288, 524, 6}, {756, 876, 4}}},
+        {"table_software", Profile::Advanced, {kCloseFreeCoins, {398, 600, 5}}, Drawing::Software},
+        {"home_opengl", Profile::Advanced, {kCloseFreeCoins}, Drawing::OpenGl},
+        {"lesson_offer_4k", Profile::New, {}, Drawing::Chosen, 2},
+        {"home_4k", Profile::Advanced, {kCloseFreeCoins}, Drawing::Chosen, 2},
+        {"quiet_home_opengl", Profile::Quiet, {{819, 941, 2}, {288, 524, 6}, {756, 876, 4}}, Drawing::OpenGl},
     };
     for (const auto& s : stills)
-        benchmark::RegisterBenchmark((std::string("StillScreen/") + s.name).c_str(), StillScreen, s.still,
-                                     s.drawing)
+        benchmark::RegisterBenchmark((std::string("StillScreen/") + s.name).c_str(), StillScreen, s)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kSecond);

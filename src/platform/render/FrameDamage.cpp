@@ -39,12 +39,13 @@ bool Touch(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-void FrameDamage::Items(const DrawList& list, std::vector<Item>& items) {
+void FrameDamage::Items(const DrawList& list, std::vector<Item>& items, bool wholePixels) {
     items.clear();
     items.reserve(list.TriangleCount());
     const PixelRect whole{0, 0, list.Width(), list.Height()};
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
+    std::vector<RectRun> runs;
     for (const DrawBatch& batch : list.Batches()) {
         std::uint64_t batchKey = Mix(0, batch.bitmap ? batch.bitmap->Id() : 0);
         PixelRect limit = whole;
@@ -60,50 +61,98 @@ void FrameDamage::Items(const DrawList& list, std::vector<Item>& items) {
             batchKey = Mix(batchKey, 1);
         }
         const DrawVertex* v = vertices.data() + batch.firstVertex;
-        for (std::uint32_t i = 0; i + 3 <= batch.indexCount; i += 3) {
-            const int* tri = indices.data() + batch.firstIndex + i;
-            const DrawVertex &a = v[tri[0]], &b = v[tri[1]], &c = v[tri[2]];
-            Item item;
-            item.key = MixVertex(MixVertex(MixVertex(batchKey, a), b), c);
-            // A pixel is drawn when its centre lies inside; a blit rounds its edges to whole
-            // pixels. One pixel more on each side covers both.
-            const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-            const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-            if (!(minX > -1e6f && maxX < 1e6f && minY > -1e6f && maxY < 1e6f)) {
-                item.bounds = limit;
-            } else {
-                const int x0 = static_cast<int>(std::floor(minX)) - 1,
-                          y0 = static_cast<int>(std::floor(minY)) - 1;
-                const int x1 = static_cast<int>(std::ceil(maxX)) + 1,
-                          y1 = static_cast<int>(std::ceil(maxY)) + 1;
-                item.bounds = Intersect({x0, y0, x1 - x0, y1 - y0}, limit);
+        auto addTriangles = [&](std::uint32_t first, std::uint32_t count) {
+            for (std::uint32_t i = first; i + 3 <= first + count; i += 3) {
+                const int* tri = indices.data() + batch.firstIndex + i;
+                const DrawVertex &a = v[tri[0]], &b = v[tri[1]], &c = v[tri[2]];
+                Item item;
+                item.key = MixVertex(MixVertex(MixVertex(batchKey, a), b), c);
+                // A pixel is drawn when its centre lies inside; a blit rounds its edges to whole
+                // pixels. One pixel more on each side covers both.
+                const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+                const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+                if (!(minX > -1e6f && maxX < 1e6f && minY > -1e6f && maxY < 1e6f)) {
+                    item.bounds = limit;
+                } else {
+                    const int x0 = static_cast<int>(std::floor(minX)) - 1,
+                              y0 = static_cast<int>(std::floor(minY)) - 1;
+                    const int x1 = static_cast<int>(std::ceil(maxX)) + 1,
+                              y1 = static_cast<int>(std::ceil(maxY)) + 1;
+                    item.bounds = Intersect({x0, y0, x1 - x0, y1 - y0}, limit);
+                }
+                items.push_back(item);
             }
+        };
+        if (!wholePixels) {
+            addTriangles(0, batch.indexCount);
+            continue;
+        }
+        SplitIntoRects(list, batch, runs);
+        const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
+                    h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
+        for (const RectRun& run : runs) {
+            if (!run.isRect) {
+                addTriangles(run.firstIndex, run.indexCount);
+                continue;
+            }
+            const RectBlit blit = BlitFor(run, w, h);
+            const PixelRect& t = blit.target;
+            Item item;
+            item.key = Mix(batchKey, 2);
+            item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.x)) << 32 |
+                                         static_cast<std::uint32_t>(t.y));
+            item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.width)) << 32 |
+                                         static_cast<std::uint32_t>(t.height));
+            if (batch.bitmap) {
+                const PixelRect& s = blit.source;
+                item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.x)) << 32 |
+                                             static_cast<std::uint32_t>(s.y));
+                item.key =
+                    Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.width)) << 32 |
+                                      static_cast<std::uint32_t>(s.height));
+            }
+            item.key =
+                Mix(item.key, static_cast<std::uint64_t>(run.r) | static_cast<std::uint64_t>(run.g) << 8 |
+                                  static_cast<std::uint64_t>(run.b) << 16 |
+                                  static_cast<std::uint64_t>(run.a) << 24);
+            item.bounds = Intersect({t.x - 1, t.y - 1, t.width + 2, t.height + 2}, limit);
             items.push_back(item);
         }
     }
 }
 
 std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
-    Items(list, now_);
+    Items(list, now_, wholePixels_);
     std::vector<PixelRect> rects;
     if (!hasShown_ || list.Width() != width_ || list.Height() != height_) {
         width_ = list.Width(), height_ = list.Height();
         whole_ = true;
         return rects;
     }
-    // Each new item takes the earliest unmatched old one with the same key. Matched items keep
-    // their pixels only while they stay in the same order; one that moved past others is marked.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted(shown_.size());
-    for (std::size_t i = 0; i < shown_.size(); ++i)
-        sorted[i] = {shown_[i].key, static_cast<std::uint32_t>(i)};
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<bool> matched(shown_.size(), false);
-    std::unordered_map<std::uint64_t, std::size_t> cursor;
     auto mark = [&rects](const PixelRect& r) {
         if (!r.Empty()) rects.push_back(r);
     };
-    std::int64_t last = -1;
-    for (const Item& item : now_) {
+    // Most of a picture stays as it was: the items alike at both ends keep their pixels, and
+    // only those between are matched one by one.
+    std::size_t head = 0;
+    const std::size_t shared = std::min(shown_.size(), now_.size());
+    while (head < shared && shown_[head].key == now_[head].key) ++head;
+    std::size_t tail = 0;
+    while (tail < shared - head && shown_[shown_.size() - 1 - tail].key == now_[now_.size() - 1 - tail].key)
+        ++tail;
+    const std::size_t shownEnd = shown_.size() - tail, nowEnd = now_.size() - tail;
+    // Each new item takes the earliest unmatched old one with the same key. Matched items keep
+    // their pixels only while they stay in the same order; one that moved past others is marked.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
+    sorted.reserve(shownEnd - head);
+    for (std::size_t i = head; i < shownEnd; ++i)
+        sorted.emplace_back(shown_[i].key, static_cast<std::uint32_t>(i));
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<bool> matched(shown_.size(), false);
+    std::unordered_map<std::uint64_t, std::size_t> cursor;
+    std::int64_t last = static_cast<std::int64_t>(head) - 1;
+    for (std::size_t n = head; n < nowEnd; ++n) {
+        const Item& item = now_[n];
         auto [at, fresh] = cursor.try_emplace(item.key, 0);
         if (fresh)
             at->second = static_cast<std::size_t>(
@@ -120,7 +169,7 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
             mark(item.bounds);
         }
     }
-    for (std::size_t i = 0; i < shown_.size(); ++i)
+    for (std::size_t i = head; i < shownEnd; ++i)
         if (!matched[i]) mark(shown_[i].bounds);
     whole_ = !Merge(rects, width_, height_, kMaxShare);
     if (whole_) rects.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/RectRuns.h"
 
 namespace pk {
 
@@ -29,8 +30,12 @@ class FrameDamage {
     // The next Changed() asks for the whole picture.
     void Forget() { hasShown_ = false; }
 
-    // The items of a list, bottom to top.
-    static void Items(const DrawList& list, std::vector<Item>& items);
+    // The items of a list, bottom to top. With `wholePixels`, a rectangle is one item, as the
+    // software renderer blits it (whole pixels of the screen and of its picture), so that a move or
+    // a stretch smaller than a pixel changes nothing.
+    static void Items(const DrawList& list, std::vector<Item>& items, bool wholePixels = false);
+    // Compare rectangles as blitted at whole pixels (the software renderer) rather than as drawn.
+    void SetWholePixels(bool wholePixels) { wholePixels_ = wholePixels; }
     // Joins overlapping or near rectangles, so that each pixel is redrawn once and the renderer
     // has few to go through. Returns false when their area exceeds `maxShare` of width x height.
     static bool Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare);
@@ -44,6 +49,7 @@ class FrameDamage {
     int width_ = 0, height_ = 0;
     bool hasShown_ = false;
     bool whole_ = true;
+    bool wholePixels_ = false;
 };
 
 }  // namespace pk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pk {
 namespace {
@@ -74,6 +75,19 @@ void SplitIntoRects(const DrawList& list, const DrawBatch& batch, std::vector<Re
             at += 3;
         }
     }
+}
+
+RectBlit BlitFor(const RectRun& run, float width, float height) {
+    // Far beyond any window, so that the edges fit in an int.
+    auto pixel = [](float at) { return static_cast<int>(std::round(std::clamp(at, -1e9f, 1e9f))); };
+    RectBlit blit;
+    const int x0 = pixel(run.x0), y0 = pixel(run.y0);
+    blit.target = {x0, y0, pixel(run.x1) - x0, pixel(run.y1) - y0};
+    const int sx = static_cast<int>(std::lround(run.u0 * width)),
+              sy = static_cast<int>(std::lround(run.v0 * height));
+    blit.source = {sx, sy, std::max(1, static_cast<int>(std::lround(run.u1 * width)) - sx),
+                   std::max(1, static_cast<int>(std::lround(run.v1 * height)) - sy)};
+    return blit;
 }
 
 }  // namespace pk

@@ -21,4 +21,12 @@ struct RectRun {
 
 void SplitIntoRects(const DrawList& list, const DrawBatch& batch, std::vector<RectRun>& runs);
 
+// Where a rectangle run lands and what of a width x height picture it shows, in whole pixels, as
+// the software renderer blits it. Edges on whole pixels, so that rectangles sharing an edge (the
+// cells of a nine-slice) leave no gap between them.
+struct RectBlit {
+    PixelRect target, source;
+};
+RectBlit BlitFor(const RectRun& run, float width, float height);
+
 }  // namespace pk

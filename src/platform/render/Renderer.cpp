@@ -29,16 +29,59 @@ struct BlitRects {
     SDL_Rect source;
 };
 
-// Where a rectangle run lands and what of a w x h picture it shows. Edges on whole pixels, so that
-// rectangles sharing an edge (the cells of a nine-slice) leave no gap between them.
-BlitRects BlitFor(const RectRun& run, float w, float h) {
-    BlitRects blit;
-    const float x0 = std::round(run.x0), y0 = std::round(run.y0);
-    blit.target = {x0, y0, std::round(run.x1) - x0, std::round(run.y1) - y0};
-    const int sx = static_cast<int>(std::lround(run.u0 * w)), sy = static_cast<int>(std::lround(run.v0 * h));
-    blit.source = {sx, sy, std::max(1, static_cast<int>(std::lround(run.u1 * w)) - sx),
-                   std::max(1, static_cast<int>(std::lround(run.v1 * h)) - sy)};
-    return blit;
+BlitRects SdlBlitFor(const RectRun& run, float w, float h) {
+    const RectBlit blit = pk::BlitFor(run, w, h);
+    return {{static_cast<float>(blit.target.x), static_cast<float>(blit.target.y),
+             static_cast<float>(blit.target.width), static_cast<float>(blit.target.height)},
+            ToSdl(blit.source)};
+}
+
+// SDL's software rasteriser works out each pixel's texel from products of a triangle's area (in
+// half pixels) and its texel coordinates, which overflow for a large triangle of a large picture:
+// it then reads far outside the picture and crashes (the lucky wheel's turning glow). Triangles
+// whose products would come near are split.
+constexpr double kMaxTexelArea = 1 << 30;
+
+double TexelArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texels) {
+    const double cross = (static_cast<double>(b.position.x) - a.position.x) * (c.position.y - a.position.y) -
+                         (static_cast<double>(b.position.y) - a.position.y) * (c.position.x - a.position.x);
+    return std::abs(cross) * 4 * texels;
+}
+
+bool HasLargeTriangle(const SDL_Vertex* vertices, const int* indices, std::uint32_t count, int texels) {
+    for (std::uint32_t i = 0; i + 3 <= count; i += 3)
+        if (TexelArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels) >=
+            kMaxTexelArea)
+            return true;
+    return false;
+}
+
+SDL_Vertex Middle(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto byte = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
+             byte(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// Appends the triangle, split into four at the middles of its sides for as long as it is large.
+void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texels, int depth,
+              std::vector<SDL_Vertex>& out) {
+    if (depth == 0 || TexelArea(a, b, c, texels) < kMaxTexelArea) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Middle(a, b), bc = Middle(b, c), ca = Middle(c, a);
+    AddSplit(a, ab, ca, texels, depth - 1, out);
+    AddSplit(ab, b, bc, texels, depth - 1, out);
+    AddSplit(ca, bc, c, texels, depth - 1, out);
+    AddSplit(ab, bc, ca, texels, depth - 1, out);
+}
+
+// Whether any of `regions` shares a pixel with `bounds`.
+bool Touches(const std::vector<PixelRect>& regions, const PixelRect& bounds) {
+    return std::any_of(regions.begin(), regions.end(),
+                       [&bounds](const PixelRect& region) { return !Intersect(region, bounds).Empty(); });
 }
 
 }  // namespace
@@ -124,6 +167,7 @@ PixelRect Renderer::ContentRect() const {
 void Renderer::BeginFrame(Color background) {
     ++frame_;
     stats_ = {};
+    presentWhole_ = true;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a blended fill costs far more
@@ -204,45 +248,64 @@ bool Renderer::UseCanvas() {
 bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions) {
     scaledBlits_.clear();
     const PixelRect whole{0, 0, list.Width(), list.Height()};
-    constexpr int kFar = 1 << 28;
     const bool letterboxed = !(ContentRect() == PixelRect{0, 0, OutputWidth(), OutputHeight()});
-    for (const DrawBatch& batch : list.Batches()) {
-        if (!batch.bitmap || batch.indexCount == 0) continue;
-        const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
-        if (limit.width <= 0 || limit.height <= 0) continue;
-        // Beyond the window's edge a blit is stretched first, as from the copy; beyond the
-        // content's edge inside the window (letterboxed), or beyond its own clip, it is cut.
-        const PixelRect cutAt = batch.clip    ? *batch.clip
-                                : letterboxed ? whole
-                                              : PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar};
-        SplitIntoRects(list, batch, runs_);
-        const float w = static_cast<float>(batch.bitmap->Width()),
-                    h = static_cast<float>(batch.bitmap->Height());
-        for (const RectRun& run : runs_) {
-            if (!run.isRect) continue;
-            const BlitRects blit = BlitFor(run, w, h);
-            if (blit.target.w == blit.source.w && blit.target.h == blit.source.h) continue;
-            const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y),
-                                   static_cast<int>(blit.target.w), static_cast<int>(blit.target.h)};
-            // Uncut, a region that cuts it draws it from a stretched copy.
-            if (Intersect(target, cutAt) == target) continue;
-            const PixelRect shown = Intersect(target, limit);
-            if (!shown.Empty()) scaledBlits_.push_back(shown);
+    const auto& batches = list.Batches();
+    std::vector<bool> looked(batches.size(), false);
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            if (looked[i] || !Touches(regions, batchBounds_[i])) continue;
+            looked[i] = more = true;
+            AddScaledBlits(list, batches[i], whole, letterboxed);
         }
+        if (more) more = GrowOverScaledBlits(regions);
     }
+    double area = 0;
+    for (const PixelRect& region : regions) area += static_cast<double>(region.width) * region.height;
+    return area <= 0.5 * list.Width() * list.Height();
+}
+
+// The scaled blits of a batch that its own clip or the content's edge cuts, as shown.
+void Renderer::AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole,
+                              bool letterboxed) {
+    constexpr int kFar = 1 << 28;
+    if (!batch.bitmap || batch.indexCount == 0) return;
+    const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
+    if (limit.width <= 0 || limit.height <= 0) return;
+    // Beyond the window's edge a blit is stretched first, as from the copy; beyond the
+    // content's edge inside the window (letterboxed), or beyond its own clip, it is cut.
+    const PixelRect cutAt = batch.clip    ? *batch.clip
+                            : letterboxed ? whole
+                                          : PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar};
+    SplitIntoRects(list, batch, runs_);
+    const float w = static_cast<float>(batch.bitmap->Width()), h = static_cast<float>(batch.bitmap->Height());
+    for (const RectRun& run : runs_) {
+        if (!run.isRect) continue;
+        const BlitRects blit = SdlBlitFor(run, w, h);
+        if (blit.target.w == blit.source.w && blit.target.h == blit.source.h) continue;
+        const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y),
+                               static_cast<int>(blit.target.w), static_cast<int>(blit.target.h)};
+        // Uncut, a region that cuts it draws it from a stretched copy.
+        if (Intersect(target, cutAt) == target) continue;
+        const PixelRect shown = Intersect(target, limit);
+        if (!shown.Empty()) scaledBlits_.push_back(shown);
+    }
+}
+
+// Grows each region that cuts one of the scaled blits to hold it; true when one grew.
+bool Renderer::GrowOverScaledBlits(std::vector<PixelRect>& regions) const {
+    bool any = false;
     for (bool grew = true; grew;) {
         grew = false;
         for (PixelRect& region : regions)
             for (const PixelRect& blit : scaledBlits_) {
                 const PixelRect cut = Intersect(region, blit);
-                if (cut.width <= 0 || cut.height <= 0 || cut == blit) continue;
+                if (cut.Empty() || cut == blit) continue;
                 region = Bounds(region, blit);
-                grew = true;
+                grew = any = true;
             }
     }
-    double area = 0;
-    for (const PixelRect& region : regions) area += static_cast<double>(region.width) * region.height;
-    return area <= 0.5 * list.Width() * list.Height();
+    return any;
 }
 
 bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background) {
@@ -253,9 +316,17 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         (!canvas_ || canvasWidth_ != content.width || canvasHeight_ != content.height || !UseCanvas()))
         return false;
     std::vector<PixelRect> grown = regions;
-    if (software_ && !CoverScaledBlits(list, grown)) return false;
+    BoundBatches(list);
+    if (software_ && !CoverScaledBlits(list, grown)) {
+        batchBounds_.clear();
+        return false;
+    }
     ++frame_;
     stats_ = {};
+    if (onWindow)
+        for (const PixelRect& region : grown)
+            presentRects_.push_back(
+                {region.x + content.x, region.y + content.y, region.width, region.height});
     if (onWindow) {
         const SDL_Rect viewport = ToSdl(content);
         SDL_RenderSetViewport(renderer_, &viewport);
@@ -272,9 +343,36 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         DrawBatches(list, region);
     }
+    batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     return true;
+}
+
+// The pixels each batch may touch, with a pixel of margin for the blits' rounding.
+void Renderer::BoundBatches(const DrawList& list) {
+    batchBounds_.clear();
+    const auto& vertices = list.Vertices();
+    for (const DrawBatch& batch : list.Batches()) {
+        PixelRect bounds;
+        if (batch.vertexCount > 0) {
+            float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+            for (std::uint32_t i = 0; i < batch.vertexCount; ++i) {
+                const DrawVertex& v = vertices[batch.firstVertex + i];
+                minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+                minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+            }
+            constexpr float kFar = 1 << 28;
+            minX = std::max(minX, -kFar), minY = std::max(minY, -kFar);
+            maxX = std::min(maxX, kFar), maxY = std::min(maxY, kFar);
+            const int x0 = static_cast<int>(std::floor(minX)) - 1,
+                      y0 = static_cast<int>(std::floor(minY)) - 1;
+            const int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
+            bounds = {x0, y0, x1 - x0, y1 - y0};
+            if (batch.clip) bounds = Intersect(bounds, *batch.clip);
+        }
+        batchBounds_.push_back(bounds);
+    }
 }
 
 SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
@@ -357,7 +455,8 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
         std::optional<PixelRect> clip = batch.clip;
         regionClip_.reset();
         if (region) {
-            const PixelRect cut = clip ? Intersect(*clip, *region) : *region;
+            PixelRect cut = clip ? Intersect(*clip, *region) : *region;
+            if (i < batchBounds_.size()) cut = Intersect(cut, batchBounds_[i]);
             regionClip_ = cut;
             if (cut.Empty()) {
                 // Still on show: its texture stays.
@@ -390,8 +489,18 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
 void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                             std::uint32_t firstIndex, std::uint32_t indexCount) {
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()) + batch.firstVertex;
-    SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(batch.vertexCount),
-                       list.Indices().data() + batch.firstIndex + firstIndex, static_cast<int>(indexCount));
+    const int* indices = list.Indices().data() + batch.firstIndex + firstIndex;
+    const int texels = batch.bitmap ? std::max(batch.bitmap->Width(), batch.bitmap->Height()) : 0;
+    if (software_ && texture && HasLargeTriangle(vertices, indices, indexCount, texels)) {
+        split_.clear();
+        for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3)
+            AddSplit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, 8,
+                     split_);
+        SDL_RenderGeometry(renderer_, texture, split_.data(), static_cast<int>(split_.size()), nullptr, 0);
+        return;
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(batch.vertexCount), indices,
+                       static_cast<int>(indexCount));
 }
 
 void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch) {
@@ -402,15 +511,15 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
             continue;
         }
         if (!texture) {
-            const SDL_FRect target = BlitFor(run, 1, 1).target;
+            const SDL_FRect target = SdlBlitFor(run, 1, 1).target;
             SDL_SetRenderDrawColor(renderer_, run.r, run.g, run.b, run.a);
             SDL_SetRenderDrawBlendMode(renderer_, run.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderFillRectF(renderer_, &target);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             continue;
         }
-        const BlitRects blit = BlitFor(run, static_cast<float>(batch.bitmap->Width()),
-                                       static_cast<float>(batch.bitmap->Height()));
+        const BlitRects blit = SdlBlitFor(run, static_cast<float>(batch.bitmap->Width()),
+                                          static_cast<float>(batch.bitmap->Height()));
         SDL_Texture* drawn = texture;
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
@@ -458,15 +567,31 @@ void Renderer::Present() {
         const SDL_Rect content = ToSdl(ContentRect());
         SDL_RenderCopy(renderer_, canvas_, nullptr, &content);
     }
-    SDL_RenderPresent(renderer_);
+    SDL_Window* window = software_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    if (window && !presentWhole_ && !presentRects_.empty()) {
+        // What the software renderer's present does, for the drawn rectangles alone.
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : presentRects_) rects.push_back(ToSdl(r));
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+    presentRects_.clear();
+    presentWhole_ = false;
     EvictTextures();
+}
+
+std::size_t Renderer::StretchHash::operator()(const StretchKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.bitmap);
+    for (const int value : {key.x, key.y, key.w, key.h, key.width, key.height})
+        hash = hash * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(value));
+    return hash;
 }
 
 SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
                                  int width, int height) {
-    const std::string key = fmt::format("{} {} {} {} {} {} {}", bitmap->Id(), source.x, source.y, source.w,
-                                        source.h, width, height);
-    Stretch& stretch = stretches_[key];
+    Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
     stretch.lastFrame = frame_;
     if (stretch.texture) return stretch.texture;
     stretch.bitmap = bitmap;

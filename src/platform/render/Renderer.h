@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
@@ -17,6 +18,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace pk {
@@ -52,7 +54,8 @@ class Renderer {
     void Draw(const DrawList& list);
     // The content as it stands now, before Present; alpha is opaque.
     std::shared_ptr<Bitmap> ReadPixels() const;
-    // Shows the frame and drops textures not drawn for a while or whose bitmap is gone.
+    // Shows the frame and drops textures not drawn for a while or whose bitmap is gone. On the
+    // software renderer, a frame drawn by Redraw sends only its regions to the window.
     void Present();
 
     // Keeps the content in a texture of its own, which Present copies to the window, so that a
@@ -103,6 +106,10 @@ class Renderer {
                            int height);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
+    void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole,
+                        bool letterboxed);
+    bool GrowOverScaledBlits(std::vector<PixelRect>& regions) const;
+    void BoundBatches(const DrawList& list);
     void DrawBatches(const DrawList& list, const std::optional<PixelRect>& region);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -111,6 +118,7 @@ class Renderer {
     bool software_ = false;
     bool letPixelsGo_ = false;
     std::vector<RectRun> runs_;
+    std::vector<SDL_Vertex> split_;
     std::vector<PixelRect> scaledBlits_;
     // While a region is redrawn: the clip of the batch being drawn.
     std::optional<PixelRect> regionClip_;
@@ -120,7 +128,15 @@ class Renderer {
         std::weak_ptr<const Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
     };
-    std::unordered_map<std::string, Stretch> stretches_;
+    struct StretchKey {
+        std::uint64_t bitmap = 0;
+        int x = 0, y = 0, w = 0, h = 0, width = 0, height = 0;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchHash {
+        std::size_t operator()(const StretchKey& key) const;
+    };
+    std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;
@@ -133,6 +149,11 @@ class Renderer {
     bool onCanvas_ = false;
     // The software renderer keeps the content in the window itself: where it was last drawn whole.
     std::optional<PixelRect> keptOnWindow_;
+    // The window's pixels drawn since the last present, when only regions were; else the whole.
+    std::vector<PixelRect> presentRects_;
+    bool presentWhole_ = true;
+    // Each batch's pixels this frame, while a frame is redrawn by regions; empty for none.
+    std::vector<PixelRect> batchBounds_;
 };
 
 }  // namespace pk

@@ -196,8 +196,11 @@ template <class F>
 void ForGroups(const Node& node, F&& visit) {
     for (const Node* n = &node; n; n = n->Parent()) {
         for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
-            auto* group = dynamic_cast<const CanvasGroup*>(&n->ComponentAt(i));
-            if (!group || !group->IsActiveAndEnabled() || group->IsDestroying()) continue;
+            // Nothing derives from CanvasGroup either: every selectable asks this each frame.
+            const Component& c = n->ComponentAt(i);
+            if (typeid(c) != typeid(CanvasGroup)) continue;
+            const auto* group = static_cast<const CanvasGroup*>(&c);
+            if (!group->IsActiveAndEnabled() || group->IsDestroying()) continue;
             visit(*group);
             if (group->ignoreParentGroups) return;
         }

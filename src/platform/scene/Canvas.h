@@ -84,7 +84,7 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
 };
 
 // Alpha, interaction and touch for a subtree.
-class CanvasGroup : public Cloneable<CanvasGroup> {
+class CanvasGroup final : public Cloneable<CanvasGroup> {
   public:
     // Set through the setters (or call World::Touch) so that the picture is redrawn.
     float alpha = 1;

@@ -33,6 +33,11 @@ double Engine::IdleSeconds() {
     return std::min(kIdlePoll, Routines::SecondsUntilDue(kIdlePoll));
 }
 
+Presenter::Presenter(Renderer& renderer) : renderer_(renderer) {
+    // The software renderer blits rectangles at whole pixels: a change below a pixel shows nothing.
+    damage_.SetWholePixels(renderer.IsSoftware());
+}
+
 Vec2 Presenter::Layout(int outputWidth, int outputHeight) {
     const PixelRect content = FitAspect(outputWidth, outputHeight, Engine::kMinAspect, Engine::kMaxAspect);
     if (!(content == content_)) {

@@ -38,7 +38,7 @@ class Engine {
 // nothing is neither drawn nor presented.
 class Presenter {
   public:
-    explicit Presenter(Renderer& renderer) : renderer_(renderer) {}
+    explicit Presenter(Renderer& renderer);
     // Fits the content rectangle to the output and tells the scene its size. Returns the content's
     // lower-left offset in output pixels (y up), for mapping input.
     Vec2 Layout(int outputWidth, int outputHeight);

@@ -39,6 +39,7 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         ASSERT_TRUE(kept && whole);
         kept->SetRetained(true);
         whole->SetRetained(true);
+        damage.SetWholePixels(kept->IsSoftware());
         card = std::make_unique<Sprite>(Sprite::FromSvgText(test::CardSvg(), "partial-redraw-card"));
         raster = card->RasterFor(50, 70);
     }
@@ -118,6 +119,9 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         {"a card moves by a fraction of a pixel",
          [&] { find("card").rect.x += 3.4f, find("card").rect.y -= 1.7f; }, true},
         {"the veil over it fades", [&] { find("veil").color.a = 0.25f; }, true},
+        // The software renderer blits at whole pixels: this shows no change there.
+        {"the veil creeps and stretches by a tenth of a pixel",
+         [&] { find("veil").rect.x += 0.1f, find("veil").rect.width += 0.1f; }, true},
         {"a picture appears over others",
          [&] {
              items.push_back({"new", {90, 20, 50, 70}, Color::White(), true, -0.2f});
@@ -159,7 +163,8 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         }
         if (step.redrawsPart && !regions.empty()) redrawnInParts += redrew ? 1 : 0;
         damage.Accept();
-        if (step.what == "nothing moves") {
+        if (step.what == "nothing moves" ||
+            (kept->IsSoftware() && step.what == "the veil creeps and stretches by a tenth of a pixel")) {
             EXPECT_TRUE(regions.empty());
         } else if (step.redrawsPart) {
             EXPECT_FALSE(regions.empty());
@@ -230,6 +235,50 @@ TEST(FrameDamage, MarksWhatAnItemCoveredBeforeAndAfterAndJoinsNearRectangles) {
     // Both move far: where each was and is, four rectangles apart.
     rects = frame(300, 50);
     EXPECT_EQ(rects.size(), 4u);
+}
+
+TEST(FrameDamage, ComparesRectanglesAsBlittedAtWholePixelsWhenAsked) {
+    DrawList list;
+    DrawListBuilder builder;
+    MeshBuilder bar, turned;
+    bar.AddGridQuad({0, 0, 100, 8}, {0, 0, 1, 1}, {0.2f, 0.8f, 0.3f, 1}, 1, 1);
+    turned.AddGridQuad({0, 0, 10, 10}, {0, 0, 1, 1}, Color::White(), 1, 1);
+    // A bar that shrinks by `shrink` pixels and a small turned quad beside it.
+    auto build = [&](float shrink, float turn) {
+        builder.Begin(list, 400, 300);
+        builder.Add({.mesh = &bar,
+                     .localToWorld = glm::scale(glm::translate(Mat4(1), Vec3(20.2f, 40, 0)),
+                                                Vec3((100 - shrink) / 100, 1, 1))},
+                    Projection::Overlay({400, 300}));
+        builder.Add(
+            {.mesh = &turned,
+             .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(200, 200, 0)), turn, Vec3(0, 0, 1))},
+            Projection::Overlay({400, 300}));
+    };
+    const struct {
+        const char* what;
+        float shrink, turn;
+        bool wholePixels;
+        std::size_t rects;
+    } cases[] = {
+        {"a shrink below half a pixel, as blitted", 0.3f, 0.5f, true, 0},
+        {"a shrink below half a pixel, as drawn", 0.3f, 0.5f, false, 1},
+        {"a shrink past half a pixel, as blitted", 0.7f, 0.5f, true, 1},
+        // A turned quad is drawn as triangles, whose every change shows.
+        {"a turn by a thousandth, as blitted", 0, 0.501f, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameDamage damage;
+        damage.SetWholePixels(c.wholePixels);
+        build(0, 0.5f);
+        damage.Changed(list);
+        damage.Accept();
+        build(c.shrink, c.turn);
+        const auto rects = damage.Changed(list);
+        EXPECT_FALSE(damage.Whole());
+        EXPECT_EQ(rects.size(), c.rects);
+    }
 }
 
 }  // namespace

@@ -106,6 +106,35 @@ TEST_P(RendererTest, BlendsCairoPicturesWithStraightAlpha) {
     EXPECT_RGB(*frame, 150, 50, 64, 0, 0, 2);  // vertex colour and alpha multiply the texture
 }
 
+TEST_P(RendererTest, DrawsALargeTurnedPictureWhole) {
+    // A wheel's glow: a large picture, turned, its corners beyond the edges of the window.
+    constexpr int kW = 1920, kH = 1080;
+    auto wide = Renderer::CreateHidden(kW, kH, GetParam());
+    ASSERT_TRUE(wide);
+    const Sprite plate = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#2080ff"/></svg>)",
+        "test/plate");
+    const BitmapPtr raster = plate.RasterFor(1410, 1410);
+    const MeshBuilder glow = Quad({-705, -705, 1410, 1410}, Color::White(), raster, plate.ContentUv(*raster));
+    for (const float degrees : {15.0f, 45.0f, 100.0f}) {
+        SCOPED_TRACE(degrees);
+        builder.Begin(list, kW, kH);
+        builder.Add({.mesh = &glow,
+                     .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(600, 516, 0)),
+                                                 glm::radians(degrees), Vec3(0, 0, 1))},
+                    Projection::Overlay({kW, kH}));
+        wide->BeginFrame(Color::Black());
+        wide->Draw(list);
+        const auto frame = wide->ReadPixels();
+        wide->Present();
+        ASSERT_TRUE(frame);
+        EXPECT_RGB(*frame, 600, 516, 32, 128, 255, 3);
+        EXPECT_RGB(*frame, 2, 516, 32, 128, 255, 3);
+        EXPECT_RGB(*frame, 600, 2, 32, 128, 255, 3);
+        EXPECT_RGB(*frame, 1900, 1060, 0, 0, 0, 0);
+    }
+}
+
 TEST_P(RendererTest, LetterboxesOutsideTheContent) {
     renderer->SetContentRect(PixelRect{50, 0, 100, 100});
     builder.Begin(list, 100, 100);
