@@ -69,5 +69,19 @@ TEST_F(LobbyLoops, TheRewardButtonsHopOnTheirOwnSpot) {
     }
 }
 
+// A video started from the lobby stops the loops; a wheel caught in its turn comes back upright.
+TEST_F(LobbyLoops, AWheelStoppedInItsTurnRestsUpright) {
+    Node* wheel = driver->FindShown("luckyWheelBtn");
+    ASSERT_TRUE(wheel);
+    const auto upright = [wheel] { return std::abs(wheel->WorldRotation().w) > 0.999f; };
+    const auto aslant = [wheel] { return std::abs(wheel->WorldRotation().w) < 0.9f; };
+    for (int frame = 0; frame < 400 && !aslant(); ++frame) driver->RunFrames(1);
+    ASSERT_TRUE(aslant()) << "the wheel never turned";
+    ASSERT_TRUE(driver->Execute("tap videoBtn").value("ok", false));
+    driver->RunFrames(2);
+    ASSERT_EQ(driver->Execute("screen")["dialogs"].size(), 0u);
+    EXPECT_TRUE(upright()) << "rotation w " << wheel->WorldRotation().w;
+}
+
 }  // namespace
 }  // namespace pk
