@@ -7,6 +7,7 @@
 #include "app/drive/Driver.h"
 #include "platform/ScratchFolder.h"
 #include "platform/scene/Node.h"
+#include "support/CoinJourney.h"
 
 namespace pk {
 namespace {
@@ -24,12 +25,8 @@ float Width(const Node& node) {
 class LobbyLoops : public testing::Test {
   protected:
     void SetUp() override {
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 3;
-        std::string error;
-        driver = Driver::Start(options, error);
-        ASSERT_TRUE(driver) << error;
+        driver = test::StartOn(folder, 3);
+        ASSERT_TRUE(driver);
         // A returning player, so that the lobby shows with nothing over it.
         ASSERT_TRUE(driver->Execute("set player_is_rookie int 0").value("ok", false));
         ASSERT_TRUE(driver->Execute("until luckyWheelBtn 10").value("ok", false));

@@ -6,6 +6,7 @@
 #include "foundation/GameData.h"
 #include "platform/ScratchFolder.h"
 #include "platform/audio/Audio.h"
+#include "support/CoinJourney.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
 
@@ -17,12 +18,8 @@ using nlohmann::json;
 class SoundJourney : public testing::Test {
   protected:
     void SetUp() override {
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        std::string error;
-        driver = Driver::Start(options, error);
-        ASSERT_TRUE(driver) << error;
+        driver = test::StartOn(folder);
+        ASSERT_TRUE(driver);
         driver->Execute("wait 6");
         GameData::Instance().SetPlayerIsRookie(false);
     }
