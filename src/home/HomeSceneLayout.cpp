@@ -236,7 +236,9 @@ Button& LobbyButton(Node& row, std::string name, const std::string& icon, Button
                     const std::string& key, float x, Weak<Label>* caption = nullptr) {
     Node& slot = Kit::Box(row, name + "Slot", {240, 176}, anchor::Center, {x, 0});
     Button& button = Kit::IconButton(slot, std::move(name), icon, tone, kLobbyButton);
-    Kit::Place(button.GetNode(), anchor::Top, {0, 0}, {kLobbyButton, kLobbyButton});
+    Kit::Place(button.GetNode(), anchor::Top, {0, -kLobbyButton / 2}, {kLobbyButton, kLobbyButton});
+    // Its loops turn and squash it about its pivot: in the middle, it hops and spins on its spot.
+    button.GetNode().SetPivot({0.5f, 0.5f});
     // As tall as the slot leaves under the button: Nastaliq's words reach far below their line.
     Label& label = Text(slot, "caption", TextRole::Body, {240, 64}, anchor::Bottom, {0, 0});
     TextStyle style = Style().Text(TextRole::Body);

@@ -4,6 +4,7 @@
 
 #include "foundation/EventBusEx.h"
 #include "foundation/PersistenceData.h"
+#include "foundation/layout/ScreenLayout.h"
 #include "platform/async/Routines.h"
 #include "platform/async/Wait.h"
 #include "platform/core/Log.h"
@@ -272,7 +273,7 @@ void AdStrategy::UpdateOrientation(const TransformDimensionChangeEvt&) {
 int AdStrategy::GetSuggestBannerAdHeight() {
     if (!configclient_) return 0;
     const int h = configclient_->getSuggestBannerAdHeight();
-    const bool port = Screen::Height() > Screen::Width();
+    const bool port = ScreenToolkit::IsPort();
     const float w = static_cast<float>(port ? Screen::Width() : Screen::Height());
     const float v = static_cast<float>(port ? Screen::Height() : Screen::Width());
     const float scale = std::min(w / 1080.0f, v / 1920.0f);

@@ -32,8 +32,7 @@ void GameDialogManager::DecideBlackOverlay(int delta) {
 
 bool GameDialogManager::TableShowing() const {
     const CanvasController* canvas = GameContextLinks::Canvas();
-    const Component* table = canvas ? canvas->gameScene.Get() : nullptr;
-    return table && table->IsActiveAndEnabled();
+    return canvas && canvas->IsTableShowing();
 }
 
 void GameDialogManager::ApplyTimeScale() {

@@ -128,11 +128,13 @@ void WheelableView::OnDeactivate() {
     StopTween();
 }
 
+// Upright as well: a button stopped in its turn would otherwise rest aslant until its next loop.
 void WheelableView::StopTween() {
     SafeKill(tween_);
     tween_ = {};
     if (!known_) return;
     GetNode().SetLocalPosition(originPos_);
+    GetNode().SetLocalRotation(originRot_);
     GetNode().SetLocalScale(1);
 }
 

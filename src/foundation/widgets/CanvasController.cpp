@@ -10,7 +10,7 @@ void CanvasController::OnCreate() {
 
 bool CanvasController::IsTableShowing() const {
     const Component* table = gameScene.Get();
-    return table && table->GetNode().ActiveInHierarchy();
+    return table && table->IsActiveAndEnabled();
 }
 
 }  // namespace pk

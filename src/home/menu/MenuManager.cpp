@@ -157,7 +157,8 @@ void MenuManager::OnLeftHandEvt(const LeftHandEvt&) {
 void MenuManager::OnCloseBtnClick() {
     if (fromGame_) {
         Time::SetTimeScale(1);
-        if (TableNearTime()) GameAudios::PlayBgm(GameAudios::kTimerWarning);
+        if (TableNearTime() && GameData::Instance().SoundEffect())
+            GameAudios::PlayBgm(GameAudios::kTimerWarning);
     }
     Hide();
 }
