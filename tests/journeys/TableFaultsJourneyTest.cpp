@@ -252,6 +252,36 @@ TEST_F(TableFaults, AnUndoEndsTheHalfTimeWarning) {
     }
 }
 
+// An undo in the first trick takes the bids back: every seat that bids again reads "Bidding…"
+// on its panel, as at the deal, and a seat that bid before the human keeps its bid.
+TEST_F(TableFaults, AnUndoBackToTheBidShowsTheSeatsBiddingAgain) {
+    // Seed 5 has the human bid first and lead the first trick; seed 1 has a bot lead it.
+    for (const char* stop : {"seed 5 stop-at bid", "seed 1 stop-trick 0"}) {
+        Play(std::string("match 3 ") + stop);
+        if (TheGame().gameStep == Step::Bid) {
+            driver->RunSeconds(1);
+            Play("tap bid3");
+            Play("tap confirm");
+            for (int i = 0; i < 100 && !Table().Hand().TurnOpen(); ++i) driver->RunSeconds(0.1);
+        }
+        ASSERT_TRUE(Table().Hand().TurnOpen()) << stop;
+        Play("tap undoBtn");
+        driver->RunSeconds(2);
+        Game& game = TheGame();
+        ASSERT_EQ(game.gameStep, Step::Bid) << stop;
+        int again = 0;
+        for (Player seat : {Player::Player, Player::Opponent1, Player::Opponent2, Player::Opponent3}) {
+            const std::string shown = Table().Avatar(seat)->soloMB->Text();
+            const int bid = game.bidValues[Index(seat)];
+            if (bid < 0) ++again;
+            EXPECT_EQ(shown, bid < 0 ? "Bidding…" : "0/" + std::to_string(bid))
+                << stop << " seat " << Index(seat);
+        }
+        EXPECT_GE(again, 1) << stop;
+        EXPECT_TRUE(Play("match")["finished"]) << stop;
+    }
+}
+
 // The dealer token appears just above the dealer's card, settles on it, and goes home to the
 // dealer's seat panel as the cards leave; a match left during the reveal leaves it at home.
 TEST_F(TableFaults, TheDealerTokenSettlesOnTheDealersCardAndGoesHome) {
