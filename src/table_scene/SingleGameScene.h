@@ -234,6 +234,7 @@ class SingleGameScene : public GameBehaviour,
   private:
     void BuildContent();
     void RandomMale();
+    void PlaceHint(GameHint& hint) const;
     void BindButtons(bool bind);
     void OnLeftHandEvt(const LeftHandEvt&);
     void OnClickToPlayEvt(const ClickToPlayEvt&);

@@ -31,6 +31,7 @@
 #include "table_views/BidUI.h"
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
+#include "table_views/GameHint.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -535,6 +536,39 @@ TEST_F(TableFaults, TheBidPanelStandsClearOfTheSideSeats) {
         Play(size);
         driver->RunSeconds(0.5);
         expectClear(size);
+    }
+}
+
+// The reminder of an idle bid can be read: it stands clear of the bid panel, which draws over the
+// display, and of the seats and the hand; the reminder of an idle play is back in its own place.
+TEST_F(TableFaults, TheIdleBidReminderStandsClearOfTheBidPanel) {
+    const auto banner = [] { return RectUtility::ScreenRect(*Table().gameHint->trans); };
+    for (const char* size : {"resize 1920 1080", "resize 1440 1080"}) {
+        Play(size);
+        Play("match 3 seed 5 stop-at bid");
+        driver->RunSeconds(11.2);
+        ASSERT_TRUE(Table().gameHint->Playing()) << size;
+        const Rect hint = banner();
+        EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(Table().singleGameSceneUI->bidUI->GetNode())))
+            << size;
+        for (Player seat : kSeats) {
+            const TableAvatar& avatar = *Table().Avatar(seat);
+            EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(avatar.GetNode()))) << size << Index(seat);
+            EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(*avatar.soloPanel))) << size << Index(seat);
+        }
+        for (const CardPtr& card : TheGame().playerCards[Index(Player::Player)])
+            EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(Table().GetGameCard(*card)->GetNode())))
+                << size;
+        driver->RunSeconds(3);
+        Play("tap bid3");
+        Play("tap confirm");
+        for (int i = 0; i < 100 && !Table().Hand().TurnOpen(); ++i) driver->RunSeconds(0.1);
+        ASSERT_TRUE(Table().Hand().TurnOpen()) << size;
+        driver->RunSeconds(10.8);
+        ASSERT_TRUE(Table().gameHint->Playing()) << size;
+        EXPECT_EQ(Table().gameHint->GetNode().AnchoredPosition(), Table().gameHint->restPosition) << size;
+        EXPECT_EQ(Table().gameHint->GetNode().SizeDelta().x, Table().gameHint->restWidth) << size;
+        EXPECT_TRUE(Play("match")["finished"]) << size;
     }
 }
 
