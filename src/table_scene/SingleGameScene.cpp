@@ -310,6 +310,13 @@ GameCard* SingleGameScene::GetGameCardById(int id) {
     return found == game->idToCard.end() ? nullptr : GetGameCard(*found->second);
 }
 
+std::vector<GameCard*> SingleGameScene::GetGameCards(const CardList& cards) {
+    std::vector<GameCard*> views;
+    for (const CardPtr& card : cards)
+        if (GameCard* view = card ? GetGameCard(*card) : nullptr) views.push_back(view);
+    return views;
+}
+
 CountDownView* SingleGameScene::CountDown() const {
     return singleGameSceneUI ? singleGameSceneUI->countDownView : nullptr;
 }
