@@ -32,6 +32,7 @@
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
 #include "table_views/GameHint.h"
+#include "table_views/Scoreboard.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -570,6 +571,23 @@ TEST_F(TableFaults, TheIdleBidReminderStandsClearOfTheBidPanel) {
         EXPECT_EQ(Table().gameHint->GetNode().SizeDelta().x, Table().gameHint->restWidth) << size;
         EXPECT_TRUE(Play("match")["finished"]) << size;
     }
+}
+
+// A name changed in the profile during a match reaches the human's seat and his scoreboard row at
+// once, not at the next trick.
+TEST_F(TableFaults, ANameChangedDuringAMatchShowsOnTheSeatAndTheScoreboard) {
+    Play("match 3 seed 5 stop-trick 2");
+    Play("tap playerAvatar/avatarImg");
+    driver->RunSeconds(1);
+    Play("tap changeNameBtn");
+    Play("type Ada");
+    Play("tap tabs.tab1");
+    driver->RunSeconds(0.5);
+    const std::string name = GameData::Instance().PlayerName();
+    ASSERT_NE(name.find("Ada"), std::string::npos) << name;
+    EXPECT_EQ(Table().Avatar(Player::Player)->soloName->Text(), name);
+    Scoreboard& board = *Table().singleGameSceneUI->scoreboard;
+    EXPECT_EQ(board.playerNames[0]->Text(), name) << "the human's row heads the board";
 }
 
 // A dialog opened during the human's bid stands above the bid panel: its switches answer the
