@@ -30,6 +30,7 @@
 #include "table_scene/TutorialHooks.h"
 #include "table_scene/UndoBoost.h"
 #include "table_views/BidUI.h"
+#include "table_views/BidUILayout.h"
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
 #include "table_views/GameCardLayout.h"
@@ -43,6 +44,8 @@ namespace pk {
 namespace {
 constexpr float kHintSeconds = 2;
 constexpr float kIdleHintSeconds = 10;
+constexpr float kHintGap = 16;
+constexpr float kHintInset = 24;
 }  // namespace
 
 SingleGameScene::SingleGameScene()
@@ -307,6 +310,13 @@ GameCard* SingleGameScene::GetGameCardById(int id) {
     return found == game->idToCard.end() ? nullptr : GetGameCard(*found->second);
 }
 
+std::vector<GameCard*> SingleGameScene::GetGameCards(const CardList& cards) {
+    std::vector<GameCard*> views;
+    for (const CardPtr& card : cards)
+        if (GameCard* view = card ? GetGameCard(*card) : nullptr) views.push_back(view);
+    return views;
+}
+
 CountDownView* SingleGameScene::CountDown() const {
     return singleGameSceneUI ? singleGameSceneUI->countDownView : nullptr;
 }
@@ -393,7 +403,26 @@ void SingleGameScene::RestoreHandCanvas() {
 }
 
 void SingleGameScene::ShowHint(const std::string& text) {
-    if (GameHint* hint = gameHint.Get()) hint->ShowHint(text, kHintSeconds);
+    GameHint* hint = gameHint.Get();
+    if (!hint) return;
+    if (!hint->Playing()) PlaceHint(*hint);
+    hint->ShowHint(text, kHintSeconds);
+}
+
+// The bid panel sorts above the display: a hint shown while it is open stands just under it and
+// no wider than it, so that it neither hides beneath the panel nor reaches the seats beside it.
+void SingleGameScene::PlaceHint(GameHint& hint) const {
+    const Node* panel =
+        singleGameSceneUI && singleGameSceneUI->bidUI ? &singleGameSceneUI->bidUI->GetNode() : nullptr;
+    if (!panel || !panel->ActiveInHierarchy()) {
+        hint.Place(hint.restPosition, hint.restWidth);
+        return;
+    }
+    const float scale = panel->LocalScale().y;
+    const Vec2 at = panel->AnchoredPosition();
+    const float bottom = at.y - BidUILayout::kHeight / 2 * scale;
+    const float width = std::min(hint.restWidth, BidUILayout::kWidth * scale - 2 * kHintInset);
+    hint.Place({at.x, bottom - kHintGap - hint.ReachAbove()}, width);
 }
 
 ICardGuidance* SingleGameScene::Guidance() {

@@ -137,6 +137,8 @@ class SingleGameScene : public GameBehaviour,
     // ---- small table operations
     GameCard* GetGameCard(const Card& card) override;
     GameCard* GetGameCardById(int id);
+    // The views of the cards, in their order; a card without a view is left out.
+    std::vector<GameCard*> GetGameCards(const CardList& cards);
     CountDownView* CountDown() const;
     void SetCountDownActive(bool active);
     // The half-time warning ends with the turn it warned of: its clip stops and the flag clears.
@@ -234,6 +236,7 @@ class SingleGameScene : public GameBehaviour,
   private:
     void BuildContent();
     void RandomMale();
+    void PlaceHint(GameHint& hint) const;
     void BindButtons(bool bind);
     void OnLeftHandEvt(const LeftHandEvt&);
     void OnClickToPlayEvt(const ClickToPlayEvt&);

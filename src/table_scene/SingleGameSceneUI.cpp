@@ -25,6 +25,7 @@
 #include "table_scene/TableRoles.h"
 #include "table_views/CardArt.h"
 #include "table_views/GameTop.h"
+#include "table_views/Scoreboard.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -319,8 +320,10 @@ void SingleGameSceneUI::OnAvatarChangeEvt(const AvatarChangeEvt&) {
     if (playerAvatar) playerAvatar->SetAvatar(CardArt::Avatar(GameData::Instance().PlayerAvatar()));
 }
 
+// The scoreboard reads the human's name from his seat, so it follows at once.
 void SingleGameSceneUI::OnPlayerNameChangeEvt(const PlayerNameChangeEvt&) {
     if (playerAvatar) playerAvatar->SetName(GameData::Instance().PlayerName());
+    if (scoreboard) scoreboard->UpdateScore();
 }
 
 }  // namespace pk

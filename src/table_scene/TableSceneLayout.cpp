@@ -78,6 +78,8 @@ Node& OverlayCanvas(Node& root, const char* name, const char* layer, int order) 
 GameHint& BuildHint(Node& canvas) {
     Node& holder = Kit::Box(canvas, "gameHint", kHintSize, anchor::Center, {0, kHintY});
     GameHint& hint = holder.AddComponent<GameHint>();
+    hint.restPosition = {0, kHintY};
+    hint.restWidth = kHintSize.x;
     Node& banner = Kit::Box(holder, "trans", kHintSize);
     hint.trans.Reset(&banner);
     hint.cg.Reset(&banner.AddComponent<CanvasGroup>());

@@ -144,6 +144,8 @@ void UndoBoost::UndoHistory() {
 // The human and every seat after him up to the dealer bid again.
 void UndoBoost::ResetBids() {
     Game& game = *scene_.game;
+    // The step first: a seat panel without a bid reads "bidding" only during the bid.
+    game.gameStep = Step::Bid;
     Player seat = Player::Player;
     while (true) {
         game.bidValues[Index(seat)] = -1;
@@ -152,7 +154,6 @@ void UndoBoost::ResetBids() {
         if (seat == game.currentDealer) break;
         seat = DealerExtensions::Next(seat);
     }
-    game.gameStep = Step::Bid;
     game.trickBiggestCard = nullptr;
     game.trickCards.fill(nullptr);
     RecomputeVoids(game);

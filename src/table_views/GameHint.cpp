@@ -54,6 +54,24 @@ void GameHint::HideHint() {
     playing_ = false;
 }
 
+void GameHint::Place(Vec2 anchoredPosition, float width) {
+    Node& holder = GetNode();
+    holder.SetAnchoredPosition(anchoredPosition);
+    const float grow = width - holder.SizeDelta().x;
+    if (grow == 0) return;
+    const auto widen = [grow](Node& node) {
+        node.SetSizeDelta({node.SizeDelta().x + grow, node.SizeDelta().y});
+    };
+    widen(holder);
+    if (!trans) return;
+    widen(*trans);
+    for (std::size_t i = 0; i < trans->ChildCount(); ++i) widen(trans->Child(i));
+}
+
+float GameHint::ReachAbove() const {
+    return kLeaveY + (trans ? trans->SizeDelta().y / 2 : 0);
+}
+
 void GameHint::SetSubInfo(const std::string& sub) {
     if (!subInfo) return;
     SafeActive(&subInfo->GetNode(), !sub.empty());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/base/GameBehaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Weak.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -27,6 +28,9 @@ class GameHint : public GameBehaviour {
     Weak<Node> trans;
     Weak<CanvasGroup> cg;
     Weak<Label> text, subInfo;
+    // Where the banner stands and how wide it is when nothing needs it elsewhere.
+    Vec2 restPosition{};
+    float restWidth = 0;
 
     // holdTime < 0 keeps the banner up until HideHint.
     void ShowHint(const std::string& hintInfo, float holdTime, std::function<void()> update = {},
@@ -34,6 +38,10 @@ class GameHint : public GameBehaviour {
     void UpdateHint(const std::string& hint, const std::string& sub = {});
     void HideHint();
     bool Playing() const { return playing_; }
+    // Moves the banner and makes it `width` wide; its texts keep their margins.
+    void Place(Vec2 anchoredPosition, float width);
+    // How far above its place the banner's top edge reaches as it slides out.
+    float ReachAbove() const;
 
   private:
     void SetSubInfo(const std::string& sub);

@@ -31,6 +31,8 @@
 #include "table_views/BidUI.h"
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
+#include "table_views/GameHint.h"
+#include "table_views/Scoreboard.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -249,6 +251,36 @@ TEST_F(TableFaults, AnUndoEndsTheHalfTimeWarning) {
         driver->RunSeconds(12);
         EXPECT_FALSE(Audio::MusicPlaying()) << c.stop << ": the warning came back";
         EXPECT_TRUE(Play("match 3")["finished"]) << c.stop;
+    }
+}
+
+// An undo in the first trick takes the bids back: every seat that bids again reads "Bidding…"
+// on its panel, as at the deal, and a seat that bid before the human keeps its bid.
+TEST_F(TableFaults, AnUndoBackToTheBidShowsTheSeatsBiddingAgain) {
+    // Seed 5 has the human bid first and lead the first trick; seed 1 has a bot lead it.
+    for (const char* stop : {"seed 5 stop-at bid", "seed 1 stop-trick 0"}) {
+        Play(std::string("match 3 ") + stop);
+        if (TheGame().gameStep == Step::Bid) {
+            driver->RunSeconds(1);
+            Play("tap bid3");
+            Play("tap confirm");
+            for (int i = 0; i < 100 && !Table().Hand().TurnOpen(); ++i) driver->RunSeconds(0.1);
+        }
+        ASSERT_TRUE(Table().Hand().TurnOpen()) << stop;
+        Play("tap undoBtn");
+        driver->RunSeconds(2);
+        Game& game = TheGame();
+        ASSERT_EQ(game.gameStep, Step::Bid) << stop;
+        int again = 0;
+        for (Player seat : {Player::Player, Player::Opponent1, Player::Opponent2, Player::Opponent3}) {
+            const std::string shown = Table().Avatar(seat)->soloMB->Text();
+            const int bid = game.bidValues[Index(seat)];
+            if (bid < 0) ++again;
+            EXPECT_EQ(shown, bid < 0 ? "Bidding…" : "0/" + std::to_string(bid))
+                << stop << " seat " << Index(seat);
+        }
+        EXPECT_GE(again, 1) << stop;
+        EXPECT_TRUE(Play("match")["finished"]) << stop;
     }
 }
 
@@ -506,6 +538,56 @@ TEST_F(TableFaults, TheBidPanelStandsClearOfTheSideSeats) {
         driver->RunSeconds(0.5);
         expectClear(size);
     }
+}
+
+// The reminder of an idle bid can be read: it stands clear of the bid panel, which draws over the
+// display, and of the seats and the hand; the reminder of an idle play is back in its own place.
+TEST_F(TableFaults, TheIdleBidReminderStandsClearOfTheBidPanel) {
+    const auto banner = [] { return RectUtility::ScreenRect(*Table().gameHint->trans); };
+    for (const char* size : {"resize 1920 1080", "resize 1440 1080"}) {
+        Play(size);
+        Play("match 3 seed 5 stop-at bid");
+        driver->RunSeconds(11.2);
+        ASSERT_TRUE(Table().gameHint->Playing()) << size;
+        const Rect hint = banner();
+        EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(Table().singleGameSceneUI->bidUI->GetNode())))
+            << size;
+        for (Player seat : kSeats) {
+            const TableAvatar& avatar = *Table().Avatar(seat);
+            EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(avatar.GetNode()))) << size << Index(seat);
+            EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(*avatar.soloPanel))) << size << Index(seat);
+        }
+        for (const CardPtr& card : TheGame().playerCards[Index(Player::Player)])
+            EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(Table().GetGameCard(*card)->GetNode())))
+                << size;
+        driver->RunSeconds(3);
+        Play("tap bid3");
+        Play("tap confirm");
+        for (int i = 0; i < 100 && !Table().Hand().TurnOpen(); ++i) driver->RunSeconds(0.1);
+        ASSERT_TRUE(Table().Hand().TurnOpen()) << size;
+        driver->RunSeconds(10.8);
+        ASSERT_TRUE(Table().gameHint->Playing()) << size;
+        EXPECT_EQ(Table().gameHint->GetNode().AnchoredPosition(), Table().gameHint->restPosition) << size;
+        EXPECT_EQ(Table().gameHint->GetNode().SizeDelta().x, Table().gameHint->restWidth) << size;
+        EXPECT_TRUE(Play("match")["finished"]) << size;
+    }
+}
+
+// A name changed in the profile during a match reaches the human's seat and his scoreboard row at
+// once, not at the next trick.
+TEST_F(TableFaults, ANameChangedDuringAMatchShowsOnTheSeatAndTheScoreboard) {
+    Play("match 3 seed 5 stop-trick 2");
+    Play("tap playerAvatar/avatarImg");
+    driver->RunSeconds(1);
+    Play("tap changeNameBtn");
+    Play("type Ada");
+    Play("tap tabs.tab1");
+    driver->RunSeconds(0.5);
+    const std::string name = GameData::Instance().PlayerName();
+    ASSERT_NE(name.find("Ada"), std::string::npos) << name;
+    EXPECT_EQ(Table().Avatar(Player::Player)->soloName->Text(), name);
+    Scoreboard& board = *Table().singleGameSceneUI->scoreboard;
+    EXPECT_EQ(board.playerNames[0]->Text(), name) << "the human's row heads the board";
 }
 
 // A dialog opened during the human's bid stands above the bid panel: its switches answer the
