@@ -23,8 +23,11 @@ namespace pk {
 namespace {
 
 // Tall enough for two lines of Urdu, whose letters reach far above and below their line.
-constexpr Vec2 kHintSize{880, 152};
-constexpr float kHintY = -40;
+// The banner shows in the gap between the trick and the hand, so that it covers neither.
+constexpr Vec2 kHintSize{880, 120};
+constexpr float kHintY = -220;
+constexpr float kHintTextY = 22;
+constexpr float kHintSubY = -30;
 constexpr int kTableOrder = 1;
 constexpr int kHandOrder = 3;
 constexpr int kBlockOrder = 50;
@@ -85,10 +88,10 @@ GameHint& BuildHint(Node& canvas) {
     hint.cg.Reset(&banner.AddComponent<CanvasGroup>());
     Kit::Panel(banner, "bg", kHintSize, PanelKind::Raised);
     Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, 72});
-    text.GetNode().SetAnchoredPosition({0, 28});
+    hint.textYWithSub = kHintTextY;
     hint.text.Reset(&text);
-    Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 60});
-    sub.GetNode().SetAnchoredPosition({0, -40});
+    Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 56});
+    sub.GetNode().SetAnchoredPosition({0, kHintSubY});
     hint.subInfo.Reset(&sub);
     banner.SetActive(false);
     return hint;

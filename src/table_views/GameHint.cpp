@@ -55,6 +55,7 @@ void GameHint::HideHint() {
 }
 
 void GameHint::SetSubInfo(const std::string& sub) {
+    if (text) text->GetNode().SetAnchoredPosition({0, sub.empty() || !subInfo ? 0 : textYWithSub});
     if (!subInfo) return;
     SafeActive(&subInfo->GetNode(), !sub.empty());
     if (!sub.empty()) subInfo->SetText(sub);

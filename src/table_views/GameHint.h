@@ -25,6 +25,9 @@ class GameHint : public GameBehaviour {
     Weak<Node> trans;
     Weak<CanvasGroup> cg;
     Weak<Label> text, subInfo;
+    // Where the main line stands above the banner's middle while a second line shows; alone it
+    // stands in the middle.
+    float textYWithSub = 0;
 
     // holdTime < 0 keeps the banner up until HideHint.
     void ShowHint(const std::string& hintInfo, float holdTime, std::function<void()> update = {},

@@ -2,11 +2,13 @@
 // long as the profile takes, and the window's shape and the left-hand setting reaching the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
+#include "foundation/base/GameBehaviour.h"
 #include "model/Game.h"
 #include "platform/ScratchFolder.h"
 #include "platform/scene/Camera.h"
@@ -18,6 +20,7 @@
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_views/FirstCardPanel.h"
 #include "table_views/GameCard.h"
+#include "table_views/GameHint.h"
 #include "table_views/GameTop.h"
 #include "table_views/NoteBoard.h"
 #include "table_views/NoteBoardItem.h"
@@ -256,6 +259,42 @@ TEST_F(TableViews, OnANarrowWindowTheCardsOnTheTableDrawTogether) {
     EXPECT_TRUE(panel->cardPanelBg->Enabled());
     EXPECT_FALSE(panel->cardImage->Enabled());
     EXPECT_EQ(panel->cardCanvasGroup->Alpha(), 0);
+}
+
+// A hint comes up between the trick and the hand: a tap while a bot is on turn covers neither the
+// human's own card in the trick nor a card of his hand, at 16:9, 4:3 and 21:9.
+TEST_F(TableViews, AHintCoversNeitherTheTrickNorTheHand) {
+    for (const int width : {1920, 1440, 2520}) {
+        Launch(width, 1080);
+        Play("match 3 seed 5 stop-trick 2");
+        Play("tap card.39");
+        Play("wait 0.6");
+        Play("tap card.52");
+        Play("wait 0.5");
+        SingleGameScene& table = *SingleGameScene::Instance();
+        const GameHint* hint = table.gameHint.Get();
+        ASSERT_TRUE(hint && hint->trans && hint->trans->ActiveInHierarchy()) << width;
+        const auto waits = {GameBehaviour::Language("guide_hint_wait0"),
+                            GameBehaviour::Language("guide_hint_wait1"),
+                            GameBehaviour::Language("guide_hint_wait2")};
+        EXPECT_NE(std::find(waits.begin(), waits.end(), hint->text->Text()), waits.end())
+            << width << ": " << hint->text->Text();
+        const Rect banner = RectUtility::ScreenRect(*hint->trans);
+        const Game& game = *table.game;
+        ASSERT_TRUE(game.trickCards[static_cast<std::size_t>(Index(Player::Player))]) << width;
+        std::vector<CardPtr> shown(game.trickCards.begin(), game.trickCards.end());
+        const auto& hand = game.playerCards[static_cast<std::size_t>(Index(Player::Player))];
+        shown.insert(shown.end(), hand.begin(), hand.end());
+        for (const CardPtr& card : shown) {
+            const GameCard* view = card ? table.GetGameCard(*card) : nullptr;
+            if (!view) continue;
+            const Rect face = RectUtility::ScreenRect(view->GetNode());
+            EXPECT_FALSE(banner.Overlaps(face))
+                << width << ": the hint " << banner.y << "+" << banner.height << " covers "
+                << card->ToString() << " at " << face.y << "+" << face.height;
+        }
+        Play("quit");
+    }
 }
 
 }  // namespace
