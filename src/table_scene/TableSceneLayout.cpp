@@ -24,10 +24,10 @@ namespace {
 
 // Tall enough for two lines of Urdu, whose letters reach far above and below their line.
 // The banner shows in the gap between the trick and the hand, so that it covers neither.
-constexpr Vec2 kHintSize{880, 120};
+constexpr Vec2 kHintSize{880, 136};
 constexpr float kHintY = -220;
-constexpr float kHintTextY = 22;
-constexpr float kHintSubY = -30;
+constexpr float kHintTextY = 30;
+constexpr float kHintSubY = -36;
 constexpr int kTableOrder = 1;
 constexpr int kHandOrder = 3;
 constexpr int kBlockOrder = 50;
@@ -90,7 +90,7 @@ GameHint& BuildHint(Node& canvas) {
     Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, 72});
     hint.textYWithSub = kHintTextY;
     hint.text.Reset(&text);
-    Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 56});
+    Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 60});
     sub.GetNode().SetAnchoredPosition({0, kHintSubY});
     hint.subInfo.Reset(&sub);
     banner.SetActive(false);
