@@ -55,10 +55,17 @@ void GameHint::HideHint() {
 }
 
 void GameHint::SetSubInfo(const std::string& sub) {
-    if (text) text->GetNode().SetAnchoredPosition({0, sub.empty() || !subInfo ? 0 : textYWithSub});
+    PlaceText(subInfo && !sub.empty());
     if (!subInfo) return;
     SafeActive(&subInfo->GetNode(), !sub.empty());
     if (!sub.empty()) subInfo->SetText(sub);
+}
+
+void GameHint::PlaceText(bool withSub) {
+    if (!text) return;
+    Node& node = text->GetNode();
+    node.SetAnchoredPosition({0, withSub ? textSpotWithSub.x : 0});
+    node.SetSizeDelta({node.SizeDelta().x, withSub ? textSpotWithSub.y : textHeightAlone});
 }
 
 }  // namespace pk

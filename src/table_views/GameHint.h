@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/base/GameBehaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Weak.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -25,9 +26,10 @@ class GameHint : public GameBehaviour {
     Weak<Node> trans;
     Weak<CanvasGroup> cg;
     Weak<Label> text, subInfo;
-    // Where the main line stands above the banner's middle while a second line shows; alone it
-    // stands in the middle.
-    float textYWithSub = 0;
+    // The main line's place while a second line shows: its height above the banner's middle and
+    // its own height. Alone it fills the banner's middle, tall enough to wrap onto two lines.
+    Vec2 textSpotWithSub{0, 0};
+    float textHeightAlone = 0;
 
     // holdTime < 0 keeps the banner up until HideHint.
     void ShowHint(const std::string& hintInfo, float holdTime, std::function<void()> update = {},
@@ -38,6 +40,7 @@ class GameHint : public GameBehaviour {
 
   private:
     void SetSubInfo(const std::string& sub);
+    void PlaceText(bool withSub);
     static bool GuideGame();
 
     SequenceHandle seq_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/drive/Driver.h"
@@ -56,6 +57,7 @@ class TableViews : public testing::Test {
         options.width = width;
         options.height = height;
         options.dev = dev;
+        options.locale = locale;
         std::string error;
         driver.reset();
         driver = Driver::Start(options, error);
@@ -68,6 +70,7 @@ class TableViews : public testing::Test {
     }
 
     test::ScratchFolder folder;
+    std::string locale;
     std::unique_ptr<Driver> driver;
 };
 
@@ -261,27 +264,19 @@ TEST_F(TableViews, OnANarrowWindowTheCardsOnTheTableDrawTogether) {
     EXPECT_EQ(panel->cardCanvasGroup->Alpha(), 0);
 }
 
-// A hint comes up between the trick and the hand: a tap while a bot is on turn covers neither the
-// human's own card in the trick nor a card of his hand, at 16:9, 4:3 and 21:9.
-TEST_F(TableViews, AHintCoversNeitherTheTrickNorTheHand) {
-    for (const int width : {1920, 1440, 2520}) {
-        Launch(width, 1080);
-        Play("match 3 seed 5 stop-trick 2");
-        Play("tap card.39");
-        Play("wait 0.6");
-        Play("tap card.52");
-        Play("wait 0.5");
+// A hint comes up between the trick and the hand, whole: the rule of a refused card wraps onto a
+// second line, and the reminder of a tap while a bot is on turn leaves the human's own card in the
+// trick in sight, at 16:9, 4:3 and 21:9, and in Urdu, whose letters stand the tallest.
+TEST_F(TableViews, AHintStandsWholeAndCoversNeitherTheTrickNorTheHand) {
+    const auto expectClear = [](int width, const std::vector<std::string>& texts) {
         SingleGameScene& table = *SingleGameScene::Instance();
         const GameHint* hint = table.gameHint.Get();
         ASSERT_TRUE(hint && hint->trans && hint->trans->ActiveInHierarchy()) << width;
-        const auto waits = {GameBehaviour::Language("guide_hint_wait0"),
-                            GameBehaviour::Language("guide_hint_wait1"),
-                            GameBehaviour::Language("guide_hint_wait2")};
-        EXPECT_NE(std::find(waits.begin(), waits.end(), hint->text->Text()), waits.end())
-            << width << ": " << hint->text->Text();
+        const std::string key = hint->text->Text();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), key), texts.end()) << width << ": " << key;
+        EXPECT_FALSE(hint->text->Clipped()) << width << ": " << key;
         const Rect banner = RectUtility::ScreenRect(*hint->trans);
         const Game& game = *table.game;
-        ASSERT_TRUE(game.trickCards[static_cast<std::size_t>(Index(Player::Player))]) << width;
         std::vector<CardPtr> shown(game.trickCards.begin(), game.trickCards.end());
         const auto& hand = game.playerCards[static_cast<std::size_t>(Index(Player::Player))];
         shown.insert(shown.end(), hand.begin(), hand.end());
@@ -290,9 +285,30 @@ TEST_F(TableViews, AHintCoversNeitherTheTrickNorTheHand) {
             if (!view) continue;
             const Rect face = RectUtility::ScreenRect(view->GetNode());
             EXPECT_FALSE(banner.Overlaps(face))
-                << width << ": the hint " << banner.y << "+" << banner.height << " covers "
+                << width << " " << key << ": the hint " << banner.y << "+" << banner.height << " covers "
                 << card->ToString() << " at " << face.y << "+" << face.height;
         }
+    };
+    const std::pair<int, const char*> cases[] = {
+        {1920, "en_US"}, {1440, "en_US"}, {2520, "en_US"}, {1920, "ur_PK"}};
+    for (const auto& [width, language] : cases) {
+        locale = language;
+        Launch(width, 1080);
+        Play("match 3 seed 5 stop-trick 2");
+        Play("tap card.52");
+        Play("wait 0.5");
+        expectClear(
+            width, {GameBehaviour::LanFormat("guide_hint_follow", GameCard::suitStr[Index(Suit::DIAMONDS)])});
+        Play("wait 2.5");
+        Play("tap card.39");
+        Play("wait 0.6");
+        ASSERT_TRUE(
+            SingleGameScene::Instance()->game->trickCards[static_cast<std::size_t>(Index(Player::Player))]);
+        Play("tap card.52");
+        Play("wait 0.5");
+        expectClear(width,
+                    {GameBehaviour::Language("guide_hint_wait0"), GameBehaviour::Language("guide_hint_wait1"),
+                     GameBehaviour::Language("guide_hint_wait2")});
         Play("quit");
     }
 }
