@@ -21,9 +21,12 @@
 namespace pk {
 namespace {
 
-// Tall enough for two lines of Urdu, whose letters reach far above and below their line.
-constexpr Vec2 kHintSize{880, 152};
-constexpr float kHintY = -40;
+// The banner shows in the gap between the trick and the hand, so that it covers neither; it is
+// tall enough for two lines of Urdu, whose letters reach far above and below their line.
+constexpr Vec2 kHintSize{960, 136};
+constexpr float kHintY = -220;
+constexpr Vec2 kHintTextSpot{30, 72};
+constexpr float kHintSubY = -36;
 constexpr int kTableOrder = 1;
 constexpr int kHandOrder = 3;
 constexpr Vec2 kLogoSize{560, 178};
@@ -84,11 +87,12 @@ GameHint& BuildHint(Node& canvas) {
     hint.trans.Reset(&banner);
     hint.cg.Reset(&banner.AddComponent<CanvasGroup>());
     Kit::Panel(banner, "bg", kHintSize, PanelKind::Raised);
-    Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, 72});
-    text.GetNode().SetAnchoredPosition({0, GameHint::kTextOverSubY});
+    Label& text = Kit::Text(banner, "text", TextRole::Heading, "", {kHintSize.x - 48, kHintTextSpot.y});
+    hint.textSpotWithSub = kHintTextSpot;
+    hint.textHeightAlone = kHintSize.y;
     hint.text.Reset(&text);
     Label& sub = Kit::Text(banner, "subInfo", TextRole::Body, "", {kHintSize.x - 48, 60});
-    sub.GetNode().SetAnchoredPosition({0, -40});
+    sub.GetNode().SetAnchoredPosition({0, kHintSubY});
     hint.subInfo.Reset(&sub);
     banner.SetActive(false);
     return hint;

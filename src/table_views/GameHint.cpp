@@ -73,10 +73,17 @@ float GameHint::ReachAbove() const {
 }
 
 void GameHint::SetSubInfo(const std::string& sub) {
+    PlaceText(subInfo && !sub.empty());
     if (!subInfo) return;
     SafeActive(&subInfo->GetNode(), !sub.empty());
-    if (text) text->GetNode().SetAnchoredPosition({0, sub.empty() ? 0 : kTextOverSubY});
     if (!sub.empty()) subInfo->SetText(sub);
+}
+
+void GameHint::PlaceText(bool withSub) {
+    if (!text) return;
+    Node& node = text->GetNode();
+    node.SetAnchoredPosition({0, withSub ? textSpotWithSub.x : 0});
+    node.SetSizeDelta({node.SizeDelta().x, withSub ? textSpotWithSub.y : textHeightAlone});
 }
 
 }  // namespace pk

@@ -23,7 +23,6 @@ class GameHint : public GameBehaviour {
     static constexpr float kShownY = -50;
     static constexpr float kLeaveY = -30;
     // The line's height in the banner: above the second line, or in the middle without one.
-    static constexpr float kTextOverSubY = 28;
 
     Weak<Node> trans;
     Weak<CanvasGroup> cg;
@@ -31,6 +30,10 @@ class GameHint : public GameBehaviour {
     // Where the banner stands and how wide it is when nothing needs it elsewhere.
     Vec2 restPosition{};
     float restWidth = 0;
+    // The main line's place while a second line shows: its height above the banner's middle and
+    // its own height. Alone it fills the banner's middle, tall enough to wrap onto two lines.
+    Vec2 textSpotWithSub{0, 0};
+    float textHeightAlone = 0;
 
     // holdTime < 0 keeps the banner up until HideHint.
     void ShowHint(const std::string& hintInfo, float holdTime, std::function<void()> update = {},
@@ -45,6 +48,7 @@ class GameHint : public GameBehaviour {
 
   private:
     void SetSubInfo(const std::string& sub);
+    void PlaceText(bool withSub);
     static bool GuideGame();
 
     SequenceHandle seq_;

@@ -2,11 +2,14 @@
 // long as the profile takes, and the window's shape and the left-hand setting reaching the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/drive/Driver.h"
 #include "foundation/GameData.h"
+#include "foundation/base/GameBehaviour.h"
 #include "model/Game.h"
 #include "platform/ScratchFolder.h"
 #include "platform/scene/Camera.h"
@@ -18,6 +21,7 @@
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_views/FirstCardPanel.h"
 #include "table_views/GameCard.h"
+#include "table_views/GameHint.h"
 #include "table_views/GameTop.h"
 #include "table_views/NoteBoard.h"
 #include "table_views/NoteBoardItem.h"
@@ -53,6 +57,7 @@ class TableViews : public testing::Test {
         options.width = width;
         options.height = height;
         options.dev = dev;
+        options.locale = locale;
         std::string error;
         driver.reset();
         driver = Driver::Start(options, error);
@@ -65,6 +70,7 @@ class TableViews : public testing::Test {
     }
 
     test::ScratchFolder folder;
+    std::string locale;
     std::unique_ptr<Driver> driver;
 };
 
@@ -256,6 +262,55 @@ TEST_F(TableViews, OnANarrowWindowTheCardsOnTheTableDrawTogether) {
     EXPECT_TRUE(panel->cardPanelBg->Enabled());
     EXPECT_FALSE(panel->cardImage->Enabled());
     EXPECT_EQ(panel->cardCanvasGroup->Alpha(), 0);
+}
+
+// A hint comes up between the trick and the hand, whole: the rule of a refused card wraps onto a
+// second line, and the reminder of a tap while a bot is on turn leaves the human's own card in the
+// trick in sight, at 16:9, 4:3 and 21:9, and in Urdu, whose letters stand the tallest.
+TEST_F(TableViews, AHintStandsWholeAndCoversNeitherTheTrickNorTheHand) {
+    const auto expectClear = [](int width, const std::vector<std::string>& texts) {
+        SingleGameScene& table = *SingleGameScene::Instance();
+        const GameHint* hint = table.gameHint.Get();
+        ASSERT_TRUE(hint && hint->trans && hint->trans->ActiveInHierarchy()) << width;
+        const std::string key = hint->text->Text();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), key), texts.end()) << width << ": " << key;
+        EXPECT_FALSE(hint->text->Clipped()) << width << ": " << key;
+        const Rect banner = RectUtility::ScreenRect(*hint->trans);
+        const Game& game = *table.game;
+        std::vector<CardPtr> shown(game.trickCards.begin(), game.trickCards.end());
+        const auto& hand = game.playerCards[static_cast<std::size_t>(Index(Player::Player))];
+        shown.insert(shown.end(), hand.begin(), hand.end());
+        for (const CardPtr& card : shown) {
+            const GameCard* view = card ? table.GetGameCard(*card) : nullptr;
+            if (!view) continue;
+            const Rect face = RectUtility::ScreenRect(view->GetNode());
+            EXPECT_FALSE(banner.Overlaps(face))
+                << width << " " << key << ": the hint " << banner.y << "+" << banner.height << " covers "
+                << card->ToString() << " at " << face.y << "+" << face.height;
+        }
+    };
+    const std::pair<int, const char*> cases[] = {
+        {1920, "en_US"}, {1440, "en_US"}, {2520, "en_US"}, {1920, "ur_PK"}};
+    for (const auto& [width, language] : cases) {
+        locale = language;
+        Launch(width, 1080);
+        Play("match 3 seed 5 stop-trick 2");
+        Play("tap card.52");
+        Play("wait 0.5");
+        expectClear(
+            width, {GameBehaviour::LanFormat("guide_hint_follow", GameCard::suitStr[Index(Suit::DIAMONDS)])});
+        Play("wait 2.5");
+        Play("tap card.39");
+        Play("wait 0.6");
+        ASSERT_TRUE(
+            SingleGameScene::Instance()->game->trickCards[static_cast<std::size_t>(Index(Player::Player))]);
+        Play("tap card.52");
+        Play("wait 0.5");
+        expectClear(width,
+                    {GameBehaviour::Language("guide_hint_wait0"), GameBehaviour::Language("guide_hint_wait1"),
+                     GameBehaviour::Language("guide_hint_wait2")});
+        Play("quit");
+    }
 }
 
 }  // namespace
