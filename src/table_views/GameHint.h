@@ -22,7 +22,6 @@ class GameHint : public GameBehaviour {
     static constexpr float kStartY = -70;
     static constexpr float kShownY = -50;
     static constexpr float kLeaveY = -30;
-    // The line's height in the banner: above the second line, or in the middle without one.
 
     Weak<Node> trans;
     Weak<CanvasGroup> cg;

@@ -261,7 +261,7 @@ TEST_F(TableFaults, AnUndoBackToTheBidShowsTheSeatsBiddingAgain) {
     for (const char* stop : {"seed 5 stop-at bid", "seed 1 stop-trick 0"}) {
         Play(std::string("match 3 ") + stop);
         if (TheGame().gameStep == Step::Bid) {
-            driver->RunSeconds(1);
+            driver->RunSeconds(1.1);  // the bid panel takes no touch in its first second
             Play("tap bid3");
             Play("tap confirm");
             for (int i = 0; i < 100 && !Table().Hand().TurnOpen(); ++i) driver->RunSeconds(0.1);
@@ -280,7 +280,7 @@ TEST_F(TableFaults, AnUndoBackToTheBidShowsTheSeatsBiddingAgain) {
                 << stop << " seat " << Index(seat);
         }
         EXPECT_GE(again, 1) << stop;
-        EXPECT_TRUE(Play("match")["finished"]) << stop;
+        EXPECT_TRUE(Play("match 3")["finished"]) << stop;
     }
 }
 
@@ -569,7 +569,7 @@ TEST_F(TableFaults, TheIdleBidReminderStandsClearOfTheBidPanel) {
         ASSERT_TRUE(Table().gameHint->Playing()) << size;
         EXPECT_EQ(Table().gameHint->GetNode().AnchoredPosition(), Table().gameHint->restPosition) << size;
         EXPECT_EQ(Table().gameHint->GetNode().SizeDelta().x, Table().gameHint->restWidth) << size;
-        EXPECT_TRUE(Play("match")["finished"]) << size;
+        EXPECT_TRUE(Play("match 3")["finished"]) << size;
     }
 }
 
