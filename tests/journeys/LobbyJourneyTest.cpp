@@ -137,8 +137,10 @@ TEST_F(LobbyJourney, ThePointersWayInAndTheResultsPresentingTakeNoTouch) {
     Run("match 3 seed 1 stop-at result");
     Run("wait 0.2");
     EXPECT_FALSE(Reachable("exitBtn")) << "the result screen took a touch while it presented";
+    EXPECT_TRUE(Run("screen")["blocked"]) << "and the driver says so";
     Run("wait 4");
     EXPECT_TRUE(Reachable("exitBtn"));
+    EXPECT_FALSE(Run("screen")["blocked"]);
     Run("tap exitBtn");
     Run("wait 2");
 }

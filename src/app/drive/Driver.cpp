@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/drive/DriverProtocol.h"
 #include "foundation/EventBusEx.h"
+#include "foundation/input/InputHelpers.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/async/Routines.h"
 #include "platform/audio/Audio.h"
@@ -328,8 +329,11 @@ json Driver::Type(const std::vector<std::string>& words) {
 json Driver::Screen() const {
     json controls = json::array(), texts = json::array();
     EventSystem& input = EventSystem::Instance();
+    bool covered = false;  // the game's touch block: a clear cover over everything
     ForEachNode([&](const Node& node) {
         if (!Shown(node)) return;
+        if (const EatRaycasterView* block = node.GetComponent<EatRaycasterView>(); block && block->Covering())
+            covered = true;
         if (IsControl(node) && input.Reachable(node))
             controls.push_back({{"name", node.Path()}, {"rect", ScreenRect(node)}});
         if (const Label* label = node.GetComponent<Label>();
@@ -341,7 +345,7 @@ json Driver::Screen() const {
     });
     json answer = {{"controls", controls},
                    {"texts", texts},
-                   {"blocked", input.Blocked()},
+                   {"blocked", input.Blocked() || covered},
                    {"paused", paused_ || Time::TimeScale() == 0}};
     answer["dialogs"] = json::array();
     for (auto& [field, probe] : ScreenProbes()) answer[field] = probe();
