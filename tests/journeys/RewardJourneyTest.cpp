@@ -67,6 +67,13 @@ class RewardJourney : public testing::Test {
         Run(driver, "tap defaultCloseBtn");
         Run(driver, "wait 1");
     }
+    // From the lobby button, and the dialog closes once they have landed.
+    static void CollectFreeCoins(Driver& driver) {
+        Run(driver, "tap freeCoinBtn");
+        Run(driver, "until collectBtn 5");
+        Run(driver, "tap collectBtn");
+        Run(driver, "wait 4");
+    }
     // Dies at once and starts again on the same data.
     void KillAndLaunch(std::unique_ptr<Driver>& driver) {
         Run(*driver, "kill");
@@ -131,10 +138,7 @@ TEST_F(RewardJourney, TheFreeCoinButtonAndItsDialogShowTheSameTimeLeft) {
     ASSERT_TRUE(driver);
     ToLobby(*driver);
     CloseFreeCoins(*driver);
-    Run(*driver, "tap freeCoinBtn");
-    Run(*driver, "until collectBtn 5");
-    Run(*driver, "tap collectBtn");
-    Run(*driver, "wait 4");
+    CollectFreeCoins(*driver);
     ASSERT_TRUE(driver->Execute("screen")["dialogs"].empty());
     Run(*driver, "wait 60");
     Run(*driver, "tap freeCoinBtn");
@@ -162,10 +166,7 @@ TEST_F(RewardJourney, TheFreeCoinDialogClosesOnEveryWindowWhileItCountsDown) {
     std::unique_ptr<Driver> driver = Launch();
     ASSERT_TRUE(driver);
     ToLobby(*driver);
-    Run(*driver, "tap freeCoinBtn");
-    Run(*driver, "until collectBtn 5");
-    Run(*driver, "tap collectBtn");
-    Run(*driver, "wait 4");
+    CollectFreeCoins(*driver);
     ASSERT_TRUE(driver->Execute("screen")["dialogs"].empty());
     for (const char* size : {"1080 1920", "800 600", "1024 768", "2560 1440"}) {
         SCOPED_TRACE(size);
