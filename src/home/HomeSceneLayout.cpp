@@ -322,6 +322,8 @@ void BuildLobbyButtons(Node& root, HomeScene& home) {
         LobbyButton(row, "videoBtn", "video", ButtonTone::Green, "home_video_btn", 420, &home.freeCoinTxt);
     home.videoBtn.Reset(&video);
     home.videoBtnView.Reset(&video.GetNode().AddComponent<VideoBtnView>());
+    // The video's coins set off from the button's middle.
+    home.coinRtf.Reset(&Kit::Box(video.GetNode(), "coinRtf", {64, 64}));
 }
 
 // The pointer at the side menu's lesson button, on a canvas above the lifted menu.

@@ -53,6 +53,13 @@ class LobbyJourney : public testing::Test {
         return false;
     }
     std::vector<std::string> Dialogs() { return driver->Execute("screen")["dialogs"]; }
+    std::string CoinText() {
+        const json screen = driver->Execute("screen");
+        for (const json& text : screen["texts"])
+            if (text["name"].get<std::string>().ends_with("HomeScene/topBar/coinCountView/coinCountTxt"))
+                return text["text"];
+        return {};
+    }
     std::string PageLabel() {
         const json screen = driver->Execute("screen");
         for (const json& text : screen["texts"])
@@ -205,6 +212,22 @@ TEST_F(LobbyJourney, TheFreeCoinButtonsCoinsLeapWhileARewardedAdIsReady) {
     EXPECT_TRUE(hops.IsLooping());
     Run("tap videoBtn");
     EXPECT_FALSE(hops.IsLooping()) << "the coins leap on while the video plays";
+}
+
+// The lobby video's 100 coins fly from its button to the counter, which counts them in as they
+// land.
+TEST_F(LobbyJourney, TheLobbyVideosCoinsFlyInBeforeTheCounterShowsThem) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    Run("wait 2");
+    const std::string balance = CoinText();
+    Run("tap videoBtn");
+    Run("until continueBtn 10");
+    Run("tap continueBtn");
+    EXPECT_EQ(Run("until flyingIcon 1")["ok"], true) << "no coin leaves the video button";
+    EXPECT_EQ(CoinText(), balance) << "the counter shows the coins before they land";
+    Run("wait 4");
+    EXPECT_EQ(CoinText(), "600");
+    EXPECT_EQ(GameData::Instance().CoinCount(), 600);
 }
 
 // A tap on a table whose bet the balance does not cover says so, and offers the video's coins.

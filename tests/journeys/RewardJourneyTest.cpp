@@ -3,6 +3,8 @@
 // of a payout; every balance is checked to the coin.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -65,6 +67,13 @@ class RewardJourney : public testing::Test {
         Run(driver, "tap defaultCloseBtn");
         Run(driver, "wait 1");
     }
+    // From the lobby button, and the dialog closes once they have landed.
+    static void CollectFreeCoins(Driver& driver) {
+        Run(driver, "tap freeCoinBtn");
+        Run(driver, "until collectBtn 5");
+        Run(driver, "tap collectBtn");
+        Run(driver, "wait 4");
+    }
     // Dies at once and starts again on the same data.
     void KillAndLaunch(std::unique_ptr<Driver>& driver) {
         Run(*driver, "kill");
@@ -122,14 +131,42 @@ TEST_F(RewardJourney, FreeCoinsAndAWeekOfBonusesPayToTheCoin) {
 // runs to its end; whatever happens, each prize reaches the balance once.
 // While the countdown runs the free-coin dialog offers only its close button; on a tall or small
 // window that button stays on the screen, or the lobby would be shut behind the dialog.
+// A minute after collecting, the lobby button and the dialog it opens both count a minute off
+// the four hours, the dialog reading the wall clock afresh.
+TEST_F(RewardJourney, TheFreeCoinButtonAndItsDialogShowTheSameTimeLeft) {
+    std::unique_ptr<Driver> driver = Launch();
+    ASSERT_TRUE(driver);
+    ToLobby(*driver);
+    CloseFreeCoins(*driver);
+    CollectFreeCoins(*driver);
+    ASSERT_TRUE(driver->Execute("screen")["dialogs"].empty());
+    Run(*driver, "wait 60");
+    Run(*driver, "tap freeCoinBtn");
+    Run(*driver, "until countDownText 5");
+    const nlohmann::json screen = Run(*driver, "screen");
+    std::string onButton, inDialog;
+    for (const nlohmann::json& text : screen["texts"]) {
+        const std::string name = text["name"];
+        if (name.ends_with("freeCoinBtnSlot/countDown/label")) onButton = text["text"];
+        if (name.ends_with("FreeCoinDialog/frame/countDownText")) inDialog = text["text"];
+    }
+    // Each counts whole seconds from its own reading of the clock, so they may stand a second apart.
+    const auto seconds = [](const std::string& clock) {
+        const std::string hms = clock.substr(clock.size() - 8);
+        return std::stoi(hms.substr(0, 2)) * 3600 + std::stoi(hms.substr(3, 2)) * 60 +
+               std::stoi(hms.substr(6, 2));
+    };
+    ASSERT_EQ(onButton.size(), 8u) << onButton;
+    ASSERT_TRUE(inDialog.starts_with("More in ")) << inDialog;
+    EXPECT_TRUE(onButton.starts_with("03:58:")) << onButton;
+    EXPECT_LE(std::abs(seconds(inDialog) - seconds(onButton)), 1) << onButton << " against " << inDialog;
+}
+
 TEST_F(RewardJourney, TheFreeCoinDialogClosesOnEveryWindowWhileItCountsDown) {
     std::unique_ptr<Driver> driver = Launch();
     ASSERT_TRUE(driver);
     ToLobby(*driver);
-    Run(*driver, "tap freeCoinBtn");
-    Run(*driver, "until collectBtn 5");
-    Run(*driver, "tap collectBtn");
-    Run(*driver, "wait 4");
+    CollectFreeCoins(*driver);
     ASSERT_TRUE(driver->Execute("screen")["dialogs"].empty());
     for (const char* size : {"1080 1920", "800 600", "1024 768", "2560 1440"}) {
         SCOPED_TRACE(size);

@@ -163,7 +163,9 @@ void Driver::RunFrames(int count) {
     for (int i = 0; i < count && !finished_; ++i) {
         // Reads asked for in one frame complete at the next, however long they take.
         AssetCatalogue::Main().WaitForReads();
-        Clock::Advance(kFrame);
+        // A running frame moves the wall clock with the game's real time; a minimised game's
+        // frames do not, and the wall clock goes on without them.
+        if (paused_) Clock::Advance(kFrame);
         if (frameWatch) frameWatch->BeforeFrame();
         app_->Frame(paused_ ? 0.0 : kFrame);
         if (frameWatch) frameWatch->AfterFrame();
