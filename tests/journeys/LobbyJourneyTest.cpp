@@ -18,9 +18,11 @@
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
+#include "home/dialogs/StatisticDialog.h"
 #include "journeys/FreshStart.h"
 #include "platform/ScratchFolder.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/Label.h"
 #include "services/AdStrategy.h"
 #include "table_scene/SingleGameScene.h"
 
@@ -180,6 +182,26 @@ TEST_F(LobbyJourney, TheLevelBarShowsTheExperienceThePlayerHasNow) {
     EXPECT_EQ(bar.CurrentExp(), exp);
     EXPECT_EQ(bar.ExpToLevelUp(), PlayerLevelManager::Instance().GetExpToLevelUp(kStartLevel + 1));
     EXPECT_FLOAT_EQ(bar.Fill(), static_cast<float>(exp) / static_cast<float>(bar.ExpToLevelUp()));
+}
+
+// The profile carries the same level bar as the lobby: the level gained, and the experience into
+// it that the match brought.
+TEST_F(LobbyJourney, TheProfileShowsTheLevelAndTheExperienceIntoIt) {
+    LevelUpAndGoHome();
+    Run("wait 3");
+    Run("tap avatarBtn");
+    Run("wait 1");
+    const StatisticDialog* profile = BaseDialog::Opened<StatisticDialog>();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(profile->expBar.Get()) << "the profile shows no experience";
+    const ExpBar& bar = *profile->expBar.Get();
+    const long long exp = std::stoll(Run("get player_exp")["value"].get<std::string>());
+    ASSERT_GT(exp, 0);
+    EXPECT_EQ(bar.Level(), kStartLevel + 1);
+    EXPECT_EQ(bar.CurrentExp(), exp);
+    EXPECT_FLOAT_EQ(bar.Fill(), static_cast<float>(exp) / static_cast<float>(bar.ExpToLevelUp()));
+    EXPECT_EQ(profile->levelTxt.Get(), bar.levelTxt.Get());
+    EXPECT_EQ(bar.levelTxt->Text(), fmt::format("Level {}", kStartLevel + 1));
 }
 
 TEST_F(LobbyJourney, TheLobbyMusicStopsForTheMatchAndComesBackWithTheLobby) {
