@@ -242,6 +242,30 @@ TEST_F(LobbyJourney, TheCoinOfferSaysTheBalanceIsShort) {
     EXPECT_NE(message.find("100 coins"), std::string::npos) << message;
 }
 
+// The menu's rate entry opens a prompt that says why a rating helps, not the entry's own caption
+// once more above a button that repeats it.
+TEST_F(LobbyJourney, TheRatePromptOfTheMenuSaysWhatARatingDoes) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    const auto textOf = [this](const std::string& tail) {
+        const json screen = Run("screen");
+        for (const json& text : screen["texts"])
+            if (text["name"].get<std::string>().ends_with(tail)) return text["text"].get<std::string>();
+        return std::string();
+    };
+    Run("wait 2");
+    Run("tap menuBtn");
+    Run("wait 1");
+    const std::string entry = textOf("evaluationBtnTxt");
+    Run("tap evaluationBtn");
+    Run("wait 1");
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"RtNormalDialog"});
+    const std::string message = textOf("RtNormalDialog/frame/msgTxt");
+    ASSERT_FALSE(entry.empty());
+    EXPECT_NE(message, entry);
+    EXPECT_NE(message, textOf("sureBtnTxt"));
+    EXPECT_NE(message.find("store"), std::string::npos) << message;
+}
+
 TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {
     Run("until cancelBtn 10");
     Run("tap cancelBtn");
