@@ -186,7 +186,9 @@ class DamagedData : public testing::Test {
     // A player of some evenings: the lesson skipped, free coins, a daily bonus, a spin of the
     // wheel, a match's result paid, a video's coins, the settings changed, a second start on the
     // next day, and a third one killed with a prize owed.
-    static void SetUpTestSuite() {
+    // Built by the first case rather than for the suite: a set-up that fails for the suite only
+    // skips its cases, where the first case must fail.
+    static void BuildLived() {
         lived = new test::ScratchFolder;
         {
             auto driver = Launch(lived->Path(), "2026-01-08T10:00:00");
@@ -199,7 +201,7 @@ class DamagedData : public testing::Test {
                 "wait 0.8",
                 "tap NewGuideDialog/okBtn",
                 "until skipTutorialBtn 15",
-                "wait 1",
+                "wait 4",
                 "tap skipTutorialBtn",
                 "wait 2",
                 "tap 200 360",
@@ -275,7 +277,10 @@ class DamagedData : public testing::Test {
         livedReady = !HasFailure();
     }
     // A folder the player's evenings did not build would make every case below meaningless.
-    void SetUp() override { ASSERT_TRUE(livedReady) << "the lived-in folder could not be built"; }
+    void SetUp() override {
+        if (!lived) BuildLived();
+        ASSERT_TRUE(livedReady) << "the lived-in folder could not be built";
+    }
     static void TearDownTestSuite() {
         delete clean;
         delete lived;

@@ -18,9 +18,11 @@
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
+#include "home/dialogs/StatisticDialog.h"
 #include "journeys/FreshStart.h"
 #include "platform/ScratchFolder.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/Label.h"
 #include "services/AdStrategy.h"
 #include "table_scene/SingleGameScene.h"
 
@@ -191,6 +193,26 @@ TEST_F(LobbyJourney, TheLevelBarShowsTheExperienceThePlayerHasNow) {
     EXPECT_FLOAT_EQ(bar.Fill(), static_cast<float>(exp) / static_cast<float>(bar.ExpToLevelUp()));
 }
 
+// The profile carries the same level bar as the lobby: the level gained, and the experience into
+// it that the match brought.
+TEST_F(LobbyJourney, TheProfileShowsTheLevelAndTheExperienceIntoIt) {
+    LevelUpAndGoHome();
+    Run("wait 3");
+    Run("tap avatarBtn");
+    Run("wait 1");
+    const StatisticDialog* profile = BaseDialog::Opened<StatisticDialog>();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(profile->expBar.Get()) << "the profile shows no experience";
+    const ExpBar& bar = *profile->expBar.Get();
+    const long long exp = std::stoll(Run("get player_exp")["value"].get<std::string>());
+    ASSERT_GT(exp, 0);
+    EXPECT_EQ(bar.Level(), kStartLevel + 1);
+    EXPECT_EQ(bar.CurrentExp(), exp);
+    EXPECT_FLOAT_EQ(bar.Fill(), static_cast<float>(exp) / static_cast<float>(bar.ExpToLevelUp()));
+    EXPECT_EQ(profile->levelTxt.Get(), bar.levelTxt.Get());
+    EXPECT_EQ(bar.levelTxt->Text(), fmt::format("Level {}", kStartLevel + 1));
+}
+
 TEST_F(LobbyJourney, TheLobbyMusicStopsForTheMatchAndComesBackWithTheLobby) {
     Run("until cancelBtn 10");
     const std::string lobbyMusic = Audio::MusicClip();
@@ -243,6 +265,30 @@ TEST_F(LobbyJourney, TheCoinOfferSaysTheBalanceIsShort) {
         if (text["name"].get<std::string>().ends_with("GetCoinDialog/frame/msgTxt")) message = text["text"];
     EXPECT_TRUE(message.starts_with("Not enough coins for this table.")) << message;
     EXPECT_NE(message.find("100 coins"), std::string::npos) << message;
+}
+
+// The menu's rate entry opens a prompt that says why a rating helps, not the entry's own caption
+// once more above a button that repeats it.
+TEST_F(LobbyJourney, TheRatePromptOfTheMenuSaysWhatARatingDoes) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    const auto textOf = [this](const std::string& tail) {
+        const json screen = Run("screen");
+        for (const json& text : screen["texts"])
+            if (text["name"].get<std::string>().ends_with(tail)) return text["text"].get<std::string>();
+        return std::string();
+    };
+    Run("wait 2");
+    Run("tap menuBtn");
+    Run("wait 1");
+    const std::string entry = textOf("evaluationBtnTxt");
+    Run("tap evaluationBtn");
+    Run("wait 1");
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"RtNormalDialog"});
+    const std::string message = textOf("RtNormalDialog/frame/msgTxt");
+    ASSERT_FALSE(entry.empty());
+    EXPECT_NE(message, entry);
+    EXPECT_NE(message, textOf("sureBtnTxt"));
+    EXPECT_NE(message.find("store"), std::string::npos) << message;
 }
 
 TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {

@@ -125,7 +125,6 @@ void StatisticDialog::ShowProfile() {
     const GameData& data = GameData::Instance();
     Show(nameTxt, data.PlayerName());
     Show(coinCountTxt, Culture::Device().FormatGrouped(data.CoinCount()));
-    Show(levelTxt, Language("level") + " " + std::to_string(data.PlayerLevel()));
     if (avatarImg) avatarImg->SetSprite(AvatarDialog::AvatarSprite(data.PlayerAvatar()));
 }
 

@@ -12,6 +12,7 @@
 
 namespace pk {
 
+class ExpBar;
 class Image;
 class InputField;
 class Label;
@@ -26,6 +27,8 @@ class StatisticDialog : public BaseDialog {
     Weak<Label> nameTxt;
     Weak<Button> changeNameBtn;
     Weak<InputField> nameInput;
+    // The level line and the experience inside the level; the bar keeps them up to date itself.
+    Weak<ExpBar> expBar;
     Weak<Label> levelTxt;
     Weak<Label> coinCountTxt;
     Weak<Image> avatarImg;

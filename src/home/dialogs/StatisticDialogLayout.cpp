@@ -1,8 +1,10 @@
 // The profile: on the left the portrait, the name (tap to rename), the level and the balance; on
 // the right the tabs, the statistics of all matches and those of the chosen match length.
+#include "home/ExpBar.h"
 #include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/HomeDialogKit.h"
 #include "home/dialogs/StatisticDialog.h"
+#include "home/result/MatchEndKit.h"
 #include "platform/assets/NodeTemplates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -79,13 +81,14 @@ void BuildProfile(Node& frame, StatisticDialog& dialog) {
     input.GetNode().SetAnchoredPosition({kLeftX, -32});
     dialog.nameInput.Reset(&input);
 
-    Label& level = Kit::Text(frame, "levelTxt", TextRole::Body, "", {kNameBox.x, 64});
-    level.GetNode().SetAnchoredPosition({kLeftX, -128});
-    dialog.levelTxt.Reset(&level);
+    ExpBar& bar = MatchEndKit::LevelBar(frame, frame);
+    bar.GetNode().SetAnchoredPosition({kLeftX, -144});
+    dialog.expBar.Reset(&bar);
+    dialog.levelTxt = bar.levelTxt;
     Image& coin = Kit::Picture(frame, "coin", "coin.svg", 64);
-    coin.GetNode().SetAnchoredPosition({kLeftX - 120, -216});
+    coin.GetNode().SetAnchoredPosition({kLeftX - 120, -256});
     Label& coins = Kit::Text(frame, "coinCountTxt", TextRole::Number, "", {280, 72}, TextAlign::Left);
-    coins.GetNode().SetAnchoredPosition({kLeftX + 72, -216});
+    coins.GetNode().SetAnchoredPosition({kLeftX + 72, -256});
     dialog.coinCountTxt.Reset(&coins);
 }
 

@@ -92,7 +92,7 @@ std::unique_ptr<Node> BuildNormal() {
     RtNormalDialog& dialog = root->AddComponent<RtNormalDialog>();
     Node& frame = HomeDialogKit::Frame(*root, kFrame, "rate_title");
     dialog.emotionAnime.Reset(&Face(frame, kFaceY));
-    HomeDialogKit::KeyText(frame, "msgTxt", TextRole::Body, "settings_rate_btn", kMessage)
+    HomeDialogKit::KeyText(frame, "msgTxt", TextRole::Body, "rate_store_msg", kMessage)
         .GetNode()
         .SetAnchoredPosition({0, kMessageY - 48});
     KitButton sure = Kit::MakeButton(frame, "sureBtn", ButtonTone::Gold, "");
