@@ -675,7 +675,6 @@ void HomeScene::OnDeactivate() {
     AdStrategy::Instance().onRewardVideoLoad.Remove(videoLoadId_);
     RewardedInterstitialAdManager::Instance().RemoveLoadHandler(interstitialLoadId_);
     GameAudios::Bgm(false);
-    GameBehaviour::OnDeactivate();
 }
 
 void HomeScene::OnRemove() {

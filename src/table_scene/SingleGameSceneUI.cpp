@@ -95,7 +95,6 @@ void SingleGameSceneUI::OnActivate() {
 void SingleGameSceneUI::OnDeactivate() {
     AdStrategy::Instance().onRewardVideoLoad.Remove(videoLoadId_);
     RewardedInterstitialAdManager::Instance().RemoveLoadHandler(interstitialLoadId_);
-    GameBehaviour::OnDeactivate();
 }
 
 // ---- a match
