@@ -254,6 +254,18 @@ TEST_F(LessonJourney, TheHandSinksBackUnderTheBackdropOnceTheBidIsMade) {
     EXPECT_EQ(checked, (std::vector<int>{1, 2, 3, 4, 7, 9, 10, 11, 12}));
 }
 
+// The lesson's deal takes bid 6 from any toggle, as its narration says; the bid panel names no
+// other bid beside it.
+TEST_F(LessonJourney, TheBidPanelOffersNoTipAgainstTheLessonsBid) {
+    Launch(5, 1440, 1080);
+    PlayLesson(6);
+    ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::SelectBid); }));
+    Run("wait 0.6");
+    EXPECT_EQ(TextsAt("bidUI/title").size(), 1u);
+    EXPECT_TRUE(TextsAt("bidUI/sugTitle").empty());
+    EXPECT_TRUE(TextsAt("bidUI/sugBid").empty());
+}
+
 // On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
 // and the seats: step 4's trump and rank-order pictures, the top seat's score, and step 12's box
 // of scores.
