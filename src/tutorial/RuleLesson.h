@@ -130,6 +130,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     static WaitAwaiter GameWait(float seconds);
     // Made outside the routines: a lambda built inside one must not capture its parameters.
     WaitAwaiter UntilHumanTurn(MatchToken token) const;
+    std::string RoundScoreOf(Player seat) const;
     MatchToken Token() const;
     Game* Match() const;
     void Start(Task task);

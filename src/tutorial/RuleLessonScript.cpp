@@ -7,6 +7,7 @@
 #include "foundation/Events.h"
 #include "foundation/GameContext.h"
 #include "model/Game.h"
+#include "model/SpadeScore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Canvas.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "table_scene/HudSeatLayout.h"
 #include "table_views/GameCard.h"
+#include "table_views/ScoreText.h"
 #include "table_views/TableAvatar.h"
 #include "tutorial/LessonTable.h"
 #include "tutorial/PointerGuidance.h"
@@ -312,6 +314,13 @@ Task RuleLesson::Step8AfterFirst(MatchToken token) {
         false, false, false);
 }
 
+// Written as the score dialog writes a round, so that the lesson reads its figures the same way.
+std::string RuleLesson::RoundScoreOf(Player seat) const {
+    const Game* game = Match();
+    if (!game) return "";
+    return ScoreText::Round(SpadeScore(game->gainValues[Index(seat)], game->bidValues[Index(seat)]));
+}
+
 WaitAwaiter RuleLesson::UntilHumanTurn(MatchToken token) const {
     return Wait::Until([this, token] {
         const Game* game = Match();
@@ -382,11 +391,12 @@ Task RuleLesson::Step12CenterBox(MatchToken token) {
                             .Join(Tweens::Scale(box->GetNode(), 1, kCenterShow).SetEase(Ease::OutBack)));
         centerSeq.SetUnscaled().SetOwner(GetLifetime());
     }
-    const std::array<std::string, 4> lines{Language("guide_rule_13_1"), Language("guide_rule_13_2"),
-                                           Language("guide_rule_13_3"), Language("guide_rule_13_4")};
     // The seat that each line scores: the human, then the order of play.
     static constexpr std::array<Player, 4> kSeatOfLine{Player::Player, Player::Opponent3, Player::Opponent2,
                                                        Player::Opponent1};
+    std::array<std::string, 4> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = LanFormat(fmt::format("guide_rule_13_{}", i + 1), RoundScoreOf(kSeatOfLine[i]));
     // The box is sized for all four lines first, so that it does not grow as they are typed.
     if (box) FitCenterBox(box->GetNode());
     if (info) {

@@ -35,10 +35,11 @@ using nlohmann::json;
 
 class LessonJourney : public test::BootTest {
   protected:
-    void Launch(std::uint64_t seed, int width = 1280, int height = 720) {
+    void Launch(std::uint64_t seed, int width = 1280, int height = 720, const std::string& locale = "") {
         std::string error;
         LaunchOptions options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00", width, height);
         options.seed = seed;
+        if (!locale.empty()) options.locale = locale;
         driver = Driver::Start(options, error);
         ASSERT_TRUE(driver) << error;
     }
@@ -265,6 +266,31 @@ TEST_F(LessonJourney, TheBidPanelOffersNoTipAgainstTheLessonsBid) {
     EXPECT_TRUE(TextsAt("bidUI/sugTitle").empty());
     EXPECT_TRUE(TextsAt("bidUI/sugBid").empty());
 }
+
+// The last step's box scores each seat's round in the figures the score dialog uses: the device's
+// decimal separator, and a missed bid with its tenths.
+struct ScoreBoxCase {
+    const char* locale;
+    const char* human;
+    const char* missed;
+};
+
+class LessonScoreBox : public LessonJourney, public testing::WithParamInterface<ScoreBoxCase> {};
+
+TEST_P(LessonScoreBox, WritesTheRoundsScoresAsTheTableDoes) {
+    Launch(5, 1280, 720, GetParam().locale);
+    PlayLesson(14);
+    ASSERT_TRUE(RunUntil([this] { return Lesson().curStep == 12 && NextOffered(); }));
+    const std::vector<std::string> box = TextsAt("centerInfoTxt");
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].find("{0}"), std::string::npos) << box[0];
+    EXPECT_NE(box[0].find(GetParam().human), std::string::npos) << box[0];
+    EXPECT_NE(box[0].find(GetParam().missed), std::string::npos) << box[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LessonScoreBox,
+                         testing::Values(ScoreBoxCase{"en_US", "6.1", "-3.0"},
+                                         ScoreBoxCase{"de_DE", "6,1", "-3,0"}));
 
 // On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
 // and the seats: step 4's trump and rank-order pictures, the top seat's score, and step 12's box
