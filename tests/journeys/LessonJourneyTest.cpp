@@ -292,6 +292,36 @@ INSTANTIATE_TEST_SUITE_P(Locales, LessonScoreBox,
                          testing::Values(ScoreBoxCase{"en_US", "6.1", "-3.0"},
                                          ScoreBoxCase{"de_DE", "6,1", "-3,0"}));
 
+// After the lesson the pointer names the side menu's lesson button: its words stand level with
+// that button, beside the menu, and cover none of the menu's buttons, from whichever side the
+// menu comes in.
+class LessonButtonHint : public LessonJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(LessonButtonHint, StandsBesideTheLessonButtonAndCoversNoOther) {
+    Launch(5, 1920, 1080);
+    if (GetParam()) Run("set left_hand int 1");
+    PlayLesson(LessonMoves().size());
+    TapWhenAsked("GuideEndDialog/okBtn");
+    ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::Rewatch); }, 5));
+    Run("wait 1");
+    const Node* box = Pointer().guideTxtRtf.Get();
+    ASSERT_TRUE(box && box->ActiveInHierarchy());
+    const Rect hint = RectUtility::ScreenRect(*box);
+    for (const char* button : {"contentRtf/closeBtn", "contentRtf/settingsBtn", "contentRtf/rulesBtn",
+                               "contentRtf/guideBtn", "contentRtf/quitBtn"}) {
+        const Node* node = World::Instance().FindByTail(button);
+        ASSERT_TRUE(node) << button;
+        EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(*node))) << button;
+    }
+    const Rect lesson = RectUtility::ScreenRect(*World::Instance().FindByTail("contentRtf/guideBtn"));
+    EXPECT_LE(hint.y, lesson.Center().y);
+    EXPECT_GE(hint.y + hint.height, lesson.Center().y);
+    EXPECT_GE(hint.x, 0);
+    EXPECT_LE(hint.x + hint.width, 1920);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, LessonButtonHint, testing::Values(false, true));
+
 // On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
 // and the seats: step 4's trump and rank-order pictures, the top seat's score, and step 12's box
 // of scores.
