@@ -52,13 +52,6 @@ const std::array<int, 7> kGreyedAtBid{Card::ToId(Suit::HEARTS, 6),   Card::ToId(
                                       Card::ToId(Suit::DIAMONDS, 8), Card::ToId(Suit::SPADES, 4),
                                       Card::ToId(Suit::SPADES, 6)};
 
-void SetSpeed(float scale) {
-    if (GameContext* context = GameContext::Instance())
-        context->SetGameSpeed(scale);
-    else
-        Time::SetTimeScale(scale);
-}
-
 }  // namespace
 
 // The table plays a step; a lesson without one presents it itself.
@@ -233,7 +226,7 @@ void RuleLesson::GameRuleGuide5() {
     Present(
         Language("guide_rule_6"), nullptr,
         [this] {
-            SetSpeed(1);
+            SetGameSpeed(1);
             DefaultNext(true);
         },
         true, true, true);
@@ -294,7 +287,7 @@ void RuleLesson::GameRuleGuide8() {
 // The second text speaks of the three cards before the human's, so it waits for his turn.
 Task RuleLesson::Step8AfterFirst(MatchToken token) {
     curStep = curStep - 1;
-    SetSpeed(1);
+    SetGameSpeed(1);
     co_await RealWait(kSecondTextDelay, token);
     if (token.IsCancelled()) co_return;
     co_await UntilHumanTurn(token);
