@@ -83,7 +83,8 @@ void BidUI::AfterOpening() {
     ICardTableScene* scene = ICardTableScene::Instance();
     if (!scene || !scene->InGame() || !GameData::Instance().SuggestBid()) return Block(false);
     const int suggestion = SpadeUtils::CallBetterBid(Player::Player);
-    ShowTip(suggestion);
+    // The lesson's deal takes bid 6 whatever is tapped: a tip beside it would name another bid.
+    if (!game->isTutorialDeal_2) ShowTip(suggestion);
     TableAudio::Play(TableAudio::kBidPanelOpen, 1);
     const int opening = opening_;
     Routines::CallAfter(GetLifetime(), 0, [this, opening, suggestion] {

@@ -26,6 +26,10 @@ GuideInfo Row(int id, GuideType next, GuideType type, int card, std::string text
     return row;
 }
 
+// The lesson button's hint stands level with the button, clear of the side menu, so that it names
+// that button and covers none of the others.
+constexpr Vec2 kBesideMenuButton{550, -90};
+
 std::string Text(const char* key) {
     return GameBehaviour::Language(key);
 }
@@ -52,7 +56,7 @@ std::vector<GuideInfo> BuildGuideRows() {
         Row(10006, T::None, T::Rewatch, -1, Text("rewatch_guide"),
             {.handTap = false,
              .textAnchor = A::Bottom,
-             .textOffset = {400, -210},
+             .textOffset = {kBesideMenuButton.x, kBesideMenuButton.y},
              .showHand = false,
              .rectClickable = false}),
     };

@@ -54,13 +54,6 @@ const std::array<int, 8> kHumanLeftovers{Card::ToId(Suit::SPADES, 1),   Card::To
                                          Card::ToId(Suit::CLUBS, 11),   Card::ToId(Suit::DIAMONDS, 12),
                                          Card::ToId(Suit::DIAMONDS, 8), Card::ToId(Suit::DIAMONDS, 2)};
 
-void SetSpeed(float scale) {
-    if (GameContext* context = GameContext::Instance())
-        context->SetGameSpeed(scale);
-    else
-        Time::SetTimeScale(scale);
-}
-
 void FadeTrickTexts(LessonTable& table, float alpha) {
     for (Player seat : kSeats)
         if (TableAvatar* panel = table.SeatPanel(seat))
@@ -239,7 +232,7 @@ void RuleLesson::OnGuideEndAnswer(bool yes) {
         }
         GuideReset();
         if (Game* game = Match()) game->lastDealer.reset();
-        SetSpeed(1);
+        SetGameSpeed(1);
         if (table_) table_->NewLessonGame();
         return;
     }
@@ -257,7 +250,7 @@ void RuleLesson::OnGuideEndAnswer(bool yes) {
         table_->RoundOverClear();
         table_->GameOverClear();
     }
-    SetSpeed(1);
+    SetGameSpeed(1);
     if (table_) table_->TryPlayGame();
     if (guidance_) guidance_->HideGuide();
     EatRaycasterEvt::DispatchEvt(false);

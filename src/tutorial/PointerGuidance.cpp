@@ -438,7 +438,9 @@ void PointerGuidance::ShowGuide(GuideType type, bool moveNext) {
         }
         const Vec2 at = LocalPointOf(*target);
         const float halfHeight = RectUtility::ScreenRect(*target).height * 0.5f / ScaleFactor();
-        PlaceText(*row, {at.x + row->textOffset.x, at.y + halfHeight + row->textOffset.y});
+        // A target right of the middle takes its text on its left, towards the table.
+        const float side = at.x > GetNode().LocalRect().Center().x ? -1.0f : 1.0f;
+        PlaceText(*row, {at.x + side * row->textOffset.x, at.y + halfHeight + row->textOffset.y});
         PlaceHand(*row, at);
         if (row->handTap) StartFingerTap();
     } else {

@@ -67,14 +67,14 @@ int Utf16Length(const std::string& utf8) {
     return units;
 }
 
-void SetGameSpeed(float scale) {
+}  // namespace
+
+void RuleLesson::SetGameSpeed(float scale) {
     if (GameContext* context = GameContext::Instance())
         context->SetGameSpeed(scale);
     else
         Time::SetTimeScale(scale);
 }
-
-}  // namespace
 
 // ---- waits and routines
 

@@ -7,6 +7,7 @@
 #include "foundation/Events.h"
 #include "foundation/GameContext.h"
 #include "model/Game.h"
+#include "model/SpadeScore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Canvas.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "table_scene/HudSeatLayout.h"
 #include "table_views/GameCard.h"
+#include "table_views/ScoreText.h"
 #include "table_views/TableAvatar.h"
 #include "tutorial/LessonTable.h"
 #include "tutorial/PointerGuidance.h"
@@ -49,13 +51,6 @@ const std::array<int, 7> kGreyedAtBid{Card::ToId(Suit::HEARTS, 6),   Card::ToId(
                                       Card::ToId(Suit::CLUBS, 11),   Card::ToId(Suit::DIAMONDS, 2),
                                       Card::ToId(Suit::DIAMONDS, 8), Card::ToId(Suit::SPADES, 4),
                                       Card::ToId(Suit::SPADES, 6)};
-
-void SetSpeed(float scale) {
-    if (GameContext* context = GameContext::Instance())
-        context->SetGameSpeed(scale);
-    else
-        Time::SetTimeScale(scale);
-}
 
 }  // namespace
 
@@ -231,7 +226,7 @@ void RuleLesson::GameRuleGuide5() {
     Present(
         Language("guide_rule_6"), nullptr,
         [this] {
-            SetSpeed(1);
+            SetGameSpeed(1);
             DefaultNext(true);
         },
         true, true, true);
@@ -292,7 +287,7 @@ void RuleLesson::GameRuleGuide8() {
 // The second text speaks of the three cards before the human's, so it waits for his turn.
 Task RuleLesson::Step8AfterFirst(MatchToken token) {
     curStep = curStep - 1;
-    SetSpeed(1);
+    SetGameSpeed(1);
     co_await RealWait(kSecondTextDelay, token);
     if (token.IsCancelled()) co_return;
     co_await UntilHumanTurn(token);
@@ -310,6 +305,13 @@ Task RuleLesson::Step8AfterFirst(MatchToken token) {
                 if (GameCard* club = table_->GetGameCard(Card::ToId(Suit::CLUBS, 3))) club->SetHint(true);
         },
         false, false, false);
+}
+
+// Written as the score dialog writes a round, so that the lesson reads its figures the same way.
+std::string RuleLesson::RoundScoreOf(Player seat) const {
+    const Game* game = Match();
+    if (!game) return "";
+    return ScoreText::Round(SpadeScore(game->gainValues[Index(seat)], game->bidValues[Index(seat)]));
 }
 
 WaitAwaiter RuleLesson::UntilHumanTurn(MatchToken token) const {
@@ -382,11 +384,12 @@ Task RuleLesson::Step12CenterBox(MatchToken token) {
                             .Join(Tweens::Scale(box->GetNode(), 1, kCenterShow).SetEase(Ease::OutBack)));
         centerSeq.SetUnscaled().SetOwner(GetLifetime());
     }
-    const std::array<std::string, 4> lines{Language("guide_rule_13_1"), Language("guide_rule_13_2"),
-                                           Language("guide_rule_13_3"), Language("guide_rule_13_4")};
     // The seat that each line scores: the human, then the order of play.
     static constexpr std::array<Player, 4> kSeatOfLine{Player::Player, Player::Opponent3, Player::Opponent2,
                                                        Player::Opponent1};
+    std::array<std::string, 4> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = LanFormat(fmt::format("guide_rule_13_{}", i + 1), RoundScoreOf(kSeatOfLine[i]));
     // The box is sized for all four lines first, so that it does not grow as they are typed.
     if (box) FitCenterBox(box->GetNode());
     if (info) {

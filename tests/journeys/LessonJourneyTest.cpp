@@ -35,10 +35,11 @@ using nlohmann::json;
 
 class LessonJourney : public test::BootTest {
   protected:
-    void Launch(std::uint64_t seed, int width = 1280, int height = 720) {
+    void Launch(std::uint64_t seed, int width = 1280, int height = 720, const std::string& locale = "") {
         std::string error;
         LaunchOptions options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00", width, height);
         options.seed = seed;
+        if (!locale.empty()) options.locale = locale;
         driver = Driver::Start(options, error);
         ASSERT_TRUE(driver) << error;
     }
@@ -253,6 +254,73 @@ TEST_F(LessonJourney, TheHandSinksBackUnderTheBackdropOnceTheBidIsMade) {
     PlayLesson(LessonMoves().size());
     EXPECT_EQ(checked, (std::vector<int>{1, 2, 3, 4, 7, 9, 10, 11, 12}));
 }
+
+// The lesson's deal takes bid 6 from any toggle, as its narration says; the bid panel names no
+// other bid beside it.
+TEST_F(LessonJourney, TheBidPanelOffersNoTipAgainstTheLessonsBid) {
+    Launch(5, 1440, 1080);
+    PlayLesson(6);
+    ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::SelectBid); }));
+    Run("wait 0.6");
+    EXPECT_EQ(TextsAt("bidUI/title").size(), 1u);
+    EXPECT_TRUE(TextsAt("bidUI/sugTitle").empty());
+    EXPECT_TRUE(TextsAt("bidUI/sugBid").empty());
+}
+
+// The last step's box scores each seat's round in the figures the score dialog uses: the device's
+// decimal separator, and a missed bid with its tenths.
+struct ScoreBoxCase {
+    const char* locale;
+    const char* human;
+    const char* missed;
+};
+
+class LessonScoreBox : public LessonJourney, public testing::WithParamInterface<ScoreBoxCase> {};
+
+TEST_P(LessonScoreBox, WritesTheRoundsScoresAsTheTableDoes) {
+    Launch(5, 1280, 720, GetParam().locale);
+    PlayLesson(14);
+    ASSERT_TRUE(RunUntil([this] { return Lesson().curStep == 12 && NextOffered(); }));
+    const std::vector<std::string> box = TextsAt("centerInfoTxt");
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].find("{0}"), std::string::npos) << box[0];
+    EXPECT_NE(box[0].find(GetParam().human), std::string::npos) << box[0];
+    EXPECT_NE(box[0].find(GetParam().missed), std::string::npos) << box[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LessonScoreBox,
+                         testing::Values(ScoreBoxCase{"en_US", "6.1", "-3.0"},
+                                         ScoreBoxCase{"de_DE", "6,1", "-3,0"}));
+
+// After the lesson the pointer names the side menu's lesson button: its words stand level with
+// that button, beside the menu, and cover none of the menu's buttons, from whichever side the
+// menu comes in.
+class LessonButtonHint : public LessonJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(LessonButtonHint, StandsBesideTheLessonButtonAndCoversNoOther) {
+    Launch(5, 1920, 1080);
+    if (GetParam()) Run("set left_hand int 1");
+    PlayLesson(LessonMoves().size());
+    TapWhenAsked("GuideEndDialog/okBtn");
+    ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::Rewatch); }, 5));
+    Run("wait 1");
+    const Node* box = Pointer().guideTxtRtf.Get();
+    ASSERT_TRUE(box && box->ActiveInHierarchy());
+    const Rect hint = RectUtility::ScreenRect(*box);
+    for (const char* button : {"contentRtf/closeBtn", "contentRtf/settingsBtn", "contentRtf/rulesBtn",
+                               "contentRtf/guideBtn", "contentRtf/quitBtn"}) {
+        const Node* node = World::Instance().FindByTail(button);
+        ASSERT_TRUE(node) << button;
+        EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(*node))) << button;
+    }
+    const Rect lesson = RectUtility::ScreenRect(*World::Instance().FindByTail("contentRtf/guideBtn"));
+    EXPECT_LE(hint.y, lesson.Center().y);
+    EXPECT_GE(hint.y + hint.height, lesson.Center().y);
+    EXPECT_GE(hint.x, 0);
+    EXPECT_LE(hint.x + hint.width, 1920);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, LessonButtonHint, testing::Values(false, true));
 
 // On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
 // and the seats: step 4's trump and rank-order pictures, the top seat's score, and step 12's box
