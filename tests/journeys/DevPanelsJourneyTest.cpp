@@ -104,6 +104,39 @@ TEST_F(DevPanelsJourney, ATypedDealIsPlayedWithItsHandsAndForcedBids) {
                       "Opponent3: h3, h7, h11, c3, c7, c11, d3, d7, d11, d13, s3, s7, s11, \n"));
 }
 
+// Settling a test match and starting the next one at once: the result screen would stay over the
+// new match with its game time held still.
+TEST_F(DevPanelsJourney, ATestMatchWaitsForTheOpenDialogToClose) {
+    {
+        auto first = Launch(true);
+        ASSERT_TRUE(first);
+        Run(*first, "set player_is_rookie int 0");
+        Run(*first, "quit");
+    }
+    auto driver = Launch(true);
+    ASSERT_TRUE(driver);
+    Run(*driver, "tap DevContext/switchBtn");
+    Run(*driver, "tap launcherSlot/open");
+    const char* hands[] = {"1,5,9,13;1,5,9;1,5,9;1,5,9", "2,6,10;2,6,10,13;2,6,10;2,6,10",
+                           "3,7,11;3,7,11;3,7,11,13;3,7,11", "4,8,12;4,8,12;4,8,12;4,8,12,13"};
+    for (int i = 0; i < 4; ++i) {
+        Run(*driver, "tap gameCards" + std::to_string(i));
+        Run(*driver, std::string("type ") + hands[i]);
+    }
+    Run(*driver, "tap TestGame/panel/start");
+    Run(*driver, "wait 8");
+    Run(*driver, "tap panelObj/gameSettleBtn");
+    Run(*driver, "until SettlementDialog/contentPanel/continueBtn 20");
+    Run(*driver, "wait 10");
+
+    Run(*driver, "tap DevContext/switchBtn");
+    Run(*driver, "tap launcherSlot/open");
+    Run(*driver, "tap TestGame/panel/start");
+    EXPECT_TRUE(Shows(*driver, "panel/statusText", "Close the SettlementDialog first."));
+    // The panel stays open with its deal, for a start once the dialog is closed.
+    EXPECT_TRUE(HasControl(*driver, "TestGame/panel/start"));
+}
+
 TEST_F(DevPanelsJourney, EveryPanelOpensOnItsOwn) {
     auto driver = Launch(true);
     ASSERT_TRUE(driver);
