@@ -84,6 +84,13 @@ Node& ScrollArea(Node& parent, std::string name, Vec2 size, Vec2 offset) {
     return content;
 }
 
+// The back arrow turned round, as the lobby's page buttons show it.
+Button& ForwardButton(Node& parent, std::string name) {
+    Button& button = Kit::IconButton(parent, std::move(name), "back");
+    if (Node* icon = button.GetNode().Find("icon")) icon->SetLocalEulerAngles({0, 0, 180});
+    return button;
+}
+
 constexpr const char* kSeatNames[] = {"Opponent1", "Opponent2", "Opponent3", "Player"};
 
 }  // namespace
@@ -189,7 +196,7 @@ TestGame& DevPanelsLayout::Launcher(Node& parent, Node& openSlot) {
     Kit::Place(expLeft.GetNode(), anchor::TopLeft, {left + 664, y}, {kRow, kRow});
     Label& expText =
         Caption(panel, "expText", "1", {112, kRow}, anchor::TopLeft, {left + 760, y}, TextAlign::Center);
-    Button& expRight = Kit::IconButton(panel, "expRight", "play");
+    Button& expRight = ForwardButton(panel, "expRight");
     Kit::Place(expRight.GetNode(), anchor::TopLeft, {left + 880, y}, {kRow, kRow});
     Button& start = SmallButton(panel, "start", ButtonTone::Gold, "Start", anchor::TopRight, {-left, y + 8},
                                 {280, kit::kButtonHeight});
@@ -259,7 +266,7 @@ TestLanguage& DevPanelsLayout::LanguageSwitcher(Node& slot) {
     Kit::Place(left.GetNode(), anchor::Left, {0, 0}, {kRow, kRow});
     Image& plate = Kit::Panel(root, "plate", {kRow, kRow}, PanelKind::Inset);
     Label& code = Kit::Text(plate.GetNode(), "languageText", TextRole::Body, "en", {kRow, kRow});
-    Button& right = Kit::IconButton(root, "languageRight", "play");
+    Button& right = ForwardButton(root, "languageRight");
     Kit::Place(right.GetNode(), anchor::Right, {0, 0}, {kRow, kRow});
 
     TestLanguage& switcher = root.AddComponent<TestLanguage>();
