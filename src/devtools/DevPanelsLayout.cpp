@@ -113,10 +113,16 @@ SpadeTestUI& DevPanelsLayout::Overlay(Node& parent) {
     cards.SetTint(KitStyle::Main().Named("text"));
 
     Image& box = Kit::Panel(root, "fieldGO", {1240, kLogBox.y + 48}, PanelKind::Raised);
-    // Right of the buttons, so that the log button can close it again.
-    Kit::Place(box.GetNode(), anchor::Left, {kOverlayColumnX + kSmallButton.x + kGap, -40},
-               {1240, kLogBox.y + 48});
+    // Right of the buttons, so that the log button can close it again, and as wide as the window
+    // leaves it up to the right edge.
+    Node& boxNode = box.GetNode();
+    const float boxHalf = (kLogBox.y + 48) / 2;
+    boxNode.SetAnchors({0, 0.5f}, {1, 0.5f});
+    boxNode.SetOffsets({kOverlayColumnX + kSmallButton.x + kGap, -40 - boxHalf}, {-kEdge, -40 + boxHalf});
     Node& content = ScrollArea(box.GetNode(), "scroll", kLogBox, {0, 0});
+    Node& viewport = *content.Parent();
+    viewport.SetAnchors({0, 0.5f}, {1, 0.5f});
+    viewport.SetOffsets({kEdge, -kLogBox.y / 2}, {-kEdge, kLogBox.y / 2});
     Label& log = Kit::Text(content, "field", TextRole::Caption, "", kLogBox, TextAlign::UpperLeft);
     log.SetRichText(false);
     log.SetTint(KitStyle::Main().Named("text"));

@@ -13,13 +13,17 @@ namespace {
 
 class DevPanelsJourney : public testing::Test {
   protected:
-    std::unique_ptr<Driver> Launch(bool dev) {
+    std::unique_ptr<Driver> Launch(bool dev, int width = 0) {
         DevPanels::Register();
         LaunchOptions options;
         options.dataDir = folder.Path().string();
         options.seed = 11;
         options.now = "2026-01-05T10:00:00";
         options.dev = dev;
+        if (width) {
+            options.width = width;
+            options.height = 1080;
+        }
         std::string error;
         auto driver = Driver::Start(options, error);
         EXPECT_TRUE(driver) << error;
@@ -151,6 +155,24 @@ TEST_F(DevPanelsJourney, EveryPanelOpensOnItsOwn) {
                       "Opponent2: h2, h6, h10, c5, c9, c13, c1, d4, d8, d12, s3, s7, s11, \n"
                       "Opponent3: h3, h7, h11, c2, c6, c10, d5, d9, d13, d1, s4, s8, s12, \n"));
     for (const auto& name : answer["panels"]) Run(*driver, "panel " + name.get<std::string>());
+}
+
+// On a 4:3 window the bid log keeps within the window, so that no line of it is cut off.
+TEST_F(DevPanelsJourney, TheBidLogFitsANarrowWindow) {
+    auto driver = Launch(true, 1440);
+    ASSERT_TRUE(driver);
+    Run(*driver, "panel SpadeTestUI");
+    Run(*driver, "wait 1");
+    const nlohmann::json screen = Run(*driver, "screen");
+    bool found = false;
+    for (const auto& entry : screen["controls"]) {
+        if (entry["name"].get<std::string>().find("SpadeTestUI/fieldGO/scroll") == std::string::npos)
+            continue;
+        found = true;
+        const float right = entry["rect"][0].get<float>() + entry["rect"][2].get<float>();
+        EXPECT_LE(right, 1440);
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(DevPanelsJourney, APlayersRunShowsNoDeveloperPanel) {
