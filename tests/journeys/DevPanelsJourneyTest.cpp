@@ -30,6 +30,29 @@ class DevPanelsJourney : public testing::Test {
         if (driver) Run(*driver, "wait 6");
         return driver;
     }
+    // A second run of a player past his first start, with the launcher open.
+    std::unique_ptr<Driver> LaunchAtTheLauncher() {
+        {
+            auto first = Launch(true);
+            if (!first) return nullptr;
+            Run(*first, "set player_is_rookie int 0");
+            Run(*first, "quit");
+        }
+        auto driver = Launch(true);
+        if (!driver) return nullptr;
+        Run(*driver, "tap DevContext/switchBtn");
+        Run(*driver, "tap launcherSlot/open");
+        return driver;
+    }
+    // Every seat's hand holds one rank of each suit in four, the last seat the kings of spades.
+    static void TypeDeal(Driver& driver) {
+        const char* hands[] = {"1,5,9,13;1,5,9;1,5,9;1,5,9", "2,6,10;2,6,10,13;2,6,10;2,6,10",
+                               "3,7,11;3,7,11;3,7,11,13;3,7,11", "4,8,12;4,8,12;4,8,12;4,8,12,13"};
+        for (int i = 0; i < 4; ++i) {
+            Run(driver, "tap gameCards" + std::to_string(i));
+            Run(driver, std::string("type ") + hands[i]);
+        }
+    }
     static nlohmann::json Run(Driver& driver, const std::string& line) {
         nlohmann::json answer = driver.Execute(line);
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
@@ -74,23 +97,10 @@ TEST_F(DevPanelsJourney, ADeveloperTypesADealAndTheLauncherSaysWhyItCannotStart)
 }
 
 TEST_F(DevPanelsJourney, ATypedDealIsPlayedWithItsHandsAndForcedBids) {
-    {
-        auto first = Launch(true);
-        ASSERT_TRUE(first);
-        Run(*first, "set player_is_rookie int 0");
-        Run(*first, "quit");
-    }
-    auto driver = Launch(true);
+    auto driver = LaunchAtTheLauncher();
     ASSERT_TRUE(driver);
-    Run(*driver, "tap DevContext/switchBtn");
-    Run(*driver, "tap launcherSlot/open");
     Run(*driver, "tap dealers.tab3");
-    const char* hands[] = {"1,5,9,13;1,5,9;1,5,9;1,5,9", "2,6,10;2,6,10,13;2,6,10;2,6,10",
-                           "3,7,11;3,7,11;3,7,11,13;3,7,11", "4,8,12;4,8,12;4,8,12;4,8,12,13"};
-    for (int i = 0; i < 4; ++i) {
-        Run(*driver, "tap gameCards" + std::to_string(i));
-        Run(*driver, std::string("type ") + hands[i]);
-    }
+    TypeDeal(*driver);
     const char* bids[] = {"4", "3", "2"};
     for (int i = 0; i < 3; ++i) {
         Run(*driver, "tap bids" + std::to_string(i));
@@ -111,22 +121,9 @@ TEST_F(DevPanelsJourney, ATypedDealIsPlayedWithItsHandsAndForcedBids) {
 // Settling a test match and starting the next one at once: the result screen would stay over the
 // new match with its game time held still.
 TEST_F(DevPanelsJourney, ATestMatchWaitsForTheOpenDialogToClose) {
-    {
-        auto first = Launch(true);
-        ASSERT_TRUE(first);
-        Run(*first, "set player_is_rookie int 0");
-        Run(*first, "quit");
-    }
-    auto driver = Launch(true);
+    auto driver = LaunchAtTheLauncher();
     ASSERT_TRUE(driver);
-    Run(*driver, "tap DevContext/switchBtn");
-    Run(*driver, "tap launcherSlot/open");
-    const char* hands[] = {"1,5,9,13;1,5,9;1,5,9;1,5,9", "2,6,10;2,6,10,13;2,6,10;2,6,10",
-                           "3,7,11;3,7,11;3,7,11,13;3,7,11", "4,8,12;4,8,12;4,8,12;4,8,12,13"};
-    for (int i = 0; i < 4; ++i) {
-        Run(*driver, "tap gameCards" + std::to_string(i));
-        Run(*driver, std::string("type ") + hands[i]);
-    }
+    TypeDeal(*driver);
     Run(*driver, "tap TestGame/panel/start");
     Run(*driver, "wait 8");
     Run(*driver, "tap panelObj/gameSettleBtn");
