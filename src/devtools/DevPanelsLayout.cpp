@@ -84,6 +84,13 @@ Node& ScrollArea(Node& parent, std::string name, Vec2 size, Vec2 offset) {
     return content;
 }
 
+// The back arrow turned round, as the lobby's page buttons show it.
+Button& ForwardButton(Node& parent, std::string name) {
+    Button& button = Kit::IconButton(parent, std::move(name), "back");
+    if (Node* icon = button.GetNode().Find("icon")) icon->SetLocalEulerAngles({0, 0, 180});
+    return button;
+}
+
 constexpr const char* kSeatNames[] = {"Opponent1", "Opponent2", "Opponent3", "Player"};
 
 }  // namespace
@@ -106,10 +113,16 @@ SpadeTestUI& DevPanelsLayout::Overlay(Node& parent) {
     cards.SetTint(KitStyle::Main().Named("text"));
 
     Image& box = Kit::Panel(root, "fieldGO", {1240, kLogBox.y + 48}, PanelKind::Raised);
-    // Right of the buttons, so that the log button can close it again.
-    Kit::Place(box.GetNode(), anchor::Left, {kOverlayColumnX + kSmallButton.x + kGap, -40},
-               {1240, kLogBox.y + 48});
+    // Right of the buttons, so that the log button can close it again, and as wide as the window
+    // leaves it up to the right edge.
+    Node& boxNode = box.GetNode();
+    const float boxHalf = (kLogBox.y + 48) / 2;
+    boxNode.SetAnchors({0, 0.5f}, {1, 0.5f});
+    boxNode.SetOffsets({kOverlayColumnX + kSmallButton.x + kGap, -40 - boxHalf}, {-kEdge, -40 + boxHalf});
     Node& content = ScrollArea(box.GetNode(), "scroll", kLogBox, {0, 0});
+    Node& viewport = *content.Parent();
+    viewport.SetAnchors({0, 0.5f}, {1, 0.5f});
+    viewport.SetOffsets({kEdge, -kLogBox.y / 2}, {-kEdge, kLogBox.y / 2});
     Label& log = Kit::Text(content, "field", TextRole::Caption, "", kLogBox, TextAlign::UpperLeft);
     log.SetRichText(false);
     log.SetTint(KitStyle::Main().Named("text"));
@@ -189,7 +202,7 @@ TestGame& DevPanelsLayout::Launcher(Node& parent, Node& openSlot) {
     Kit::Place(expLeft.GetNode(), anchor::TopLeft, {left + 664, y}, {kRow, kRow});
     Label& expText =
         Caption(panel, "expText", "1", {112, kRow}, anchor::TopLeft, {left + 760, y}, TextAlign::Center);
-    Button& expRight = Kit::IconButton(panel, "expRight", "play");
+    Button& expRight = ForwardButton(panel, "expRight");
     Kit::Place(expRight.GetNode(), anchor::TopLeft, {left + 880, y}, {kRow, kRow});
     Button& start = SmallButton(panel, "start", ButtonTone::Gold, "Start", anchor::TopRight, {-left, y + 8},
                                 {280, kit::kButtonHeight});
@@ -259,7 +272,7 @@ TestLanguage& DevPanelsLayout::LanguageSwitcher(Node& slot) {
     Kit::Place(left.GetNode(), anchor::Left, {0, 0}, {kRow, kRow});
     Image& plate = Kit::Panel(root, "plate", {kRow, kRow}, PanelKind::Inset);
     Label& code = Kit::Text(plate.GetNode(), "languageText", TextRole::Body, "en", {kRow, kRow});
-    Button& right = Kit::IconButton(root, "languageRight", "play");
+    Button& right = ForwardButton(root, "languageRight");
     Kit::Place(right.GetNode(), anchor::Right, {0, 0}, {kRow, kRow});
 
     TestLanguage& switcher = root.AddComponent<TestLanguage>();

@@ -5,6 +5,7 @@
 #include "devtools/DevTable.h"
 #include "devtools/TestDeal.h"
 #include "foundation/GameContext.h"
+#include "foundation/dialog/BaseDialog.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -92,6 +93,14 @@ std::string TestGame::Refusal() const {
     return {};
 }
 
+// A dialog left open would stay over the new match and hold its game time still.
+std::string TestGame::OpenDialogRefusal() {
+    std::string names;
+    for (const std::string& name : BaseDialog::OpenedNames())
+        names += (names.empty() ? "" : " and the ") + name;
+    return names.empty() ? std::string() : fmt::format("Close the {} first.", names);
+}
+
 // A deal that is not four hands of thirteen distinct cards would break the round, so it is
 // refused with the reason, and nothing of the run changes.
 void TestGame::StartTestMatch() {
@@ -99,6 +108,7 @@ void TestGame::StartTestMatch() {
     if (why.empty()) why = Refusal();
     DevTable* table = DevTable::Registered();
     if (why.empty() && !(table && table->Available())) why = "This program has no card table to play on.";
+    if (why.empty()) why = OpenDialogRefusal();
     if (!why.empty()) {
         ShowStatus(std::move(why));
         return;

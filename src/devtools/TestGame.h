@@ -64,6 +64,7 @@ class TestGame : public SceneSingleton<TestGame> {
   private:
     void ShowStatus(std::string text);
     std::string Refusal() const;
+    static std::string OpenDialogRefusal();
 
     Player dealer_ = Player::Opponent1;
     std::array<int, 4> bids_{-1, -1, -1, -1};

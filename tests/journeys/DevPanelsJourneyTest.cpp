@@ -13,18 +13,45 @@ namespace {
 
 class DevPanelsJourney : public testing::Test {
   protected:
-    std::unique_ptr<Driver> Launch(bool dev) {
+    std::unique_ptr<Driver> Launch(bool dev, int width = 0) {
         DevPanels::Register();
         LaunchOptions options;
         options.dataDir = folder.Path().string();
         options.seed = 11;
         options.now = "2026-01-05T10:00:00";
         options.dev = dev;
+        if (width) {
+            options.width = width;
+            options.height = 1080;
+        }
         std::string error;
         auto driver = Driver::Start(options, error);
         EXPECT_TRUE(driver) << error;
         if (driver) Run(*driver, "wait 6");
         return driver;
+    }
+    // A second run of a player past his first start, with the launcher open.
+    std::unique_ptr<Driver> LaunchAtTheLauncher() {
+        {
+            auto first = Launch(true);
+            if (!first) return nullptr;
+            Run(*first, "set player_is_rookie int 0");
+            Run(*first, "quit");
+        }
+        auto driver = Launch(true);
+        if (!driver) return nullptr;
+        Run(*driver, "tap DevContext/switchBtn");
+        Run(*driver, "tap launcherSlot/open");
+        return driver;
+    }
+    // Every seat's hand holds one rank of each suit in four, the last seat the kings of spades.
+    static void TypeDeal(Driver& driver) {
+        const char* hands[] = {"1,5,9,13;1,5,9;1,5,9;1,5,9", "2,6,10;2,6,10,13;2,6,10;2,6,10",
+                               "3,7,11;3,7,11;3,7,11,13;3,7,11", "4,8,12;4,8,12;4,8,12;4,8,12,13"};
+        for (int i = 0; i < 4; ++i) {
+            Run(driver, "tap gameCards" + std::to_string(i));
+            Run(driver, std::string("type ") + hands[i]);
+        }
     }
     static nlohmann::json Run(Driver& driver, const std::string& line) {
         nlohmann::json answer = driver.Execute(line);
@@ -70,23 +97,10 @@ TEST_F(DevPanelsJourney, ADeveloperTypesADealAndTheLauncherSaysWhyItCannotStart)
 }
 
 TEST_F(DevPanelsJourney, ATypedDealIsPlayedWithItsHandsAndForcedBids) {
-    {
-        auto first = Launch(true);
-        ASSERT_TRUE(first);
-        Run(*first, "set player_is_rookie int 0");
-        Run(*first, "quit");
-    }
-    auto driver = Launch(true);
+    auto driver = LaunchAtTheLauncher();
     ASSERT_TRUE(driver);
-    Run(*driver, "tap DevContext/switchBtn");
-    Run(*driver, "tap launcherSlot/open");
     Run(*driver, "tap dealers.tab3");
-    const char* hands[] = {"1,5,9,13;1,5,9;1,5,9;1,5,9", "2,6,10;2,6,10,13;2,6,10;2,6,10",
-                           "3,7,11;3,7,11;3,7,11,13;3,7,11", "4,8,12;4,8,12;4,8,12;4,8,12,13"};
-    for (int i = 0; i < 4; ++i) {
-        Run(*driver, "tap gameCards" + std::to_string(i));
-        Run(*driver, std::string("type ") + hands[i]);
-    }
+    TypeDeal(*driver);
     const char* bids[] = {"4", "3", "2"};
     for (int i = 0; i < 3; ++i) {
         Run(*driver, "tap bids" + std::to_string(i));
@@ -104,6 +118,26 @@ TEST_F(DevPanelsJourney, ATypedDealIsPlayedWithItsHandsAndForcedBids) {
                       "Opponent3: h3, h7, h11, c3, c7, c11, d3, d7, d11, d13, s3, s7, s11, \n"));
 }
 
+// Settling a test match and starting the next one at once: the result screen would stay over the
+// new match with its game time held still.
+TEST_F(DevPanelsJourney, ATestMatchWaitsForTheOpenDialogToClose) {
+    auto driver = LaunchAtTheLauncher();
+    ASSERT_TRUE(driver);
+    TypeDeal(*driver);
+    Run(*driver, "tap TestGame/panel/start");
+    Run(*driver, "wait 8");
+    Run(*driver, "tap panelObj/gameSettleBtn");
+    Run(*driver, "until SettlementDialog/contentPanel/continueBtn 20");
+    Run(*driver, "wait 10");
+
+    Run(*driver, "tap DevContext/switchBtn");
+    Run(*driver, "tap launcherSlot/open");
+    Run(*driver, "tap TestGame/panel/start");
+    EXPECT_TRUE(Shows(*driver, "panel/statusText", "Close the SettlementDialog first."));
+    // The panel stays open with its deal, for a start once the dialog is closed.
+    EXPECT_TRUE(HasControl(*driver, "TestGame/panel/start"));
+}
+
 TEST_F(DevPanelsJourney, EveryPanelOpensOnItsOwn) {
     auto driver = Launch(true);
     ASSERT_TRUE(driver);
@@ -118,6 +152,24 @@ TEST_F(DevPanelsJourney, EveryPanelOpensOnItsOwn) {
                       "Opponent2: h2, h6, h10, c5, c9, c13, c1, d4, d8, d12, s3, s7, s11, \n"
                       "Opponent3: h3, h7, h11, c2, c6, c10, d5, d9, d13, d1, s4, s8, s12, \n"));
     for (const auto& name : answer["panels"]) Run(*driver, "panel " + name.get<std::string>());
+}
+
+// On a 4:3 window the bid log keeps within the window, so that no line of it is cut off.
+TEST_F(DevPanelsJourney, TheBidLogFitsANarrowWindow) {
+    auto driver = Launch(true, 1440);
+    ASSERT_TRUE(driver);
+    Run(*driver, "panel SpadeTestUI");
+    Run(*driver, "wait 1");
+    const nlohmann::json screen = Run(*driver, "screen");
+    bool found = false;
+    for (const auto& entry : screen["controls"]) {
+        if (entry["name"].get<std::string>().find("SpadeTestUI/fieldGO/scroll") == std::string::npos)
+            continue;
+        found = true;
+        const float right = entry["rect"][0].get<float>() + entry["rect"][2].get<float>();
+        EXPECT_LE(right, 1440);
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(DevPanelsJourney, APlayersRunShowsNoDeveloperPanel) {
