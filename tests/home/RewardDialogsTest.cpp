@@ -235,6 +235,24 @@ TEST_F(DailyWeek, AWatchedVideoDoublesTheDayAndASecondTapTakesNothing) {
     EXPECT_EQ(Coins(), 500 + 300);
 }
 
+// The doubled amounts stand on the pile and the bag while the coins fly from them.
+TEST_F(DailyWeek, TheDoubledAmountsShowOnThePileAndTheBagWhileTheCoinsFly) {
+    NormalApp::isEditor = true;
+    DailyRewardDialog* dialog = OpenToday();
+    ASSERT_NE(dialog, nullptr);
+    const int pile = std::stoi(dialog->rewardCoinText->Text());
+    const int bag = std::stoi(dialog->rewardBagText->Text());
+    Press(dialog->dbCollect);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(BaseDialog::Opened<DailyRewardDialog>()) << "still flying";
+    for (const auto& [label, amount] :
+         {std::pair{dialog->rewardCoinText.Get(), pile}, {dialog->rewardBagText.Get(), bag}}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->GetNode().ActiveInHierarchy());
+        EXPECT_EQ(label->Text(), std::to_string(2 * amount));
+    }
+}
+
 TEST_F(DailyWeek, ACollectCutShortByAKillIsPaidAtTheNextStartAndNotOfferedAgain) {
     DailyRewardDialog* dialog = OpenToday();
     ASSERT_NE(dialog, nullptr);

@@ -200,8 +200,8 @@ void DailyRewardDialog::DoubleCollect() {
     reward_->BeginDouble();
 }
 
-// The owed coins fly from the pile and the bag to the bar; the count runs from the balance up by
-// the amount, and the coins are paid once it has settled.
+// The owed coins fly from the pile and the bag, which keep showing the amounts, to the bar; the
+// count runs from the balance up by the amount, and the coins are paid once it has settled.
 void DailyRewardDialog::FlyCoins(std::int64_t amount) {
     SafeActive(topBar.Get(), true);
     CoinCountView* counter = coinNums.Get();
@@ -224,9 +224,6 @@ void DailyRewardDialog::FlyCoins(std::int64_t amount) {
     if (layer && icon && coin && bag) {
         RewardFlight::Fly(*layer, *icon, *coin, RewardFlight::kMaxIcons, count);
         RewardFlight::Fly(*layer, *icon, *bag, RewardFlight::kMaxIcons, {});
-        SafeActive(coin, false);
-        SafeActive(bag, false);
-        SafeActive(rewardPlus.Get(), false);
     } else {
         count();
     }
