@@ -47,14 +47,15 @@ class LeaveJourney : public testing::Test {
         Run("until bidUI/confirm 40");
         Run("wait 1.5");
     }
-    void LeaveByTheMenu() {
+    // Quit from the side menu and answer yes; then, unless told not to, let the lobby come back.
+    void LeaveByTheMenu(bool thenWait = true) {
         Run("tap menuBtn");
         Run("wait 1");
         Run("tap quitBtn");
         Run("until AskYesNoDialog/okBtn 5");
         Run("wait 1");
         Run("tap AskYesNoDialog/okBtn");
-        Run("wait 3");
+        if (thenWait) Run("wait 3");
     }
     json Stored(const std::string& key) { return Run("get " + key)["value"]; }
     // The statistics file, without its byte-order mark.
@@ -120,12 +121,7 @@ TEST_F(LeaveJourney, ABetLostByLeavingStaysLostWhenTheGameIsKilledAtOnce) {
     Launch();
     ToTheHumansBid();
     const json afterBet = Stored("coin_count_long");
-    Run("tap menuBtn");
-    Run("wait 1");
-    Run("tap quitBtn");
-    Run("until AskYesNoDialog/okBtn 5");
-    Run("wait 1");
-    Run("tap AskYesNoDialog/okBtn");
+    LeaveByTheMenu(false);
     Run("kill");
     driver.reset();
     Launch();

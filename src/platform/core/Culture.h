@@ -31,7 +31,7 @@ class Culture {
     std::optional<float> ParseFloat(std::string_view text) const;
     std::optional<std::int64_t> ParseLong(std::string_view text) const;
 
-    // Figures: "N0", whole digits with the thousands grouped ("1,234,567", "1.234.567"), and "F1"
+    // Figures: "N0", whole digits with the thousands grouped ("12,345,678", "12.345.678"), and "F1"
     // or "#0.00", `decimals` places after the separator ("66,67").
     std::string FormatGrouped(std::int64_t value) const;
     std::string FormatFixed(double value, int decimals) const;
