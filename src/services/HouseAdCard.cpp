@@ -157,14 +157,15 @@ void HouseAdCard::OnFrame() {
 }
 
 void HouseAdCard::Pause(bool paused) {
+    // Held rather than scaled: the dialogs beneath set the scale as they open and close, and the
+    // game must not go on under the card.
     World& world = World::Instance();
     if (paused) {
-        timeScaleBefore_ = Time::TimeScale();
         world.SendAppFocus(false);
         world.SendAppPause(true);
-        Time::SetTimeScale(0);
+        Time::SetHeld(true);
     } else {
-        Time::SetTimeScale(timeScaleBefore_);
+        Time::SetHeld(false);
         world.SendAppPause(false);
         world.SendAppFocus(true);
     }
@@ -187,6 +188,7 @@ void HouseAdCard::OnRemove() {
     // unless the countdown had ended.
     if (!finished_) {
         finished_ = true;
+        Time::SetHeld(false);
         if (auto closed = std::exchange(closed_, nullptr)) closed(rewarded_);
     }
 }

@@ -2,6 +2,7 @@
 // words stay inside its gold line, and the banner keeps its tip on screen on a narrow window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/BootFixture.h"
@@ -19,8 +20,7 @@ struct Shape {
 class HouseCardJourney : public testing::TestWithParam<Shape> {
   protected:
     void Start(const std::string& ads) {
-        LaunchOptions options =
-            test::DriveOptions(data.Path(), "2026-12-20T10:00:00", GetParam().width, 1080);
+        options = test::DriveOptions(data.Path(), "2026-12-20T10:00:00", GetParam().width, 1080);
         options.locale = GetParam().locale;
         options.configPath = (settings.Path() / "config.json").string();
         std::ofstream(options.configPath) << R"({"ads":)" << ads << "}";
@@ -53,6 +53,7 @@ class HouseCardJourney : public testing::TestWithParam<Shape> {
     static double Right(const json& rect) { return rect[0].get<double>() + rect[2].get<double>(); }
 
     test::ScratchFolder data, settings;
+    LaunchOptions options;
     std::unique_ptr<Driver> driver;
 };
 
@@ -77,6 +78,67 @@ TEST_P(HouseCardJourney, TheBannersTipStaysOnTheScreen) {
     const json rect = Rect(Play("screen"), "HouseBanner/strip/tip");
     EXPECT_GE(rect[0].get<double>(), 0);
     EXPECT_LE(Right(rect), GetParam().width);
+}
+
+// Between rounds an interstitial card comes when the player continues. The next round waits under
+// it, whatever the dialogs beneath do with the game's pace, and the card takes the player's taps
+// at once, also while the table holds every other touch.
+TEST_P(HouseCardJourney, AnInterstitialCardHoldsTheTableUntilItIsClosed) {
+    Start(R"({"interstitial":"house"})");
+    Play("autoplay round");
+    Play("wait 2");
+    Play("wait 14");  // past the interval since the first start's card
+    Play("tap continueBtn");
+    Play("wait 2");
+    const json before = Play("match");
+    Play("wait 10");
+    const json under = Play("match");
+    EXPECT_EQ(under["step"], before["step"]);
+    EXPECT_EQ(under["bids"], before["bids"]) << "the bots bid under the card";
+    EXPECT_TRUE(Play("screen")["paused"].get<bool>());
+    Play("tap HouseAdCard/card/continueBtn");
+    Play("wait 20");
+    const json bids = Play("match")["bids"];
+    EXPECT_GT(std::count_if(bids.begin(), bids.end(), [](const json& bid) { return bid.get<int>() >= 0; }), 0)
+        << "the round goes on once the card is closed";
+}
+
+// The result's continue brings the interstitial card, and the next match starts behind it: its
+// dealer draw holds every touch of the game, but the card still takes the player's.
+TEST_P(HouseCardJourney, TheCardAfterAMatchTakesTheTapWhileTheTableHoldsTouches) {
+    Start(R"({"interstitial":"house"})");
+    Play("tap menuBtn");
+    Play("wait 1");
+    Play("tap quitBtn");
+    Play("until AskYesNoDialog/okBtn 5");
+    Play("wait 1");
+    Play("tap AskYesNoDialog/okBtn");
+    Play("wait 3");
+    if (driver->FindShown("HouseAdCard/card/continueBtn")) Play("tap HouseAdCard/card/continueBtn");
+    Play("wait 1");
+    Play("tap soloToggle");
+    Play("wait 1");
+    Play("tap tile.3.0");
+    Play("wait 6");
+    // Between rounds the cards come too; the player closes each at once.
+    for (int tries = 0; tries < 6 && !driver->FindShown("SettlementDialog/contentPanel/continueBtn");
+         ++tries) {
+        driver->Execute("autoplay match");
+        Play("wait 3");
+        if (driver->FindShown("HouseAdCard/card/continueBtn")) Play("tap HouseAdCard/card/continueBtn");
+    }
+    Play("wait 16");
+    Play("tap SettlementDialog/contentPanel/continueBtn");
+    for (int step = 1; step <= 16; ++step) {
+        Play("wait 0.25");
+        const json controls = Play("screen")["controls"];
+        EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
+                                [](const json& c) { return c["name"] == "HouseAdCard/card/continueBtn"; }))
+            << "out of the finger's reach " << step * 0.25 << " s after the tap";
+    }
+    Play("tap HouseAdCard/card/continueBtn");
+    Play("wait 1");
+    EXPECT_FALSE(driver->FindShown("HouseAdCard/card"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HouseCardJourney,
