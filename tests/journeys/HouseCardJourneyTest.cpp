@@ -33,6 +33,14 @@ class HouseCardJourney : public testing::TestWithParam<Shape> {
         Play("tap bgBtn");
         Play("wait 3");
     }
+    // Leaves the first table for the lobby by the menu, past the card that leaving may bring.
+    void ToLobby() {
+        for (const char* step : {"tap menuBtn", "wait 1", "tap quitBtn", "until AskYesNoDialog/okBtn 5",
+                                 "wait 1", "tap AskYesNoDialog/okBtn", "wait 3"})
+            Play(step);
+        if (driver->FindShown("HouseAdCard/card/continueBtn")) Play("tap HouseAdCard/card/continueBtn");
+        Play("wait 1");
+    }
     json Play(const std::string& line) {
         json answer = driver->Execute(line);
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump().substr(0, 300);
@@ -61,9 +69,9 @@ class HouseCardJourney : public testing::TestWithParam<Shape> {
 // inside the gold line, and no line of words may reach past it.
 TEST_P(HouseCardJourney, TheRewardedCardsWordsStayInsideItsFrame) {
     Start(R"({"rewardedVideo":"house"})");
-    for (const char* step : {"tap menuBtn", "wait 1", "tap quitBtn", "until AskYesNoDialog/okBtn 5", "wait 1",
-                             "tap AskYesNoDialog/okBtn", "wait 3", "tap videoBtn", "wait 1"})
-        Play(step);
+    ToLobby();
+    Play("tap videoBtn");
+    Play("wait 1");
     const json screen = Play("screen");
     const double inner = Right(Rect(screen, "HouseAdCard/card/closeBtn"));
     for (const char* words : {"HouseAdCard/card/heading", "HouseAdCard/card/tip"})
@@ -107,15 +115,7 @@ TEST_P(HouseCardJourney, AnInterstitialCardHoldsTheTableUntilItIsClosed) {
 // dealer draw holds every touch of the game, but the card still takes the player's.
 TEST_P(HouseCardJourney, TheCardAfterAMatchTakesTheTapWhileTheTableHoldsTouches) {
     Start(R"({"interstitial":"house"})");
-    Play("tap menuBtn");
-    Play("wait 1");
-    Play("tap quitBtn");
-    Play("until AskYesNoDialog/okBtn 5");
-    Play("wait 1");
-    Play("tap AskYesNoDialog/okBtn");
-    Play("wait 3");
-    if (driver->FindShown("HouseAdCard/card/continueBtn")) Play("tap HouseAdCard/card/continueBtn");
-    Play("wait 1");
+    ToLobby();
     Play("tap soloToggle");
     Play("wait 1");
     Play("tap tile.3.0");
