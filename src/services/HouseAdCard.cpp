@@ -101,10 +101,13 @@ void HouseAdCard::Build(int tip) {
             {-380.0f + 70.0f * static_cast<float>(i), 40.0f - 8.0f * static_cast<float>(i)}, {200, 280});
         c.GetNode().SetLocalRotation(Quat(Vec3(0, 0, glm::radians(14.0f - 14.0f * static_cast<float>(i)))));
     }
-    Picture(card, "hint", Art("ui/icons/hint.svg"), {0, 200}, {72, 72});
-    Words(card, "heading", Text("house_ad_heading"), {330, 200}, {560, 64}, 40, kGoldLight, true,
-          Kit::Reading(TextAlign::Left));
-    Words(card, "tip", Text("house_ad_tip_" + std::to_string(tip % kTipCount + 1)), {290, 30}, {640, 240}, 34,
+    // The words' column runs from beside the fanned cards to inside the card's gold line; the hint
+    // stands at the heading's reading start.
+    const bool rtl = Kit::ReadsRightToLeft();
+    Picture(card, "hint", Art("ui/icons/hint.svg"), {rtl ? 524.0f : 0.0f, 200}, {72, 72});
+    Words(card, "heading", Text("house_ad_heading"), {rtl ? 214.0f : 310.0f, 200}, {500, 64}, 40, kGoldLight,
+          true, Kit::Reading(TextAlign::Left));
+    Words(card, "tip", Text("house_ad_tip_" + std::to_string(tip % kTipCount + 1)), {262, 30}, {596, 240}, 34,
           kText, false, Kit::Reading(TextAlign::Left));
     Image& track = Picture(card, "progress", Art("ui/bar_track.svg"), {40, -250}, {640, 40});
     Image& fill = Picture(track.GetNode(), "fill", Art("ui/bar_fill.svg"), {0, 0}, {640, 40});
@@ -154,14 +157,15 @@ void HouseAdCard::OnFrame() {
 }
 
 void HouseAdCard::Pause(bool paused) {
+    // Held rather than scaled: the dialogs beneath set the scale as they open and close, and the
+    // game must not go on under the card.
     World& world = World::Instance();
     if (paused) {
-        timeScaleBefore_ = Time::TimeScale();
         world.SendAppFocus(false);
         world.SendAppPause(true);
-        Time::SetTimeScale(0);
+        Time::SetHeld(true);
     } else {
-        Time::SetTimeScale(timeScaleBefore_);
+        Time::SetHeld(false);
         world.SendAppPause(false);
         world.SendAppFocus(true);
     }
@@ -184,6 +188,7 @@ void HouseAdCard::OnRemove() {
     // unless the countdown had ended.
     if (!finished_) {
         finished_ = true;
+        Time::SetHeld(false);
         if (auto closed = std::exchange(closed_, nullptr)) closed(rewarded_);
     }
 }
@@ -217,9 +222,16 @@ void HouseAdPresenterImpl::SetBannerVisible(bool visible) {
     Image& panel = strip.AddComponent<Image>();
     panel.SetSprite(Art("ui/panel.svg").WithBorder({24, 24, 24, 24}));
     panel.type = Image::Type::Sliced;
-    Picture(strip, "hint", Art("ui/icons/hint.svg"), {-760, 0}, {64, 64});
-    Words(strip, "tip", Text("house_ad_tip_" + std::to_string(nextTip_++ % HouseAdCard::kTipCount + 1)),
-          {40, 0}, {1500, 96}, 30, kText, false, Kit::Reading(TextAlign::Left));
+    // Held to the strip's ends, so that a narrow window keeps the hint and the words on screen.
+    const float side = Kit::ReadsRightToLeft() ? 1.0f : 0.0f;
+    Node& hint =
+        Picture(strip, "hint", Art("ui/icons/hint.svg"), {72 * Kit::Mirror(), 0}, {64, 64}).GetNode();
+    hint.SetAnchors({side, 0.5f}, {side, 0.5f});
+    Node& tip =
+        Words(strip, "tip", Text("house_ad_tip_" + std::to_string(nextTip_++ % HouseAdCard::kTipCount + 1)),
+              {40 * Kit::Mirror(), 0}, {-176, 96}, 30, kText, false, Kit::Reading(TextAlign::Left))
+            .GetNode();
+    tip.SetAnchors({0, 0.5f}, {1, 0.5f});
     banner_.Reset(&root);
 }
 

@@ -22,7 +22,8 @@ class HouseAdCard : public Component {
   public:
     static constexpr int kTipCount = 12;
     static constexpr int kRewardSeconds = 5;
-    static constexpr int kSortingOrder = 900;
+    // Above the game's touch block too: the card stands for another program over the game.
+    static constexpr int kSortingOrder = 1100;
 
     // Builds the card under a new root of the kept scene and shows it.
     static HouseAdCard& Open(host::HouseAdKind kind, int tip, std::function<void(bool rewarded)> closed);
@@ -48,7 +49,6 @@ class HouseAdCard : public Component {
     std::function<void(bool)> closed_;
     bool rewarded_ = false;
     bool finished_ = false;
-    float timeScaleBefore_ = 1;
     Weak<Label> countdown_;
     Weak<Image> fill_;
     float shownFor_ = 0;

@@ -94,7 +94,9 @@ TEST_F(HouseAdCardTest, ARewardedCardPausesTheGameAndPaysOnlyAfterFiveSeconds) {
     Time::SetTimeScale(1);
     HouseAdCard::Open(host::HouseAdKind::RewardedVideo, 0, [this](bool r) { reports.push_back(r); });
     Engine::Frame(1.0 / 60);
-    EXPECT_EQ(Time::TimeScale(), 0);
+    const double gameTime = Time::GameTime();
+    Engine::Frame(1.0 / 60);
+    EXPECT_EQ(Time::GameTime(), gameTime) << "game time goes on under the card";
     EXPECT_EQ(CountdownText(), "Your reward in 5 s");
     Shot("house_rewarded_countdown.png");
     Seconds(2.5f);
@@ -106,6 +108,7 @@ TEST_F(HouseAdCardTest, ARewardedCardPausesTheGameAndPaysOnlyAfterFiveSeconds) {
     Tap("continueBtn");
     Engine::Frame(1.0 / 60);
     EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_FALSE(Time::Held());
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(HouseAdCard::Current(), nullptr);
 }

@@ -133,6 +133,7 @@ std::unique_ptr<Driver> Driver::Start(const LaunchOptions& options, std::string&
 bool Driver::Boot(std::string& error) {
     // A run before this one in the same process may have ended with game time paused.
     Time::SetTimeScale(1);
+    Time::SetHeld(false);
     paused_ = false;
     finished_ = false;
     exitCode_ = 0;
@@ -348,7 +349,7 @@ json Driver::Screen() const {
     json answer = {{"controls", controls},
                    {"texts", texts},
                    {"blocked", input.Blocked() || covered},
-                   {"paused", paused_ || Time::TimeScale() == 0}};
+                   {"paused", paused_ || Time::TimeScale() == 0 || Time::Held()}};
     answer["dialogs"] = json::array();
     for (auto& [field, probe] : ScreenProbes()) answer[field] = probe();
     return drive::Ok(answer);

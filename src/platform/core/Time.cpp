@@ -15,7 +15,7 @@ void Time::SetTargetFrameRate(int fps) {
 void Time::Advance(double realDelta) {
     realDelta = std::max(0.0, realDelta);
     unscaledDeltaTime_ = static_cast<float>(realDelta);
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = held_ ? 0.0f : unscaledDeltaTime_ * timeScale_;
     realTime_ += realDelta;
     gameTime_ += deltaTime_;
     ++frameCount_;
@@ -26,6 +26,7 @@ void Time::ResetForTests() {
     gameTime_ = realTime_ = 0;
     frameCount_ = 0;
     timeScale_ = 1;
+    held_ = false;
     targetFrameRate_ = 60;
 }
 

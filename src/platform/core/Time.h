@@ -18,6 +18,10 @@ class Time {
     // 0 pauses game time; tweens and waits on unscaled time go on.
     static float TimeScale() { return timeScale_; }
     static void SetTimeScale(float scale);
+    // While held, game time stands still whatever the scale, as it does while another program
+    // covers the game; a scale set meanwhile applies once the hold ends.
+    static bool Held() { return held_; }
+    static void SetHeld(bool held) { held_ = held; }
 
     // Frames a second that the loop aims at; pictures are shown at most at the display's rate.
     static int TargetFrameRate() { return targetFrameRate_; }
@@ -34,6 +38,7 @@ class Time {
     static inline double realTime_ = 0;
     static inline std::uint64_t frameCount_ = 0;
     static inline float timeScale_ = 1;
+    static inline bool held_ = false;
     static inline int targetFrameRate_ = 60;
 };
 
