@@ -467,12 +467,11 @@ TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
 // blocks the table, and once closed the draw goes on.
 TEST_F(TableFaults, TheMenuOpenedBeforeTheDrawPausesItAndCanBeClosed) {
     Play("match 3 seed 5 stop-at dealer");
-    Table().ClearMatch();
-    Table().isInGame = false;
-    TableStart start;
-    start.bet = 100;
-    TableLauncher::Registered()->NewGame(start);
+    ASSERT_TRUE(LeaveByTheMenu());
+    driver->RunSeconds(2);
+    Play("tap tile.5.0");  // the lobby's first table, the player's next match
     driver->RunFrames(2);
+    ASSERT_TRUE(Table().isInGame);
     ASSERT_TRUE(driver->Execute("tap menuBtn").value("ok", false));
     driver->RunSeconds(1);
     const json screen = driver->Execute("screen");
