@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/PlayerHand.h"
+#include "table_scene/RealTable.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/UndoBoost.h"
@@ -46,23 +47,8 @@ struct StepCounter {
     void OnStep(const GameStepChangeEvt&) { ++steps; }
 };
 
-class TableFaults : public testing::Test {
+class TableFaults : public test::RealTable {
   protected:
-    void SetUp() override {
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        std::string error;
-        driver = Driver::Start(options, error);
-        ASSERT_TRUE(driver) << error;
-        driver->Execute("wait 6");
-        GameData::Instance().SetPlayerIsRookie(false);
-    }
-    json Play(const std::string& line) {
-        json answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
-    }
     // The player leaves the match by the table's menu and confirms, each tap as soon as a finger
     // reaches its button (a deal or a draw holds the table a moment); false when one stays out of
     // reach.
@@ -88,19 +74,14 @@ class TableFaults : public testing::Test {
         }
         return false;
     }
-    static SingleGameScene& Table() { return *SingleGameScene::Instance(); }
-    static Game& TheGame() { return *Table().game; }
     static bool InputBlocked() {
         const EatRaycasterEvt* eat = EatRaycasterEvt::SharedIfMade();
         return eat && eat->eat;
     }
-
-    test::ScratchFolder folder;
-    std::unique_ptr<Driver> driver;
 };
 
-// Whatever phase the player leaves in by the menu, nothing of the match acts afterwards: no step event, no
-// card moving, no warning sounding, the touch free and the hand back in place.
+// Whatever phase the player leaves in by the menu, nothing of the match acts afterwards: no step
+// event, no card moving, no warning sounding, the touch free and the hand back in place.
 TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
     struct Phase {
         const char* stop;
