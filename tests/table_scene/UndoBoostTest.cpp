@@ -3,6 +3,7 @@
 // it undoes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -94,27 +95,37 @@ TEST_F(UndoBoostTest, AnUndoTakesBackTheHumansPlayAndTheBotsAfterItForOneCharge)
 // Before the first trick is collected the undo takes back the human's bid and those after him up
 // to the dealer; the seats that bid before him keep theirs, and he bids again.
 TEST_F(UndoBoostTest, BeforeTheFirstTrickAnUndoTakesBackTheBids) {
-    Play("match 3 seed 8 stop-trick 0");
-    Game& game = TheGame();
-    ASSERT_TRUE(HumansPlayOpen());
-    ASSERT_TRUE(game.opHistory.empty()) << "still in the first trick";
-    const auto bids = game.bidValues;
-    TapUndo();
-    ASSERT_TRUE(RunUntil([&] { return game.gameStep == Step::Bid && game.PlayerTurn(); }, 3));
-    bool reset = true;
-    for (Player seat = Player::Player;; seat = DealerExtensions::Next(seat)) {
-        if (reset)
-            EXPECT_EQ(game.bidValues[Index(seat)], -1) << Index(seat);
-        else
-            EXPECT_EQ(game.bidValues[Index(seat)], bids[Index(seat)]) << Index(seat);
-        if (seat == game.currentDealer) reset = false;
-        if (DealerExtensions::Next(seat) == Player::Player) break;
+    // Dealt by the human, then by the third bot: the human bids third after the first bot's lead.
+    const struct {
+        int seed;
+        Player dealer;
+    } deals[] = {{8, Player::Player}, {11, Player::Opponent3}};
+    for (const auto& [seed, dealer] : deals) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Play("match 3 seed " + std::to_string(seed) + " stop-trick 0");
+        Game& game = TheGame();
+        ASSERT_TRUE(HumansPlayOpen());
+        ASSERT_EQ(game.currentDealer, dealer);
+        ASSERT_TRUE(game.opHistory.empty()) << "still in the first trick";
+        const auto bids = game.bidValues;
+        TapUndo();
+        ASSERT_TRUE(RunUntil([&] { return game.gameStep == Step::Bid && game.PlayerTurn(); }, 3));
+        bool reset = true;
+        for (Player seat = Player::Player;; seat = DealerExtensions::Next(seat)) {
+            if (reset)
+                EXPECT_EQ(game.bidValues[Index(seat)], -1) << Index(seat);
+            else
+                EXPECT_EQ(game.bidValues[Index(seat)], bids[Index(seat)]) << Index(seat);
+            if (seat == game.currentDealer) reset = false;
+            if (DealerExtensions::Next(seat) == Player::Player) break;
+        }
+        for (const CardPtr& card : game.trickCards) EXPECT_FALSE(card);
+        for (Player seat : kSeats) EXPECT_EQ(game.playerCards[Index(seat)].size(), 13u) << Index(seat);
+        EXPECT_TRUE(
+            RunUntil([] { return Table().singleGameSceneUI->bidUI->GetNode().ActiveInHierarchy(); }, 2))
+            << "the bid panel is his again";
+        EXPECT_TRUE(Play("match 3")["finished"]);
     }
-    for (const CardPtr& card : game.trickCards) EXPECT_FALSE(card);
-    for (Player seat : kSeats) EXPECT_EQ(game.playerCards[Index(seat)].size(), 13u) << Index(seat);
-    EXPECT_TRUE(RunUntil([] { return Table().singleGameSceneUI->bidUI->GetNode().ActiveInHierarchy(); }, 2))
-        << "the bid panel is his again";
-    EXPECT_TRUE(Play("match 3")["finished"]);
 }
 
 // The last charge is spent and the label turns to the ad word; a tap with none left, or outside
