@@ -26,6 +26,12 @@ inline std::vector<int> Ids(const CardList& cards) {
     return ids;
 }
 
+// A match started on `seed` whose first round is dealt by `dealer`.
+struct SeededDeal {
+    int seed;
+    Player dealer;
+};
+
 class RealTable : public ::testing::Test {
   protected:
     using Step = Game::GameStep;

@@ -56,10 +56,7 @@ struct StepLog {
 
 TEST_F(TableDealTest, ThePileGoesRoundFromTheSeatAfterTheDealer) {
     // Dealt by the first bot, then by the human himself, who takes the last card.
-    const struct {
-        int seed;
-        Player dealer;
-    } deals[] = {{5, Player::Opponent1}, {8, Player::Player}};
+    const SeededDeal deals[] = {{5, Player::Opponent1}, {8, Player::Player}};
     for (const auto& [seed, dealer] : deals) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Play("match 3 seed " + std::to_string(seed) + " stop-at bid");

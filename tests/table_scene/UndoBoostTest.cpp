@@ -96,10 +96,7 @@ TEST_F(UndoBoostTest, AnUndoTakesBackTheHumansPlayAndTheBotsAfterItForOneCharge)
 // to the dealer; the seats that bid before him keep theirs, and he bids again.
 TEST_F(UndoBoostTest, BeforeTheFirstTrickAnUndoTakesBackTheBids) {
     // Dealt by the human, then by the third bot: the human bids third after the first bot's lead.
-    const struct {
-        int seed;
-        Player dealer;
-    } deals[] = {{8, Player::Player}, {11, Player::Opponent3}};
+    const SeededDeal deals[] = {{8, Player::Player}, {11, Player::Opponent3}};
     for (const auto& [seed, dealer] : deals) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Play("match 3 seed " + std::to_string(seed) + " stop-trick 0");
