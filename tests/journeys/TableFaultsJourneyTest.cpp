@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/PlayerHand.h"
+#include "table_scene/RealTable.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/UndoBoost.h"
@@ -46,36 +47,41 @@ struct StepCounter {
     void OnStep(const GameStepChangeEvt&) { ++steps; }
 };
 
-class TableFaults : public testing::Test {
+class TableFaults : public test::RealTable {
   protected:
-    void SetUp() override {
-        LaunchOptions options;
-        options.dataDir = folder.Path().string();
-        options.seed = 7;
-        std::string error;
-        driver = Driver::Start(options, error);
-        ASSERT_TRUE(driver) << error;
-        driver->Execute("wait 6");
-        GameData::Instance().SetPlayerIsRookie(false);
+    // The player leaves the match by the table's menu and confirms, each tap as soon as a finger
+    // reaches its button (a deal or a draw holds the table a moment); false when one stays out of
+    // reach.
+    bool LeaveByTheMenu() {
+        for (const char* line : {"menuBtn", "quitBtn", "AskYesNoDialog/okBtn"}) {
+            if (!WaitUntilReachable(line)) {
+                ADD_FAILURE() << "a finger cannot reach " << line;
+                return false;
+            }
+            if (!driver->Execute(std::string("tap ") + line).value("ok", false)) {
+                ADD_FAILURE() << "the tap on " << line << " missed";
+                return false;
+            }
+            driver->RunSeconds(1);
+        }
+        return true;
     }
-    json Play(const std::string& line) {
-        json answer = driver->Execute(line);
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
-        return answer;
+    bool WaitUntilReachable(const std::string& name) {
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            Node* node = driver->FindShown(name);
+            if (node && EventSystem::Instance().Reachable(*node)) return true;
+            driver->RunFrames(1);
+        }
+        return false;
     }
-    static SingleGameScene& Table() { return *SingleGameScene::Instance(); }
-    static Game& TheGame() { return *Table().game; }
     static bool InputBlocked() {
         const EatRaycasterEvt* eat = EatRaycasterEvt::SharedIfMade();
         return eat && eat->eat;
     }
-
-    test::ScratchFolder folder;
-    std::unique_ptr<Driver> driver;
 };
 
-// Whatever phase the player leaves in, nothing of the match acts afterwards: no step event, no
-// card moving, no warning sounding, the touch free and the hand back in place.
+// Whatever phase the player leaves in by the menu, nothing of the match acts afterwards: no step
+// event, no card moving, no warning sounding, the touch free and the hand back in place.
 TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
     struct Phase {
         const char* stop;
@@ -89,12 +95,16 @@ TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
         if (into > 15) {
             ASSERT_EQ(Audio::MusicClip(), "turn_timer_warning") << "past the turn's half time";
         }
+        // The score dialog covers the menu: the player goes on into the next round and leaves
+        // as soon as its deal lets him.
+        if (std::string_view(phase) == "stop-at score") {
+            Play("tap continueBtn");
+            driver->RunSeconds(into);
+        }
         const std::int64_t coins = GameData::Instance().CoinCount();
         StepCounter counter;
+        ASSERT_TRUE(LeaveByTheMenu()) << phase;
         EventBusEx::Instance().AddListener(&counter, &StepCounter::OnStep);
-        Table().ClearMatch();
-        Table().Hide();
-        Table().isInGame = false;
         driver->RunSeconds(40);
         EventBusEx::Instance().RemoveListener(&counter, &StepCounter::OnStep);
         EXPECT_EQ(counter.steps, 0) << phase;
@@ -313,9 +323,7 @@ TEST_F(TableFaults, TheDealerTokenSettlesOnTheDealersCardAndGoesHome) {
         EXPECT_TRUE(card.Contains(RectUtility::ScreenRect(token).Center())) << "it lies on the dealer's card";
         EXPECT_NEAR(token.GetComponent<Image>()->Alpha(), 1, 1e-3);
         if (leave) {
-            Table().ClearMatch();
-            Table().Hide();
-            Table().isInGame = false;
+            ASSERT_TRUE(LeaveByTheMenu());
             driver->RunSeconds(2);
             for (Player seat : kSeats)
                 EXPECT_EQ(Table().Avatar(seat)->D->AnchoredPosition(), rest[Index(seat)]) << Index(seat);
@@ -440,12 +448,11 @@ TEST_F(TableFaults, AMatchResumedAtARoundsEndDealsTheNextRound) {
 // blocks the table, and once closed the draw goes on.
 TEST_F(TableFaults, TheMenuOpenedBeforeTheDrawPausesItAndCanBeClosed) {
     Play("match 3 seed 5 stop-at dealer");
-    Table().ClearMatch();
-    Table().isInGame = false;
-    TableStart start;
-    start.bet = 100;
-    TableLauncher::Registered()->NewGame(start);
+    ASSERT_TRUE(LeaveByTheMenu());
+    driver->RunSeconds(2);
+    Play("tap tile.5.0");  // the lobby's first table, the player's next match
     driver->RunFrames(2);
+    ASSERT_TRUE(Table().isInGame);
     ASSERT_TRUE(driver->Execute("tap menuBtn").value("ok", false));
     driver->RunSeconds(1);
     const json screen = driver->Execute("screen");
