@@ -85,9 +85,11 @@ bool GameApp::Boot(std::string& error) {
     Audio::SetClipFolder(*assets / "sounds");
     Engine::Start();
     if (!options_.headless) {
-        // The window's program sets its own screen size; the driver's is the asked size.
+        // The window's program sets its own screen size; the driver's is the letterboxed part of
+        // the asked size, as a window of that size would show it.
     } else {
-        Screen::Set(options_.width > 0 ? options_.width : 1920, options_.height > 0 ? options_.height : 1080);
+        SetOutputSize(options_.width > 0 ? options_.width : 1920,
+                      options_.height > 0 ? options_.height : 1080);
     }
     GameScenes::Build(options_, [this](const std::string& reason) { Fail(reason); });
     // Asked from inside a frame: the quit waits for the frame's end.
@@ -149,16 +151,27 @@ void GameApp::Abandon() {
     log::Info("[App] abandoned without saving");
 }
 
+void GameApp::SetOutputSize(int width, int height) {
+    outputWidth_ = width;
+    outputHeight_ = height;
+    const PixelRect content = FitAspect(width, height, Engine::kMinAspect, Engine::kMaxAspect);
+    Screen::Set(content.width, content.height, Screen::PixelDensity());
+    // The offscreen picture is made anew at the next screenshot, at the new size.
+    presenter_.reset();
+    renderer_.reset();
+    World::Instance().Touch();
+}
+
 bool GameApp::Screenshot(const std::string& path, std::string& error) {
     if (!presenter_) {
-        renderer_ = Renderer::CreateHidden(Screen::Width(), Screen::Height(), Renderer::Backend::Accelerated);
+        renderer_ = Renderer::CreateHidden(outputWidth_, outputHeight_, Renderer::Backend::Accelerated);
         if (!renderer_) {
             error = "cannot draw without video";
             return false;
         }
         presenter_ = std::make_unique<Presenter>(*renderer_);
     }
-    presenter_->Layout(Screen::Width(), Screen::Height());
+    presenter_->Layout(outputWidth_, outputHeight_);
     return presenter_->SaveShot(path, error);
 }
 

@@ -37,6 +37,9 @@ class GameApp {
 
     // Draws the current picture offscreen into a PNG file.
     bool Screenshot(const std::string& path, std::string& error);
+    // Without a window: the size of the picture asked for. The game is laid out for its
+    // letterboxed part from the next frame on, as in a window.
+    void SetOutputSize(int width, int height);
 
     const DataFolder& Data() const { return *dataFolder_; }
     const LaunchOptions& Options() const { return options_; }
@@ -49,6 +52,7 @@ class GameApp {
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Renderer> renderer_;  // offscreen, made for the first screenshot
     std::unique_ptr<Presenter> presenter_;
+    int outputWidth_ = 1920, outputHeight_ = 1080;
     std::string failure_;
     bool quitRequested_ = false;
     bool quitAsked_ = false;

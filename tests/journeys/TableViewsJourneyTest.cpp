@@ -1,5 +1,6 @@
 // The table's widgets as a player meets them under the driver: the card record's cells, names as
 // long as the profile takes, and the window's shape and the left-hand setting reaching the table.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,6 +234,60 @@ TEST_F(TableViews, TheLessonsTableKeepsTheTopBarInTheLeftCorner) {
     ASSERT_TRUE(bar);
     EXPECT_GT(bar->GetNode().LocalScale().x, 0);
     EXPECT_LT(RectUtility::ScreenRect(bar->GetNode()).x, 960);
+}
+
+// A seat's panel and picture, as the player sees them.
+std::vector<Rect> SeatRects(const Driver& driver, int seat) {
+    const std::string name = seat < 3 ? fmt::format("opponentAvatar.{}", seat) : "playerAvatar";
+    return {RectOf(driver, name + "/soloPanel"), RectOf(driver, name + "/avatarBgImg")};
+}
+
+// Once the first trick is played, the seats stand clear of the trick and of each other, and
+// inside the view that the player sees.
+void ExpectSeatsClearOfTheTrick(const Driver& driver, const std::string& size) {
+    const Game& game = *SingleGameScene::Instance()->game;
+    const CardPtr& led = game.trickCards[static_cast<std::size_t>(Index(game.trickBeginner))];
+    ASSERT_TRUE(led) << size;
+    const GameCard* view = SingleGameScene::Instance()->GetGameCard(*led);
+    ASSERT_TRUE(view) << size;
+    const Rect card = RectUtility::ScreenRect(view->GetNode());
+    std::vector<std::vector<Rect>> seats;
+    for (int seat = 0; seat < 4; ++seat) seats.push_back(SeatRects(driver, seat));
+    for (int slot = 0; slot < 4; ++slot) {
+        const Rect at = RectOf(driver, fmt::format("wasteBgRtf.{}", slot));
+        const Rect trick{at.x - card.width / 2, at.y - card.height / 2, card.width, card.height};
+        for (int seat = 0; seat < 4; ++seat)
+            for (const Rect& part : seats[static_cast<std::size_t>(seat)])
+                EXPECT_FALSE(part.Overlaps(trick))
+                    << size << ": seat " << seat << " over trick slot " << slot;
+    }
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            for (const Rect& one : seats[static_cast<std::size_t>(a)])
+                for (const Rect& other : seats[static_cast<std::size_t>(b)])
+                    EXPECT_FALSE(one.Overlaps(other)) << size << ": seat " << a << " over seat " << b;
+    const float width = static_cast<float>(Screen::Width());
+    for (int seat = 0; seat < 4; ++seat)
+        for (const Rect& part : seats[static_cast<std::size_t>(seat)])
+            EXPECT_TRUE(part.x >= 0 && part.x + part.width <= width)
+                << size << ": seat " << seat << " off the view";
+}
+
+// On any window shape, letterboxed or not, and after a resize at the table.
+TEST_F(TableViews, TheSeatsStandClearOfTheTrickOnEveryWindowShape) {
+    const std::vector<std::pair<int, int>> sizes = {
+        {1080, 1350}, {1080, 1920}, {1920, 1080}, {1440, 1080}, {2520, 1080}};
+    for (const auto& [w, h] : sizes) {
+        Launch(w, h);
+        Play("match 3 seed 5 stop-trick 1");
+        ExpectSeatsClearOfTheTrick(*driver, fmt::format("{}x{}", w, h));
+        Play("quit");
+    }
+    Launch();
+    Play("match 3 seed 5 stop-trick 1");
+    Play("resize 1080 1350");
+    driver->RunSeconds(0.5);
+    ExpectSeatsClearOfTheTrick(*driver, "resized to 1080x1350");
 }
 
 // Narrower than 2:1, the cards on the table draw together and a little smaller: to 0.94 at 16:9

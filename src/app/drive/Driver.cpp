@@ -397,8 +397,7 @@ json Driver::Resize(const std::vector<std::string>& words) {
     if (words.size() != 3 || !drive::ParseInt(words[1], w) || !drive::ParseInt(words[2], h) || w < 320 ||
         h < 180 || w > 7680 || h > 4320)
         return drive::Fail("usage: resize W H (320x180 to 7680x4320)");
-    Screen::Set(static_cast<int>(w), static_cast<int>(h));
-    World::Instance().Touch();
+    app_->SetOutputSize(static_cast<int>(w), static_cast<int>(h));
     RunFrames(1);
     return drive::Ok();
 }
