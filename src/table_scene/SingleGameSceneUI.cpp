@@ -5,6 +5,7 @@
 #include "bots/Bot.h"
 #include "foundation/DelayManager.h"
 #include "foundation/EventBusEx.h"
+#include "foundation/Events.h"
 #include "foundation/GameData.h"
 #include "foundation/NumberTransfer.h"
 #include "foundation/PersistenceData.h"
@@ -311,7 +312,11 @@ void SingleGameSceneUI::OnRewardCoin() {
 
 // ---- menu and profile
 
+// A press that ends as the table takes the touch (a bid panel opening, a deal) would open a menu
+// that the paused table's block then covers: the menu stays shut until the touch is free.
 void SingleGameSceneUI::OnMenuBtnClick() {
+    const EatRaycasterEvt* block = EatRaycasterEvt::SharedIfMade();
+    if (block && block->eat) return;
     if (TableMenus* menus = TableMenus::Registered()) menus->ShowGameMenu();
 }
 

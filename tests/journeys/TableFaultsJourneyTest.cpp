@@ -117,6 +117,37 @@ TEST_F(TableFaults, AMatchLeftInAnyPhaseStopsEverythingOfIt) {
     }
 }
 
+// The menu tapped as the human's bid panel opens, right after the round's scores: the panel takes
+// the touch in the frame of the tap, and a menu opened then would pause the table under that block.
+// Either the menu stays shut and the table goes on, or it opens and its Leave is in reach.
+TEST_F(TableFaults, TheMenuTappedAsTheBidPanelOpensIsUsableOrStaysShut) {
+    const auto toTheNextRound = [this] {
+        Play("match 3 seed 5 stop-at score");
+        Play("tap continueBtn");
+    };
+    toTheNextRound();
+    int panel = 0;
+    for (; panel < 60 * 20 && !driver->FindShown("bidUI"); ++panel) driver->RunFrames(1);
+    ASSERT_TRUE(driver->FindShown("bidUI")) << "the human's bid panel after the next deal";
+    ASSERT_TRUE(LeaveByTheMenu());
+    for (int early = 0; early <= 3; ++early) {
+        toTheNextRound();
+        driver->RunFrames(panel - early);
+        Node* menu = driver->FindShown("menuBtn");
+        ASSERT_TRUE(menu);
+        const Vec2 at = *EventSystem::Instance().ScreenCenter(*menu);
+        driver->TapAt(at.x, static_cast<float>(Screen::Height()) - at.y);
+        driver->RunSeconds(1);
+        if (Play("screen")["paused"] == true) {
+            EXPECT_TRUE(WaitUntilReachable("quitBtn")) << early << " frames before the panel";
+            if (!driver->Execute("tap closeBtn").value("ok", false)) return;
+            driver->RunSeconds(1);
+        }
+        EXPECT_TRUE(WaitUntilReachable("menuBtn")) << "the table gives the touch back";
+        ASSERT_TRUE(LeaveByTheMenu());
+    }
+}
+
 TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {
     Play("match 3 seed 5 stop-trick 1");
     SingleGameScene& table = Table();
