@@ -348,6 +348,9 @@ void BuildGuidance(Node& canvas, HomeScene& home) {
     guidance.spotlight.Reset(&light);
     Image& box = Kit::Panel(layer, "guideTxtRtf", {HomeGuidance::kTextWidth, 144});
     box.raycastTarget = false;
+    // Placed by its left edge, so that the offset from the button's middle clears the menu's
+    // other buttons; the menu comes in from the left in every language.
+    box.GetNode().SetPivot({0, 0.5f});
     Label& text = Text(box.GetNode(), "guideTxt", TextRole::Body, {HomeGuidance::kTextWidth - 48, 112},
                        anchor::Center, {0, 0});
     guidance.guideTxtRtf.Reset(&box.GetNode());

@@ -51,6 +51,7 @@ void ScoreDialog::Show() {
     const float height = fiveRounds ? round5BoardHeight : round3BoardHeight;
     if (boardRT) boardRT->SetSize({boardRT->Size().x, height});
     for (auto& later : laterRounds) SafeActive(later.Get(), fiveRounds);
+    SpreadLines(fiveRounds ? kLines : 3, height);
     FitAboveBanner(height);
     PlayLines();
 }
@@ -88,6 +89,20 @@ void ScoreDialog::FillSlots() {
             soloPlayerTotalScore[slot]->SetText(ScoreText::Total(scores.TotalScore(seat)));
     }
     if (soloRoundText) soloRoundText->SetText(Language("ROUND") + " " + std::to_string(curRound));
+}
+
+// The shown round lines share the room between the first line and the totals evenly, so the
+// board's height for the match length leaves no gap above the totals.
+void ScoreDialog::SpreadLines(int rounds, float boardHeight) {
+    Node* first = roundItemText[0] ? roundItemText[0]->GetNode().Parent() : nullptr;
+    Node* totals = soloPlayerTotalScore[0] ? soloPlayerTotalScore[0]->GetNode().Parent() : nullptr;
+    if (!first || !totals) return;
+    const float top = -first->AnchoredPosition().y;
+    const float totalsTop = boardHeight - totals->AnchoredPosition().y - totals->Size().y;
+    const float pitch = (totalsTop - top) / static_cast<float>(rounds);
+    for (int round = 0; round < rounds; ++round)
+        if (Node* line = roundItemText[round] ? roundItemText[round]->GetNode().Parent() : nullptr)
+            line->SetAnchoredPosition({line->AnchoredPosition().x, -top - pitch * static_cast<float>(round)});
 }
 
 void ScoreDialog::FitAboveBanner(float boardHeight) {

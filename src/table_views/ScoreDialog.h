@@ -68,6 +68,7 @@ class ScoreDialog : public BaseDialog {
 
   private:
     void FillSlots();
+    void SpreadLines(int rounds, float boardHeight);
     void FitAboveBanner(float boardHeight);
     void PlayLines();
     void FadeLine(std::size_t index);

@@ -322,6 +322,40 @@ TEST_P(LessonButtonHint, StandsBesideTheLessonButtonAndCoversNoOther) {
 
 INSTANTIATE_TEST_SUITE_P(Hands, LessonButtonHint, testing::Values(false, true));
 
+// The pointer that follows a declined first-start offer: its words stand beside the side menu and
+// cover none of the menu's buttons, in either reading direction and on either window shape.
+struct HomeHintCase {
+    int width;
+    const char* locale;
+};
+
+class HomeLessonHint : public LessonJourney, public testing::WithParamInterface<HomeHintCase> {};
+
+TEST_P(HomeLessonHint, CoversNoMenuButton) {
+    Launch(5, GetParam().width, 1080, GetParam().locale);
+    ASSERT_TRUE(Run("until NewGuideDialog/cancelBtn 10")["ok"]);
+    ASSERT_TRUE(Run("tap NewGuideDialog/cancelBtn")["ok"]);
+    const json shown = Run("until homeGuidance/guideTxtRtf 5");
+    ASSERT_TRUE(shown["ok"]) << shown.dump();
+    Run("wait 1");
+    const Node* box = World::Instance().FindByTail("homeGuidance/guideTxtRtf");
+    ASSERT_TRUE(box && box->ActiveInHierarchy());
+    const Rect hint = RectUtility::ScreenRect(*box);
+    for (const char* button :
+         {"contentRtf/closeBtn", "contentRtf/settingsBtn", "contentRtf/rulesBtn", "contentRtf/guideBtn",
+          "contentRtf/evaluationBtn", "contentRtf/privacyBtn", "contentRtf/contactUsBtn"}) {
+        const Node* node = World::Instance().FindByTail(button);
+        ASSERT_TRUE(node) << button;
+        EXPECT_FALSE(hint.Overlaps(RectUtility::ScreenRect(*node))) << button;
+    }
+    EXPECT_GE(hint.x, 0);
+    EXPECT_LE(hint.x + hint.width, GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HomeLessonHint,
+                         testing::Values(HomeHintCase{1920, "en_US"}, HomeHintCase{1440, "en_US"},
+                                         HomeHintCase{1920, "ar"}, HomeHintCase{1440, "ar"}));
+
 // On a 4:3 window what the steps put over the table keeps inside the window and clear of the panel
 // and the seats: step 4's trump and rank-order pictures, the top seat's score, and step 12's box
 // of scores.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,43 @@ Rect RectOf(const Driver& driver, const std::string& tail) {
     const Node* node = driver.FindShown(tail);
     EXPECT_TRUE(node) << tail;
     return node ? RectUtility::ScreenRect(*node) : Rect{};
+}
+
+// The score dialog's lines, the rounds of the match and then the totals, stand one under another
+// at one pitch, whatever the match length, the language or the window's shape.
+TEST_F(TableViews, TheScoreDialogsLinesStandEvenlyDownToTheTotals) {
+    for (const char* language : {"en", "de", "ar"}) {
+        for (const int rounds : {3, 5}) {
+            for (const int width : {1920, 1440}) {
+                // A match stopped at its score dialog stays open and saved: a fresh start per case.
+                driver.reset();
+                for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+                    std::filesystem::remove_all(entry.path());
+                locale = language;
+                const std::string where =
+                    std::string(language) + " " + std::to_string(width) + " " + std::to_string(rounds);
+                SCOPED_TRACE(where);
+                Start(width, 1080, false);
+                Play("until NewGuideDialog/cancelBtn 10");
+                Play("tap NewGuideDialog/cancelBtn");
+                Play("wait 3");
+                Play("match " + std::to_string(rounds) + " seed 3 stop-at score");
+                driver->RunSeconds(3);
+                std::vector<Rect> lines;
+                for (int round = 0; round < rounds; ++round)
+                    lines.push_back(
+                        RectOf(*driver, (round < 3 ? "soloPanel/roundLine"
+                                                   : "round" + std::to_string(round + 1) + "/roundLine") +
+                                            std::to_string(round)));
+                lines.push_back(RectOf(*driver, "soloPanel/totalLine"));
+                const float pitch = std::abs(lines[1].y - lines[0].y);
+                EXPECT_GT(pitch, lines[0].height) << where;
+                for (std::size_t i = 1; i < lines.size(); ++i)
+                    EXPECT_NEAR(std::abs(lines[i].y - lines[i - 1].y), pitch, 1.0f)
+                        << where << ": line " << i;
+            }
+        }
+    }
 }
 
 // The left-hand setting, switched in the settings dialog at the table.
