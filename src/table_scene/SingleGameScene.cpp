@@ -18,6 +18,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "table_scene/DealerDrawView.h"
 #include "table_scene/HudSeatLayout.h"
 #include "table_scene/MatchStart.h"
@@ -405,17 +406,18 @@ void SingleGameScene::RestoreHandCanvas() {
 void SingleGameScene::ShowHint(const std::string& text) {
     GameHint* hint = gameHint.Get();
     if (!hint) return;
-    if (!hint->Playing()) PlaceHint(*hint);
+    if (!hint->Playing()) PlaceHint(*hint, text);
     hint->ShowHint(text, kHintSeconds);
 }
 
 // The bid panel sorts above the display: a hint shown while it is open stands just under it and
 // no wider than it, so that it neither hides beneath the panel nor reaches the seats beside it.
-void SingleGameScene::PlaceHint(GameHint& hint) const {
+void SingleGameScene::PlaceHint(GameHint& hint, const std::string& text) const {
     const Node* panel =
         singleGameSceneUI && singleGameSceneUI->bidUI ? &singleGameSceneUI->bidUI->GetNode() : nullptr;
     if (!panel || !panel->ActiveInHierarchy()) {
         hint.Place(hint.restPosition, hint.restWidth);
+        KeepHintClearOfSeats(hint, text);
         return;
     }
     const float scale = panel->LocalScale().y;
@@ -423,6 +425,38 @@ void SingleGameScene::PlaceHint(GameHint& hint) const {
     const float bottom = at.y - BidUILayout::kHeight / 2 * scale;
     const float width = std::min(hint.restWidth, BidUILayout::kWidth * scale - 2 * kHintInset);
     hint.Place({at.x, bottom - kHintGap - hint.ReachAbove()}, width);
+}
+
+// On a narrow window the human's plate reaches in beside the hand, under the hint's place: the
+// hint then starts past any seat it would cover and keeps its other edge, and what no longer fits
+// its width it takes in height, upwards, its bottom edge kept clear of the hand.
+void SingleGameScene::KeepHintClearOfSeats(GameHint& hint, const std::string& text) const {
+    const Node& holder = hint.GetNode();
+    const Rect rest = RectUtility::ScreenRect(holder);
+    if (holder.SizeDelta().x <= 0 || rest.width <= 0) return;
+    const float scale = rest.width / holder.SizeDelta().x;
+    const float middle = rest.y + rest.height / 2;
+    const float top = middle - hint.ReachAbove() * scale, bottom = middle + hint.ReachBelow() * scale;
+    float left = rest.x, right = rest.x + rest.width;
+    for (Player seat : kSeats) {
+        const TableAvatar* avatar = Avatar(seat);
+        if (!avatar) continue;
+        for (const Node* part :
+             {avatar->soloPanel.Get(), avatar->avatarImg ? &avatar->avatarImg->GetNode() : nullptr}) {
+            if (!part || !part->ActiveInHierarchy()) continue;
+            const Rect r = RectUtility::ScreenRect(*part);
+            if (r.y >= bottom || r.y + r.height <= top || r.x >= right || r.x + r.width <= left) continue;
+            if (r.x + r.width / 2 < rest.x + rest.width / 2)
+                left = std::max(left, r.x + r.width + kHintGap * scale);
+            else
+                right = std::min(right, r.x - kHintGap * scale);
+        }
+    }
+    if (left == rest.x && right == rest.x + rest.width) return;
+    const float shift = (left + right - rest.x * 2 - rest.width) / 2 / scale;
+    const Vec2 at{hint.restPosition.x + shift, hint.restPosition.y};
+    hint.Place(at, (right - left) / scale);
+    hint.GetNode().SetAnchoredPosition(at + Vec2{0, hint.GrowToFit(text) / 2});
 }
 
 ICardGuidance* SingleGameScene::Guidance() {

@@ -236,7 +236,8 @@ class SingleGameScene : public GameBehaviour,
   private:
     void BuildContent();
     void RandomMale();
-    void PlaceHint(GameHint& hint) const;
+    void PlaceHint(GameHint& hint, const std::string& text) const;
+    void KeepHintClearOfSeats(GameHint& hint, const std::string& text) const;
     void BindButtons(bool bind);
     void OnLeftHandEvt(const LeftHandEvt&);
     void OnClickToPlayEvt(const ClickToPlayEvt&);

@@ -83,6 +83,7 @@ GameHint& BuildHint(Node& canvas) {
     GameHint& hint = holder.AddComponent<GameHint>();
     hint.restPosition = {0, kHintY};
     hint.restWidth = kHintSize.x;
+    hint.restHeight = kHintSize.y;
     Node& banner = Kit::Box(holder, "trans", kHintSize);
     hint.trans.Reset(&banner);
     hint.cg.Reset(&banner.AddComponent<CanvasGroup>());

@@ -7,6 +7,10 @@
 
 namespace pk {
 
+namespace {
+constexpr float kTextMargin = 16;
+}  // namespace
+
 bool GameHint::GuideGame() {
     const Game* game = Game::Instance();
     return game && game->isGuideGame;
@@ -57,19 +61,41 @@ void GameHint::HideHint() {
 void GameHint::Place(Vec2 anchoredPosition, float width) {
     Node& holder = GetNode();
     holder.SetAnchoredPosition(anchoredPosition);
-    const float grow = width - holder.SizeDelta().x;
-    if (grow == 0) return;
-    const auto widen = [grow](Node& node) {
-        node.SetSizeDelta({node.SizeDelta().x + grow, node.SizeDelta().y});
-    };
-    widen(holder);
+    Resize({width - holder.SizeDelta().x, restHeight > 0 ? restHeight - holder.SizeDelta().y : 0});
+}
+
+float GameHint::GrowToFit(const std::string& hint) {
+    if (!text) return 0;
+    text->SetText(hint);
+    const float grow = std::max(0.0f, text->PreferredHeight() + kTextMargin - textHeightAlone);
+    Resize({0, grow});
+    return grow;
+}
+
+// The banner's own boxes grow both ways; the texts keep their heights, bar the main line alone,
+// which fills the banner's middle.
+void GameHint::Resize(Vec2 grow) {
+    if (grow.x == 0 && grow.y == 0) return;
+    const auto resize = [](Node& node, Vec2 by) { node.SetSizeDelta(node.SizeDelta() + by); };
+    resize(GetNode(), grow);
     if (!trans) return;
-    widen(*trans);
-    for (std::size_t i = 0; i < trans->ChildCount(); ++i) widen(trans->Child(i));
+    resize(*trans, grow);
+    for (std::size_t i = 0; i < trans->ChildCount(); ++i) {
+        Node& child = trans->Child(i);
+        const bool isText =
+            (text && &child == &text->GetNode()) || (subInfo && &child == &subInfo->GetNode());
+        resize(child, {grow.x, isText ? 0 : grow.y});
+    }
+    textHeightAlone += grow.y;
+    PlaceText(subInfo && subInfo->GetNode().ActiveSelf());
 }
 
 float GameHint::ReachAbove() const {
     return kLeaveY + (trans ? trans->SizeDelta().y / 2 : 0);
+}
+
+float GameHint::ReachBelow() const {
+    return -kStartY + (trans ? trans->SizeDelta().y / 2 : 0);
 }
 
 void GameHint::SetSubInfo(const std::string& sub) {

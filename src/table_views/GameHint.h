@@ -26,9 +26,9 @@ class GameHint : public GameBehaviour {
     Weak<Node> trans;
     Weak<CanvasGroup> cg;
     Weak<Label> text, subInfo;
-    // Where the banner stands and how wide it is when nothing needs it elsewhere.
+    // Where the banner stands and how large it is when nothing needs it elsewhere.
     Vec2 restPosition{};
-    float restWidth = 0;
+    float restWidth = 0, restHeight = 0;
     // The main line's place while a second line shows: its height above the banner's middle and
     // its own height. Alone it fills the banner's middle, tall enough to wrap onto two lines.
     Vec2 textSpotWithSub{0, 0};
@@ -40,14 +40,21 @@ class GameHint : public GameBehaviour {
     void UpdateHint(const std::string& hint, const std::string& sub = {});
     void HideHint();
     bool Playing() const { return playing_; }
-    // Moves the banner and makes it `width` wide; its texts keep their margins.
+    // Moves the banner and makes it `width` wide and its rest height tall; its texts keep their
+    // margins.
     void Place(Vec2 anchoredPosition, float width);
+    // Makes the banner taller, its middle where it stands, so that `hint` fits it on its own.
+    // Returns the height it grew by.
+    float GrowToFit(const std::string& hint);
     // How far above its place the banner's top edge reaches as it slides out.
     float ReachAbove() const;
+    // How far below its place the banner's bottom edge reaches as it slides in.
+    float ReachBelow() const;
 
   private:
     void SetSubInfo(const std::string& sub);
     void PlaceText(bool withSub);
+    void Resize(Vec2 grow);
     static bool GuideGame();
 
     SequenceHandle seq_;

@@ -38,6 +38,7 @@ constexpr Vec2 kHandPivot{0.4f, 0.94f};
 constexpr Vec2 kTapPivot{0.6f, 0.15f};
 constexpr float kTapTurn = 15;
 constexpr float kTapHalf = 0.5f;
+constexpr float kSeatGap = 16;
 // The scoreboard's opening is a tween the player's own taps can cut short; the hint then comes
 // after this much real time at the latest, so that the trick winner's lead is never lost.
 constexpr float kBoardOpenLimit = 1.5f;
@@ -486,10 +487,35 @@ void PointerGuidance::PlaceText(const GuideInfo& row, Vec2 at) {
     box->SetSizeDelta({width, height});
     // Keep the box on screen: a hint beside a card at the edge would otherwise be cut.
     const Rect area = GetNode().LocalRect();
-    const float x = std::clamp(at.x, area.x + width / 2 + 16, area.x + area.width - width / 2 - 16);
     const float y =
         std::clamp(at.y + height / 2, area.y + height / 2 + 16, area.y + area.height - height / 2 - 16);
+    box->SetLocalPosition({at.x, y, 0});
+    const float x =
+        std::clamp(at.x + SeatClearance(*box), area.x + width / 2 + 16, area.x + area.width - width / 2 - 16);
     box->SetLocalPosition({x, y, 0});
+}
+
+// How far the box must move along x to leave the seats' pictures and plates beside it in sight: on
+// a narrow window the side seats stand close to the cards the words point at.
+float PointerGuidance::SeatClearance(const Node& box) const {
+    if (!table_) return 0;
+    const Rect words = RectUtility::ScreenRect(box);
+    const float middle = words.x + words.width / 2;
+    float shift = 0;
+    for (Player seat : kSeats) {
+        const TableAvatar* avatar = table_->SeatPanel(seat);
+        if (!avatar) continue;
+        for (const Node* part : {avatar->guideAvatar.Get(), avatar->soloPanel.Get()}) {
+            if (!part || !part->ActiveInHierarchy()) continue;
+            const Rect r = RectUtility::ScreenRect(*part);
+            if (!words.Overlaps(r)) continue;
+            if (r.x + r.width / 2 < middle)
+                shift = std::max(shift, r.x + r.width + kSeatGap - words.x);
+            else
+                shift = std::min(shift, r.x - kSeatGap - words.x - words.width);
+        }
+    }
+    return shift / ScaleFactor();
 }
 
 void PointerGuidance::PlaceHand(const GuideInfo& row, Vec2 at) {

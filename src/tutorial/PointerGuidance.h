@@ -147,6 +147,7 @@ class PointerGuidance : public GameBehaviour, public GameGuidance, public Tutori
     // The target's screen centre in this layer's own space.
     Vec2 LocalPointOf(const Node& target) const;
     void PlaceText(const GuideInfo& row, Vec2 at);
+    float SeatClearance(const Node& box) const;
     void PlaceHand(const GuideInfo& row, Vec2 at);
     void StartFingerTap();
     void KillFingerTap();

@@ -394,6 +394,34 @@ TEST_F(LessonJourney, TheStepsPicturesKeepClearOfPanelAndSeatsOnANarrowWindow) {
     EXPECT_EQ(checked, (std::vector<int>{4, 12}));
 }
 
+// At the dealer's draw the pointer's words stand clear of every seat's picture and plate, the left
+// seat's too, which a narrow window brings in towards the middle.
+class LessonDraw : public LessonJourney, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(LessonDraw, ItsHintKeepsClearOfTheSeatsOnANarrowWindow) {
+    Launch(GetParam(), 1440, 1080);
+    PlayLesson(3);
+    ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::Dealer); }));
+    Run("wait 0.6");
+    const Node* box = Pointer().guideTxtRtf.Get();
+    ASSERT_TRUE(box && box->ActiveInHierarchy());
+    const Rect words = RectUtility::ScreenRect(*box);
+    for (Player seat : kSeats) {
+        const TableAvatar* avatar = SingleGameScene::Instance()->Avatar(seat);
+        ASSERT_TRUE(avatar);
+        for (const Node* part : {avatar->guideAvatar.Get(), avatar->soloPanel.Get()}) {
+            if (!part || !part->ActiveInHierarchy()) continue;
+            const Rect r = RectUtility::ScreenRect(*part);
+            EXPECT_FALSE(words.Overlaps(r))
+                << "seat " << Index(seat) << " " << part->Name() << ": the words " << words.x << "+"
+                << words.width << "," << words.y << "+" << words.height << " cover " << r.x << "+" << r.width
+                << "," << r.y << "+" << r.height;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LessonDraw, testing::Range<std::uint64_t>(1, 9));
+
 // The first step brings the four seats in one by one; the three the narration calls opponents say so
 // beneath their pictures, and the bots are the lesson's own three.
 TEST_F(LessonJourney, TheFirstStepIntroducesThreeLabelledOpponents) {

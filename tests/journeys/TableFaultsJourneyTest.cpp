@@ -30,6 +30,7 @@
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/UndoBoost.h"
 #include "table_views/BidUI.h"
+#include "table_views/BidUILayout.h"
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
 #include "table_views/GameHint.h"
@@ -605,8 +606,12 @@ TEST_F(TableFaults, TheIdleBidReminderStandsClearOfTheBidPanel) {
         ASSERT_TRUE(Table().Hand().TurnOpen()) << size;
         driver->RunSeconds(10.8);
         ASSERT_TRUE(Table().gameHint->Playing()) << size;
-        EXPECT_EQ(Table().gameHint->GetNode().AnchoredPosition(), Table().gameHint->restPosition) << size;
-        EXPECT_EQ(Table().gameHint->GetNode().SizeDelta().x, Table().gameHint->restWidth) << size;
+        // Back from under the bid panel to its own height, as wide as the seats beside it leave it.
+        EXPECT_EQ(Table().gameHint->GetNode().AnchoredPosition().y, Table().gameHint->restPosition.y) << size;
+        EXPECT_GT(Table().gameHint->GetNode().SizeDelta().x, BidUILayout::kWidth) << size;
+        for (Player seat : kSeats)
+            EXPECT_FALSE(banner().Overlaps(RectUtility::ScreenRect(*Table().Avatar(seat)->soloPanel)))
+                << size << Index(seat);
         EXPECT_TRUE(Play("match 3")["finished"]) << size;
     }
 }

@@ -27,6 +27,7 @@
 #include "table_views/GameTop.h"
 #include "table_views/NoteBoard.h"
 #include "table_views/NoteBoardItem.h"
+#include "table_views/TableAvatar.h"
 
 namespace pk {
 namespace {
@@ -359,7 +360,8 @@ TEST_F(TableViews, OnANarrowWindowTheCardsOnTheTableDrawTogether) {
 
 // A hint comes up between the trick and the hand, whole: the rule of a refused card wraps onto a
 // second line, and the reminder of a tap while a bot is on turn leaves the human's own card in the
-// trick in sight, at 16:9, 4:3 and 21:9, and in Urdu, whose letters stand the tallest.
+// trick in sight, at 16:9, 4:3 and 21:9, and in Urdu, whose letters stand the tallest. At 4:3 the
+// human's plate reaches in beside the hand, and the hint stands clear of it and of every seat.
 TEST_F(TableViews, AHintStandsWholeAndCoversNeitherTheTrickNorTheHand) {
     const auto expectClear = [](int width, const std::vector<std::string>& texts) {
         SingleGameScene& table = *SingleGameScene::Instance();
@@ -381,9 +383,19 @@ TEST_F(TableViews, AHintStandsWholeAndCoversNeitherTheTrickNorTheHand) {
                 << width << " " << key << ": the hint " << banner.y << "+" << banner.height << " covers "
                 << card->ToString() << " at " << face.y << "+" << face.height;
         }
+        for (Player seat : kSeats) {
+            const TableAvatar* avatar = table.Avatar(seat);
+            ASSERT_TRUE(avatar && avatar->soloPanel && avatar->avatarImg);
+            for (const Node* part : {avatar->soloPanel.Get(), &avatar->avatarImg->GetNode()}) {
+                const Rect plate = RectUtility::ScreenRect(*part);
+                EXPECT_FALSE(banner.Overlaps(plate))
+                    << width << " " << key << ": the hint " << banner.x << "+" << banner.width << " covers "
+                    << part->Name() << " of seat " << Index(seat) << " at " << plate.x << "+" << plate.width;
+            }
+        }
     };
     const std::pair<int, const char*> cases[] = {
-        {1920, "en_US"}, {1440, "en_US"}, {2520, "en_US"}, {1920, "ur_PK"}};
+        {1920, "en_US"}, {1440, "en_US"}, {2520, "en_US"}, {1920, "ur_PK"}, {1440, "ur_PK"}};
     for (const auto& [width, language] : cases) {
         locale = language;
         Launch(width, 1080);
