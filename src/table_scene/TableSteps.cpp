@@ -32,6 +32,11 @@ constexpr const char* kCollectSound = "收牌-1.mp3";
 constexpr double kCollectSoundDelay = 0.1;
 constexpr float kGuideBidScale = 0.85f;
 constexpr float kGuideBidDrop = 50;
+
+// The lessons follow the tricks of the human's side: his and his partner's.
+int SideTricks(const Game& game) {
+    return game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)];
+}
 }  // namespace
 
 void TableSteps::LogCardOrder() const {
@@ -90,9 +95,7 @@ void TableSteps::Collect() {
     scene_.Later(kCollectSoundDelay, WaitClock::Scaled, [this] { scene_.PlaySound(kCollectSound, 1); });
 
     GameRuleGuide* lesson = GameRuleGuide::Registered();
-    const int lessonTricks =
-        game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)];
-    if (game.isTutorialDeal_2 && lesson && lessonTricks == 5) {
+    if (game.isTutorialDeal_2 && lesson && SideTricks(game) == 5) {
         lesson->EnableBlock(true);
         scene_.DisableAllCards();
     }
@@ -144,8 +147,7 @@ void TableSteps::OnCollected(int) {
     Game& game = *scene_.game;
     log::Debug("收牌完成");
     if (game.isTutorialDeal_2)
-        if (GameRuleGuide* lesson = GameRuleGuide::Registered();
-            lesson && game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)] == 5)
+        if (GameRuleGuide* lesson = GameRuleGuide::Registered(); lesson && SideTricks(game) == 5)
             lesson->ShowNext(true);
     if (!scene_.CheckGamePlayable()) {
         game.Finish();
@@ -283,7 +285,7 @@ void TableSteps::HumanPlay() {
     Game& game = *scene_.game;
     GameRuleGuide* lesson = GameRuleGuide::Registered();
     if (game.isGuideGame && lesson) {
-        const int tricks = game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)];
+        const int tricks = SideTricks(game);
         if (game.trickBeginner == Player::Opponent2 && tricks == 1) {
             lesson->ShowNext(true);
             return;
