@@ -127,7 +127,9 @@ class SingleGameScene : public GameBehaviour,
     void TryPlayGame();
     void TryExitGame();
     void OnPlayerAvatarClick();
-    // Ends the match on the table; its round first when `withRound`.
+    // Ends the match on the table: stops all of it that moves or waits, ends the model's match,
+    // refreshes the seat panels and hides the bid panel and the hint. The round's cards stay as
+    // they are; ClearMatch clears the round first.
     void GameOverClear();
     void RoundOverClear();
     // The table's clean-up when the player leaves a match by the menu or the lesson's end.

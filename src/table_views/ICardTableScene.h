@@ -61,7 +61,8 @@ class ICardTableScene {
     virtual void UpdatePlayerBidScore(Player seat) = 0;
     virtual TableAvatar* SeatPanel(Player seat) = 0;
     virtual GameCard* GetGameCard(const Card& card) = 0;
-    // Puts the hand's canvas back on the table's sorting layer after the lesson lifted it.
+    // Puts the hand's canvas back at its rest (the redeal slides it) and on the table's sorting
+    // layer (the lesson lifts it).
     virtual void RestoreHandCanvas() = 0;
 
   private:
