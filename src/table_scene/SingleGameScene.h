@@ -25,19 +25,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bots/BotTable.h"
 #include "foundation/Events.h"
 #include "foundation/base/GameBehaviour.h"
-#include "foundation/dialog/GameDialogManager.h"
-#include "model/DealerDrawTable.h"
 #include "model/Game.h"
 #include "model/MatchScheduler.h"
-#include "model/MatchTable.h"
 #include "platform/core/Weak.h"
 #include "platform/render/Sprite.h"
 #include "table_views/GameLayoutResolve.h"
 #include "table_views/ICardTableScene.h"
-#include "table_views/IGameCardEventHandler.h"
 #include "table_views/IGameSceneDataProvider.h"
 
 namespace pk {
