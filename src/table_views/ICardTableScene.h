@@ -1,6 +1,7 @@
 #pragma once
 // What the card views and the drag follower need of the table scene and of the lesson's pointer.
-// The table scene implements both and registers itself; the views read "none" until then.
+// The table scene implements the first and registers itself, and hands out the lesson's pointer
+// (`Guidance`) while one is registered; the views read "none" until then.
 
 #include <string>
 
