@@ -94,9 +94,42 @@ int Game::GetGameOverExp() const {
     return static_cast<int>(static_cast<float>(bet) * static_cast<float>(contextRatio) * betRatio);
 }
 
-// Only the human's cards reach `waste` in play.
+namespace {
+WasteType TypeOf(Player seat) {
+    return seat == Player::Player ? WasteType::DiscardByPlayer : WasteType::DiscardByOpponent;
+}
+}  // namespace
+
+std::vector<PlayedCard> Game::RoundRecord() const {
+    std::vector<PlayedCard> record;
+    auto history = opHistory;
+    std::vector<CardTransform> oldestFirst;
+    for (; !history.empty(); history.pop()) oldestFirst.push_back(history.top());
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    for (const CardTransform& move : oldestFirst)
+        record.push_back({Card::Make(move.id), TypeOf(Seat(move.from.player))});
+    Player seat = trickBeginner;
+    for (int i = 0; i < 4; ++i, seat = DealerExtensions::Next(seat)) {
+        const CardPtr& card = trickCards[Index(seat)];
+        if (!card) continue;
+        const bool listed = std::any_of(record.begin(), record.end(),
+                                        [&](const PlayedCard& e) { return e.card->Id() == card->Id(); });
+        if (!listed) record.push_back({card, TypeOf(seat)});
+    }
+    return record;
+}
+
+// Only the human's cards reach `waste` in play: a card the record does not list is his.
 std::vector<WasteType> Game::GetWasteTypes() const {
-    return std::vector<WasteType>(waste.size(), WasteType::DiscardByPlayer);
+    const std::vector<PlayedCard> record = RoundRecord();
+    std::vector<WasteType> types;
+    for (const CardPtr& card : waste) {
+        const auto found = std::find_if(record.begin(), record.end(), [&](const PlayedCard& e) {
+            return card && e.card->Id() == card->Id();
+        });
+        types.push_back(found == record.end() ? WasteType::DiscardByPlayer : found->type);
+    }
+    return types;
 }
 
 int Game::SuitComparer::Compare(const Card& a, const Card& b) const {

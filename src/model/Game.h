@@ -28,6 +28,12 @@ class DealerDraw;
 
 enum class WasteType { None = 0, DiscardByPlayer = 1, DiscardByOpponent = 2 };
 
+// A card played to the table this round and who played it.
+struct PlayedCard {
+    CardPtr card;
+    WasteType type;
+};
+
 class Game {
   public:
     enum class GameStep {
@@ -141,6 +147,10 @@ class Game {
     int GetGameOverExp() const;
     int PlayerTotalScore() const { return 0; }
     int OpponentTotalScore() const { return 0; }
+    // Every card played to the table this round, in play order: the collected tricks from the
+    // move history, then the trick in progress from its leader, each card once.
+    std::vector<PlayedCard> RoundRecord() const;
+    // The kind of each card of `waste`, as the round's record has it.
     std::vector<WasteType> GetWasteTypes() const;
     CardList GetOpponentCardsVisible() const { return {}; }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/Card.h"
+#include "model/DealerDrawTable.h"
 #include "platform/core/Math.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -15,7 +16,7 @@ namespace pk {
 class Node;
 class SingleGameScene;
 
-class DealerDrawView {
+class DealerDrawView : public DealerDrawTable {
   public:
     static constexpr float kRowLeft = -300;
     static constexpr float kRowStep = 200;
@@ -25,18 +26,18 @@ class DealerDrawView {
 
     explicit DealerDrawView(SingleGameScene& scene) : scene_(scene) {}
 
-    void LayOutAce(int index, const CardPtr& card);
-    void TurnDown(const CardPtr& card);
-    void Gather(const CardPtr& card);
-    void Spread(int index, const CardPtr& card);
-    void StartPick(double seconds);
-    void EndPick();
-    void RevealPlayerCard(const CardPtr& card);
-    void RevealBotCards(const std::array<CardPtr, 4>& slots);
+    void LayOutAce(int index, const CardPtr& card) override;
+    void TurnDown(const CardPtr& card) override;
+    void Gather(const CardPtr& card) override;
+    void Spread(int index, const CardPtr& card) override;
+    void StartPick(double seconds) override;
+    void EndPick() override;
+    void RevealPlayerCard(const CardPtr& card) override;
+    void RevealBotCards(const std::array<CardPtr, 4>& slots) override;
     // The token of the dealer's seat appears just above his card and settles onto it.
-    void MoveDealerToken(Player dealer, const CardPtr& card);
+    void MoveDealerToken(Player dealer, const CardPtr& card) override;
     // The four cards fly off the table and the token goes back to its place on the seat panel.
-    void ClearDrawCards(Player dealer);
+    void ClearDrawCards(Player dealer) override;
     // The match ended: a token still on its way is put back at once.
     void Abort();
 

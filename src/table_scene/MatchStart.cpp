@@ -6,6 +6,7 @@
 #include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
+#include "foundation/sound/GameAudios.h"
 #include "model/GameRecord.h"
 #include "model/GameRuleCommon.h"
 #include "model/ScoreManager.h"
@@ -343,6 +344,60 @@ void MatchStart::PlaceResumedCards() {
         view->SetScale(Vec3(CardLook::kOpponentScale));
         view->Show(false);
     }
+}
+
+// ---- the round's flow
+
+bool MatchStart::IsShowing() const {
+    return scene_.Showing();
+}
+
+void MatchStart::ShowAllAvatars() {
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = scene_.Avatar(seat)) avatar->Show();
+}
+
+void MatchStart::ResetTable() {
+    for (GameCard* view : scene_.gameCards) {
+        view->ShowShadow(false);
+        view->SetFrontHint(false);
+        view->SetDisableCard(false);
+        if (Node* panel = scene_.cardPanel.Get()) view->GetNode().SetParent(panel, false);
+    }
+    scene_.ClearAllD();
+}
+
+void MatchStart::ShowDealerToken(Player dealer) {
+    scene_.ShowD(dealer);
+}
+
+void MatchStart::UpdateBidScore(Player seat) {
+    scene_.UpdatePlayerBidScore(seat);
+}
+
+void MatchStart::SortPlayerHand(std::function<void()> done) {
+    scene_.Hand().SortPlayerCard(std::move(done));
+}
+
+void MatchStart::OpenPlayerCards(std::function<void()> done) {
+    scene_.DealPart().OpenCards(std::move(done));
+}
+
+void MatchStart::ShowTablePanels() {
+    for (Player seat : kSeats)
+        if (TableAvatar* avatar = scene_.Avatar(seat)) avatar->ShowTablePalel(true);
+}
+
+void MatchStart::DisableAllCards() {
+    scene_.Hand().DisableAllCards();
+}
+
+void MatchStart::RestoreTurnTimeout() {
+    if (CountDownView* timer = scene_.CountDown()) timer->onOverTime = [this] { scene_.Hand().OnOverTime(); };
+}
+
+void MatchStart::PlaySound(const std::string& clip, float volume) {
+    GameAudios::Play(clip == "cards_turn_up" ? "牌背统一翻到牌面.mp3" : clip, volume);
 }
 
 }  // namespace pk

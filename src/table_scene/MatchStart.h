@@ -7,15 +7,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "foundation/EconomyProfile.h"
 #include "model/Game.h"
+#include "model/MatchTable.h"
 
 namespace pk {
 
 class SingleGameScene;
 
-class MatchStart {
+class MatchStart : public MatchTable {
   public:
     explicit MatchStart(SingleGameScene& scene) : scene_(scene) {}
 
@@ -32,6 +34,20 @@ class MatchStart {
     void DisplayGame();
     // The match has been saved (or left): the bet is no longer owed back.
     void MatchSaved();
+
+    // ---- what the round's flow asks of the table
+    bool IsShowing() const override;
+    void ShowAllAvatars() override;
+    void ResetTable() override;
+    void ShowDealerToken(Player dealer) override;
+    void DealRound() override { AfterGameNewRound(); }
+    void UpdateBidScore(Player seat) override;
+    void SortPlayerHand(std::function<void()> done) override;
+    void OpenPlayerCards(std::function<void()> done) override;
+    void ShowTablePanels() override;
+    void DisableAllCards() override;
+    void RestoreTurnTimeout() override;
+    void PlaySound(const std::string& clip, float volume) override;
 
   private:
     void ContinueNewGame(bool isGuideGame);

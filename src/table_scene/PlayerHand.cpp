@@ -286,7 +286,7 @@ void PlayerHand::OnNearlyOverTime() {
     }
 }
 
-void PlayerHand::OnLeftHandEvt() {
+void PlayerHand::OnLeftHandEvt(const LeftHandEvt&) {
     if (!scene_.layoutResolve) return;
     scene_.layoutResolve->leftHand = LeftHanded(*scene_.game);
     CopyAnchors(false);
@@ -294,10 +294,17 @@ void PlayerHand::OnLeftHandEvt() {
     UpdatePlayerCardLayout(nullptr, false, false);
 }
 
-void PlayerHand::OnClickToPlayEvt() {
+void PlayerHand::OnClickToPlayEvt(const ClickToPlayEvt&) {
     if (GameData::Instance().ClickToPlay()) return;
     scene_.selectingGameCard = nullptr;
     UpdatePlayerCardLayout(nullptr, false, false);
+}
+
+void PlayerHand::OnCardMove(GameCard* card, Vec3, TweenHandle) {
+    if (card) card->HideStockRemainTxt();
+    if (CardPtr top = scene_.game->StockTop())
+        if (GameCard* view = scene_.GetGameCard(*top))
+            view->ShowStockRemainTxt(static_cast<int>(scene_.game->stock.size()));
 }
 
 }  // namespace pk

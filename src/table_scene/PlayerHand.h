@@ -7,14 +7,16 @@
 
 #include <functional>
 
+#include "foundation/Events.h"
 #include "model/Card.h"
+#include "table_views/IGameCardEventHandler.h"
 
 namespace pk {
 
 class GameCard;
 class SingleGameScene;
 
-class PlayerHand {
+class PlayerHand : public IGameCardEventHandler {
   public:
     explicit PlayerHand(SingleGameScene& scene) : scene_(scene) {}
 
@@ -27,13 +29,19 @@ class PlayerHand {
     void EnableAllCards();
     void PlayerCardsAllHideHint();
 
-    void OnSelectChange(GameCard* src);
+    // What the card views report: a press, a release, and a move that takes a card off the deal
+    // pile, whose count then stands on the pile's new top.
+    void OnSelectChange(GameCard* src) override;
+    void OnUpWithDrag(GameCard* src) override { HandleFingerUp(src, true); }
+    void OnCardMove(GameCard* card, Vec3 target, TweenHandle tween) override;
+    void OnMoveComplete(GameCard*) override {}
+
     void HandleFingerUp(GameCard* src, bool drag);
     void PlayerDiscardCard(const CardPtr& card);
     void OnOverTime();
     void OnNearlyOverTime();
-    void OnLeftHandEvt();
-    void OnClickToPlayEvt();
+    void OnLeftHandEvt(const LeftHandEvt&);
+    void OnClickToPlayEvt(const ClickToPlayEvt&);
 
     // The step handler opened the human's play turn; any later step or a play closes it.
     void OpenTurn() { turnOpen_ = true; }

@@ -1,12 +1,9 @@
 #include "table_scene/SingleGameScene.h"
 
-#include <fmt/format.h>
-
 #include "bots/Bot.h"
 #include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameData.h"
-#include "foundation/GameTheme.h"
 #include "foundation/sound/GameAudios.h"
 #include "model/GameRecord.h"
 #include "model/ScoreManager.h"
@@ -70,15 +67,15 @@ void SingleGameScene::OnCreate() {
     owned_ = std::make_unique<Game>();
     game = owned_.get();
     if (GameContext* context = GameContext::Instance()) context->game = game;
-    game->table = this;
-    game->drawTable = this;
+    game->table = start_.get();
+    game->drawTable = draw_.get();
     game->scheduler = this;
-    Bot::table = this;
+    Bot::table = steps_.get();
     BindButtons(true);
     EventBusEx& bus = EventBusEx::Instance();
-    bus.AddListener(this, &SingleGameScene::OnGameStepChangeEvt);
-    bus.AddListener(this, &SingleGameScene::OnLeftHandEvt);
-    bus.AddListener(this, &SingleGameScene::OnClickToPlayEvt);
+    bus.AddListener(steps_.get(), &TableSteps::OnStep);
+    bus.AddListener(hand_.get(), &PlayerHand::OnLeftHandEvt);
+    bus.AddListener(hand_.get(), &PlayerHand::OnClickToPlayEvt);
     bus.AddListener(this, &SingleGameScene::OnSettingCountDownEvt);
     TableAudio::SetPlayer([](const std::string& clip, float volume) { GameAudios::Play(clip, volume); });
     if (singleGameSceneUI)
@@ -93,7 +90,7 @@ void SingleGameScene::BuildContent() {
     for (int i = 0; i < 52; ++i) {
         GameCard& view = GameCardLayout::Build(*panel);
         view.discard = false;
-        view.AddCardEvtHandler(this);
+        view.AddCardEvtHandler(hand_.get());
         view.sceneDataProvider = this;
         view.ShowShadow(false);
         view.GetNode().SetActive(false);
@@ -137,7 +134,7 @@ void SingleGameScene::OnActivate() {
 
 // One bot shares the human's gender and the two others have the other.
 void SingleGameScene::RandomMale() {
-    const bool male = PlayerAvatar().rfind('B', 0) == 0;
+    const bool male = GameData::Instance().PlayerAvatar().rfind('B', 0) == 0;
     const int odd = Random::Range(0, 3);
     for (int i = 0; i < 3; ++i) {
         (*bots)[i].index = i;
@@ -163,37 +160,27 @@ void SingleGameScene::OnScreenResized() {
 
 void SingleGameScene::OnRemove() {
     EventBusEx& bus = EventBusEx::Instance();
-    bus.RemoveListener(this, &SingleGameScene::OnGameStepChangeEvt);
-    bus.RemoveListener(this, &SingleGameScene::OnLeftHandEvt);
-    bus.RemoveListener(this, &SingleGameScene::OnClickToPlayEvt);
+    bus.RemoveListener(steps_.get(), &TableSteps::OnStep);
+    bus.RemoveListener(hand_.get(), &PlayerHand::OnLeftHandEvt);
+    bus.RemoveListener(hand_.get(), &PlayerHand::OnClickToPlayEvt);
     bus.RemoveListener(this, &SingleGameScene::OnSettingCountDownEvt);
     if (singleGameSceneUI && singleGameSceneUI->countDownView)
         singleGameSceneUI->countDownView->onOverTime = nullptr;
     if (GameContext* context = GameContext::Instance(); context && context->game == game)
         context->game = nullptr;
     if (game) {
-        if (game->table == this) game->table = nullptr;
-        if (game->drawTable == this) game->drawTable = nullptr;
+        if (game->table == start_.get()) game->table = nullptr;
+        if (game->drawTable == draw_.get()) game->drawTable = nullptr;
         if (game->scheduler == this) game->scheduler = nullptr;
     }
-    if (Bot::table == this) Bot::table = nullptr;
+    if (Bot::table == steps_.get()) Bot::table = nullptr;
     if (ICardTableScene::Instance() == this) ICardTableScene::SetInstance(nullptr);
     if (instance_ == this) instance_ = nullptr;
     GameBehaviour::OnRemove();
 }
 
-void SingleGameScene::OnLeftHandEvt(const LeftHandEvt&) {
-    hand_->OnLeftHandEvt();
-}
-void SingleGameScene::OnClickToPlayEvt(const ClickToPlayEvt&) {
-    hand_->OnClickToPlayEvt();
-}
 void SingleGameScene::OnSettingCountDownEvt(const SettingCountDownEvt&) {
     if (CountDownView* timer = CountDown()) timer->SetTimeLimit(GameData::Instance().CountDown());
-}
-
-void SingleGameScene::OnGameStepChangeEvt(const GameStepChangeEvt&) {
-    steps_->OnStep();
 }
 
 // ---- showing and hiding
@@ -461,140 +448,6 @@ void SingleGameScene::KeepHintClearOfSeats(GameHint& hint, const std::string& te
 
 ICardGuidance* SingleGameScene::Guidance() {
     return GameGuidance::Registered();
-}
-
-void SingleGameScene::OnSelectChange(GameCard* card) {
-    hand_->OnSelectChange(card);
-}
-void SingleGameScene::OnUpWithDrag(GameCard* card) {
-    hand_->HandleFingerUp(card, true);
-}
-
-void SingleGameScene::OnCardMove(GameCard* card, Vec3, TweenHandle) {
-    if (card) card->HideStockRemainTxt();
-    if (CardPtr top = game->StockTop())
-        if (GameCard* view = GetGameCard(*top))
-            view->ShowStockRemainTxt(static_cast<int>(game->stock.size()));
-}
-
-// ---- MatchTable
-
-void SingleGameScene::ShowAllAvatars() {
-    for (Player seat : kSeats)
-        if (TableAvatar* avatar = Avatar(seat)) avatar->Show();
-}
-
-void SingleGameScene::ResetTable() {
-    for (GameCard* view : gameCards) {
-        view->ShowShadow(false);
-        view->SetFrontHint(false);
-        view->SetDisableCard(false);
-        if (Node* panel = cardPanel.Get()) view->GetNode().SetParent(panel, false);
-    }
-    ClearAllD();
-}
-
-void SingleGameScene::DealRound() {
-    start_->AfterGameNewRound();
-}
-
-void SingleGameScene::SortPlayerHand(std::function<void()> done) {
-    hand_->SortPlayerCard(std::move(done));
-}
-
-void SingleGameScene::OpenPlayerCards(std::function<void()> done) {
-    deal_->OpenCards(std::move(done));
-}
-
-void SingleGameScene::ShowTablePanels() {
-    for (Player seat : kSeats)
-        if (TableAvatar* avatar = Avatar(seat)) avatar->ShowTablePalel(true);
-}
-
-void SingleGameScene::DisableAllCards() {
-    hand_->DisableAllCards();
-}
-
-void SingleGameScene::RestoreTurnTimeout() {
-    if (CountDownView* timer = CountDown()) timer->onOverTime = [this] { hand_->OnOverTime(); };
-}
-
-void SingleGameScene::PlaySound(const std::string& clip, float volume) {
-    GameAudios::Play(clip == "cards_turn_up" ? "牌背统一翻到牌面.mp3" : clip, volume);
-}
-
-// ---- DealerDrawTable: the draw's views
-
-void SingleGameScene::LayOutAce(int index, const CardPtr& card) {
-    draw_->LayOutAce(index, card);
-}
-void SingleGameScene::TurnDown(const CardPtr& card) {
-    draw_->TurnDown(card);
-}
-void SingleGameScene::Gather(const CardPtr& card) {
-    draw_->Gather(card);
-}
-void SingleGameScene::Spread(int index, const CardPtr& card) {
-    draw_->Spread(index, card);
-}
-void SingleGameScene::StartPick(double seconds) {
-    draw_->StartPick(seconds);
-}
-void SingleGameScene::EndPick() {
-    draw_->EndPick();
-}
-void SingleGameScene::RevealPlayerCard(const CardPtr& card) {
-    draw_->RevealPlayerCard(card);
-}
-void SingleGameScene::RevealBotCards(const std::array<CardPtr, 4>& slots) {
-    draw_->RevealBotCards(slots);
-}
-void SingleGameScene::MoveDealerToken(Player dealer, const CardPtr& card) {
-    draw_->MoveDealerToken(dealer, card);
-}
-void SingleGameScene::ClearDrawCards(Player dealer) {
-    draw_->ClearDrawCards(dealer);
-}
-
-// ---- BotTable
-
-void SingleGameScene::SayBid(Player seat, int bid) {
-    if (TableAvatar* avatar = Avatar(seat)) avatar->Say(fmt::format("{} {}", Language("bid"), bid));
-}
-
-void SingleGameScene::StopTurnTimer() {
-    SetCountDownActive(false);
-}
-
-void SingleGameScene::FlyToTrick(Player seat, const CardPtr& card, std::function<void()> landed) {
-    GameCard* view = GetGameCard(*card);
-    if (!view || !singleGameSceneUI || !singleGameSceneUI->wasteBgRtf[Index(seat)]) {
-        Later(0, WaitClock::Unscaled, std::move(landed));
-        return;
-    }
-    view->GetNode().SetActive(true);
-    view->discard = true;
-    view->card->faceUp = true;
-    view->UpdateSprite();
-    const Vec3 at = singleGameSceneUI->wasteBgRtf[Index(seat)]->LocalPosition();
-    const MatchToken token = game->CancelToken();
-    view->OpponentToWaste(at, [token, landed = std::move(landed)] {
-        if (!token.IsCancelled()) landed();
-    });
-    AllCardsHideHint();
-    if (seat == Player::Opponent1) view->SetHint(true);
-}
-
-void SingleGameScene::DimCard(const CardPtr& card) {
-    if (GameCard* view = GetGameCard(*card)) view->SetIsBiggest(false);
-}
-
-std::vector<std::string> SingleGameScene::Avatars(bool male) const {
-    return GameTheme::BotAvatarNames(male);
-}
-
-std::string SingleGameScene::PlayerAvatar() const {
-    return GameData::Instance().PlayerAvatar();
 }
 
 // ---- MatchScheduler: waits on the table's routines, dropped once their match is over

@@ -11,8 +11,12 @@
 //   UndoBoost     the undo and card-record boosts
 //   TutorialHooks what a lesson table shows or hides, the lesson's steps and the skip
 //   DealerDrawView the dealer draw's cards on the table
-// This class keeps the state they share and the interfaces the model, the bots and the card views
-// call.
+// This class keeps the state they share and what the card views ask of the table; each role that
+// the model, the bots and the card views call it registers with the part that does the work:
+//   the round's flow (MatchTable)      MatchStart
+//   the dealer draw (DealerDrawTable)  DealerDrawView
+//   the bots (BotTable)                TableSteps
+//   the card views' events             PlayerHand
 
 #include <array>
 #include <functional>
@@ -21,19 +25,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bots/BotTable.h"
 #include "foundation/Events.h"
 #include "foundation/base/GameBehaviour.h"
-#include "foundation/dialog/GameDialogManager.h"
-#include "model/DealerDrawTable.h"
 #include "model/Game.h"
 #include "model/MatchScheduler.h"
-#include "model/MatchTable.h"
 #include "platform/core/Weak.h"
 #include "platform/render/Sprite.h"
 #include "table_views/GameLayoutResolve.h"
 #include "table_views/ICardTableScene.h"
-#include "table_views/IGameCardEventHandler.h"
 #include "table_views/IGameSceneDataProvider.h"
 
 namespace pk {
@@ -60,13 +59,8 @@ class UndoBoost;
 
 class SingleGameScene : public GameBehaviour,
                         public ICardTableScene,
-                        public IGameCardEventHandler,
                         public IGameSceneDataProvider,
-                        public MatchTable,
-                        public DealerDrawTable,
-                        public BotTable,
-                        public MatchScheduler,
-                        public TurnTimerRole {
+                        public MatchScheduler {
   public:
     static SingleGameScene* Instance() { return instance_; }
 
@@ -128,7 +122,9 @@ class SingleGameScene : public GameBehaviour,
     void TryPlayGame();
     void TryExitGame();
     void OnPlayerAvatarClick();
-    // Ends the match on the table; its round first when `withRound`.
+    // Ends the match on the table: stops all of it that moves or waits, ends the model's match,
+    // refreshes the seat panels and hides the bid panel and the hint. The round's cards stay as
+    // they are; ClearMatch clears the round first.
     void GameOverClear();
     void RoundOverClear();
     // The table's clean-up when the player leaves a match by the menu or the lesson's end.
@@ -174,58 +170,12 @@ class SingleGameScene : public GameBehaviour,
     void StopIdleHint() override { hintOut = -1; }
     TableAvatar* SeatPanel(Player seat) override { return Avatar(seat); }
 
-    // ---- IGameCardEventHandler
-    void OnSelectChange(GameCard* card) override;
-    void OnUpWithDrag(GameCard* card) override;
-    void OnCardMove(GameCard* card, Vec3 target, TweenHandle tween) override;
-    void OnMoveComplete(GameCard*) override {}
-
     // ---- IGameSceneDataProvider
     Node* GetTableCardPanel() override { return cardPanel.Get(); }
     Node* GetPlayerCardPanel() override { return playerCardPanel.Get(); }
 
-    // ---- MatchTable
-    bool IsShowing() const override { return Showing(); }
-    void ShowAllAvatars() override;
-    void ResetTable() override;
-    void ShowDealerToken(Player dealer) override { ShowD(dealer); }
-    void DealRound() override;
-    void UpdateBidScore(Player seat) override { UpdatePlayerBidScore(seat); }
-    void SortPlayerHand(std::function<void()> done) override;
-    void OpenPlayerCards(std::function<void()> done) override;
-    void ShowTablePanels() override;
-    void DisableAllCards() override;
-    void RestoreTurnTimeout() override;
-    void PlaySound(const std::string& clip, float volume) override;
-
-    // ---- DealerDrawTable
-    void LayOutAce(int index, const CardPtr& card) override;
-    void TurnDown(const CardPtr& card) override;
-    void Gather(const CardPtr& card) override;
-    void Spread(int index, const CardPtr& card) override;
-    void StartPick(double seconds) override;
-    void EndPick() override;
-    void RevealPlayerCard(const CardPtr& card) override;
-    void RevealBotCards(const std::array<CardPtr, 4>& slots) override;
-    void MoveDealerToken(Player dealer, const CardPtr& card) override;
-    void ClearDrawCards(Player dealer) override;
-
-    // ---- BotTable
-    bool IsActive() const override { return Showing(); }
-    void SayBid(Player seat, int bid) override;
-    void StopTurnTimer() override;
-    void FlyToTrick(Player seat, const CardPtr& card, std::function<void()> landed) override;
-    void DimCard(const CardPtr& card) override;
-    std::vector<std::string> Avatars(bool male) const override;
-    std::string PlayerAvatar() const override;
-
     // ---- MatchScheduler
     void After(double seconds, WaitClock clock, MatchToken token, std::function<void()> work) override;
-
-    // ---- TurnTimerRole
-    bool IsNearTime() const override { return isNearTime; }
-
-    void OnGameStepChangeEvt(const GameStepChangeEvt& evt);
 
   protected:
     void OnCreate() override;
@@ -239,8 +189,6 @@ class SingleGameScene : public GameBehaviour,
     void PlaceHint(GameHint& hint, const std::string& text) const;
     void KeepHintClearOfSeats(GameHint& hint, const std::string& text) const;
     void BindButtons(bool bind);
-    void OnLeftHandEvt(const LeftHandEvt&);
-    void OnClickToPlayEvt(const ClickToPlayEvt&);
     void OnSettingCountDownEvt(const SettingCountDownEvt&);
     void OnScreenResized();
     void EndMatchMotion();

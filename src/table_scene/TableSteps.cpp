@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "bots/AIManager.h"
 #include "bots/Bot.h"
+#include "foundation/GameData.h"
+#include "foundation/GameTheme.h"
+#include "foundation/sound/GameAudios.h"
 #include "model/DealerExtensions.h"
 #include "model/Game.h"
 #include "model/GameRecord.h"
@@ -24,6 +29,7 @@
 #include "table_views/CountDownView.h"
 #include "table_views/GameCard.h"
 #include "table_views/NoteBoard.h"
+#include "table_views/TableAvatar.h"
 
 namespace pk {
 namespace {
@@ -32,6 +38,11 @@ constexpr const char* kCollectSound = "收牌-1.mp3";
 constexpr double kCollectSoundDelay = 0.1;
 constexpr float kGuideBidScale = 0.85f;
 constexpr float kGuideBidDrop = 50;
+
+// The lessons follow the tricks of the human's side: his and his partner's.
+int SideTricks(const Game& game) {
+    return game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)];
+}
 }  // namespace
 
 void TableSteps::LogCardOrder() const {
@@ -44,7 +55,7 @@ void TableSteps::LogCardOrder() const {
     log::Debug("{}", line);
 }
 
-void TableSteps::OnStep() {
+void TableSteps::OnStep(const GameStepChangeEvt&) {
     Game& game = *scene_.game;
     LogCardOrder();
     scene_.UpdateLights();
@@ -87,14 +98,12 @@ void TableSteps::Collect() {
     const Player winner = game.CollectTrick();
     scene_.UpdatePlayerBidScore(winner);
     scene_.AllCardsHideHint();
-    scene_.Later(kCollectSoundDelay, WaitClock::Scaled, [this] { scene_.PlaySound(kCollectSound, 1); });
+    scene_.Later(kCollectSoundDelay, WaitClock::Scaled, [] { GameAudios::Play(kCollectSound, 1); });
 
     GameRuleGuide* lesson = GameRuleGuide::Registered();
-    const int lessonTricks =
-        game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)];
-    if (game.isTutorialDeal_2 && lesson && lessonTricks == 5) {
+    if (game.isTutorialDeal_2 && lesson && SideTricks(game) == 5) {
         lesson->EnableBlock(true);
-        scene_.DisableAllCards();
+        scene_.Hand().DisableAllCards();
     }
 
     EndCollection();
@@ -144,8 +153,7 @@ void TableSteps::OnCollected(int) {
     Game& game = *scene_.game;
     log::Debug("收牌完成");
     if (game.isTutorialDeal_2)
-        if (GameRuleGuide* lesson = GameRuleGuide::Registered();
-            lesson && game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)] == 5)
+        if (GameRuleGuide* lesson = GameRuleGuide::Registered(); lesson && SideTricks(game) == 5)
             lesson->ShowNext(true);
     if (!scene_.CheckGamePlayable()) {
         game.Finish();
@@ -283,13 +291,13 @@ void TableSteps::HumanPlay() {
     Game& game = *scene_.game;
     GameRuleGuide* lesson = GameRuleGuide::Registered();
     if (game.isGuideGame && lesson) {
-        const int tricks = game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)];
+        const int tricks = SideTricks(game);
         if (game.trickBeginner == Player::Opponent2 && tricks == 1) {
             lesson->ShowNext(true);
             return;
         }
         if (tricks == 5 && game.trickBeginner == Player::Player) {
-            scene_.DisableAllCards();
+            scene_.Hand().DisableAllCards();
             return;
         }
     }
@@ -348,6 +356,57 @@ void TableSteps::TutorialPick(CardPtr chosen) {
         game.trickBiggestCard->BiggerThanFollow(*chosen))
         return;
     OpenHumanPlay();
+}
+
+// ---- the bots' side
+
+bool TableSteps::IsActive() const {
+    return scene_.Showing();
+}
+
+void TableSteps::UpdateBidScore(Player seat) {
+    scene_.UpdatePlayerBidScore(seat);
+}
+
+void TableSteps::SayBid(Player seat, int bid) {
+    if (TableAvatar* avatar = scene_.Avatar(seat))
+        avatar->Say(fmt::format("{} {}", SingleGameScene::Language("bid"), bid));
+}
+
+void TableSteps::StopTurnTimer() {
+    scene_.SetCountDownActive(false);
+}
+
+void TableSteps::FlyToTrick(Player seat, const CardPtr& card, std::function<void()> landed) {
+    GameCard* view = scene_.GetGameCard(*card);
+    SingleGameSceneUI* ui = scene_.singleGameSceneUI;
+    if (!view || !ui || !ui->wasteBgRtf[Index(seat)]) {
+        scene_.Later(0, WaitClock::Unscaled, std::move(landed));
+        return;
+    }
+    view->GetNode().SetActive(true);
+    view->discard = true;
+    view->card->faceUp = true;
+    view->UpdateSprite();
+    const Vec3 at = ui->wasteBgRtf[Index(seat)]->LocalPosition();
+    const MatchToken token = scene_.game->CancelToken();
+    view->OpponentToWaste(at, [token, landed = std::move(landed)] {
+        if (!token.IsCancelled()) landed();
+    });
+    scene_.AllCardsHideHint();
+    if (seat == Player::Opponent1) view->SetHint(true);
+}
+
+void TableSteps::DimCard(const CardPtr& card) {
+    if (GameCard* view = scene_.GetGameCard(*card)) view->SetIsBiggest(false);
+}
+
+std::vector<std::string> TableSteps::Avatars(bool male) const {
+    return GameTheme::BotAvatarNames(male);
+}
+
+std::string TableSteps::PlayerAvatar() const {
+    return GameData::Instance().PlayerAvatar();
 }
 
 }  // namespace pk

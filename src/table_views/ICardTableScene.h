@@ -1,6 +1,7 @@
 #pragma once
 // What the card views and the drag follower need of the table scene and of the lesson's pointer.
-// The table scene implements both and registers itself; the views read "none" until then.
+// The table scene implements the first and registers itself, and hands out the lesson's pointer
+// (`Guidance`) while one is registered; the views read "none" until then.
 
 #include <string>
 
@@ -61,7 +62,8 @@ class ICardTableScene {
     virtual void UpdatePlayerBidScore(Player seat) = 0;
     virtual TableAvatar* SeatPanel(Player seat) = 0;
     virtual GameCard* GetGameCard(const Card& card) = 0;
-    // Puts the hand's canvas back on the table's sorting layer after the lesson lifted it.
+    // Puts the hand's canvas back at its rest (the redeal slides it) and on the table's sorting
+    // layer (the lesson lifts it).
     virtual void RestoreHandCanvas() = 0;
 
   private:

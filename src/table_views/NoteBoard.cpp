@@ -4,7 +4,6 @@
 
 #include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
-#include "model/DealerExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Node.h"
@@ -21,10 +20,6 @@ void SetGameSpeed(float scale) {
         context->SetGameSpeed(scale);
     else
         Time::SetTimeScale(scale);
-}
-
-WasteType TypeOf(Player seat) {
-    return seat == Player::Player ? WasteType::DiscardByPlayer : WasteType::DiscardByOpponent;
 }
 
 }  // namespace
@@ -83,25 +78,6 @@ void NoteBoard::Hide() {
     Present(View::Hidden);
 }
 
-std::vector<NoteBoard::Entry> NoteBoard::RoundRecord(const Game& game) {
-    std::vector<Entry> record;
-    auto history = game.opHistory;
-    std::vector<CardTransform> oldestFirst;
-    for (; !history.empty(); history.pop()) oldestFirst.push_back(history.top());
-    std::reverse(oldestFirst.begin(), oldestFirst.end());
-    for (const CardTransform& move : oldestFirst)
-        record.push_back({Card::Make(move.id), TypeOf(Seat(move.from.player))});
-    Player seat = game.trickBeginner;
-    for (int i = 0; i < 4; ++i, seat = DealerExtensions::Next(seat)) {
-        const CardPtr& card = game.trickCards[Index(seat)];
-        if (!card) continue;
-        const bool listed = std::any_of(record.begin(), record.end(),
-                                        [&](const Entry& e) { return e.card->Id() == card->Id(); });
-        if (!listed) record.push_back({card, TypeOf(seat)});
-    }
-    return record;
-}
-
 void NoteBoard::Fill(NoteBoardGrid* grid, const std::vector<Entry>& entries, std::size_t from, bool typed) {
     if (!grid) return;
     CardList cards;
@@ -115,7 +91,7 @@ void NoteBoard::Fill(NoteBoardGrid* grid, const std::vector<Entry>& entries, std
 }
 
 void NoteBoard::UpdateGame(const Game& game) {
-    const std::vector<Entry> record = RoundRecord(game);
+    const std::vector<Entry> record = game.RoundRecord();
     std::vector<Entry> known;
     for (const CardPtr& card : game.GetOpponentCardsVisible()) known.push_back({card, WasteType::None});
     const auto lastThree = [](std::size_t n) { return n > kThumbnailCards ? n - kThumbnailCards : 0; };

@@ -35,13 +35,7 @@ class NoteBoard : public GameBehaviour {
     void Hide();
     void UpdateGame(const Game& game);
 
-    // Every card played to the table this round, in play order: the collected tricks from the
-    // move history, then the trick in progress from its leader, each card once.
-    struct Entry {
-        CardPtr card;
-        WasteType type;
-    };
-    static std::vector<Entry> RoundRecord(const Game& game);
+    using Entry = PlayedCard;
 
   protected:
     void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "table_views/TableAudio.h"
+#include "table_views/TableScale.h"
 
 namespace pk {
 
@@ -40,7 +41,7 @@ void TableAvatar::SetAvatar(const Sprite& picture) {
 
 float TableAvatar::PanelOffset() {
     const float t =
-        Clamp01((static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()) - 0.5f) * 8);
+        TableScale::Narrowness(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     return Lerp(135, 100, t);
 }
 

@@ -165,7 +165,7 @@ TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {
     GameCard* botCard = table.GetGameCard(**onTable);
     ASSERT_TRUE(botCard);
     botCard->state = GameCardState::Play;
-    table.OnUpWithDrag(botCard);
+    table.Hand().OnUpWithDrag(botCard);
     EXPECT_EQ(game.gameStep, Step::PlayCard);
     EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize);
 
@@ -175,13 +175,13 @@ TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {
     GameCard* mine = table.GetGameCard(*legal.front());
     table.Hand().EndTurn();
     mine->state = GameCardState::Play;
-    table.OnUpWithDrag(mine);
+    table.Hand().OnUpWithDrag(mine);
     EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize);
     EXPECT_FALSE(mine->discard);
 
     table.Hand().OpenTurn();
     mine->state = GameCardState::Play;
-    table.OnUpWithDrag(mine);
+    table.Hand().OnUpWithDrag(mine);
     EXPECT_EQ(game.playerCards[Index(Player::Player)].size(), handSize - 1);
     EXPECT_TRUE(mine->discard);
     EXPECT_FALSE(table.Hand().TurnOpen());

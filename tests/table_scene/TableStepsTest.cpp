@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bots/Bot.h"
 #include "model/DealerExtensions.h"
 #include "model/GameRuleCommon.h"
 #include "model/TextLists.h"
@@ -142,6 +143,17 @@ TEST_F(TableStepsTest, EachTrickGoesToItsWinnerWhoLeadsTheNext) {
     }
     EXPECT_GT(humanLeads, 0) << "the round gave the human no lead";
     EXPECT_TRUE(game.AllRanksPlayed());
+}
+
+// The bots reach the table through the step handler while it stands; once the game closes, no bot
+// is left holding the table that went with it.
+TEST_F(TableStepsTest, TheBotsLetGoOfTheTableWhenTheGameCloses) {
+    Play("match 3 seed 5 stop-trick 1");
+    ASSERT_TRUE(Bot::table);
+    EXPECT_TRUE(Bot::table->IsActive());
+    driver.reset();
+    EXPECT_FALSE(Bot::table);
+    EXPECT_FALSE(ICardTableScene::Instance());
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(NoteBoardTest, TheRoundRecordListsEachCardOnceInPlayOrder) {
     const int trick[] = {40, 41, 42, 43};
     const Player order[] = {Player::Player, Player::Opponent3, Player::Opponent2, Player::Opponent1};
     for (int i = 0; i < 3; ++i) game->trickCards[Index(order[i])] = Card::Make(trick[i]);
-    auto record = NoteBoard::RoundRecord(*game);
+    auto record = game->RoundRecord();
     ASSERT_EQ(record.size(), 3u);
     EXPECT_EQ(record[0].type, WasteType::DiscardByPlayer);
     EXPECT_EQ(record[1].type, WasteType::DiscardByOpponent);
@@ -282,9 +282,14 @@ TEST_F(NoteBoardTest, TheRoundRecordListsEachCardOnceInPlayOrder) {
         move.from.player = Index(order[i]);
         game->PushCardTransform(move);
     }
-    record = NoteBoard::RoundRecord(*game);
+    record = game->RoundRecord();
     ASSERT_EQ(record.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(record[i].card->Id(), trick[i]);
+
+    // The kinds of the waste pile come from the same record.
+    game->waste = {Card::Make(trick[0]), Card::Make(trick[1])};
+    EXPECT_EQ(game->GetWasteTypes(),
+              (std::vector<WasteType>{WasteType::DiscardByPlayer, WasteType::DiscardByOpponent}));
 }
 
 TEST_F(NoteBoardTest, TheThumbnailShowsTheLastThreeAndTheDetailHoldsTheGame) {
