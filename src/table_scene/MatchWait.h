@@ -1,0 +1,12 @@
+#pragma once
+// The waits of the table's routines, bound to the match: a wait is over at once when the match is
+// over, and the routine checks the token after it and ends.
+
+#include "model/MatchScheduler.h"
+#include "platform/async/Wait.h"
+
+namespace pk {
+
+WaitAwaiter MatchWait(double seconds, WaitClock clock, MatchToken token);
+
+}  // namespace pk
