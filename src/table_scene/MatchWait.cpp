@@ -16,7 +16,8 @@ WaitAwaiter MatchWait(double seconds, WaitClock clock, MatchToken token) {
         return Wait::Until([due, token] { return token.IsCancelled() || Time::GameTime() >= due; });
     }
     const double due = Time::RealTime() + seconds - kTimeSlack;
-    return Wait::Until([due, token] { return token.IsCancelled() || Time::RealTime() >= due; });
+    return Wait::Until(
+        [due, token] { return token.IsCancelled() || (!Time::Held() && Time::RealTime() >= due); });
 }
 
 }  // namespace pk

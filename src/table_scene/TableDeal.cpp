@@ -85,6 +85,9 @@ Task TableDeal::Deal(MatchToken token, bool afterLesson) {
         co_await MatchWait(kLessonPause, WaitClock::Scaled, token);
         if (token.IsCancelled()) co_return;
     }
+    // A round started beneath an ad deals once the ad is gone.
+    co_await MatchWait(0, WaitClock::Unscaled, token);
+    if (token.IsCancelled()) co_return;
     Game& game = *scene_.game;
     for (std::size_t b = 0; b < game.stock.size(); ++b) {
         if (b <= kShuffleSoundLast && b % kShuffleSoundEvery == 0) GameAudios::CardAdded();
