@@ -95,21 +95,21 @@ Task TableDeal::Deal(MatchToken token, bool afterLesson) {
         co_await MatchWait(kCardStep, WaitClock::Unscaled, token);
         if (token.IsCancelled()) co_return;
     }
-    std::string log = "[DealCards] ";
+    std::string line = "[DealCards] ";
     for (int k = 1; game.StockTop(); ++k) {
-        GameCard* view = DealCard(k, log);
+        GameCard* view = DealCard(k, line);
         co_await MatchWait(kCardStep, WaitClock::Unscaled, token);
         if (token.IsCancelled()) co_return;
         if (view) view->SetLieShadowAlpha(kDealtShadow);
     }
-    log::Debug("{}", log);
+    log::Debug("{}", line);
     co_await MatchWait(kAfterDeal, WaitClock::Scaled, token);
     if (token.IsCancelled()) co_return;
     FinishDeal();
 }
 
 // The top card of the pile as the k-th card of the deal, into its seat's hand and on its way there.
-GameCard* TableDeal::DealCard(int k, std::string& log) {
+GameCard* TableDeal::DealCard(int k, std::string& line) {
     Game& game = *scene_.game;
     const CardPtr card = game.StockTop();
     const Player seat = game.DealStockTop(k);
@@ -119,7 +119,7 @@ GameCard* TableDeal::DealCard(int k, std::string& log) {
     if (seat == Player::Player) {
         const Vec3 at = layout.GetPlayerCardPos(h, kFullHand, false);
         if (view) view->DealToPlayer(at, layout.GetPlayerCardRotate(h, kFullHand), nullptr);
-        log += fmt::format("{}-{}-({}, {}, {}) ", card->Id(), h, at.x, at.y, at.z);
+        line += fmt::format("{}-{}-({}, {}, {}) ", card->Id(), h, at.x, at.y, at.z);
         return view;
     }
     card->faceUp = true;

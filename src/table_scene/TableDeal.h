@@ -43,7 +43,7 @@ class TableDeal {
     Task Deal(MatchToken token, bool afterLesson);
     Task Open(CardList order, MatchToken token, std::function<void()> onComplete);
     Task OpenResumed(MatchToken token, std::function<void()> onComplete);
-    GameCard* DealCard(int k, std::string& log);
+    GameCard* DealCard(int k, std::string& line);
     void FinishDeal();
     void LayOutResumedHand();
 
