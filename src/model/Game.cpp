@@ -172,8 +172,13 @@ void Game::Wait(double seconds, WaitClock clock, std::function<void()> then) {
 }
 
 void Game::DealStockToHands() {
-    for (int k = 1; k <= 52 && !stock.empty(); ++k)
-        stock.back()->MoveTo(&playerCards[(k + Index(currentDealer)) % 4]);
+    for (int k = 1; k <= 52 && !stock.empty(); ++k) DealStockTop(k);
+}
+
+Player Game::DealStockTop(int k) {
+    const Player seat = Seat((k + Index(currentDealer)) % 4);
+    if (!stock.empty()) stock.back()->MoveTo(&playerCards[Index(seat)]);
+    return seat;
 }
 
 void Game::TakeFromHand(Player seat, const CardPtr& card) {

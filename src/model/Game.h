@@ -177,6 +177,9 @@ class Game {
     // ---- bookkeeping the table does around the steps, shared by every table
     // Deals the stock from its top: the k-th card dealt (k = 1..52) to seat (k + dealer) mod 4.
     void DealStockToHands();
+    // The stock's top card into the hand of the seat that the k-th card of the deal goes to: the
+    // seat after the dealer gets the first, the dealer every fourth and the last. Answers the seat.
+    Player DealStockTop(int k);
     // A card leaves its seat's hand for the trick: the led suit (when leading), the hand, the
     // unplayed ranks, the working set and the void record.
     void TakeFromHand(Player seat, const CardPtr& card);

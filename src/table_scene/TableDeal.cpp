@@ -5,6 +5,7 @@
 #include "foundation/sound/GameAudios.h"
 #include "model/Game.h"
 #include "platform/core/Log.h"
+#include "table_scene/MatchWait.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
@@ -72,134 +73,131 @@ void TableDeal::DealAnimation() {
         if (layout) view->SetPos(layout->GetStockPos(static_cast<int>(k), game.currentDealer));
     }
     GameRuleGuide* lesson = GameRuleGuide::Registered();
-    if (game.isTutorialDeal_2 && lesson) {
-        lesson->GameRuleGuide3();
-        scene_.Later(0.1, WaitClock::Scaled, [this] { DealMove(); });
-        return;
+    const bool afterLesson = game.isTutorialDeal_2 && lesson;
+    if (afterLesson) lesson->GameRuleGuide3();
+    deal_ = Routines::Start(scene_, Deal(game.CancelToken(), afterLesson));
+}
+
+// The pile shows card by card, then goes round one card a frame; the flights are on real time, so
+// a dialog that pauses the game holds only the scaled waits.
+Task TableDeal::Deal(MatchToken token, bool afterLesson) {
+    if (afterLesson) {
+        co_await MatchWait(kLessonPause, WaitClock::Scaled, token);
+        if (token.IsCancelled()) co_return;
     }
-    DealMove();
-}
-
-void TableDeal::DealMove() {
-    dealLog_ = "[DealCards] ";
-    ShowPile(0);
-}
-
-void TableDeal::ShowPile(int index) {
+    // A round started beneath an ad deals once the ad is gone.
+    co_await MatchWait(0, WaitClock::Unscaled, token);
+    if (token.IsCancelled()) co_return;
     Game& game = *scene_.game;
-    if (index >= static_cast<int>(game.stock.size())) {
-        dealt_ = 0;
-        DealNext();
-        return;
+    for (std::size_t b = 0; b < game.stock.size(); ++b) {
+        if (b <= kShuffleSoundLast && b % kShuffleSoundEvery == 0) GameAudios::CardAdded();
+        if (GameCard* view = scene_.GetGameCard(*game.stock[b])) view->Show(true);
+        co_await MatchWait(kCardStep, WaitClock::Unscaled, token);
+        if (token.IsCancelled()) co_return;
     }
-    if (index <= kShuffleSoundLast && index % kShuffleSoundEvery == 0) GameAudios::CardAdded();
-    if (GameCard* view = scene_.GetGameCard(*game.stock[index])) view->Show(true);
-    scene_.Later(kCardStep, WaitClock::Unscaled, [this, index] { ShowPile(index + 1); });
+    std::string line = "[DealCards] ";
+    for (int k = 1; game.StockTop(); ++k) {
+        GameCard* view = DealCard(k, line);
+        co_await MatchWait(kCardStep, WaitClock::Unscaled, token);
+        if (token.IsCancelled()) co_return;
+        if (view) view->SetLieShadowAlpha(kDealtShadow);
+    }
+    log::Debug("{}", line);
+    co_await MatchWait(kAfterDeal, WaitClock::Scaled, token);
+    if (token.IsCancelled()) co_return;
+    FinishDeal();
 }
 
-// One card from the top of the pile; the k-th card dealt goes to seat (k + dealer) mod 4.
-void TableDeal::DealNext() {
+// The top card of the pile as the k-th card of the deal, into its seat's hand and on its way there.
+GameCard* TableDeal::DealCard(int k, std::string& line) {
     Game& game = *scene_.game;
-    CardPtr card = game.StockTop();
-    if (!card) {
-        FinishDeal();
-        return;
-    }
-    const int k = ++dealt_;
-    const Player seat = Seat((k + Index(game.currentDealer)) % 4);
+    const CardPtr card = game.StockTop();
+    const Player seat = game.DealStockTop(k);
     GameCard* view = scene_.GetGameCard(*card);
-    auto& hand = game.playerCards[Index(seat)];
-    card->MoveTo(&hand);
-    const int h = static_cast<int>(hand.size()) - 1;
+    const int h = static_cast<int>(game.playerCards[Index(seat)].size()) - 1;
     const GameLayoutResolve& layout = *scene_.layoutResolve;
     if (seat == Player::Player) {
         const Vec3 at = layout.GetPlayerCardPos(h, kFullHand, false);
         if (view) view->DealToPlayer(at, layout.GetPlayerCardRotate(h, kFullHand), nullptr);
-        dealLog_ += fmt::format("{}-{}-({}, {}, {}) ", card->Id(), h, at.x, at.y, at.z);
-    } else {
-        card->faceUp = true;
-        // The face goes on once the card has vanished at the seat, never in flight.
-        if (view)
-            view->DealToOpponent(layout.GetOpponentCardPos(h, kFullHand, seat),
-                                 [view] { view->UpdateSprite(); });
+        line += fmt::format("{}-{}-({}, {}, {}) ", card->Id(), h, at.x, at.y, at.z);
+        return view;
     }
-    scene_.Later(kCardStep, WaitClock::Unscaled, [this, view] {
-        if (view) view->SetLieShadowAlpha(kDealtShadow);
-        DealNext();
-    });
+    card->faceUp = true;
+    // The face goes on once the card has vanished at the seat, never in flight.
+    if (view)
+        view->DealToOpponent(layout.GetOpponentCardPos(h, kFullHand, seat), [view] { view->UpdateSprite(); });
+    return view;
 }
 
 void TableDeal::FinishDeal() {
-    log::Debug("{}", dealLog_);
-    dealLog_.clear();
-    scene_.Later(kAfterDeal, WaitClock::Scaled, [this] {
-        scene_.CheckPlayerCards();
-        scene_.Hand().SortPlayerCard([this] {
-            Game& game = *scene_.game;
-            for (auto& hand : game.playerCards) Game::SortCard(hand);
-            SingleGameScene::BlockInput(false);
-            game.Deal();
-        });
+    scene_.CheckPlayerCards();
+    scene_.Hand().SortPlayerCard([this] {
+        Game& game = *scene_.game;
+        for (auto& hand : game.playerCards) Game::SortCard(hand);
+        SingleGameScene::BlockInput(false);
+        game.Deal();
     });
 }
 
 void TableDeal::OpenCards(std::function<void()> onComplete) {
     CardList order = scene_.game->playerCards[Index(Player::Player)];
     Game::SortOnHand(order);
-    OpenNext(std::move(order), 0, std::move(onComplete));
+    Routines::Start(scene_, Open(std::move(order), scene_.game->CancelToken(), std::move(onComplete)));
 }
 
-// Once the match is over the waits stop: the rest of the hand turns at once and the completion
-// still runs (the model's deal drops it with the match).
-void TableDeal::OpenNext(CardList order, std::size_t index, std::function<void()> onComplete) {
-    const MatchToken token = scene_.game->CancelToken();
-    if (token.IsCancelled()) {
-        for (std::size_t i = index; i < order.size(); ++i) {
-            order[i]->faceUp = true;
-            if (GameCard* view = scene_.GetGameCard(*order[i])) view->UpdateSprite();
+// Once the match is over the waits end early: the rest of the hand turns at once and the
+// completion still runs (the model's deal drops it with the match).
+Task TableDeal::Open(CardList order, MatchToken token, std::function<void()> onComplete) {
+    std::size_t turned = 0;
+    for (; turned < order.size() && !token.IsCancelled(); ++turned) {
+        order[turned]->faceUp = true;
+        if (GameCard* view = scene_.GetGameCard(*order[turned])) {
+            view->Show(true);
+            view->OpenPlayerCards(CardTimings::kOpenPlayerCards);
         }
-        if (onComplete) onComplete();
-        return;
+        co_await MatchWait(kOpenStep, WaitClock::Unscaled, token);
     }
-    if (index >= order.size()) {
-        scene_.Later(kAfterOpen, WaitClock::Unscaled, std::move(onComplete));
-        return;
+    if (!token.IsCancelled()) co_await MatchWait(kAfterOpen, WaitClock::Unscaled, token);
+    for (; turned < order.size(); ++turned) {
+        order[turned]->faceUp = true;
+        if (GameCard* view = scene_.GetGameCard(*order[turned])) view->UpdateSprite();
     }
-    const CardPtr card = order[index];
-    card->faceUp = true;
-    if (GameCard* view = scene_.GetGameCard(*card)) {
-        view->Show(true);
-        view->OpenPlayerCards(CardTimings::kOpenPlayerCards);
-    }
-    scene_.Later(kOpenStep, WaitClock::Unscaled,
-                 [this, order = std::move(order), index, onComplete = std::move(onComplete)]() mutable {
-                     OpenNext(std::move(order), index + 1, std::move(onComplete));
-                 });
+    if (onComplete) onComplete();
 }
 
 void TableDeal::PlayOpenCards(std::function<void()> onComplete) {
-    scene_.Later(0, WaitClock::Unscaled, [this, onComplete = std::move(onComplete)]() mutable {
-        Game& game = *scene_.game;
-        scene_.Hand().UpdateCardsLayout();
-        CardList order = game.playerCards[Index(Player::Player)];
-        Game::SortOnHand(order);
-        const int n = static_cast<int>(order.size());
-        const GameLayoutResolve& layout = *scene_.layoutResolve;
-        for (int i = 0; i < n; ++i) {
-            order[i]->faceUp = true;
-            GameCard* view = scene_.GetGameCard(*order[i]);
-            if (!view) continue;
-            if (Node* panel = scene_.playerCardPanel.Get()) view->GetNode().SetParent(panel, false);
-            view->Show(true);
-            view->SetDisableCard(false);
-            view->ShowShadow(true);
-            view->SetPos(layout.GetPlayerCardPos(n / 2, n, false));
-            view->UpdateSprite();
-            view->AdjustPlayerCard(layout.GetPlayerCardPos(i, n, false), layout.GetPlayerCardRotate(i, n),
-                                   Vec3(CardLook::PlayerScale()), nullptr);
-        }
-        scene_.Later(kResumeOpen, WaitClock::Scaled, std::move(onComplete));
-    });
+    Routines::Start(scene_, OpenResumed(scene_.game->CancelToken(), std::move(onComplete)));
+}
+
+Task TableDeal::OpenResumed(MatchToken token, std::function<void()> onComplete) {
+    co_await Wait::Frames(1);
+    if (token.IsCancelled()) co_return;
+    LayOutResumedHand();
+    co_await MatchWait(kResumeOpen, WaitClock::Scaled, token);
+    if (token.IsCancelled()) co_return;
+    if (onComplete) onComplete();
+}
+
+void TableDeal::LayOutResumedHand() {
+    Game& game = *scene_.game;
+    scene_.Hand().UpdateCardsLayout();
+    CardList order = game.playerCards[Index(Player::Player)];
+    Game::SortOnHand(order);
+    const int n = static_cast<int>(order.size());
+    const GameLayoutResolve& layout = *scene_.layoutResolve;
+    for (int i = 0; i < n; ++i) {
+        order[i]->faceUp = true;
+        GameCard* view = scene_.GetGameCard(*order[i]);
+        if (!view) continue;
+        if (Node* panel = scene_.playerCardPanel.Get()) view->GetNode().SetParent(panel, false);
+        view->Show(true);
+        view->SetDisableCard(false);
+        view->ShowShadow(true);
+        view->SetPos(layout.GetPlayerCardPos(n / 2, n, false));
+        view->UpdateSprite();
+        view->AdjustPlayerCard(layout.GetPlayerCardPos(i, n, false), layout.GetPlayerCardRotate(i, n),
+                               Vec3(CardLook::PlayerScale()), nullptr);
+    }
 }
 
 }  // namespace pk

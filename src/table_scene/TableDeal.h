@@ -1,15 +1,19 @@
 #pragma once
 // The round's cards on the table: the 52 pooled views bound to the round's model cards, the deal
 // pile at the dealer, the deal one card a frame to the four seats, and the turning of the human's
-// hand face up. Every wait belongs to the match: once it is over the deal stops before the model
-// deals, and the opening turns the rest of the hand at once.
+// hand face up. Each is a routine of the table bound to the match: once the match is over the deal
+// stops before the model deals, and the opening turns the rest of the hand at once.
 
 #include <functional>
+#include <string>
 
 #include "model/Card.h"
+#include "model/MatchScheduler.h"
+#include "platform/async/Routines.h"
 
 namespace pk {
 
+class GameCard;
 class SingleGameScene;
 
 class TableDeal {
@@ -19,6 +23,7 @@ class TableDeal {
     static constexpr double kOpenStep = 0.06;
     static constexpr double kAfterOpen = 0.6;
     static constexpr double kResumeOpen = 0.5;
+    static constexpr double kLessonPause = 0.1;
     static constexpr float kPileShadow = 0.15f;
     static constexpr float kDealtShadow = 0.45f;
 
@@ -31,17 +36,19 @@ class TableDeal {
     // The resumed hand: turned up and fanned from the middle, then `onComplete` after 0.5 s.
     void PlayOpenCards(std::function<void()> onComplete);
     void UpdateSibling(const CardList& cards);
+    // From the deal's set-up until the model deals.
+    bool Dealing() const { return deal_.IsRunning(); }
 
   private:
-    void DealMove();
-    void ShowPile(int index);
-    void DealNext();
+    Task Deal(MatchToken token, bool afterLesson);
+    Task Open(CardList order, MatchToken token, std::function<void()> onComplete);
+    Task OpenResumed(MatchToken token, std::function<void()> onComplete);
+    GameCard* DealCard(int k, std::string& line);
     void FinishDeal();
-    void OpenNext(CardList order, std::size_t index, std::function<void()> onComplete);
+    void LayOutResumedHand();
 
     SingleGameScene& scene_;
-    std::string dealLog_;
-    int dealt_ = 0;
+    RoutineHandle deal_;
 };
 
 }  // namespace pk

@@ -12,6 +12,7 @@
 #include "services/AdStrategy.h"
 #include "services/RewardedInterstitialAdDialog.h"
 #include "services/RewardedInterstitialAdManager.h"
+#include "table_scene/MatchWait.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
 #include "table_scene/SingleGameSceneUI.h"
@@ -82,35 +83,51 @@ bool UndoBoost::Undo() {
     scene_.AllCardsHideHint();
     scene_.selectingGameCard = nullptr;
     if (SingleGameSceneUI* ui = scene_.singleGameSceneUI) ui->UpdateUndoBtnInteractable(false);
-    TakeBackTrickCard(Player::Player);
+    routine_ = Routines::Start(scene_, TakeBack(game.CancelToken()));
     return true;
 }
 
-// Phase 1: the bots' cards of the current trick back to their hands, the last one to play first.
+void UndoBoost::Abort() {
+    routine_.Stop();
+    running_ = false;
+}
+
+// The bots' cards of the current trick back to their hands, the last one to play first; then the
+// last collected trick back to where it was when the human played into it, or the bids when no
+// trick has been collected; then his turn again.
+Task UndoBoost::TakeBack(MatchToken token) {
+    Game& game = *scene_.game;
+    for (Player seat = Player::Player; seat != game.trickBeginner; seat = DealerExtensions::Pre(seat)) {
+        TakeBackTrickCard(seat);
+        co_await MatchWait(kUndoStep, WaitClock::Scaled, token);
+        if (token.IsCancelled()) co_return;
+    }
+    co_await MatchWait(kLeaderPause, WaitClock::Scaled, token);
+    if (token.IsCancelled()) co_return;
+    if (game.opHistory.empty()) {
+        ResetBids();
+        co_await MatchWait(kUndoStep, WaitClock::Scaled, token);
+    } else {
+        UndoHistory();
+        co_await MatchWait(kTrickPause, WaitClock::Scaled, token);
+    }
+    if (token.IsCancelled()) co_return;
+    Resume();
+}
+
+// The card that the seat before `seat` played into the trick.
 void UndoBoost::TakeBackTrickCard(Player seat) {
     Game& game = *scene_.game;
-    if (!running_) return;
-    if (seat == game.trickBeginner) {
-        scene_.Later(kLeaderPause, WaitClock::Scaled, [this] { UndoHistory(); });
-        return;
-    }
     const Player before = DealerExtensions::Pre(seat);
     if (const CardPtr card = game.trickCards[Index(before)]) {
         game.trickCards[Index(before)] = nullptr;
         ReturnToHand(card, before);
     }
-    scene_.Later(kUndoStep, WaitClock::Scaled, [this, before] { TakeBackTrickCard(before); });
 }
 
-// Phase 2: the last collected trick back to where it was when the human played into it, or the
-// bids when no trick has been collected.
+// The last collected trick back to where it was when the human played into it.
 void UndoBoost::UndoHistory() {
     Game& game = *scene_.game;
-    if (!running_) return;
-    if (game.opHistory.empty()) {
-        ResetBids();
-        return;
-    }
     const int n = std::min<int>(static_cast<int>(game.opHistory.size()), 4);
     const CardTransform top = game.opHistory.top();
     const Player leader = Seat(top.beginPlayer);
@@ -138,7 +155,6 @@ void UndoBoost::UndoHistory() {
     }
     TintTrick(leader);
     RecomputeVoids(game);
-    scene_.Later(kTrickPause, WaitClock::Scaled, [this] { Resume(); });
 }
 
 // The human and every seat after him up to the dealer bid again.
@@ -158,7 +174,6 @@ void UndoBoost::ResetBids() {
     game.trickCards.fill(nullptr);
     RecomputeVoids(game);
     scene_.Hand().EnableAllCards();
-    scene_.Later(kUndoStep, WaitClock::Scaled, [this] { Resume(); });
 }
 
 void UndoBoost::ReturnToHand(const CardPtr& card, Player seat) {
@@ -253,10 +268,9 @@ void UndoBoost::RecomputeVoids(Game& game) {
     }
 }
 
-// Phase 3: the bots' working sets from the hands as they now are, and the human's turn again.
+// The bots' working sets from the hands as they now are, and the human's turn again.
 void UndoBoost::Resume() {
     Game& game = *scene_.game;
-    if (!running_) return;
     game.allPlayerCards->Clear();
     game.allPlayerCards->Init();
     std::string line = "[HandCardLog]";

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/Card.h"
+#include "model/MatchScheduler.h"
+#include "platform/async/Routines.h"
 
 namespace pk {
 
@@ -31,13 +33,14 @@ class UndoBoost {
     bool Undo();
     bool Running() const { return running_; }
     // The match ended: an undo under way stops where it is.
-    void Abort() { running_ = false; }
+    void Abort();
 
     // The void marks as the plays still on record show them: the round's collected tricks and the
     // cards on the table.
     static void RecomputeVoids(class Game& game);
 
   private:
+    Task TakeBack(MatchToken token);
     void TakeBackTrickCard(Player seat);
     void UndoHistory();
     void ResetBids();
@@ -47,6 +50,7 @@ class UndoBoost {
     void TintTrick(Player leader);
 
     SingleGameScene& scene_;
+    RoutineHandle routine_;
     bool running_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ class RealTable : public ::testing::Test {
         LaunchOptions options;
         options.dataDir = folder.Path().string();
         options.seed = 7;
+        if (!config.empty()) {
+            options.configPath = (settings.Path() / "config.json").string();
+            std::ofstream(options.configPath) << config;
+        }
         std::string error;
         driver = Driver::Start(options, error);
         ASSERT_TRUE(driver) << error;
@@ -87,7 +92,9 @@ class RealTable : public ::testing::Test {
     static SingleGameScene& Table() { return *SingleGameScene::Instance(); }
     static Game& TheGame() { return *Table().game; }
 
-    ScratchFolder folder;
+    ScratchFolder folder, settings;
+    // Overrides of the game's settings, for a launch after the fixture's own.
+    std::string config;
     std::unique_ptr<Driver> driver;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/EventBusEx.h"
 #include "foundation/Events.h"
 #include "table_scene/RealTable.h"
+#include "table_scene/TableDeal.h"
 #include "table_views/GameCard.h"
 #include "table_views/GameLayoutResolve.h"
 
@@ -105,6 +106,41 @@ TEST_F(TableDealTest, AResumedMatchDealsNothingAgain) {
         EXPECT_EQ(Ids(game.playerCards[Index(seat)]), hands[Index(seat)]) << Index(seat);
     EXPECT_EQ(Ids({game.trickCards.begin(), game.trickCards.end()}), trick);
     EXPECT_EQ(game.opHistory.size(), history);
+    ExpectViewsAtTheirSeats();
+}
+
+// Between rounds the interstitial card comes with the Continue, and the next round starts beneath
+// it while the card holds the game: no card of the deal may move until the card is closed.
+TEST_F(TableDealTest, ARoundStartedBeneathAnAdCardDealsOnceTheCardIsClosed) {
+    config = R"({"ads":{"interstitial":"house"}})";
+    KillAndReopen();
+    Play("match 3 seed 5 stop-at score");
+    Play("wait 16");  // past the interval since the start's card
+    Play("tap continueBtn");
+    Play("until HouseAdCard/card/continueBtn 5");
+    ASSERT_TRUE(
+        RunUntil([] { return TheGame().gameStep == Step::Begin && Table().DealPart().Dealing(); }, 3));
+    std::vector<Vec3> laid;
+    for (GameCard* view : Table().gameCards) laid.push_back(view->GetNode().LocalPosition());
+    Play("wait 6");
+    Game& game = TheGame();
+    EXPECT_EQ(game.stock.size(), 52u) << "dealt beneath the card";
+    for (std::size_t k = 0; k < laid.size(); ++k) {
+        const Node& node = Table().gameCards[k]->GetNode();
+        EXPECT_FALSE(node.ActiveInHierarchy()) << "card " << k << " shown beneath the card";
+        ExpectNear(node.LocalPosition(), laid[k], "card " + std::to_string(k));
+    }
+
+    Play("tap HouseAdCard/card/continueBtn");
+    const auto opened = [&] {
+        const CardList& hand = game.playerCards[Index(Player::Player)];
+        return game.gameStep == Step::Bid && hand.size() == 13 &&
+               std::all_of(hand.begin(), hand.end(), [](const CardPtr& card) { return card->faceUp; });
+    };
+    ASSERT_TRUE(RunUntil(opened, 10)) << "the deal once the card is closed";
+    driver->RunSeconds(1);  // the last flips
+    EXPECT_TRUE(game.stock.empty());
+    for (Player seat : kSeats) EXPECT_EQ(game.playerCards[Index(seat)].size(), 13u) << Index(seat);
     ExpectViewsAtTheirSeats();
 }
 

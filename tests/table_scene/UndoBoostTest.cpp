@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "table_scene/RealTable.h"
 #include "table_scene/SingleGameSceneUI.h"
+#include "table_scene/TableSteps.h"
 #include "table_scene/UndoBoost.h"
 #include "table_views/BidUI.h"
 #include "table_views/GameCard.h"
@@ -154,6 +155,43 @@ TEST_F(UndoBoostTest, WithNoChargeLeftOrOffHisPlayTurnNothingIsTakenBack) {
     EXPECT_TRUE(TableState::Of(TheGame()) == spent) << "nothing undone without a charge";
     EXPECT_EQ(GameData::Instance().UndoItemCount(), 0);
     EXPECT_TRUE(HumansPlayOpen());
+}
+
+// The human wins a trick and his lead opens while its cards still fly to him: an undo then ends
+// the flight, and the cards played before his stand on the table where they were, to stay.
+TEST_F(UndoBoostTest, AnUndoWhileHisTrickFliesToHimPutsItBackOnTheTable) {
+    Play("match 3 seed 5 stop-trick 0");
+    bool caught = false;
+    TableState before;
+    for (int trick = 0; trick < 12 && !caught; ++trick) {
+        ASSERT_TRUE(ToTheHumansPlay());
+        before = TableState::Of(TheGame());
+        Play("match 3 stop-at turn");
+        ASSERT_TRUE(RunUntil([] { return HumansPlayOpen() || TheGame().gameStep == Step::Finish; }, 10));
+        caught = HumansPlayOpen() && Table().Steps().Collecting();
+    }
+    ASSERT_TRUE(caught) << "no trick of his flew to him";
+    TapUndo();
+    ASSERT_TRUE(ToTheHumansPlay(3));
+    EXPECT_TRUE(TableState::Of(TheGame()) == before);
+    SingleGameSceneUI& hud = *Table().singleGameSceneUI;
+    std::vector<std::pair<GameCard*, Vec3>> onTable;
+    for (Player seat : kSeats)
+        if (const CardPtr& card = TheGame().trickCards[Index(seat)]) {
+            GameCard* view = Table().GetGameCard(*card);
+            ASSERT_TRUE(view);
+            const Vec3 at = view->GetNode().LocalPosition(),
+                       slot = hud.wasteBgRtf[Index(seat)]->LocalPosition();
+            EXPECT_NEAR(at.x, slot.x, 0.5f) << card->ToString();
+            EXPECT_NEAR(at.y, slot.y, 0.5f) << card->ToString();
+            onTable.emplace_back(view, at);
+        }
+    ASSERT_FALSE(onTable.empty());
+    driver->RunSeconds(1);
+    for (const auto& [view, at] : onTable) {
+        EXPECT_TRUE(view->GetNode().ActiveInHierarchy()) << view->card->ToString();
+        EXPECT_EQ(view->GetNode().LocalPosition(), at) << view->card->ToString() << " flew on";
+    }
 }
 
 }  // namespace
