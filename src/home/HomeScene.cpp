@@ -25,7 +25,6 @@
 #include "home/TableUnlocks.h"
 #include "home/dialogs/GetCoinDialog.h"
 #include "home/rewards/LobbyRewardButtons.h"
-#include "home/rewards/RewardAds.h"
 #include "home/wheel/LuckyWheelDialog.h"
 #include "model/MatchInfoManager.h"
 #include "platform/async/Routines.h"
@@ -36,8 +35,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "services/RewardedInterstitialAdDialog.h"
 #include "services/RewardedInterstitialAdManager.h"
+#include "services/RewardedOffer.h"
 
 namespace pk {
 namespace {
@@ -491,37 +490,17 @@ void HomeScene::GetCoinFlow() {
 }
 
 void HomeScene::ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<void()> notSeeRewardInter) {
-    Weak<HomeScene> self(this);
-    const auto reward = [self](bool rewarded) {
-        if (HomeScene* home = self.Get(); home && rewarded) home->OnRewardCoin();
-    };
     if (AdStrategy::Instance().IsVideoAdLoaded()) {
         if (FreeCoinView* view = freeCoinView.Get()) view->StopTween();
         if (VideoBtnView* view = videoBtnView.Get()) view->StopTween();
         if (WheelableView* view = wheelBtnView.Get()) view->StopTween();
-        AdStrategy::Instance().ShowRewardVideo(
-            [reward](bool rewarded) { RunOnMainLoop([reward, rewarded] { reward(rewarded); }); }, type);
-        return;
     }
-    if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
-        RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
-            [type, reward, notSeeRewardInter](RewardedInterstitialAdDialog& dialog) {
-                dialog.SetTexts(
-                    Language(RewardAds::kTitleKey),
-                    LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins));
-                dialog.rewardVideoType = type;
-                auto once = std::make_shared<bool>(false);
-                dialog.onReward.Add([reward, notSeeRewardInter, once](bool rewarded) {
-                    if (std::exchange(*once, true)) return;
-                    if (rewarded)
-                        reward(true);
-                    else if (notSeeRewardInter)
-                        notSeeRewardInter();
-                });
-            });
-        return;
-    }
-    LanToast("reward_video_not_loaded", RewardAds::kNoticeSeconds);
+    RewardedOffer::Ask ask{type, Language(RewardedOffer::kMoreCoinsTitle),
+                           LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins)};
+    ask.onOfferRefused = std::move(notSeeRewardInter);
+    RewardedOffer::Show(GetLifetime(), std::move(ask), [this](bool rewarded) {
+        if (rewarded) OnRewardCoin();
+    });
 }
 
 void HomeScene::RefreshRewardButtons() {
@@ -531,7 +510,7 @@ void HomeScene::RefreshRewardButtons() {
 }
 
 void HomeScene::OnRewardedAdUpdate() {
-    const bool rewardReady = RewardAds::AnyLoaded();
+    const bool rewardReady = RewardedOffer::Available();
     if (FreeCoinView* view = freeCoinView.Get()) {
         if (!rewardReady)
             view->StopTween();

@@ -19,7 +19,6 @@
 #include "home/rate/RtDialogs.h"
 #include "home/rate/RtStrategy.h"
 #include "home/result/Celebration.h"
-#include "home/result/RewardedOffer.h"
 #include "home/result/SettlementWidgets.h"
 #include "home/rewards/FreeCoinDialog.h"
 #include "model/Game.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/RewardedOffer.h"
 #include "services/ServiceRoles.h"
 
 namespace pk {
@@ -527,16 +527,13 @@ void SettlementDialog::BeforeDismiss(Action action) {
 void SettlementDialog::OnRewardVideoBtnClick() {
     if (IsClosing() || paid_) return;
     SetButtonsInteractable(false);
-    Weak<SettlementDialog> self(this);
-    const bool asked = RewardedOffer::Show(
-        AdStrategy::RewardVideoType::double_coins, "rewarded_interstitial_ad_dialog_title_win_double",
-        "rewarded_interstitial_ad_dialog_msg_win_double", [self](bool rewarded) {
-            if (SettlementDialog* me = self.Get()) me->OnRewardDecision(rewarded);
-        });
-    if (asked) return;
-    // The ad that showed the button is gone: say so and let the player leave another way.
-    LanToast("reward_video_not_loaded", 2);
-    SetButtonsInteractable(true);
+    const bool asked = RewardedOffer::Show(GetLifetime(),
+                                           {AdStrategy::RewardVideoType::double_coins,
+                                            Language("rewarded_interstitial_ad_dialog_title_win_double"),
+                                            Language("rewarded_interstitial_ad_dialog_msg_win_double")},
+                                           [this](bool rewarded) { OnRewardDecision(rewarded); });
+    // The ad that showed the button is gone: the notice says so; the player may leave another way.
+    if (!asked) SetButtonsInteractable(true);
 }
 
 void SettlementDialog::OnRewardDecision(bool rewarded) {

@@ -8,7 +8,6 @@
 #include "foundation/widgets/CoinCountView.h"
 #include "foundation/widgets/RewardFlight.h"
 #include "home/HomeScene.h"
-#include "home/rewards/RewardAds.h"
 #include "platform/core/Culture.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ParticleSystem.h"
+#include "services/RewardedOffer.h"
 
 namespace pk {
 
@@ -35,7 +35,7 @@ void DailyRewardDialog::OnCreate() {
         b->onClick.Add([self] {
             if (DailyRewardDialog* d = self.Get()) d->DoubleCollect();
         });
-    SafeActive(dbCollect.Get(), RewardAds::AnyLoaded());
+    SafeActive(dbCollect.Get(), RewardedOffer::Available());
     SetButtons(false);
 }
 
@@ -180,21 +180,21 @@ void DailyRewardDialog::NormalCollect() {
 
 void DailyRewardDialog::DoubleCollect() {
     if (!reward_ || reward_->CurrentState() != DailyReward::State::Offered) return;
-    Weak<DailyRewardDialog> self(this);
-    const bool shown = RewardAds::Show(AdStrategy::RewardVideoType::daily_double_coins,
-                                       Language("more_coin_double_content"), [self](bool rewarded) {
-                                           if (DailyRewardDialog* d = self.Get()) {
-                                               const std::int64_t amount = d->reward_->EndDouble(rewarded);
-                                               if (rewarded) {
-                                                   const int day = d->collectDayIndex();
-                                                   if (Label* t = d->rewardCoinText.Get())
-                                                       t->SetText(std::to_string(2 * PileCoins(day)));
-                                                   if (Label* t = d->rewardBagText.Get())
-                                                       t->SetText(std::to_string(2 * BagCoins(day)));
-                                               }
-                                               if (amount > 0) d->FlyCoins(amount);
-                                           }
-                                       });
+    const bool shown =
+        RewardedOffer::Show(GetLifetime(),
+                            {AdStrategy::RewardVideoType::daily_double_coins,
+                             Language(RewardedOffer::kMoreCoinsTitle), Language("more_coin_double_content")},
+                            [this](bool rewarded) {
+                                const std::int64_t amount = reward_->EndDouble(rewarded);
+                                if (rewarded) {
+                                    const int day = collectDayIndex();
+                                    if (Label* t = rewardCoinText.Get())
+                                        t->SetText(std::to_string(2 * PileCoins(day)));
+                                    if (Label* t = rewardBagText.Get())
+                                        t->SetText(std::to_string(2 * BagCoins(day)));
+                                }
+                                if (amount > 0) FlyCoins(amount);
+                            });
     if (!shown) return;
     SetButtons(false);
     reward_->BeginDouble();
