@@ -12,7 +12,6 @@
 #include "foundation/NumberTransfer.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
-#include "foundation/widgets/RewardFlight.h"
 #include "home/CountDownUtility.h"
 #include "home/ExpBar.h"
 #include "home/PlayerLevelManager.h"
@@ -492,8 +491,9 @@ void SettlementDialog::OnReceiveCoin(std::int64_t n) {
     };
     view->SetCoinCount(before);
     if (from && view->rtf && view->coinRtf)
-        RewardFlight::Fly(*view->rtf, *view->coinRtf, *from, RewardFlight::IconsFor(n, 10), {});
-    view->TextChangeAnime(before, n, RewardFlight::kFlightSeconds, landed);
+        CoinCountView::FlyIcons(*view->rtf, *view->coinRtf,
+                                std::vector<const Node*>(CoinCountView::IconsFor(n, 10), from), {});
+    view->TextChangeAnime(before, n, CoinCountView::kFlightSeconds, landed);
 }
 
 void SettlementDialog::OnReceiveExp(std::int64_t exp, Action action) {

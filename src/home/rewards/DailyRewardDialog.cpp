@@ -4,9 +4,9 @@
 
 #include "foundation/GameData.h"
 #include "foundation/kit/KitArt.h"
+#include "foundation/motion/PathTweens.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
-#include "foundation/widgets/RewardFlight.h"
 #include "home/HomeScene.h"
 #include "platform/core/Culture.h"
 #include "platform/scene/Canvas.h"
@@ -221,12 +221,35 @@ void DailyRewardDialog::FlyCoins(std::int64_t amount) {
                 if (DailyRewardDialog* dd = self.Get()) dd->Finish();
             });
     };
-    if (layer && icon && coin && bag) {
-        RewardFlight::Fly(*layer, *icon, *coin, RewardFlight::kMaxIcons, count);
-        RewardFlight::Fly(*layer, *icon, *bag, RewardFlight::kMaxIcons, {});
-    } else {
-        count();
+    if (!layer || !icon || !coin || !bag) return count();
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        FlyCoin(*layer, *icon, *coin, i, i == 0 ? std::function<void()>(count) : nullptr);
+        FlyCoin(*layer, *icon, *bag, i, {});
     }
+}
+
+// A copy of the counter's coin leaves `from` at its size, shrinks to the counter's size at once
+// and bends along the collect curve to the counter. On real time: the open dialog holds game time.
+void DailyRewardDialog::FlyCoin(Node& layer, const Node& icon, const Node& from, int index,
+                                std::function<void()> landed) {
+    static const AnimationCurve collectCurve({{0, 0, 0.6f, 0.6f}, {0.5f, 0.18f, 0, 0}, {1, 0, -0.6f, -0.6f}});
+    Node& copy = layer.AddChild(icon.Clone());
+    copy.SetName("flyingIcon");
+    copy.SetAnchor({0.5f, 0.5f});
+    copy.SetSizeDelta(from.SizeDelta());
+    copy.SetWorldPosition(from.WorldPosition());
+    copy.SetActive(false);
+    Weak<Node> flying(&copy);
+    const float delay = static_cast<float>(index) * kCoinInterval;
+    Tweens::Size(copy, icon.SizeDelta(), kCoinShrink).SetDelay(delay).SetUnscaled();
+    TweenUtils::CurveMove(copy, from.WorldPosition(), icon.WorldPosition(), kCoinFlight, collectCurve)
+        .SetDelay(delay)
+        .SetUnscaled()
+        .OnStart([flying] { SafeActive(flying.Get(), true); })
+        .OnComplete([flying, landed = std::move(landed)] {
+            if (Node* node = flying.Get()) node->Destroy();
+            if (landed) landed();
+        });
 }
 
 void DailyRewardDialog::Finish() {
