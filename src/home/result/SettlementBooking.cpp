@@ -2,6 +2,9 @@
 
 #include "home/result/SettlementDialog.h"
 
+#include "home/Called.h"
+#include "platform/async/Routines.h"
+
 #include <charconv>
 
 #include "foundation/EventBusEx.h"
@@ -46,19 +49,20 @@ void SettlementDialog::OnReceiveCoin(std::int64_t n) {
 }
 
 void SettlementDialog::OnReceiveExp(std::int64_t exp, Action action) {
-    Weak<SettlementDialog> self(this);
-    auto next = [self, action] {
-        if (SettlementDialog* me = self.Get())
-            me->Seq().AppendInterval(kBeforeClose).AppendCallback([self, action] {
-                if (SettlementDialog* d = self.Get()) d->BeforeDismiss(action);
-            });
-    };
+    Routines::Start(*this, FlyExpThen(playerWin_ ? wonExpIconRtf : loseExpIconRtf, exp,
+                                      [this, action] { BeforeDismiss(action); }));
+}
+
+// The experience flies into the bar and fills it up to the level reached; a moment later `then`.
+Task SettlementDialog::FlyExpThen(Weak<Node> from, std::int64_t exp, Action then) {
     ExpBar* bar = expBar.Get();
-    Node* from = playerWin_ ? wonExpIconRtf.Get() : loseExpIconRtf.Get();
-    if (bar && from)
-        bar->StartAddExpAnim(*from, exp, GameData::Instance().PlayerLevel(), next);
-    else
-        next();
+    if (bar && from) {
+        Called filled;
+        bar->StartAddExpAnim(*from, exp, GameData::Instance().PlayerLevel(), filled.Callback());
+        co_await filled.Wait();
+    }
+    co_await Wait::Realtime(kBeforeClose);
+    then();
 }
 
 void SettlementDialog::OnRewardDecision(bool rewarded) {

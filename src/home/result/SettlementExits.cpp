@@ -3,6 +3,8 @@
 
 #include "home/result/SettlementDialog.h"
 
+#include "platform/async/Routines.h"
+
 #include "foundation/GameData.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/CountDownUtility.h"
@@ -65,19 +67,8 @@ void SettlementDialog::Leaving(Leave leave) {
 void SettlementDialog::AdHasShowed(Action action) {
     log::Info("获得{}金币", rewardCoinCount_);
     OnReceiveCoin(rewardCoinCount_);
-    Weak<SettlementDialog> self(this);
-    auto close = [self, action] {
-        if (SettlementDialog* me = self.Get())
-            me->Seq().AppendInterval(kBeforeClose).AppendCallback([self, action] {
-                if (SettlementDialog* d = self.Get()) d->CloseThenRunAction(action);
-            });
-    };
-    ExpBar* bar = expBar.Get();
-    Node* from = wonExpIconRtf.Get();
-    if (bar && from)
-        bar->StartAddExpAnim(*from, expRealCount_, GameData::Instance().PlayerLevel(), close);
-    else
-        close();
+    Routines::Start(*this,
+                    FlyExpThen(wonExpIconRtf, expRealCount_, [this, action] { CloseThenRunAction(action); }));
 }
 
 void SettlementDialog::BeforeDismiss(Action action) {

@@ -3,6 +3,9 @@
 
 #include "home/result/SettlementDialog.h"
 
+#include "home/Called.h"
+#include "platform/async/Routines.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -32,31 +35,26 @@ void SettlementDialog::Present() {
 }
 
 void SettlementDialog::PresentSolo() {
-    SettlementAvatar* seat = playerAvatar.Get();
-    if (!seat) {
-        ShowInfoStep([this] { ShowRibbonStep(); });
-        return;
+    Routines::Start(*this, PresentSoloSteps());
+}
+
+// The seat comes in, a winner's seat shows its win, the details come in, then the ribbon.
+Task SettlementDialog::PresentSoloSteps() {
+    if (SettlementAvatar* seat = playerAvatar.Get()) {
+        Called shown;
+        seat->Show(kAvatarShowDelay, shown.Callback());
+        co_await shown.Wait();
+        co_await Wait::Realtime(kAfterAvatar);
+        if (SettlementAvatar* avatar = playerAvatar.Get(); avatar && playerWin_) {
+            Called crowned;
+            avatar->ShowWinner(crowned.Callback());
+            co_await crowned.Wait();
+        }
     }
-    Weak<SettlementDialog> self(this);
-    seat->Show(kAvatarShowDelay, [self] {
-        SettlementDialog* me = self.Get();
-        if (!me) return;
-        me->Seq().AppendInterval(kAfterAvatar).AppendCallback([self] {
-            SettlementDialog* dialog = self.Get();
-            if (!dialog) return;
-            auto info = [self] {
-                if (SettlementDialog* d = self.Get())
-                    d->ShowInfoStep([self] {
-                        if (SettlementDialog* dd = self.Get()) dd->ShowRibbonStep();
-                    });
-            };
-            SettlementAvatar* avatar = dialog->playerAvatar.Get();
-            if (dialog->playerWin_ && avatar)
-                avatar->ShowWinner(info);
-            else
-                info();
-        });
-    });
+    Called informed;
+    ShowInfoStep(informed.Callback());
+    co_await informed.Wait();
+    ShowRibbonStep();
 }
 
 // Only reached by a mode this game does not offer; kept whole so that a partner mode would show.
@@ -141,53 +139,43 @@ void SettlementDialog::ShowRibbonStep() {
 }
 
 void SettlementDialog::MultiplierStep(bool win) {
-    ExpRatioSlider* slider = expRatioSlider.Get();
-    Weak<SettlementDialog> self(this);
-    auto crownLater = [self] {
-        if (SettlementDialog* me = self.Get())
-            me->Seq().AppendInterval(kCrownDelay).AppendCallback([self] {
-                if (SettlementDialog* d = self.Get()) d->CrownStep();
-            });
-    };
-    if (!slider) {
-        crownLater();
-        return;
-    }
-    const int diff = game_ ? game_->PlayerTotalScore() - game_->OpponentTotalScore() : 0;
-    if (win) {
-        slider->SetScoreDiff(diff);
-        slider->StartSliderAnim(true, [self, crownLater](Node* flag) {
-            SettlementDialog* me = self.Get();
-            if (!me) return;
-            Node* expParent = me->expRtf.Get();
-            Node* expTarget = me->expRatioPlaceHolder.Get();
-            Node* coinParent = me->rewardCoinRtf.Get();
-            Node* coinTarget = me->coinRatioPlaceHolder.Get();
-            if (!flag || !expParent || !expTarget || !coinParent || !coinTarget) {
-                crownLater();
-                return;
-            }
-            me->FlyFlag(*flag, *expParent, *expTarget, {});
-            me->FlyFlag(*flag, *coinParent, *coinTarget, [self, crownLater] {
-                SettlementDialog* d = self.Get();
-                if (!d || !d->game_) return;
-                d->StartCountUp(d->wonExpTxt, 0, d->expRealCount_);
-                d->StartCountUp(d->rewardCoinTxt, 2LL * d->game_->bet, d->rewardCoinCount_);
-                crownLater();
-            });
+    Routines::Start(*this, MultiplierSteps(win));
+}
+
+// The slider shows the score's multiple and drops its flag: a winner's flag flies to the
+// experience and to the prize, which then count up; a loser's stays pinned in its place. The
+// crown follows.
+Task SettlementDialog::MultiplierSteps(bool win) {
+    if (ExpRatioSlider* slider = expRatioSlider.Get()) {
+        const int diff = game_ ? game_->PlayerTotalScore() - game_->OpponentTotalScore() : 0;
+        slider->SetScoreDiff(win ? diff : std::abs(diff));
+        auto dropped = std::make_shared<Weak<Node>>();
+        Called slid;
+        slider->StartSliderAnim(win, [dropped, done = slid.Callback()](Node* flag) {
+            *dropped = Weak<Node>(flag);
+            done();
         });
-        return;
+        co_await slid.Wait();
+        Node* flag = dropped->Get();
+        Node* expParent = expRtf.Get();
+        Node* expTarget = expRatioPlaceHolder.Get();
+        Node* coinParent = rewardCoinRtf.Get();
+        Node* coinTarget = coinRatioPlaceHolder.Get();
+        if (win && flag && expParent && expTarget && coinParent && coinTarget) {
+            FlyFlag(*flag, *expParent, *expTarget, {});
+            Called landed;
+            FlyFlag(*flag, *coinParent, *coinTarget, landed.Callback());
+            co_await landed.Wait();
+            if (!game_) co_return;
+            StartCountUp(wonExpTxt, 0, expRealCount_);
+            StartCountUp(rewardCoinTxt, 2LL * game_->bet, rewardCoinCount_);
+        } else if (Node* place = loseRatioRect.Get(); !win && flag && place && place->Parent()) {
+            Node& copy = place->Parent()->AddChild(flag->Clone());
+            copy.SetAnchoredPosition(place->AnchoredPosition());
+        }
     }
-    slider->SetScoreDiff(std::abs(diff));
-    slider->StartSliderAnim(false, [self, crownLater](Node* flag) {
-        SettlementDialog* me = self.Get();
-        if (!me) return;
-        crownLater();
-        Node* place = me->loseRatioRect.Get();
-        if (!flag || !place || !place->Parent()) return;
-        Node& copy = place->Parent()->AddChild(flag->Clone());
-        copy.SetAnchoredPosition(place->AnchoredPosition());
-    });
+    co_await Wait::Realtime(kCrownDelay);
+    CrownStep();
 }
 
 void SettlementDialog::FlyFlag(Node& flag, Node& parent, Node& target, std::function<void()> done) {
