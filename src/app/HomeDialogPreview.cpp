@@ -25,13 +25,13 @@
 #include "home/result/MatchEndFlow.h"
 #include "home/rewards/DailyRewardDialog.h"
 #include "home/rewards/FreeCoinDialog.h"
-#include "home/rewards/RewardAds.h"
 #include "home/wheel/LuckyWheelDialog.h"
 #include "model/Game.h"
 #include "model/ScoreManager.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/World.h"
 #include "services/RewardedInterstitialAdDialog.h"
+#include "services/RewardedOffer.h"
 
 namespace pk {
 
@@ -161,7 +161,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
              RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
                  [](RewardedInterstitialAdDialog& dialog) {
                      dialog.SetTexts(
-                         GameBehaviour::Language(RewardAds::kTitleKey),
+                         GameBehaviour::Language(RewardedOffer::kMoreCoinsTitle),
                          GameBehaviour::LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins",
                                                   HomeScene::kVideoRewardCoins));
                  });

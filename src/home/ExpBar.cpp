@@ -5,7 +5,7 @@
 
 #include "foundation/GameData.h"
 #include "foundation/kit/KitBar.h"
-#include "foundation/widgets/RewardFlight.h"
+#include "foundation/widgets/CoinCountView.h"
 #include "home/PlayerLevelConfig.h"
 #include "home/TableConfigPages.h"
 #include "platform/core/Log.h"
@@ -64,7 +64,7 @@ void ExpBar::DrawFill(float exp) {
 
 void ExpBar::StartAddExpAnim(const Node& start, std::int64_t exp, int endLevel,
                              std::function<void()> completeAction) {
-    const int icons = RewardFlight::IconsFor(static_cast<std::int32_t>(exp), 100);
+    const int icons = CoinCountView::IconsFor(static_cast<std::int32_t>(exp), 100);
     StartAddExpAnim(std::vector<const Node*>(icons, &start), exp, endLevel, std::move(completeAction));
 }
 
@@ -79,7 +79,7 @@ void ExpBar::StartAddExpAnim(const std::vector<const Node*>& starts, std::int64_
         if (ExpBar* bar = self.Get()) bar->StartSliderAnim(exp, endLevel);
     };
     if (layer && icon)
-        RewardFlight::Fly(*layer, *icon, starts, fill);
+        CoinCountView::FlyIcons(*layer, *icon, starts, fill);
     else
         fill();
 }

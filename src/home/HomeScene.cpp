@@ -10,33 +10,21 @@
 #include "foundation/dialog/AskYesNoDialog.h"
 #include "foundation/dialog/GameDialogManager.h"
 #include "foundation/input/InputHelpers.h"
-#include "foundation/motion/ButtonLoops.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
-#include "foundation/widgets/ScrollList.h"
-#include "home/ButtonGrid.h"
-#include "home/CountDownUtility.h"
-#include "home/DailyReward.h"
 #include "home/ExpBar.h"
-#include "home/GameModeControl.h"
 #include "home/HomeGuidance.h"
-#include "home/HomeItem.h"
 #include "home/LobbyRoles.h"
 #include "home/TableUnlocks.h"
 #include "home/dialogs/GetCoinDialog.h"
-#include "home/rewards/LobbyRewardButtons.h"
-#include "home/rewards/RewardAds.h"
-#include "home/wheel/LuckyWheelDialog.h"
 #include "model/MatchInfoManager.h"
 #include "platform/async/Routines.h"
 #include "platform/async/Wait.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Time.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "services/RewardedInterstitialAdDialog.h"
 #include "services/RewardedInterstitialAdManager.h"
 
 namespace pk {
@@ -45,7 +33,6 @@ namespace {
 constexpr const char* kGameUsedTime = "Norvane.GameUsedTime";
 constexpr const char* kRoundUsedTime = "Norvane.RoundUsedTime";
 constexpr const char* kGameStartTime = "Norvane.GameStartTime";
-constexpr const char* kFirstInGame = "Norvane.Setting.FirstInGame";
 constexpr const char* kCoinNotEnoughCount = "CoinNotEnoughCount";
 constexpr const char* kVideoClicks = "Button-Click-Homepage-Free100";
 constexpr const char* kLaunchCount = "Norvane.SoldLaunchCount";
@@ -139,115 +126,6 @@ void HomeScene::BindButtons() {
 
 void HomeScene::ComingSoon() {
     TipComingSoon::CommingSoon();
-}
-
-// ---- pages
-
-void HomeScene::SetupPages() {
-    ScrollList* list = gameTable.Get();
-    if (!list) return;
-    Weak<HomeScene> self(this);
-    auto show = [self](ScrollList::ScrollItem& item) {
-        HomeScene* home = self.Get();
-        ButtonGrid* grid =
-            item.transform ? item.transform->GetComponentInChildren<ButtonGrid>(true) : nullptr;
-        if (home && grid) home->SetupPage(*grid, item.index);
-    };
-    list->SetInitAction(show);
-    list->SetBeforeShow(show);
-    list->SetStepStart([self] {
-        if (HomeScene* home = self.Get()) home->isGameTableSteping = true;
-    });
-    list->SetStepComplete([self](ScrollList::ScrollItem&) {
-        if (HomeScene* home = self.Get()) home->isGameTableSteping = false;
-    });
-    list->Init();
-}
-
-void HomeScene::SetupPage(ButtonGrid& grid, int page) {
-    if (!pages || page < 0 || page >= pages->PageCount()) return;
-    if (page < static_cast<int>(tileSprites.size()))
-        grid.itemBgSprite = tileSprites[static_cast<std::size_t>(page)];
-    const Color color = page < static_cast<int>(configColors.size())
-                            ? configColors[static_cast<std::size_t>(page)]
-                            : Color::White();
-    const TablePage& entries = pages->Pages()[static_cast<std::size_t>(page)];
-    grid.Setup(entries.round3, entries.round5, color);
-    Weak<HomeScene> self(this);
-    for (int i = 0; i < ButtonGrid::kColumns; ++i) {
-        for (HomeItem* item : {grid.Pick(i), grid.PickTeam(i)}) {
-            if (!item) continue;
-            Button* button = item->btn.Get();
-            if (!button) continue;
-            button->onClick.Clear();
-            const Game::NorvaneMode length =
-                item == grid.Pick(i) ? Game::NorvaneMode::Round3 : Game::NorvaneMode::Round5;
-            button->onClick.Add(PlayBtnClick(page, item->gameMode, length, item->bet, item->targetPoint,
-                                             item->unlockLevel, item->maxMultiple));
-        }
-    }
-    const GameModeControl* control = gameModeControl.Get();
-    grid.AdjustGameMode(control && control->CurR3Active());
-    HoldPendingUnlocks(grid, page);
-}
-
-void HomeScene::HoldPendingUnlocks(ButtonGrid& grid, int page) {
-    const std::vector<int>& pending = TableUnlocks::unplayedUnlockAnim;
-    if (!isUnlocking || pending.empty()) return;
-    if (page >= TableUnlocks::PageOfIndex(pending.front())) {
-        grid.SetLock(0);
-        grid.SetLock(1);
-    }
-    UpdatePageSwitchButton();
-    ShowPageLabel();
-}
-
-ButtonGrid* HomeScene::GetCurrentButtonGrid() const {
-    const ScrollList* list = gameTable.Get();
-    Node* view = list ? list->Item(0) : nullptr;
-    return view ? view->GetComponentInChildren<ButtonGrid>(true) : nullptr;
-}
-
-void HomeScene::PrePageSwitch() {
-    const GameModeControl* control = gameModeControl.Get();
-    ScrollList* list = gameTable.Get();
-    if (currentPage == 0 || (control && control->switching) || !list || !list->Previous()) return;
-    GameAudios::Play("游戏首页翻页按钮点击.mp3");
-    --currentPage;
-    UpdatePageSwitchButton();
-    ShowPageLabel();
-}
-
-void HomeScene::NextPageSwitch() {
-    const GameModeControl* control = gameModeControl.Get();
-    ScrollList* list = gameTable.Get();
-    if (currentPage >= maxPage || (control && control->switching) || !list || !list->Next()) return;
-    GameAudios::Play("游戏首页翻页按钮点击.mp3");
-    ++currentPage;
-    UpdatePageSwitchButton();
-    ShowPageLabel();
-}
-
-void HomeScene::UpdatePageSwitchButton() {
-    if (Button* pre = prePageBtn.Get()) pre->SetInteractable(currentPage > 0);
-    if (Button* next = nextPageBtn.Get()) next->SetInteractable(currentPage < maxPage);
-}
-
-void HomeScene::ShowPageLabel() {
-    if (Label* label = difficultyTxt.Get()) {
-        label->SetText(LanFormat("home_page_label", currentPage + 1));
-        if (currentPage < static_cast<int>(configColors.size()))
-            label->SetTint(configColors[static_cast<std::size_t>(currentPage)]);
-    }
-}
-
-void HomeScene::UnlockItem() {
-    ButtonGrid* grid = GetCurrentButtonGrid();
-    if (!grid) return;
-    for (int i = 0; i < ButtonGrid::kColumns; ++i) {
-        if (HomeItem* item = grid->Pick(i)) item->InitItemState();
-        if (HomeItem* item = grid->PickTeam(i)) item->InitItemState();
-    }
 }
 
 // ---- the start of a match
@@ -478,92 +356,6 @@ bool HomeScene::IsLobbyShown() const {
     return root && root->ActiveInHierarchy();
 }
 
-void HomeScene::GetCoinFlow() {
-    LobbyDialogs* dialogs = LobbyDialogs::Registered();
-    if (!dialogs) return;
-    const std::int64_t last = PersistenceData::GetLong(DailyReward::kLastDateKey, -1);
-    if (last == -1 || Clock::TodayTicks() - Clock::MidnightOf(last) >= Clock::kTicksPerDay)
-        dialogs->OpenDailyReward();
-    else if (CountDownUtility::GetTimeSpanLeft() > 0)
-        dialogs->OpenLuckyWheel();
-    else
-        dialogs->OpenFreeCoins(1, true);
-}
-
-void HomeScene::ShowRewardVideo(AdStrategy::RewardVideoType type, std::function<void()> notSeeRewardInter) {
-    Weak<HomeScene> self(this);
-    const auto reward = [self](bool rewarded) {
-        if (HomeScene* home = self.Get(); home && rewarded) home->OnRewardCoin();
-    };
-    if (AdStrategy::Instance().IsVideoAdLoaded()) {
-        if (FreeCoinView* view = freeCoinView.Get()) view->StopTween();
-        if (VideoBtnView* view = videoBtnView.Get()) view->StopTween();
-        if (WheelableView* view = wheelBtnView.Get()) view->StopTween();
-        AdStrategy::Instance().ShowRewardVideo(
-            [reward](bool rewarded) { RunOnMainLoop([reward, rewarded] { reward(rewarded); }); }, type);
-        return;
-    }
-    if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
-        RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
-            [type, reward, notSeeRewardInter](RewardedInterstitialAdDialog& dialog) {
-                dialog.SetTexts(
-                    Language(RewardAds::kTitleKey),
-                    LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins));
-                dialog.rewardVideoType = type;
-                auto once = std::make_shared<bool>(false);
-                dialog.onReward.Add([reward, notSeeRewardInter, once](bool rewarded) {
-                    if (std::exchange(*once, true)) return;
-                    if (rewarded)
-                        reward(true);
-                    else if (notSeeRewardInter)
-                        notSeeRewardInter();
-                });
-            });
-        return;
-    }
-    LanToast("reward_video_not_loaded", RewardAds::kNoticeSeconds);
-}
-
-void HomeScene::RefreshRewardButtons() {
-    if (FreeCoinBtnManager* free = freeCoinManager.Get()) free->SetBtnState();
-    if (DailyRewardBtnCountDown* daily = dailyRewardCountDown.Get()) daily->SetBtnState();
-    OnRewardedAdUpdate();
-}
-
-void HomeScene::OnRewardedAdUpdate() {
-    const bool rewardReady = RewardAds::AnyLoaded();
-    if (FreeCoinView* view = freeCoinView.Get()) {
-        if (!rewardReady)
-            view->StopTween();
-        else if (!view->IsLooping())
-            view->StartTween();
-    }
-    if (VideoBtnView* view = videoBtnView.Get()) {
-        if (rewardReady) {
-            if (!view->IsLooping()) view->StartTween();
-        } else {
-            view->StopTween();
-        }
-    }
-    if (WheelableView* view = wheelBtnView.Get()) {
-        if (LuckyWheelDialog::CheckSpinType() != LuckyWheel::SpinType::None) {
-            if (!view->IsLooping()) view->StartTween();
-        } else {
-            view->StopTween();
-        }
-    }
-}
-
-void HomeScene::CheckShowFreeCoinDialog() {
-    if (!CountDownUtility::TimeUP()) return;
-    if (PersistenceData::GetBool(kFirstInGame, true)) {
-        PersistenceData::SetBool(kFirstInGame, false);
-        PersistenceData::Save();
-        return;
-    }
-    if (LobbyDialogs* dialogs = LobbyDialogs::Registered()) dialogs->OpenFreeCoins(1, false);
-}
-
 void HomeScene::Show() {
     isUnlocking = false;
     if (TableLauncher* table = TableLauncher::Registered()) table->SetInGame(false);
@@ -578,45 +370,6 @@ void HomeScene::Show() {
         Routines::Start(*this, ShowUnlockAnime(after));
     else
         after();
-}
-
-Task HomeScene::ShowUnlockAnime(std::function<void()> onComplete) {
-    EatRaycasterEvt::DispatchEvt(true);
-    isUnlocking = true;
-    co_await Wait::Seconds(kUnlockStartWait);
-    TableUnlocks::shouldShowUnlockAnime = false;
-    const std::vector<int> queue = TableUnlocks::unplayedUnlockAnim;
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const int k = queue[i];
-        const int half = k % 2;
-        bool whole = false;
-        if (half == 0 && i + 1 < queue.size()) {
-            ++i;
-            whole = true;
-        }
-        const int page = TableUnlocks::PageOfIndex(k);
-        if (page != currentPage && page <= maxPage) {
-            currentPage = page;
-            if (ScrollList* list = gameTable.Get()) list->ChangePage(page);
-            UpdatePageSwitchButton();
-            ShowPageLabel();
-            co_await Wait::Seconds(kUnlockStepWait);
-        }
-        if (ButtonGrid* grid = GetCurrentButtonGrid()) {
-            if (whole) {
-                grid->PlayUnlockAnim(0);
-                grid->PlayUnlockAnim(1);
-            } else {
-                grid->PlayUnlockAnim(half);
-            }
-        }
-        co_await Wait::Seconds(kUnlockStepWait);
-    }
-    TableUnlocks::unplayedUnlockAnim.clear();
-    UnlockItem();
-    EatRaycasterEvt::DispatchEvt(false);
-    isUnlocking = false;
-    SafeInvoke(onComplete);
 }
 
 void HomeScene::OnBack() {
@@ -636,19 +389,6 @@ void HomeScene::ShowExitDialog() {
             if (quit && quitApplication) quitApplication();
         };
     });
-}
-
-// The video's coins are owed as soon as it has been watched and paid before the flight, so that
-// closing the game during it loses nothing, and the counter counts up to the balance the profile
-// now holds.
-void HomeScene::OnRewardCoin() {
-    GameData& data = GameData::Instance();
-    const OwedId owed = data.OweCoins(kVideoRewardCoins, "lobby video");
-    data.Save();
-    data.PayOwedCoins(owed);
-    CoinCountView* coins = coinCountView.Get();
-    Node* from = coinRtf.Get();
-    if (coins && from) coins->StartAddCoinAnim(*from, kVideoRewardCoins, [] { GameAudios::CoinReceive(); });
 }
 
 // ---- activation and listeners

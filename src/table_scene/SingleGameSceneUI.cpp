@@ -20,8 +20,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "services/RewardedInterstitialAdDialog.h"
 #include "services/RewardedInterstitialAdManager.h"
+#include "services/RewardedOffer.h"
 #include "table_scene/HudSeatLayout.h"
 #include "table_scene/TableRoles.h"
 #include "table_views/CardArt.h"
@@ -43,7 +43,6 @@ constexpr float kAdBtnHiddenX = -200;
 constexpr float kSlideInDelay = 0.1f;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kHideAfterTap = 1.5f;
-constexpr float kToastSeconds = 2;
 constexpr float kUndoGreyAlpha = 0.6f;
 
 void ShowAvatar(TableAvatar* panel, const std::string& name, const std::string& avatar) {
@@ -189,7 +188,7 @@ void SingleGameSceneUI::OnRewardedInterstitialLoad(bool loaded) {
 }
 
 bool SingleGameSceneUI::RewardAdReady() {
-    return AdStrategy::Instance().IsVideoAdLoaded() || RewardedInterstitialAdManager::Instance().IsAdLoaded();
+    return RewardedOffer::Available();
 }
 
 void SingleGameSceneUI::OnRewardedAdUpdate() {
@@ -257,33 +256,12 @@ void SingleGameSceneUI::OnVideoBtnClick() {
 }
 
 void SingleGameSceneUI::ShowRewardVideo(AdStrategy::RewardVideoType type) {
-    Weak<SingleGameSceneUI> self(this);
-    if (AdStrategy::Instance().IsVideoAdLoaded()) {
-        AdStrategy::Instance().ShowRewardVideo(
-            [self](bool rewarded) {
-                RunOnMainLoop([self, rewarded] {
-                    SingleGameSceneUI* hud = self.Get();
-                    if (hud && rewarded) hud->OnRewardCoin();
-                });
-            },
-            type);
-        return;
-    }
-    if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
-        RewardedInterstitialAdDialog::Build<RewardedInterstitialAdDialog>(
-            [self, type](RewardedInterstitialAdDialog& offer) {
-                offer.SetTexts(
-                    Language("rewarded_interstitial_ad_dialog_title_more_coins"),
-                    LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins));
-                offer.rewardVideoType = type;
-                offer.onReward.Add([self](bool rewarded) {
-                    SingleGameSceneUI* hud = self.Get();
-                    if (hud && rewarded) hud->OnRewardCoin();
-                });
-            });
-        return;
-    }
-    LanToast("reward_video_not_loaded", kToastSeconds);
+    RewardedOffer::Show(GetLifetime(),
+                        {type, Language(RewardedOffer::kMoreCoinsTitle),
+                         LanFormat("rewarded_interstitial_ad_dialog_msg_more_coins", kVideoRewardCoins)},
+                        [this](bool rewarded) {
+                            if (rewarded) OnRewardCoin();
+                        });
 }
 
 // The coins are owed and saved before anything moves, and paid into the balance as they start to

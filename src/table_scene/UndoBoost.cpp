@@ -10,8 +10,7 @@
 #include "model/GameRuleCommon.h"
 #include "platform/core/Log.h"
 #include "services/AdStrategy.h"
-#include "services/RewardedInterstitialAdDialog.h"
-#include "services/RewardedInterstitialAdManager.h"
+#include "services/RewardedOffer.h"
 #include "table_scene/MatchWait.h"
 #include "table_scene/PlayerHand.h"
 #include "table_scene/SingleGameScene.h"
@@ -26,7 +25,6 @@ namespace pk {
 namespace {
 using Step = Game::GameStep;
 constexpr const char* kUndoClicks = "Button-Click-Gamepage-Undo";
-constexpr float kToastSeconds = 2;
 }  // namespace
 
 void UndoBoost::OnUndoBtnClick() {
@@ -37,13 +35,11 @@ void UndoBoost::OnUndoBtnClick() {
     PersistenceData::Save();
     GameData& data = GameData::Instance();
     SingleGameSceneUI* ui = scene_.singleGameSceneUI;
-    const auto refill = [this](bool rewarded) {
-        GameBehaviour::RunOnMainLoop([rewarded] {
-            if (!rewarded) return;
-            GameData::Instance().SetUndoItemCount(kRefill);
-            if (SingleGameScene* scene = SingleGameScene::Instance(); scene && scene->singleGameSceneUI)
-                scene->singleGameSceneUI->UpdateUndoBtnCount(kRefill);
-        });
+    const auto refill = [](bool rewarded) {
+        if (!rewarded) return;
+        GameData::Instance().SetUndoItemCount(kRefill);
+        if (SingleGameScene* scene = SingleGameScene::Instance(); scene && scene->singleGameSceneUI)
+            scene->singleGameSceneUI->UpdateUndoBtnCount(kRefill);
     };
     if (data.UndoItemCount() > 0) {
         if (!scene_.Hand().TurnOpen()) return;
@@ -52,22 +48,10 @@ void UndoBoost::OnUndoBtnClick() {
         Undo();
         return;
     }
-    AdStrategy& ads = AdStrategy::Instance();
-    if (ads.IsVideoAdLoaded()) {
-        ads.ShowRewardVideo(refill, AdStrategy::RewardVideoType::undo);
-        return;
-    }
-    if (RewardedInterstitialAdManager::Instance().IsAdLoaded()) {
-        RewardedInterstitialAdDialog::Build<RewardedUndoInterAdDialog>(
-            [refill](RewardedUndoInterAdDialog& dialog) {
-                dialog.SetTexts(GameBehaviour::Language("more_undo_title"),
-                                GameBehaviour::LanFormat("more_undo_content"));
-                dialog.rewardVideoType = AdStrategy::RewardVideoType::undo;
-                dialog.onReward.Add(refill);
-            });
-        return;
-    }
-    GameBehaviour::LanToast("reward_video_not_loaded", kToastSeconds);
+    RewardedOffer::Ask ask{AdStrategy::RewardVideoType::undo, GameBehaviour::Language("more_undo_title"),
+                           GameBehaviour::LanFormat("more_undo_content")};
+    ask.undoOffer = true;
+    RewardedOffer::Show(scene_.GetLifetime(), std::move(ask), refill);
 }
 
 bool UndoBoost::Undo() {
@@ -290,30 +274,24 @@ void UndoBoost::OnNoteBoardBtnClick() {
         UseNoteBoard();
         return;
     }
-    AdStrategy& ads = AdStrategy::Instance();
-    if (!ads.IsVideoAdLoaded()) {
-        GameBehaviour::LanToast("reward_video_not_loaded", kToastSeconds);
-        return;
-    }
-    ads.ShowRewardVideo(
-        [](bool rewarded) {
-            GameBehaviour::RunOnMainLoop([rewarded] {
-                SingleGameScene* scene = SingleGameScene::Instance();
-                if (!rewarded || !scene) return;
-                GameData& profile = GameData::Instance();
-                profile.SetNoteBoardCount(profile.NoteBoardCount() + kRefill);
-                if (scene->singleGameSceneUI)
-                    scene->singleGameSceneUI->UpdateNoteBoardCount(profile.NoteBoardCount());
-                // On real time: the board's detail view may hold game time at 0 when the reward
-                // arrives, and a scaled pause would then keep the table blocked for ever.
-                SingleGameScene::BlockInput(true);
-                scene->DelayInvokeRealtime(static_cast<float>(kBoardRefillPause), [scene] {
-                    SingleGameScene::BlockInput(false);
-                    scene->Boosts().UseNoteBoard();
-                });
-            });
-        },
-        AdStrategy::RewardVideoType::card_board);
+    // The card record takes the video only: a held interstitial offers no charges.
+    RewardedOffer::Ask ask{AdStrategy::RewardVideoType::card_board};
+    ask.offer = false;
+    RewardedOffer::Show(scene_.GetLifetime(), std::move(ask), [](bool rewarded) {
+        SingleGameScene* scene = SingleGameScene::Instance();
+        if (!rewarded || !scene) return;
+        GameData& profile = GameData::Instance();
+        profile.SetNoteBoardCount(profile.NoteBoardCount() + kRefill);
+        if (scene->singleGameSceneUI)
+            scene->singleGameSceneUI->UpdateNoteBoardCount(profile.NoteBoardCount());
+        // On real time: the board's detail view may hold game time at 0 when the reward
+        // arrives, and a scaled pause would then keep the table blocked for ever.
+        SingleGameScene::BlockInput(true);
+        scene->DelayInvokeRealtime(static_cast<float>(kBoardRefillPause), [scene] {
+            SingleGameScene::BlockInput(false);
+            scene->Boosts().UseNoteBoard();
+        });
+    });
 }
 
 // Every use spends a charge, also while the board is already up.

@@ -253,6 +253,36 @@ TEST_F(DailyWeek, TheDoubledAmountsShowOnThePileAndTheBagWhileTheCoinsFly) {
     }
 }
 
+// Five coins from the pile and five from the bag shrink to the counter's coin at take-off, bend
+// along the collect curve one tenth of a second apart, and the count starts as the first lands.
+TEST_F(DailyWeek, TheCoinsShrinkAtOnceAndTheCountStartsAsTheFirstLands) {
+    DailyRewardDialog* dialog = OpenToday();
+    ASSERT_NE(dialog, nullptr);
+    CoinCountView* counter = dialog->coinNums.Get();
+    ASSERT_TRUE(counter && counter->rtf && counter->coinRtf);
+    auto flying = [&] {
+        std::vector<Node*> copies;
+        for (std::size_t i = 0; i < counter->rtf->ChildCount(); ++i)
+            if (Node& child = counter->rtf->Child(i);
+                child.Name() == "flyingIcon" && child.ActiveInHierarchy())
+                copies.push_back(&child);
+        return copies;
+    };
+    Press(dialog->collect);
+    RunSeconds(0.15f);
+    ASSERT_EQ(flying().size(), 4u) << "the first two of the pile and of the bag";
+    for (Node* first : {flying()[0], flying()[1]})
+        EXPECT_EQ(first->SizeDelta(), counter->coinRtf->SizeDelta()) << "the first of each has shrunk";
+    RunSeconds(0.3f);
+    EXPECT_EQ(counter->CoinCount(), 500) << "nothing has landed yet";
+    RunSeconds(0.15f);
+    EXPECT_GT(counter->CoinCount(), 500) << "the first has landed";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(flying().empty());
+    RunSeconds(3);
+    EXPECT_EQ(Coins(), 500 + 150);
+}
+
 TEST_F(DailyWeek, ACollectCutShortByAKillIsPaidAtTheNextStartAndNotOfferedAgain) {
     DailyRewardDialog* dialog = OpenToday();
     ASSERT_NE(dialog, nullptr);

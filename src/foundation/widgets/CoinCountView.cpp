@@ -1,8 +1,10 @@
 #include "foundation/widgets/CoinCountView.h"
 
+#include <algorithm>
+
 #include "foundation/EventBusEx.h"
 #include "foundation/GameData.h"
-#include "foundation/widgets/RewardFlight.h"
+#include "foundation/motion/PathTweens.h"
 #include "platform/core/Culture.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -26,8 +28,48 @@ void CoinCountView::StartAddCoinAnim(const Node& start, std::int64_t add,
     counting_ = true;
     Node* layer = rtf.Get();
     Node* icon = coinRtf.Get();
-    if (layer && icon) RewardFlight::Fly(*layer, *icon, start, RewardFlight::IconsFor(add, 10), {});
-    TextChangeAnime(balance - add, add, RewardFlight::kFlightSeconds, std::move(completeAction));
+    if (layer && icon) FlyIcons(*layer, *icon, std::vector<const Node*>(IconsFor(add, 10), &start), {});
+    TextChangeAnime(balance - add, add, kFlightSeconds, std::move(completeAction));
+}
+
+int CoinCountView::IconsFor(std::int64_t amount, std::int64_t per) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount / per, 1, kMaxIcons));
+}
+
+void CoinCountView::FlyIcons(Node& layer, Node& icon, const std::vector<const Node*>& starts,
+                             std::function<void()> onFirstLanded) {
+    const int icons = static_cast<int>(std::min<std::size_t>(starts.size(), kMaxIcons));
+    int flown = 0;
+    for (int i = 0; i < icons; ++i) {
+        if (!starts[i]) continue;
+        FlyIcon(layer, icon, *starts[i], flown, flown == 0 ? onFirstLanded : nullptr);
+        ++flown;
+    }
+    if (flown == 0 && onFirstLanded) onFirstLanded();
+}
+
+void CoinCountView::FlyIcon(Node& layer, Node& icon, const Node& start, int index,
+                            std::function<void()> landed) {
+    const Vec3 from = layer.InverseTransformPoint(start.WorldPosition());
+    const Vec3 to = layer.InverseTransformPoint(icon.WorldPosition());
+    // The corner above the start pulls the line into an arc that rises first and lands level.
+    BsrPath3PointsBuild builder(kPathSegments);
+    builder.UpdatePath({from, Vec3{from.x, to.y, to.z}, to});
+    Node& copy = layer.AddChild(icon.Clone());
+    copy.SetName("flyingIcon");
+    copy.SetAnchor({0.5f, 0.5f});
+    copy.SetSizeDelta(start.SizeDelta());
+    copy.SetLocalPosition(from);
+    Weak<Node> flying(&copy);
+    auto seq = Tweens::Sequence();
+    seq.AppendInterval(static_cast<float>(index) * kIconDelay)
+        .Append(Tweens::Path(copy, builder.GetPath(), kFlightSeconds))
+        .Join(Tweens::Size(copy, icon.SizeDelta(), kFlightSeconds))
+        .OnComplete([flying, landed = std::move(landed)] {
+            if (Node* node = flying.Get()) node->Destroy();
+            if (landed) landed();
+        })
+        .SetUnscaled();
 }
 
 void CoinCountView::TextChangeAnime(std::int64_t from, std::int64_t add, float delay,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Events.h"
 #include "foundation/base/GameBehaviour.h"
@@ -19,6 +20,10 @@ class CoinCountView : public GameBehaviour {
   public:
     static constexpr int kCountSteps = 10;
     static constexpr float kCountStepSeconds = 0.02f;
+    static constexpr int kMaxIcons = 5;
+    static constexpr float kFlightSeconds = 0.75f;
+    static constexpr float kIconDelay = 0.05f;
+    static constexpr int kPathSegments = 10;
 
     Weak<Node> rtf;      // parent of the flying copies
     Weak<Node> coinRtf;  // the counter's coin icon: the copies' model and target
@@ -40,6 +45,14 @@ class CoinCountView : public GameBehaviour {
 
     bool IsCounting() const { return counting_; }
 
+    // Flies a copy of `icon` under `layer` from each of `starts`, at most kMaxIcons, in order, on
+    // an arc bent towards the corner above the start, on real time; `onFirstLanded` runs when the
+    // first copy lands, at once when none flies. The experience bar flies its icons the same way.
+    static void FlyIcons(Node& layer, Node& icon, const std::vector<const Node*>& starts,
+                         std::function<void()> onFirstLanded);
+    // amount / per, between 1 and kMaxIcons.
+    static int IconsFor(std::int64_t amount, std::int64_t per);
+
   protected:
     void OnCreate() override;
     void OnActivate() override;
@@ -47,6 +60,7 @@ class CoinCountView : public GameBehaviour {
 
   private:
     void OnCoinUpdate(const CoinUpdateEvent&);
+    static void FlyIcon(Node& layer, Node& icon, const Node& start, int index, std::function<void()> landed);
 
     std::int64_t coinCount_ = 0;
     bool counting_ = false;

@@ -16,12 +16,12 @@
 #include "home/TableLauncher.h"
 #include "home/TableUnlocks.h"
 #include "home/result/Celebration.h"
-#include "home/result/RewardedOffer.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/RewardedOffer.h"
 
 namespace pk {
 namespace {
@@ -138,16 +138,12 @@ void LevelUpPanel::OnCollectBtnClick() {
 
 void LevelUpPanel::OnRewardBtnClick() {
     if (credited_ || !ButtonsTouchable()) return;
-    Weak<LevelUpPanel> self(this);
-    const bool asked = RewardedOffer::Show(AdStrategy::RewardVideoType::level_Bonus,
-                                           "rewarded_interstitial_ad_dialog_title_more_coins",
-                                           "more_coin_double_content", [self](bool rewarded) {
-                                               if (LevelUpPanel* me = self.Get()) me->OnRewardCoin(rewarded);
-                                           });
-    if (asked)
-        SetButtonsTouchable(false);
-    else
-        LanToast("reward_video_not_loaded", kToastSeconds);
+    const bool asked =
+        RewardedOffer::Show(GetLifetime(),
+                            {AdStrategy::RewardVideoType::level_Bonus,
+                             Language(RewardedOffer::kMoreCoinsTitle), Language("more_coin_double_content")},
+                            [this](bool rewarded) { OnRewardCoin(rewarded); });
+    if (asked) SetButtonsTouchable(false);
 }
 
 // The doubled part is owed and saved before anything moves, then the bonus and its double are paid

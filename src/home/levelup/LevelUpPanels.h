@@ -41,7 +41,6 @@ class LevelUpChain {
 class LevelUpPanel : public BaseDialog {
   public:
     static constexpr float kNextPanelWait = 0.5f;
-    static constexpr float kToastSeconds = 2;
 
     Weak<CoinCountView> coinCountView;
     Weak<Node> starRect, lightRect, ribbonRect, coinRect, levelRect, rewardCoinRect;

@@ -11,6 +11,7 @@
 
 #include "foundation/dialog/BaseDialog.h"
 #include "home/MatchSettlement.h"
+#include "platform/async/Task.h"
 #include "platform/tween/TweenHandle.h"
 #include "services/AdStrategy.h"
 
@@ -127,10 +128,12 @@ class SettlementDialog : public BaseDialog {
     void ArrangeButtons();
     void Present();
     void PresentSolo();
+    Task PresentSoloSteps();
     void PresentFourSeats();
     void ShowInfoStep(std::function<void()> next);
     void ShowRibbonStep();
     void MultiplierStep(bool win);
+    Task MultiplierSteps(bool win);
     void CrownStep();
     void RankStep();
     void EndStep();
@@ -141,6 +144,7 @@ class SettlementDialog : public BaseDialog {
     void AdHasShowed(Action action);
     void OnReceiveCoin(std::int64_t n);
     void OnReceiveExp(std::int64_t exp, Action action);
+    Task FlyExpThen(Weak<Node> from, std::int64_t exp, Action then);
     void BeforeDismiss(Action action);
     void OnRewardDecision(bool rewarded);
     void AfterFreeCoins();

@@ -4,11 +4,10 @@
 
 #include "foundation/GameData.h"
 #include "foundation/kit/KitArt.h"
+#include "foundation/motion/PathTweens.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
-#include "foundation/widgets/RewardFlight.h"
 #include "home/HomeScene.h"
-#include "home/rewards/RewardAds.h"
 #include "platform/core/Culture.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ParticleSystem.h"
+#include "services/RewardedOffer.h"
 
 namespace pk {
 
@@ -35,7 +35,7 @@ void DailyRewardDialog::OnCreate() {
         b->onClick.Add([self] {
             if (DailyRewardDialog* d = self.Get()) d->DoubleCollect();
         });
-    SafeActive(dbCollect.Get(), RewardAds::AnyLoaded());
+    SafeActive(dbCollect.Get(), RewardedOffer::Available());
     SetButtons(false);
 }
 
@@ -180,21 +180,21 @@ void DailyRewardDialog::NormalCollect() {
 
 void DailyRewardDialog::DoubleCollect() {
     if (!reward_ || reward_->CurrentState() != DailyReward::State::Offered) return;
-    Weak<DailyRewardDialog> self(this);
-    const bool shown = RewardAds::Show(AdStrategy::RewardVideoType::daily_double_coins,
-                                       Language("more_coin_double_content"), [self](bool rewarded) {
-                                           if (DailyRewardDialog* d = self.Get()) {
-                                               const std::int64_t amount = d->reward_->EndDouble(rewarded);
-                                               if (rewarded) {
-                                                   const int day = d->collectDayIndex();
-                                                   if (Label* t = d->rewardCoinText.Get())
-                                                       t->SetText(std::to_string(2 * PileCoins(day)));
-                                                   if (Label* t = d->rewardBagText.Get())
-                                                       t->SetText(std::to_string(2 * BagCoins(day)));
-                                               }
-                                               if (amount > 0) d->FlyCoins(amount);
-                                           }
-                                       });
+    const bool shown =
+        RewardedOffer::Show(GetLifetime(),
+                            {AdStrategy::RewardVideoType::daily_double_coins,
+                             Language(RewardedOffer::kMoreCoinsTitle), Language("more_coin_double_content")},
+                            [this](bool rewarded) {
+                                const std::int64_t amount = reward_->EndDouble(rewarded);
+                                if (rewarded) {
+                                    const int day = collectDayIndex();
+                                    if (Label* t = rewardCoinText.Get())
+                                        t->SetText(std::to_string(2 * PileCoins(day)));
+                                    if (Label* t = rewardBagText.Get())
+                                        t->SetText(std::to_string(2 * BagCoins(day)));
+                                }
+                                if (amount > 0) FlyCoins(amount);
+                            });
     if (!shown) return;
     SetButtons(false);
     reward_->BeginDouble();
@@ -221,12 +221,35 @@ void DailyRewardDialog::FlyCoins(std::int64_t amount) {
                 if (DailyRewardDialog* dd = self.Get()) dd->Finish();
             });
     };
-    if (layer && icon && coin && bag) {
-        RewardFlight::Fly(*layer, *icon, *coin, RewardFlight::kMaxIcons, count);
-        RewardFlight::Fly(*layer, *icon, *bag, RewardFlight::kMaxIcons, {});
-    } else {
-        count();
+    if (!layer || !icon || !coin || !bag) return count();
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        FlyCoin(*layer, *icon, *coin, i, i == 0 ? std::function<void()>(count) : nullptr);
+        FlyCoin(*layer, *icon, *bag, i, {});
     }
+}
+
+// A copy of the counter's coin leaves `from` at its size, shrinks to the counter's size at once
+// and bends along the collect curve to the counter. On real time: the open dialog holds game time.
+void DailyRewardDialog::FlyCoin(Node& layer, const Node& icon, const Node& from, int index,
+                                std::function<void()> landed) {
+    static const AnimationCurve collectCurve({{0, 0, 0.6f, 0.6f}, {0.5f, 0.18f, 0, 0}, {1, 0, -0.6f, -0.6f}});
+    Node& copy = layer.AddChild(icon.Clone());
+    copy.SetName("flyingIcon");
+    copy.SetAnchor({0.5f, 0.5f});
+    copy.SetSizeDelta(from.SizeDelta());
+    copy.SetWorldPosition(from.WorldPosition());
+    copy.SetActive(false);
+    Weak<Node> flying(&copy);
+    const float delay = static_cast<float>(index) * kCoinInterval;
+    Tweens::Size(copy, icon.SizeDelta(), kCoinShrink).SetDelay(delay).SetUnscaled();
+    TweenUtils::CurveMove(copy, from.WorldPosition(), icon.WorldPosition(), kCoinFlight, collectCurve)
+        .SetDelay(delay)
+        .SetUnscaled()
+        .OnStart([flying] { SafeActive(flying.Get(), true); })
+        .OnComplete([flying, landed = std::move(landed)] {
+            if (Node* node = flying.Get()) node->Destroy();
+            if (landed) landed();
+        });
 }
 
 void DailyRewardDialog::Finish() {

@@ -35,6 +35,10 @@ class DailyRewardDialog : public BaseDialog {
     static constexpr float kCountSeconds = 2.0f;
     static constexpr float kSettleWait = 0.5f;
     static constexpr float kMaskAlpha = 0.588f;
+    static constexpr int kFlyingCoins = 5;
+    static constexpr float kCoinFlight = 0.5f;
+    static constexpr float kCoinShrink = 0.1f;
+    static constexpr float kCoinInterval = 0.1f;
 
     struct DayTile {
         Weak<Button> button;
@@ -79,6 +83,8 @@ class DailyRewardDialog : public BaseDialog {
     void BurstBag();
     void SetButtons(bool interactable);
     void FlyCoins(std::int64_t amount);
+    static void FlyCoin(Node& layer, const Node& icon, const Node& from, int index,
+                        std::function<void()> landed);
     void Finish();
 
     std::unique_ptr<DailyReward> reward_;

@@ -14,13 +14,13 @@
 #include "home/CountDownUtility.h"
 #include "home/PlayerLevelManager.h"
 #include "home/rewards/ClockText.h"
-#include "home/rewards/RewardAds.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "services/RewardedOffer.h"
 
 namespace pk {
 namespace {
@@ -91,7 +91,7 @@ void FreeCoinDialog::OnBegin() {
     if (Button* close = defaultCloseBtn.Get()) close->SetInteractable(true);
     if (Label* text = animeText.Get()) SafeActive(&text->GetNode(), false);
     if (Node* rect = animeTextRect.Get()) rect->SetAnchoredPosition({0, 0});
-    SafeActive(videoBtnObj.Get(), RewardAds::AnyLoaded());
+    SafeActive(videoBtnObj.Get(), RewardedOffer::Available());
     SafeActive(topRightObj.Get(), false);
     if (VideoBtnView* mascot = pigBtnView.Get()) mascot->StartTween();
     SetDialogState();
@@ -199,11 +199,11 @@ void FreeCoinDialog::OnCollectBtnClick() {
 
 void FreeCoinDialog::OnRewardBtnClick() {
     if (!canReward_ || crediting_) return;
-    Weak<FreeCoinDialog> self(this);
-    const bool shown = RewardAds::Show(AdStrategy::RewardVideoType::freeCoin_hourly,
-                                       Language("more_coin_double_content"), [self](bool rewarded) {
-                                           if (FreeCoinDialog* d = self.Get()) d->Credit(rewarded ? 2 : 1);
-                                       });
+    const bool shown =
+        RewardedOffer::Show(GetLifetime(),
+                            {AdStrategy::RewardVideoType::freeCoin_hourly,
+                             Language(RewardedOffer::kMoreCoinsTitle), Language("more_coin_double_content")},
+                            [this](bool rewarded) { Credit(rewarded ? 2 : 1); });
     if (!shown) return;
     SafeActive(topRightObj.Get(), true);
     LockButtons(true);

@@ -10,7 +10,6 @@
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CoinCountView.h"
 #include "home/PropUtils.h"
-#include "home/rewards/RewardAds.h"
 #include "home/wheel/WheelItem.h"
 #include "platform/async/Wait.h"
 #include "platform/core/Log.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "services/AnalyticsReporter.h"
 #include "services/RewardedInterstitialAdManager.h"
+#include "services/RewardedOffer.h"
 
 namespace pk {
 namespace {
@@ -38,7 +38,7 @@ LuckyWheel& LuckyWheelDialog::Wheel() {
 }
 
 LuckyWheel::SpinType LuckyWheelDialog::CheckSpinType() {
-    return LuckyWheel::CheckSpinType(RewardAds::AnyLoaded());
+    return LuckyWheel::CheckSpinType(RewardedOffer::Available());
 }
 
 void LuckyWheelDialog::OnCreate() {
@@ -203,28 +203,20 @@ void LuckyWheelDialog::OnButtonClick() {
         SpinWheel(LuckyWheel::TicketType::Ticket);
         return;
     }
-    if (!AdStrategy::Instance().IsVideoAdLoaded()) {
-        LanToast("reward_video_not_loaded", RewardAds::kNoticeSeconds);
-        return;
-    }
-    Weak<LuckyWheelDialog> self(this);
-    if (Button* b = spinBtn.Get()) b->SetInteractable(false);
-    AdStrategy::Instance().ShowRewardVideo(
-        [self](bool rewarded) {
-            RunOnMainLoop([self, rewarded] {
-                log::Info("[AD_Thread]: reward showed LuckyWheel {}",
-                          std::hash<std::thread::id>{}(std::this_thread::get_id()));
-                LuckyWheelDialog* d = self.Get();
-                if (!d) return;
-                if (rewarded) {
-                    d->SpinWheel(LuckyWheel::TicketType::AD);
-                } else {
-                    LanToast("reward_video_not_loaded", RewardAds::kNoticeSeconds);
-                    d->UpdateSpinButton();
-                }
-            });
-        },
-        AdStrategy::RewardVideoType::lucky_deck_user);
+    // The wheel's spin takes the video only: a held interstitial offers no spin.
+    RewardedOffer::Ask ask{AdStrategy::RewardVideoType::lucky_deck_user};
+    ask.offer = false;
+    const bool asked = RewardedOffer::Show(GetLifetime(), std::move(ask), [this](bool rewarded) {
+        log::Info("[AD_Thread]: reward showed LuckyWheel {}",
+                  std::hash<std::thread::id>{}(std::this_thread::get_id()));
+        if (rewarded) {
+            SpinWheel(LuckyWheel::TicketType::AD);
+        } else {
+            LanToast("reward_video_not_loaded", RewardedOffer::kNoticeSeconds);
+            UpdateSpinButton();
+        }
+    });
+    if (Button* b = spinBtn.Get(); b && asked) b->SetInteractable(false);
 }
 
 void LuckyWheelDialog::SetFaceAngle(float degrees) {

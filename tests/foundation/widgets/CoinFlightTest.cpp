@@ -1,4 +1,4 @@
-#include "foundation/widgets/RewardFlight.h"
+#include "foundation/widgets/CoinCountView.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace pk {
 namespace {
 
-class RewardFlightTest : public test::WorldTest {
+class CoinFlightTest : public test::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -32,9 +32,9 @@ class RewardFlightTest : public test::WorldTest {
 
 // A line through the corner (0, 400) would touch it; the arc bent towards it comes no nearer
 // than its middle, (100, 300), and still rises before it turns.
-TEST_F(RewardFlightTest, IconsFlyAnArcBentTowardsTheCornerAboveTheStart) {
+TEST_F(CoinFlightTest, IconsFlyAnArcBentTowardsTheCornerAboveTheStart) {
     bool landed = false;
-    RewardFlight::Fly(*layer, *icon, *start, 1, [&] { landed = true; });
+    CoinCountView::FlyIcons(*layer, *icon, {start}, [&] { landed = true; });
     float nearest = 1e9f;
     bool rose = false;
     for (int frame = 0; frame < 64 && !landed; ++frame) {
@@ -52,10 +52,11 @@ TEST_F(RewardFlightTest, IconsFlyAnArcBentTowardsTheCornerAboveTheStart) {
     EXPECT_EQ(Flying(), nullptr);
 }
 
-TEST_F(RewardFlightTest, OnlyTheFirstIconReportsItsLanding) {
+TEST_F(CoinFlightTest, OnlyTheFirstIconReportsItsLanding) {
     int landings = 0;
-    RewardFlight::Fly(*layer, *icon, *start, RewardFlight::IconsFor(1000, 10), [&] { ++landings; });
-    RunSeconds(RewardFlight::kFlightSeconds + RewardFlight::kMaxIcons * RewardFlight::kIconDelay + 0.1f);
+    CoinCountView::FlyIcons(*layer, *icon, std::vector<const Node*>(CoinCountView::IconsFor(1000, 10), start),
+                            [&] { ++landings; });
+    RunSeconds(CoinCountView::kFlightSeconds + CoinCountView::kMaxIcons * CoinCountView::kIconDelay + 0.1f);
     EXPECT_EQ(landings, 1);
 }
 
