@@ -44,11 +44,6 @@ constexpr float kSeatGap = 16;
 constexpr float kBoardOpenLimit = 1.5f;
 constexpr float kLessonWait = 0.1f;
 
-const Camera* CameraAbove(const Node& node) {
-    Canvas* canvas = node.GetComponentInParent<Canvas>();
-    return canvas ? canvas->ProjectingCamera() : nullptr;
-}
-
 }  // namespace
 
 void PointerGuidance::OnCreate() {
@@ -466,7 +461,7 @@ float PointerGuidance::ScaleFactor() const {
 
 Vec2 PointerGuidance::LocalPointOf(const Node& target) const {
     const Vec2 screen = RectUtility::ScreenRect(target).Center();
-    return RectUtility::ScreenPointToLocalPoint(GetNode(), screen, CameraAbove(GetNode()))
+    return RectUtility::ScreenPointToLocalPoint(GetNode(), screen, RectUtility::CameraAbove(GetNode()))
         .value_or(Vec2(0, 0));
 }
 
