@@ -13,7 +13,6 @@
 #include "model/Game.h"
 #include "model/SpadeStatistic.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
@@ -348,10 +347,7 @@ void PointerGuidance::OnBgBtnClick() {
             HideGuide();
             if (LessonMenu* menu = LessonMenu::Registered()) menu->AdjustSortingLayer("UIAbove");
             // The match after the lesson starts with game time running, whatever paused it.
-            if (GameContext* context = GameContext::Instance())
-                context->SetGameSpeed(1);
-            else
-                Time::SetTimeScale(1);
+            GameContext::SetGameSpeed(1);
             if (table_) table_->TryPlayGame();
             break;
         case GuideType::PlayRule:
