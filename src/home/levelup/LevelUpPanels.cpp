@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "foundation/AnalyticsSink.h"
 #include "foundation/GameData.h"
 #include "foundation/NumberTransfer.h"
