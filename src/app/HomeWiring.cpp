@@ -73,11 +73,9 @@ class DeviceLinks : public HomeLinks {
         return !address.empty() && host::Opener::Open(address);
     }
     bool OpenPrivacyPolicy() override { return ToolkitManager().ShowPolicy() == "0"; }
-    bool Contact(int) override {
-        const std::string address = ToolkitManager::FeedbackAddress();
-        if (address.empty()) return false;
-        return host::Opener::Open(ToolkitManager::MailLink(
-            address, host::Opener::EncodeComponent(ToolkitManager::FeedbackSubject())));
+    bool Contact(int stars) override {
+        return ToolkitManager().Contact(ToolkitManager::FeedbackAddress(), ToolkitManager::FeedbackSubject(),
+                                        stars);
     }
 };
 

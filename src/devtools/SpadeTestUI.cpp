@@ -100,11 +100,11 @@ void SpadeTestUI::MarkHint(const CardPtr& card) {
 }
 
 void SpadeTestUI::ResumeGame() {
-    if (GameContext* context = GameContext::Instance()) context->SetGameSpeed(1);
+    GameContext::SetGameSpeed(1);
 }
 
 void SpadeTestUI::PauseGame() {
-    if (GameContext* context = GameContext::Instance()) context->SetGameSpeed(0);
+    GameContext::SetGameSpeed(0);
 }
 
 std::string SpadeTestUI::HandListing(Game& game) {

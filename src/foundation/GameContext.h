@@ -61,7 +61,9 @@ class GameContext : public SceneSingleton<GameContext> {
     // The experience multiplier of a match: any value below 2 reads 1.
     int BetRatio() const { return betRatio; }
     void SetBetRatio(int value) { betRatio = value < 2 ? 1 : value; }
-    void SetGameSpeed(float scale);
+    // Game time's scale; holds with or without a context, so a dialog or the lesson may call it
+    // before the start-up has built one.
+    static void SetGameSpeed(float scale);
 
     // Flushes the profile, writes the statistics file and the property files.
     void SaveState();

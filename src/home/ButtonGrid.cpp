@@ -29,6 +29,9 @@ void ButtonGrid::FillRow(Row& row, const TableRow& entries, int slot, Color colo
         item->GetNode().SetLocalScale(1);
         item->GetNode().SetAnchoredPosition(SlotPosition(i, slot));
         if (Image* bg = item->bgImage.Get()) bg->SetSprite(itemBgSprite);
+        if (Image* spade = item->spadeImage.Get())
+            spade->SetSprite(spadeSprite[static_cast<std::size_t>(i % 2)]);
+        if (Image* flag = item->flagImg.Get()) flag->SetSprite(roundSprite[rounds == 5 ? 1 : 0]);
         // The page's accent marks the match-length pill; the pill itself stays dark for contrast.
         if (Label* round = item->roundTxt.Get()) {
             round->SetText(badge);

@@ -25,6 +25,8 @@ class ButtonGrid : public GameBehaviour {
     // Makes one tile under the grid's node; the layout sets it.
     std::function<HomeItem&(Node& grid, int column)> itemTemplate;
     Sprite itemBgSprite;
+    std::array<Sprite, 2> spadeSprite;  // even columns take the first, odd columns the second
+    std::array<Sprite, 2> roundSprite;  // the 3-round row's badge, the 5-round row's
     Vec2 initPos{210, 0};
     Vec2 deltaX{375, 0};
     Vec2 deltaY{0, 700};

@@ -6,8 +6,7 @@
 #include "foundation/GameData.h"
 #include "foundation/kit/KitBar.h"
 #include "foundation/widgets/CoinCountView.h"
-#include "home/PlayerLevelConfig.h"
-#include "home/TableConfigPages.h"
+#include "home/PlayerLevelManager.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -26,9 +25,8 @@ float ExpBar::Fill() const {
 
 std::int64_t ExpBar::NeedOf(int level) const {
     if (needOfLevel) return std::max<std::int64_t>(1, needOfLevel(level));
-    static const PlayerLevelConfig curve(TableConfigPages::Shared());
     // A damaged stored level below 1 reads as the first level's need.
-    return std::max<std::int64_t>(1, curve.GetExpToLevelUP(std::max(level, 1) - 1));
+    return std::max<std::int64_t>(1, PlayerLevelManager::Instance().GetExpToLevelUp(std::max(level, 1)));
 }
 
 void ExpBar::UpdateExp() {

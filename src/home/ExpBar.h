@@ -26,7 +26,7 @@ class ExpBar : public GameBehaviour {
     // Show the experience as it was before the last match (the profile's PlayerExpThisLevel), for a
     // bar that then fills with what the match won; otherwise the experience the player has now.
     bool collectStart = false;
-    // The experience that leaves a level; the level curve of the table pages unless set.
+    // The experience that leaves a level; the game's level curve unless set.
     NeedOfLevel needOfLevel;
 
     int Level() const { return level_; }

@@ -39,12 +39,17 @@ void HomeGuidance::ShowGuidePos(const Node& target) {
     }
     if (Label* text = guideTxt.Get()) text->SetText(Language("rewatch_guide"));
     if (Node* finger = hand.Get()) {
-        // The hand rests below the button's right end and nudges towards it.
-        const Vec3 rest{point.x + target.SizeDelta().x * 0.3f, point.y - 96, 0};
+        // The hand lies beside the button's right end, centred on its height, and nudges towards
+        // it: the menu's buttons stand one above another with little room between them, so a hand
+        // above or below one, or off its middle, covers the next.
+        const float right = point.x + target.SizeDelta().x * 0.5f * target.LocalScale().x;
+        const Vec3 rest{right + kHandGap - kFingerTip, point.y, 0};
+        finger->SetLocalEulerAngles({0, 0, 90});
         finger->SetLocalPosition(rest);
         SafeKill(handSeq_);
         handSeq_ = Tweens::Sequence();
-        handSeq_.Append(Tweens::MoveLocal(*finger, rest + Vec3{0, 28, 0}, 0.45f).SetEase(Ease::InOutSine))
+        handSeq_
+            .Append(Tweens::MoveLocal(*finger, rest - Vec3{kHandNudge, 0, 0}, 0.45f).SetEase(Ease::InOutSine))
             .Append(Tweens::MoveLocal(*finger, rest, 0.45f).SetEase(Ease::InOutSine))
             .SetLoops(-1);
         handSeq_.SetOwner(GetNode().GetLifetime()).SetUnscaled();

@@ -18,6 +18,10 @@ class HomeGuidance : public GameBehaviour {
   public:
     static constexpr float kTextWidth = 500;
     static constexpr Vec2 kTextOffset{400, -210};
+    // How far left of its centre the hand, turned to point left, has its fingertip.
+    static constexpr float kFingerTip = -56;
+    static constexpr float kHandGap = 8;
+    static constexpr float kHandNudge = 16;
 
     Weak<Node> layer;      // the pointer's full-screen root
     Weak<Node> spotlight;  // the veil with its clear circle, centred on the target

@@ -23,6 +23,7 @@ class HomeItem : public GameBehaviour {
 
     Weak<Button> btn;
     Weak<Image> bgImage;
+    Weak<Image> spadeImage;  // the column's motif, over the middle of the table
     Weak<Node> bgMask;
     Weak<Label> betTxt;
     Weak<Node> betCaption;

@@ -11,6 +11,7 @@
 #include "foundation/base/GameBehaviour.h"
 #include "home/TableConfigPages.h"
 #include "home/TableLauncher.h"
+#include "home/TablePagePictures.h"
 #include "home/menu/MenuRoles.h"
 #include "platform/async/Task.h"
 #include "platform/core/Math.h"
@@ -54,7 +55,7 @@ class HomeScene : public GameBehaviour, public MenuLobbyRole {
     int currentPage = 0;
     const TableConfigPages* pages = nullptr;
     std::vector<Color> configColors;
-    std::vector<Sprite> tileSprites;
+    std::vector<TablePagePictures> tablesInfo;  // by page
 
     Weak<ScrollList> gameTable;
     Weak<GameModeControl> gameModeControl;

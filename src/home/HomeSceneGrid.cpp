@@ -36,8 +36,12 @@ void HomeScene::SetupPages() {
 
 void HomeScene::SetupPage(ButtonGrid& grid, int page) {
     if (!pages || page < 0 || page >= pages->PageCount()) return;
-    if (page < static_cast<int>(tileSprites.size()))
-        grid.itemBgSprite = tileSprites[static_cast<std::size_t>(page)];
+    if (page < static_cast<int>(tablesInfo.size())) {
+        const TablePagePictures& pictures = tablesInfo[static_cast<std::size_t>(page)];
+        grid.itemBgSprite = pictures.background;
+        grid.spadeSprite = pictures.spades;
+        grid.roundSprite = pictures.rounds;
+    }
     const Color color = page < static_cast<int>(configColors.size())
                             ? configColors[static_cast<std::size_t>(page)]
                             : Color::White();

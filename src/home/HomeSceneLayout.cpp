@@ -73,9 +73,10 @@ HomeItem& MakeTile(Node& grid, int column) {
 
     Image& table = Picture(node, "bgImage", Sprite{}, {312, 208}, anchor::Top, {0, -80});
     item.bgImage.Reset(&table);
-    Image& flag = Kit::Panel(node, "flagImg", {232, 56}, PanelKind::Inset);
-    Kit::Place(flag.GetNode(), anchor::Top, {0, -16}, {232, 56});
-    flag.raycastTarget = false;
+    // Where the table's felt has its middle, at the tile picture's scale.
+    item.spadeImage.Reset(
+        &Picture(table.GetNode(), "spadeImage", Sprite{}, {104, 104}, anchor::Center, {0, -7}));
+    Image& flag = Picture(node, "flagImg", Sprite{}, {232, 56}, anchor::Top, {0, -16});
     item.flagImg.Reset(&flag);
     Label& round = Text(flag.GetNode(), "roundTxt", TextRole::Button, {208, 48}, anchor::Center, {0, 0});
     TextStyle roundStyle = Style().Text(TextRole::Button);
@@ -386,7 +387,7 @@ HomeScene& HomeScene::Build(Node& canvas, const TableConfigPages& tablePages, bo
     home.maxPage = std::max(0, tablePages.PageCount() - 1);
     for (int page = 0; page <= home.maxPage; ++page) {
         home.configColors.push_back(Style().PageAccent(page));
-        home.tileSprites.push_back(Sprite::FromSvgFile(fmt::format("art/tiles/page_{}.svg", page % 10)));
+        home.tablesInfo.push_back(TablePagePictures::OfPage(page));
     }
     BuildTopBar(root, home);
     BuildModeToggle(root, home);

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <condition_variable>
-
 #include "platform/async/Routines.h"
 #include "platform/async/Wait.h"
 #include "platform/core/Config.h"
@@ -11,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/host/Host.h"
 #include "platform/scene/Component.h"
+#include "services/PlatformQuery.h"
 
 namespace pk {
 
@@ -18,21 +17,19 @@ using host::Bridge;
 using host::ObjectRef;
 using host::Value;
 
-struct ConfigUtilityClient::Holder {
-    std::atomic<bool> answer{false};
-    std::atomic<bool> finished{false};
-    std::mutex mutex;
-    std::condition_variable done;
+namespace {
 
-    void Set(bool value) {
-        {
-            std::lock_guard lock(mutex);
-            answer.store(value);
-            finished.store(true);
-        }
-        done.notify_all();
-    }
-};
+constexpr const char* kQuery = "a platform query";
+
+bool Blocking(PlatformQuery::Call call) {
+    return PlatformQuery::Ask(std::move(call), kQuery, ConfigUtilityClient::kQueryBound);
+}
+
+Task NonBlocking(PlatformQuery::Call call, IConfigUtilityClient::BoolCallback callback) {
+    return PlatformQuery::Deliver(PlatformQuery::Post(std::move(call), kQuery), std::move(callback));
+}
+
+}  // namespace
 
 std::string ConfigUtilityClient::maxbanner() {
     return Config::Main().Text("ads.units.maxBanner");
@@ -196,47 +193,7 @@ void ConfigUtilityClient::PostOnUi(std::function<void()> work) {
     }
 }
 
-std::shared_ptr<ConfigUtilityClient::Holder> ConfigUtilityClient::Post(PlatformCall call) {
-    auto holder = std::make_shared<Holder>();
-    try {
-        Bridge::RunOnUiThread([holder, call = std::move(call)] {
-            bool answer = false;
-            try {
-                answer = call().AsBool();
-            } catch (const std::exception& e) {
-                log::Warn("[Ads] a platform query failed: {}", e.what());
-            }
-            holder->Set(answer);
-        });
-    } catch (const std::exception& e) {
-        log::Warn("[Ads] cannot reach the platform's UI thread: {}", e.what());
-        holder->Set(false);
-    }
-    return holder;
-}
-
-bool ConfigUtilityClient::Blocking(PlatformCall call) {
-    auto holder = Post(std::move(call));
-    std::unique_lock lock(holder->mutex);
-    if (!holder->done.wait_for(lock, kQueryBound, [&] { return holder->finished.load(); })) {
-        log::Warn("[Ads] the platform did not answer within {} ms", kQueryBound.count());
-        return false;
-    }
-    return holder->answer.load();
-}
-
 namespace {
-Task WaitAndDeliver(std::shared_ptr<ConfigUtilityClient::Holder> holder,
-                    IConfigUtilityClient::BoolCallback callback) {
-    // The lambda captures a local: this compiler's captured copies of coroutine parameters do not
-    // survive the suspension. The frame's `holder` keeps the answer alive.
-    const auto* answer = holder.get();
-    co_await Wait::Until([answer] { return answer->finished.load(); });
-    callback(answer->answer.load());
-}
-Task Nothing() {
-    co_await Wait::Frames(0);
-}
 Task AnswerFalseAfterAFrame(IConfigUtilityClient::BoolCallback callback) {
     co_await Wait::Frames(1);
     if (callback) callback(false);
@@ -246,11 +203,6 @@ Task AnswerNow(IConfigUtilityClient::BoolCallback callback, bool answer) {
     co_await Wait::Frames(0);
 }
 }  // namespace
-
-// With an empty callback the routine ends at once; the posted call still runs.
-Task ConfigUtilityClient::NonBlocking(std::shared_ptr<Holder> holder, BoolCallback callback) {
-    return callback ? WaitAndDeliver(std::move(holder), std::move(callback)) : Nothing();
-}
 
 void ConfigUtilityClient::UpdateOrientation(int targetOri) {
     ObjectRef banner = Banner();
@@ -298,7 +250,7 @@ bool ConfigUtilityClient::IsBannerLoaded() {
 Task ConfigUtilityClient::IsBannerLoadedCo(BoolCallback callback) {
     ObjectRef banner = Banner();
     if (!banner) return AnswerFalseAfterAFrame(std::move(callback));
-    return NonBlocking(Post([banner] { return Bridge::Call(banner, "isLoaded"); }), std::move(callback));
+    return NonBlocking([banner] { return Bridge::Call(banner, "isLoaded"); }, std::move(callback));
 }
 
 int ConfigUtilityClient::getCurrentSuggestBannerAdHeight() {
@@ -328,7 +280,7 @@ Task ConfigUtilityClient::IsInterstitialLoadedCo(int, BoolCallback callback) {
         log::Info("initial error");
         return AnswerNow(std::move(callback), false);
     }
-    return NonBlocking(Post([inter] { return Bridge::Call(inter, "isLoaded"); }), std::move(callback));
+    return NonBlocking([inter] { return Bridge::Call(inter, "isLoaded"); }, std::move(callback));
 }
 
 bool ConfigUtilityClient::ShowInterstitial(int placement) {
@@ -346,10 +298,11 @@ Task ConfigUtilityClient::ShowInterstitialCo(int placement, BoolCallback callbac
         log::Info("initial error");
         return AnswerNow(std::move(callback), false);
     }
-    return NonBlocking(Post([placement] {
-                           return Bridge::CallStatic(kAdManagerClass, "showInterAd", {"inter", placement});
-                       }),
-                       std::move(callback));
+    return NonBlocking(
+        [placement] {
+            return Bridge::CallStatic(kAdManagerClass, "showInterAd", {"inter", placement});
+        },
+        std::move(callback));
 }
 
 void ConfigUtilityClient::LoadRewardVideo() {
@@ -365,7 +318,7 @@ bool ConfigUtilityClient::IsRewardLoaded() {
 
 Task ConfigUtilityClient::IsRewardLoadedCo(BoolCallback callback) {
     if (!adCreatingFinished_) return AnswerNow(std::move(callback), false);
-    return NonBlocking(Post([] { return Bridge::CallStatic(kAdManagerClass, "isRewardAdLoaded"); }),
+    return NonBlocking([] { return Bridge::CallStatic(kAdManagerClass, "isRewardAdLoaded"); },
                        std::move(callback));
 }
 
@@ -376,8 +329,7 @@ bool ConfigUtilityClient::ShowRewardAd() {
 
 Task ConfigUtilityClient::ShowRewardAdCo(BoolCallback callback) {
     if (!adCreatingFinished_) return AnswerNow(std::move(callback), false);
-    return NonBlocking(Post([] { return Bridge::CallStatic(kAdManagerClass, "showReward"); }),
-                       std::move(callback));
+    return NonBlocking([] { return Bridge::CallStatic(kAdManagerClass, "showReward"); }, std::move(callback));
 }
 
 void ConfigUtilityClient::LoadNativeAd() {

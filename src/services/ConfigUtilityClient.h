@@ -61,20 +61,13 @@ class ConfigUtilityClient : public IConfigUtilityClient {
     bool AdCreatingFinished() const { return adCreatingFinished_.load(); }
     bool MaxFinished() const { return maxFinished_.load(); }
 
-    struct Holder;
-
   private:
-    using PlatformCall = std::function<host::Value()>;
-
     void initialConfigUtility(const host::ObjectRef& activity);
     static Task initializeProcessWaiting(ConfigUtilityClient* self, host::ObjectRef activity, float timeout);
     void initialAdManager(const host::ObjectRef& activity);
     void CreateOnUiThread(const host::ObjectRef& activity);
     void FinishInitialize();
 
-    bool Blocking(PlatformCall call);
-    static Task NonBlocking(std::shared_ptr<Holder> holder, BoolCallback callback);
-    std::shared_ptr<Holder> Post(PlatformCall call);
     void PostOnUi(std::function<void()> work);
 
     host::ObjectRef Interstitial() const;

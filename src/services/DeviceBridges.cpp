@@ -33,9 +33,11 @@ std::string Guarded(const std::function<void()>& call) {
     }
 }
 
-void OpenAddress(const std::string& address) {
+bool OpenAddress(const std::string& address) {
     std::string error;
-    if (!host::Opener::Open(address, &error)) log::Warn("[Toolkit] cannot open a link: {}", error);
+    if (host::Opener::Open(address, &error)) return true;
+    log::Warn("[Toolkit] cannot open a link: {}", error);
+    return false;
 }
 
 }  // namespace
@@ -133,12 +135,13 @@ std::string ToolkitManager::FeedbackSubject() {
     return Config::Main().Text("feedback.subject", "Pikora Feedback");
 }
 
-void ToolkitManager::Contact(const std::string& email, const std::string& title) {
-    OpenAddress(MailLink(email, title));
+bool ToolkitManager::Contact(const std::string& email, const std::string& title) {
+    if (email.empty()) return false;
+    return OpenAddress(MailLink(email, host::Opener::EncodeComponent(title)));
 }
 
-void ToolkitManager::Contact(const std::string& email, const std::string& title, int) {
-    Contact(email, title);
+bool ToolkitManager::Contact(const std::string& email, const std::string& title, int) {
+    return Contact(email, title);
 }
 
 SaveVideoTask ToolkitManager::SaveVideo(const std::vector<std::string>& inputPaths,

@@ -55,9 +55,11 @@ class ToolkitManager {
     std::string ShowPolicy();
     std::string ShowPurchaseNote();
     std::string Share();
-    // The mail link, handed as it stands to the opener, which encodes it.
-    void Contact(const std::string& email, const std::string& title);
-    void Contact(const std::string& email, const std::string& title, int star);
+    // Opens a mail to `email` with `title` as its subject, encoded so that no character of the
+    // subject can end it early. False, with nothing opened, without an address or when the
+    // device cannot open it.
+    bool Contact(const std::string& email, const std::string& title);
+    bool Contact(const std::string& email, const std::string& title, int star);
     SaveVideoTask SaveVideo(const std::vector<std::string>& inputPaths, const std::string& outpath);
 
     static std::string MailLink(const std::string& email, const std::string& title);

@@ -22,11 +22,7 @@ class OpenAds {
     Task showAdIfAvailable(std::function<void(bool)> callback);
     Task isAdAvailable(std::function<void(bool)> callback);
 
-    struct Holder;
-
   private:
-    static Task Deliver(std::shared_ptr<Holder> holder, std::function<void(bool)> callback);
-    std::shared_ptr<Holder> Post(std::function<host::Value()> call);
     host::ObjectRef openAdsClient;
 };
 

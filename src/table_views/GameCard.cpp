@@ -17,11 +17,6 @@
 namespace pk {
 namespace {
 
-const Camera* CameraAbove(const Node& node) {
-    const Canvas* canvas = node.GetComponentInParent<Canvas>();
-    return canvas ? canvas->ProjectingCamera() : nullptr;
-}
-
 bool IsStep(Game::GameStep step) {
     const Game* game = Game::Instance();
     return game && game->gameStep == step;
@@ -270,7 +265,7 @@ void GameCard::ShowWrongCardHint() {
 std::optional<Vec3> GameCard::PointerInHand(Vec2 screen) const {
     const Node* panel = GetNode().Parent();
     if (!panel) return std::nullopt;
-    const auto local = RectUtility::ScreenPointToLocalPoint(*panel, screen, CameraAbove(*panel));
+    const auto local = RectUtility::ScreenPointToLocalPoint(*panel, screen, RectUtility::CameraAbove(*panel));
     if (!local) return std::nullopt;
     return Vec3(local->x, local->y, 0);
 }

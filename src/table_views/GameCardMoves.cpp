@@ -12,17 +12,13 @@
 #include "table_views/ICardTableScene.h"
 #include "table_views/IGameCardEventHandler.h"
 #include "table_views/IGameSceneDataProvider.h"
+#include "table_views/MatchQuery.h"
 #include "table_views/TableAudio.h"
 
 namespace pk {
 namespace {
 
 using T = CardTimings;
-
-bool InGuideGame() {
-    const Game* game = Game::Instance();
-    return game && game->isGuideGame;
-}
 
 bool InTutorial() {
     const Game* game = Game::Instance();
@@ -67,7 +63,7 @@ void GameCard::MoveInto(Node* panel) {
 
 // Left-handed, each card is drawn below the one before it, so that the fan reads from the right.
 void GameCard::SiblingForHand() {
-    if (GameData::Instance().LeftHand() && !InGuideGame())
+    if (GameData::Instance().LeftHand() && !MatchQuery::GuideGame())
         SetAsFirstSibling();
     else
         SetAsLastSibling();

@@ -1,9 +1,9 @@
 #include "table_views/GameHint.h"
 
-#include "model/Game.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "table_views/MatchQuery.h"
 
 namespace pk {
 
@@ -11,14 +11,9 @@ namespace {
 constexpr float kTextMargin = 16;
 }  // namespace
 
-bool GameHint::GuideGame() {
-    const Game* game = Game::Instance();
-    return game && game->isGuideGame;
-}
-
 void GameHint::ShowHint(const std::string& hintInfo, float holdTime, std::function<void()> update,
                         std::function<void()> complete, const std::string& sub) {
-    if (playing_ || GuideGame() || !trans) return;
+    if (playing_ || MatchQuery::GuideGame() || !trans) return;
     SetSubInfo(sub);
     seq_.Kill();
     Node& banner = *trans;
@@ -47,7 +42,7 @@ void GameHint::ShowHint(const std::string& hintInfo, float holdTime, std::functi
 }
 
 void GameHint::UpdateHint(const std::string& hint, const std::string& sub) {
-    if (GuideGame()) return;
+    if (MatchQuery::GuideGame()) return;
     if (text) text->SetText(hint);
     SetSubInfo(sub);
 }

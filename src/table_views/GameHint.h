@@ -55,7 +55,6 @@ class GameHint : public GameBehaviour {
     void SetSubInfo(const std::string& sub);
     void PlaceText(bool withSub);
     void Resize(Vec2 grow);
-    static bool GuideGame();
 
     SequenceHandle seq_;
     bool playing_ = false;

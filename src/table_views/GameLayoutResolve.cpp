@@ -9,6 +9,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "table_views/CardLook.h"
+#include "table_views/MatchQuery.h"
 
 namespace pk {
 namespace {
@@ -33,11 +34,6 @@ void GameLayoutResolve::Resolve(const SingleGameLayoutInfo& layoutInfor) {
 
 float GameLayoutResolve::DesignWidth() const {
     return targetScreenSize.y * ScreenRatio();
-}
-
-bool GameLayoutResolve::GuideGame() {
-    const Game* game = Game::Instance();
-    return game && game->isGuideGame;
 }
 
 float GameLayoutResolve::Widening(float ratio) {
@@ -95,7 +91,7 @@ Vec3 GameLayoutResolve::GetWastePos(int cardIndex) const {
 
 Vec3 GameLayoutResolve::GetPlayerPos(Player player) const {
     Vec3 p = playerAvatarPos[Index(player)];
-    if (GuideGame()) p = {p.x / kGuideScale, p.y / kGuideScale + kGuideDrop, p.z};
+    if (MatchQuery::GuideGame()) p = {p.x / kGuideScale, p.y / kGuideScale + kGuideDrop, p.z};
     return p;
 }
 

@@ -59,7 +59,6 @@ class GameLayoutResolve : public BaseGameLayoutResolve {
   private:
     // The table canvas's width in design units at the current window shape.
     float DesignWidth() const;
-    static bool GuideGame();
 };
 
 }  // namespace pk

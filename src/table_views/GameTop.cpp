@@ -2,8 +2,8 @@
 
 #include "foundation/EventBusEx.h"
 #include "foundation/GameData.h"
-#include "model/Game.h"
 #include "platform/scene/Node.h"
+#include "table_views/MatchQuery.h"
 
 namespace pk {
 
@@ -21,8 +21,7 @@ void GameTop::OnLeftHand(const LeftHandEvt&) {
 }
 
 bool GameTop::LeftHanded() {
-    const Game* game = Game::Instance();
-    return GameData::Instance().LeftHand() && !(game && game->isGuideGame);
+    return GameData::Instance().LeftHand() && !MatchQuery::GuideGame();
 }
 
 void GameTop::MirrorSide(Node& node) {

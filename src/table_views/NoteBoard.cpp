@@ -5,7 +5,6 @@
 #include "foundation/EventBusEx.h"
 #include "foundation/GameContext.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,16 +12,6 @@
 #include "table_views/NoteBoardGrid.h"
 
 namespace pk {
-namespace {
-
-void SetGameSpeed(float scale) {
-    if (GameContext* context = GameContext::Instance())
-        context->SetGameSpeed(scale);
-    else
-        Time::SetTimeScale(scale);
-}
-
-}  // namespace
 
 void NoteBoard::OnCreate() {
     EventBusEx::Instance().AddListener(this, &NoteBoard::OnEatRaycaster);
@@ -54,7 +43,7 @@ void NoteBoard::OnEatRaycaster(const EatRaycasterEvt& evt) {
 // The detail view holds the game: bots, the turn timer and every scaled animation wait for it.
 void NoteBoard::Present(View view) {
     const bool detail = view == View::Detail;
-    SetGameSpeed(detail ? 0.0f : 1.0f);
+    GameContext::SetGameSpeed(detail ? 0.0f : 1.0f);
     if (detail) log::Debug("TimeScale{}", 0);
     SafeActive(&GetNode(), view != View::Hidden);
     SafeActive(thumbnailBoard.Get(), view == View::Thumbnail);

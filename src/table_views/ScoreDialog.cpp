@@ -8,7 +8,6 @@
 #include "model/ScoreManager.h"
 #include "platform/async/Routines.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/Tweens.h"
@@ -36,10 +35,7 @@ void ScoreDialog::OnCreate() {
 void ScoreDialog::Show() {
     if (IBannerAds* ads = IBannerAds::Instance()) ads->ShowBanner(true);
     // The dim had paused the table; the lines' fades run on game time.
-    if (GameContext* context = GameContext::Instance())
-        context->SetGameSpeed(1);
-    else
-        Time::SetTimeScale(1);
+    GameContext::SetGameSpeed(1);
     SafeActive(soloPanel.Get(), true);
     curRound = ScoreManager::Instance().CurrentRound();
     for (auto& line : roundCircle)

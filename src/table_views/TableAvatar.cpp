@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "table_views/MatchQuery.h"
 #include "table_views/TableAudio.h"
 #include "table_views/TableScale.h"
 
@@ -22,8 +23,7 @@ void TableAvatar::OnActivate() {
 }
 
 void TableAvatar::Init() {
-    const Game* game = Game::Instance();
-    const bool guide = game && game->isGuideGame;
+    const bool guide = MatchQuery::GuideGame();
     SafeActive(guideAvatar.Get(), guide);
     SafeActive(avatarImg.Get(), !guide);
     SafeActive(avatarBgImg.Get(), !guide);

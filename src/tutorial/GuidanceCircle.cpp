@@ -6,21 +6,12 @@
 
 namespace pk {
 
-namespace {
-
-const Camera* CameraAbove(const Node& node) {
-    const Canvas* canvas = node.GetComponentInParent<Canvas>();
-    return canvas ? const_cast<Canvas*>(canvas)->ProjectingCamera() : nullptr;
-}
-
-}  // namespace
-
 bool GuidanceEventPenetrate::IsHitBlocked(Vec2 screen) const {
     if (target.empty()) return true;
     for (const Weak<Node>& rect : target)
         if (const Node* node = rect.Get())
             if (node->ActiveInHierarchy() &&
-                RectUtility::RectangleContainsScreenPoint(*node, screen, CameraAbove(*node)))
+                RectUtility::RectangleContainsScreenPoint(*node, screen, RectUtility::CameraAbove(*node)))
                 return false;
     return true;
 }
@@ -71,15 +62,15 @@ void GuidanceCircle::SetTarget(Node* target, Node* target2, bool clickable) {
 float GuidanceCircle::HalfDiagonal(const Node& target) const {
     const Rect screen = RectUtility::ScreenRect(target);
     const Node& space = canvas ? canvas->GetNode() : GetNode();
-    const auto a = RectUtility::ScreenPointToLocalPoint(space, screen.Min(), CameraAbove(space));
-    const auto b = RectUtility::ScreenPointToLocalPoint(space, screen.Max(), CameraAbove(space));
+    const auto a = RectUtility::ScreenPointToLocalPoint(space, screen.Min(), RectUtility::CameraAbove(space));
+    const auto b = RectUtility::ScreenPointToLocalPoint(space, screen.Max(), RectUtility::CameraAbove(space));
     return a && b ? glm::length(*b - *a) * 0.5f : 0.0f;
 }
 
 Vec2 GuidanceCircle::CenterOf(const Node& target) const {
     const Rect screen = RectUtility::ScreenRect(target);
     const auto local =
-        RectUtility::ScreenPointToLocalPoint(GetNode(), screen.Center(), CameraAbove(GetNode()));
+        RectUtility::ScreenPointToLocalPoint(GetNode(), screen.Center(), RectUtility::CameraAbove(GetNode()));
     return local.value_or(Vec2(0, 0));
 }
 

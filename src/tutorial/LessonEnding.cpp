@@ -232,7 +232,7 @@ void RuleLesson::OnGuideEndAnswer(bool yes) {
         }
         GuideReset();
         if (Game* game = Match()) game->lastDealer.reset();
-        SetGameSpeed(1);
+        GameContext::SetGameSpeed(1);
         if (table_) table_->NewLessonGame();
         return;
     }
@@ -250,7 +250,7 @@ void RuleLesson::OnGuideEndAnswer(bool yes) {
         table_->RoundOverClear();
         table_->GameOverClear();
     }
-    SetGameSpeed(1);
+    GameContext::SetGameSpeed(1);
     if (table_) table_->TryPlayGame();
     if (guidance_) guidance_->HideGuide();
     EatRaycasterEvt::DispatchEvt(false);

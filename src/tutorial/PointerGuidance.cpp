@@ -13,7 +13,6 @@
 #include "model/Game.h"
 #include "model/SpadeStatistic.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
@@ -43,11 +42,6 @@ constexpr float kSeatGap = 16;
 // after this much real time at the latest, so that the trick winner's lead is never lost.
 constexpr float kBoardOpenLimit = 1.5f;
 constexpr float kLessonWait = 0.1f;
-
-const Camera* CameraAbove(const Node& node) {
-    Canvas* canvas = node.GetComponentInParent<Canvas>();
-    return canvas ? canvas->ProjectingCamera() : nullptr;
-}
 
 }  // namespace
 
@@ -353,10 +347,7 @@ void PointerGuidance::OnBgBtnClick() {
             HideGuide();
             if (LessonMenu* menu = LessonMenu::Registered()) menu->AdjustSortingLayer("UIAbove");
             // The match after the lesson starts with game time running, whatever paused it.
-            if (GameContext* context = GameContext::Instance())
-                context->SetGameSpeed(1);
-            else
-                Time::SetTimeScale(1);
+            GameContext::SetGameSpeed(1);
             if (table_) table_->TryPlayGame();
             break;
         case GuideType::PlayRule:
@@ -466,7 +457,7 @@ float PointerGuidance::ScaleFactor() const {
 
 Vec2 PointerGuidance::LocalPointOf(const Node& target) const {
     const Vec2 screen = RectUtility::ScreenRect(target).Center();
-    return RectUtility::ScreenPointToLocalPoint(GetNode(), screen, CameraAbove(GetNode()))
+    return RectUtility::ScreenPointToLocalPoint(GetNode(), screen, RectUtility::CameraAbove(GetNode()))
         .value_or(Vec2(0, 0));
 }
 

@@ -69,13 +69,6 @@ int Utf16Length(const std::string& utf8) {
 
 }  // namespace
 
-void RuleLesson::SetGameSpeed(float scale) {
-    if (GameContext* context = GameContext::Instance())
-        context->SetGameSpeed(scale);
-    else
-        Time::SetTimeScale(scale);
-}
-
 // ---- waits and routines
 
 WaitAwaiter RuleLesson::RealWait(float seconds, MatchToken token) {
@@ -149,7 +142,7 @@ void RuleLesson::PlayGuide(const std::string& value, std::function<void()> nextA
     if (Label* counter = nextStep.Get()) counter->SetText(fmt::format("{}/{}", curStep, totalStep));
     GameCard::selecting.Reset();
     if (table_) table_->UpdatePlayerCardLayout(true);
-    if (pauseGame) SetGameSpeed(0);
+    if (pauseGame) GameContext::SetGameSpeed(0);
     nextAction_ = std::move(nextAction);
     if (value.empty()) {
         EatRaycasterEvt::DispatchEvt(false);
@@ -252,7 +245,7 @@ Task RuleLesson::RunNext() {
 }
 
 void RuleLesson::DefaultNext(bool eventBlockHide) {
-    SetGameSpeed(1);
+    GameContext::SetGameSpeed(1);
     SafeActive(block.Get(), false);
     if (eventBlockHide) SafeActive(eventBlock.Get(), false);
     ShowRankSortImg(false);
@@ -266,7 +259,7 @@ void RuleLesson::Hide() {
 }
 
 void RuleLesson::NoFlashNext() {
-    SetGameSpeed(1);
+    GameContext::SetGameSpeed(1);
     ShowRankSortImg(false);
     BtnActive(false);
 }

@@ -128,8 +128,6 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     static WaitAwaiter RealWait(float seconds, MatchToken token);
     static WaitAwaiter RealWait(float seconds);
     static WaitAwaiter GameWait(float seconds);
-    // Game time's scale, through the context when there is one.
-    static void SetGameSpeed(float scale);
     // Made outside the routines: a lambda built inside one must not capture its parameters.
     WaitAwaiter UntilHumanTurn(MatchToken token) const;
     std::string RoundScoreOf(Player seat) const;

@@ -226,7 +226,7 @@ void RuleLesson::GameRuleGuide5() {
     Present(
         Language("guide_rule_6"), nullptr,
         [this] {
-            SetGameSpeed(1);
+            GameContext::SetGameSpeed(1);
             DefaultNext(true);
         },
         true, true, true);
@@ -287,7 +287,7 @@ void RuleLesson::GameRuleGuide8() {
 // The second text speaks of the three cards before the human's, so it waits for his turn.
 Task RuleLesson::Step8AfterFirst(MatchToken token) {
     curStep = curStep - 1;
-    SetGameSpeed(1);
+    GameContext::SetGameSpeed(1);
     co_await RealWait(kSecondTextDelay, token);
     if (token.IsCancelled()) co_return;
     co_await UntilHumanTurn(token);

@@ -352,6 +352,32 @@ TEST_P(HomeLessonHint, CoversNoMenuButton) {
     EXPECT_LE(hint.x + hint.width, GetParam().width);
 }
 
+// The hand points at the lesson button from beside its right end, level with it, and at no moment
+// of its nudge covers another of the menu's buttons.
+TEST_P(HomeLessonHint, TheHandPointsAtTheLessonButtonAndCoversNoOther) {
+    Launch(5, GetParam().width, 1080, GetParam().locale);
+    ASSERT_TRUE(Run("until NewGuideDialog/cancelBtn 10")["ok"]);
+    ASSERT_TRUE(Run("tap NewGuideDialog/cancelBtn")["ok"]);
+    ASSERT_TRUE(Run("until homeGuidance/hand 5")["ok"]);
+    const Node* hand = World::Instance().FindByTail("homeGuidance/hand");
+    ASSERT_TRUE(hand);
+    const Rect lesson = RectUtility::ScreenRect(*World::Instance().FindByTail("contentRtf/guideBtn"));
+    for (int sample = 0; sample < 8; ++sample) {
+        Run("wait 0.13");
+        const Rect box = RectUtility::ScreenRect(*hand);
+        for (const char* button :
+             {"contentRtf/closeBtn", "contentRtf/settingsBtn", "contentRtf/rulesBtn",
+              "contentRtf/evaluationBtn", "contentRtf/privacyBtn", "contentRtf/contactUsBtn"}) {
+            const Node* node = World::Instance().FindByTail(button);
+            ASSERT_TRUE(node) << button;
+            EXPECT_FALSE(box.Overlaps(RectUtility::ScreenRect(*node))) << button << " at sample " << sample;
+        }
+        EXPECT_GT(box.Center().y, lesson.y) << sample;
+        EXPECT_LT(box.Center().y, lesson.y + lesson.height) << sample;
+        EXPECT_NEAR(box.x, lesson.x + lesson.width, 32) << "the hand stands off its button at " << sample;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, HomeLessonHint,
                          testing::Values(HomeHintCase{1920, "en_US"}, HomeHintCase{1440, "en_US"},
                                          HomeHintCase{1920, "ar"}, HomeHintCase{1440, "ar"}));

@@ -19,9 +19,11 @@
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
 #include "home/dialogs/StatisticDialog.h"
+#include "home/levelup/LevelUpPanels.h"
 #include "journeys/FreshStart.h"
 #include "platform/ScratchFolder.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/AdStrategy.h"
 #include "table_scene/SingleGameScene.h"
@@ -181,6 +183,47 @@ TEST_P(UnlockJourney, EachOpenedHalfIsShownOnItsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlocks, UnlockJourney, testing::Values(UnlockCase{9, 1, 1}, UnlockCase{12, 2, 2}));
+
+std::string PictureOf(const Weak<Image>& image) {
+    const Image* shown = image.Get();
+    if (!shown) return "none";
+    const std::string& name = shown->GetSprite().Name();
+    return name.substr(name.find_last_of('/') + 1);
+}
+
+// A page's two motifs alternate over its columns, gold on even ones and ivory on odd ones, and each
+// row wears its match length's badge: on the unlock panel that shows the opened tables and on the
+// lobby's tiles, in both rows.
+TEST_F(LobbyJourney, ThePagesTwoMotifsAlternateByColumnOnTheUnlockPanelAndTheTiles) {
+    StartFirstTable();
+    for (const char* line : {"match 5 seed 1 stop-at result", "wait 4", "tap exitBtn", "wait 1.3", "wait 5",
+                             "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 3"})
+        Run(line);
+    const UnlockPanel* panel = BaseDialog::Opened<UnlockPanel>();
+    ASSERT_TRUE(panel) << "no unlock panel after the level-up";
+    const std::vector<std::string> spades{"spade_0_1.svg", "spade_0_2.svg", "spade_0_1.svg", "spade_0_2.svg"};
+    const std::vector<std::string> rounds{"round3_0.svg", "round3_0.svg", "round5_0.svg", "round5_0.svg"};
+    for (std::size_t a = 0; a < 4; ++a) {
+        EXPECT_EQ(PictureOf(panel->unlockSpades[a]), spades[a]) << "item " << a;
+        EXPECT_EQ(PictureOf(panel->unlockRound[a]), rounds[a]) << "item " << a;
+        EXPECT_EQ(PictureOf(panel->unlockCards[a]), "page_0.svg") << "item " << a;
+    }
+    Run("tap emptyBtn");
+    Run("wait 3");
+    for (const char* row : {"5", "3"}) {
+        if (std::string(row) == "3") {
+            Run("tap soloToggle");
+            Run("wait 2");
+        }
+        for (int column = 0; column < ButtonGrid::kColumns; ++column) {
+            const HomeItem* tile = Tile(column);
+            ASSERT_TRUE(tile);
+            EXPECT_EQ(tile->GetNode().Name(), fmt::format("tile.{}.{}", row, column));
+            EXPECT_EQ(PictureOf(tile->spadeImage), spades[static_cast<std::size_t>(column)]) << row << column;
+            EXPECT_EQ(PictureOf(tile->flagImg), fmt::format("round{}_0.svg", row)) << row << column;
+        }
+    }
+}
 
 TEST_F(LobbyJourney, TheLevelBarShowsTheExperienceThePlayerHasNow) {
     LevelUpAndGoHome();

@@ -33,6 +33,15 @@ TEST_F(DeviceBridgesTest, TheFeedbackMailIsEncodedByTheOpenerOnly) {
                                                 "mailto:a@b.example?subject=Pikora%20Feedback&body="}));
 }
 
+// A subject may carry the link's own separators; without an address there is nothing to open.
+TEST_F(DeviceBridgesTest, TheFeedbackMailKeepsItsSubjectWholeAndNeedsAnAddress) {
+    ToolkitManager toolkit;
+    EXPECT_TRUE(toolkit.Contact("a@b.example", "Cards & chips?body=x"));
+    EXPECT_FALSE(toolkit.Contact("", "Pikora Feedback", 4));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"mailto:a@b.example?subject=Cards%20%26%20chips%3Fbody%3Dx&body="}));
+}
+
 TEST(OpenerTest, EncodesWhatALinkMayNotCarryAndRefusesOtherSchemes) {
     EXPECT_EQ(host::Opener::PercentEncode("https://x.example/a b?q=ü\"<>"),
               "https://x.example/a%20b?q=%C3%BC%22%3C%3E");

@@ -147,6 +147,22 @@ TEST_F(UnusedBridgesTest, TheAppOpenBridgeAsksOnTheUiThreadAndDeliversOnce) {
     EXPECT_EQ(platform->CallsWith("showAdIfAvailable(<android.app.Activity>)").size(), 1u);
 }
 
+// A UI thread that cannot be reached answers "no ad" once instead of throwing out of the request.
+TEST_F(UnusedBridgesTest, TheAppOpenBridgeAnswersNoWhenTheUiThreadIsOutOfReach) {
+    OpenAds open;
+    const std::string post = std::string(host::RecordingHost::kActivityClass) + ".runOnUiThread";
+    platform->Fail(post, "activity gone");
+    std::vector<bool> answers;
+    Task asked = open.isAdAvailable([&](bool available) { answers.push_back(available); });
+    platform->Answer(post, [this](const host::Args& args) {
+        platform->Ui().Post(args.at(0).AsRunnable());
+        return host::Value();
+    });
+    Routines::Start(*manager, std::move(asked));
+    Frame(3);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
 TEST_F(UnusedBridgesTest, TheSoundPoolKeysMusicByTheFullName) {
     Node& root = World::Instance().CreateScene("Pool").AddRoot("Pool");
     root.AddComponent<AudioCenter>();

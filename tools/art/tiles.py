@@ -1,4 +1,5 @@
-"""Table-page tiles: one for each page of tables, in that page's accent."""
+"""Table-page pictures, in each page's accent: the tile, the page's pair of motifs that alternate
+over its columns (gold on even columns, ivory on odd ones), and its two match-length badges."""
 
 import math
 
@@ -14,8 +15,7 @@ MOTIFS = ["heart", "club", "diamond", "spade", "star", "crown", "suits", "stars"
           "medal"]
 
 
-def _motif(kind, accent):
-    gold = "url(#tgold)"
+def _motif(kind, accent, gold="url(#tgold)"):
     if kind in ("heart", "club", "diamond", "spade"):
         i = ["heart", "club", "diamond", "spade"].index(kind)
         return [path(suits.SHAPES[i], fill=gold, transform="translate(180,128) scale(0.5)")]
@@ -69,10 +69,45 @@ def tile(page):
             ellipse(180, 126, 114, 58, fill="url(#tfelt)"),
             ellipse(180, 126, 102, 48, fill="none", stroke=accent, stroke_opacity=0.6,
                     stroke_width=2, stroke_dasharray="3 6")]
-    body += _motif(MOTIFS[page], accent)
     body.append(rect(5, 5, 350, 226, rx=15, fill="none", stroke="url(#tedge)", stroke_width=2.5))
     return doc(TW, TH, body, defs)
 
 
+# The motif's picture, drawn over the middle of the tile's table: the tile's (180, 128) is its
+# centre, at the tile's own scale.
+MW = MH = 120
+
+
+def spade(page, which):
+    accent = P.PAGE_ACCENTS[page]
+    stops = ([(0, P.GOLD_LIGHT), (1, P.GOLD_DARK)] if which == 0
+             else [(0, P.IVORY), (1, shade(P.IVORY_EDGE, 0.1))])
+    defs = [linear("tgold", stops)]
+    body = [group(_motif(MOTIFS[page], accent), transform="translate(-120,-68)")]
+    return doc(MW, MH, body, defs)
+
+
+BW, BH = 232, 56
+
+
+def badge(page, rounds):
+    """The match-length pill: one accent rim for a 3-round table, two for a 5-round one."""
+    accent = P.PAGE_ACCENTS[page]
+    defs = [linear("bbody", [(0, P.MIDNIGHT_DARK), (1, P.MIDNIGHT)])]
+    body = [rect(2, 4, BW - 4, BH - 4, rx=(BH - 4) / 2, fill="#000", fill_opacity=0.3),
+            rect(2, 2, BW - 4, BH - 4, rx=(BH - 4) / 2, fill="url(#bbody)"),
+            rect(3.5, 3.5, BW - 7, BH - 7, rx=(BH - 7) / 2, fill="none", stroke=accent,
+                 stroke_width=3)]
+    if rounds == 5:
+        body.append(rect(9, 9, BW - 18, BH - 18, rx=(BH - 18) / 2, fill="none", stroke=tint(accent, 0.3),
+                         stroke_width=1.5, stroke_opacity=0.8))
+    return doc(BW, BH, body, defs)
+
+
 def build(out):
-    return [out(f"tiles/page_{n}.svg", tile(n)) for n in range(len(P.PAGE_ACCENTS))]
+    made = []
+    for n in range(len(P.PAGE_ACCENTS)):
+        made.append(out(f"tiles/page_{n}.svg", tile(n)))
+        made += [out(f"tiles/spade_{n}_{k + 1}.svg", spade(n, k)) for k in (0, 1)]
+        made += [out(f"tiles/round{r}_{n}.svg", badge(n, r)) for r in (3, 5)]
+    return made

@@ -5,18 +5,12 @@
 #include "home/dialogs/GameToggle.h"
 #include "home/dialogs/HomeLinks.h"
 #include "home/dialogs/RulesDialog.h"
-#include "model/Game.h"
 #include "platform/ui/Button.h"
+#include "table_views/MatchQuery.h"
 
 namespace pk {
 
 namespace {
-
-// The tutorial match shows the table right-handed, whatever the setting says.
-bool InTutorialMatch() {
-    const Game* game = Game::Instance();
-    return game && game->isGuideGame;
-}
 
 template <class E>
 void Write(bool fromUser, void (GameData::*setter)(bool), bool value) {
@@ -41,7 +35,7 @@ void SettingDialog::OnCreate() {
     const GameData& data = GameData::Instance();
     if (bgmToggle) bgmToggle->SetCheck(data.BGM(), false);
     if (soundToggle) soundToggle->SetCheck(data.SoundEffect(), false);
-    if (leftHandToggle) leftHandToggle->SetCheck(data.LeftHand() && !InTutorialMatch(), false);
+    if (leftHandToggle) leftHandToggle->SetCheck(data.LeftHand() && !MatchQuery::GuideGame(), false);
     if (suggestBidToggle) suggestBidToggle->SetCheck(data.SuggestBid(), false);
     if (rulesBtn) rulesBtn->onClick.Add([this] { OnRules(); });
     if (ratingBtn) ratingBtn->onClick.Add([this] { OnRating(); });

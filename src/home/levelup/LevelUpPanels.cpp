@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "foundation/AnalyticsSink.h"
 #include "foundation/GameData.h"
 #include "foundation/NumberTransfer.h"
@@ -14,6 +12,7 @@
 #include "home/PlayerLevelManager.h"
 #include "home/TableConfigPages.h"
 #include "home/TableLauncher.h"
+#include "home/TablePagePictures.h"
 #include "home/TableUnlocks.h"
 #include "home/result/Celebration.h"
 #include "platform/scene/Canvas.h"
@@ -280,13 +279,18 @@ void UnlockPanel::UpdateUnlockItem(int index) {
     const auto tables = TableUnlocks::TablesOfIndex(TableConfigPages::Shared(), index);
     if (!tables) return;
     const int page = TableUnlocks::PageOfIndex(index);
-    const Sprite tile = Sprite::FromSvgFile(fmt::format("art/tiles/page_{}.svg", page % 10));
+    const TablePagePictures pictures = TablePagePictures::OfPage(page);
     for (std::size_t a = 0; a < unlockItemRects.size(); ++a) {
-        if (Image* card = unlockCards[a].Get()) card->SetSprite(tile);
+        // Items 0 and 1 are the pair's 3-round tables, 2 and 3 its 5-round ones.
+        const bool fiveRounds = a >= 2;
+        if (Image* card = unlockCards[a].Get()) card->SetSprite(pictures.background);
+        if (Image* spade = unlockSpades[a].Get())
+            spade->SetSprite(pictures.SpadeOfColumn(static_cast<int>(a)));
+        if (Image* round = unlockRound[a].Get()) round->SetSprite(pictures.RoundOf(fiveRounds));
         if (Label* coins = unlockCoins[a].Get())
             coins->SetText(NumberTransfer::TransferToString((*tables)[a].bet));
         if (Label* round = unlockRoundTxt[a].Get())
-            round->SetText(Language(a < 2 ? "home_mode_round3" : "home_mode_round5"));
+            round->SetText(Language(fiveRounds ? "home_mode_round5" : "home_mode_round3"));
     }
 }
 

@@ -167,6 +167,14 @@ std::unique_ptr<Node> BuildIncomePanel() {
     return root;
 }
 
+// A picture of the opened table's page, which the panel sets as it fills.
+Image& Art(Node& parent, std::string name, Vec2 size, Vec2 offset) {
+    Image& image = Kit::Box(parent, std::move(name), size, anchor::Center, offset).AddComponent<Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
 // One opened table: its page's tile, the match length and the bet.
 void UnlockItem(Node& row, UnlockPanel& panel, std::size_t a) {
     constexpr Vec2 kItem{280, 360};
@@ -175,13 +183,13 @@ void UnlockItem(Node& row, UnlockPanel& panel, std::size_t a) {
     Image& card = item.AddComponent<Image>();
     card.raycastTarget = false;
     panel.unlockCards[a].Reset(&card);
-    Image& pill = Kit::Panel(item, "roundPill", {232, 64}, PanelKind::Inset);
-    pill.GetNode().SetAnchoredPosition({0, kItem.y / 2 - 48});
+    // The page's motif for the item's column, over the middle of the tile's table.
+    panel.unlockSpades[a].Reset(&Art(item, "spade", {96, 96}, {0, -6}));
+    Image& pill = Art(item, "roundPill", {232, 56}, {0, kItem.y / 2 - 48});
     panel.unlockRound[a].Reset(&pill);
     panel.unlockRoundTxt[a].Reset(
         &MatchEndKit::Text(pill.GetNode(), "roundTxt", TextRole::Caption, {216, 56}));
-    Image& spade = MatchEndKit::Picture(item, "spade", "coin.svg", 56, {-72, -kItem.y / 2 + 56});
-    panel.unlockSpades[a].Reset(&spade);
+    MatchEndKit::Picture(item, "coin", "coin.svg", 56, {-72, -kItem.y / 2 + 56});
     Label& bet = MatchEndKit::Text(item, "coinTxt", TextRole::Number, {160, 56}, anchor::Center,
                                    {24, -kItem.y / 2 + 56});
     panel.unlockCoins[a].Reset(&bet);

@@ -133,9 +133,13 @@ Vec2 RectUtility::WorldToScreenPoint(const Camera* camera, Vec3 world) {
     return Vec2(world);
 }
 
-Rect RectUtility::ScreenRect(const Node& rect) {
+const Camera* RectUtility::CameraAbove(const Node& rect) {
     const auto* canvas = rect.GetComponentInParent<Canvas>();
-    const Camera* camera = canvas ? canvas->ProjectingCamera() : nullptr;
+    return canvas ? canvas->ProjectingCamera() : nullptr;
+}
+
+Rect RectUtility::ScreenRect(const Node& rect) {
+    const Camera* camera = CameraAbove(rect);
     Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (const Vec3& corner : rect.WorldCorners()) {
         const Vec2 p = WorldToScreenPoint(camera, corner);

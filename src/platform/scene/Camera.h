@@ -57,6 +57,8 @@ struct RectUtility {
     static std::optional<Vec3> ScreenPointToWorldPoint(const Node& rect, Vec2 screen, const Camera* camera);
     static bool RectangleContainsScreenPoint(const Node& rect, Vec2 screen, const Camera* camera);
     static Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world);
+    // The camera that projects the canvas above the node; none for an overlay canvas or no canvas.
+    static const Camera* CameraAbove(const Node& rect);
     // The node's rectangle on screen in pixels (the bounding box of its projected corners),
     // through the camera of the canvas above it.
     static Rect ScreenRect(const Node& rect);

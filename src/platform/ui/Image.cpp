@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/scene/Camera.h"
-#include "platform/scene/Canvas.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ImageMesh.h"
 
@@ -61,8 +60,7 @@ void Image::SetNativeSize() {
 }
 
 bool Image::OnPerspectiveCanvas() const {
-    const Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
-    const Camera* camera = canvas ? canvas->ProjectingCamera() : nullptr;
+    const Camera* camera = RectUtility::CameraAbove(GetNode());
     return camera && !camera->orthographic;
 }
 
