@@ -98,7 +98,7 @@ void RegisterHomeScene(AssetCatalogue& catalogue, bool dev) {
                                 // Built in this frame and shown from the next, under the splash,
                                 // so that building it and its first layout each have a frame.
                                 HomeScene::Build(canvas, TableConfigPages::Shared(), false);
-                                MainThread::Post([shown = Weak<Node>(&canvas)] {
+                                MainThread::PostNextFrame([shown = Weak<Node>(&canvas)] {
                                     if (Node* node = shown.Get()) node->SetActive(true);
                                 });
                                 DeveloperPanels* panels = DeveloperPanels::Registered();

@@ -1,7 +1,6 @@
 #include "app/GameSetup.h"
 
 #include "bots/Bot.h"
-#include "foundation/CallbackTaks.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/GameTheme.h"
@@ -19,8 +18,6 @@ namespace pk {
 void GameSetup::Run(GameContext& context) {
     Time::SetTargetFrameRate(60);
     // One pointer is all the event system follows, so multi-touch is off already.
-    GameContext::callbackTaks = context.GetNode().GetComponent<CallbackTaks>();
-    GameContextLinks::SetCallbackTaks(GameContext::callbackTaks);
     context.UpdateLanguage();
 
     GameData& data = GameData::Instance();

@@ -19,7 +19,6 @@
 
 namespace pk {
 
-class CallbackTaks;
 class ChatManager;
 class Game;
 class GameTheme;
@@ -36,7 +35,6 @@ class GameContext : public SceneSingleton<GameContext> {
     // ---- class-wide
     static LanguageLocalLization& Language();
     static LanguageDecider& s_LanguageDecider();
-    static inline CallbackTaks* callbackTaks = nullptr;
     static inline Weak<ChatManager> chatManager;
 
     // ---- set in the scene

@@ -7,9 +7,11 @@
 #include <fstream>
 
 #include "app/BootFixture.h"
+#include "app/SplashScene.h"
 #include "app/drive/Driver.h"
 #include "platform/ScratchFolder.h"
 #include "platform/assets/AssetFolder.h"
+#include "platform/scene/World.h"
 #include "platform/storage/Files.h"
 
 namespace pk {
@@ -49,6 +51,29 @@ class BootJourney : public testing::Test {
     }
     test::ScratchFolder data;
 };
+
+// Building the lobby and its first layout each take a frame of their own under the splash.
+TEST_F(BootJourney, TheLobbyIsShownTheFrameAfterItIsBuilt) {
+    std::string error;
+    auto driver = Driver::Start(test::DriveOptions(data.Path(), "2026-12-20T21:00:00", 960, 540), error);
+    ASSERT_TRUE(driver) << error;
+    const auto lobby = []() -> Node* {
+        Scene* home = World::Instance().FindScene(SplashScene::kHomeScene);
+        for (std::size_t i = 0; home && i < home->RootCount(); ++i)
+            if (home->Root(i).Name() == "HomeCanvas") return &home->Root(i);
+        return nullptr;
+    };
+    long long built = -1, shown = -1;
+    while (shown < 0 && driver->FramesRun() < 1200) {
+        driver->RunFrames(1);
+        Node* canvas = lobby();
+        if (canvas && built < 0) built = driver->FramesRun();
+        if (canvas && canvas->ActiveSelf()) shown = driver->FramesRun();
+    }
+    ASSERT_GE(built, 0) << "the lobby was never built";
+    EXPECT_EQ(shown, built + 1);
+    driver->Execute("quit");
+}
 
 TEST_F(BootJourney, ASecondLaunchFindsTheFirstOnesRecordsAndAKilledOneLeavesItsLaunch) {
     auto first = Play({"until HomeCanvas/HomeScene/background 10", "wait 1", "get key_launch_app_count",

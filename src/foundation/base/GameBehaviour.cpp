@@ -2,11 +2,10 @@
 
 #include <cctype>
 
+#include "foundation/CallbackTaks.h"
 #include "foundation/base/GameContextLinks.h"
-#include "foundation/base/MainLoopQueue.h"
 #include "foundation/text/LanguageLocalLization.h"
 #include "foundation/widgets/GameToast.h"
-#include "platform/core/MainThread.h"
 
 namespace pk {
 
@@ -24,14 +23,11 @@ void GameBehaviour::LanToast(const std::string& key, float seconds) {
 }
 
 void GameBehaviour::RunOnMainLoop(std::function<void()> action) {
-    if (MainLoopQueue* queue = GameContextLinks::CallbackTaks())
-        queue->Append(std::move(action));
-    else
-        MainThread::Post(std::move(action));
+    CallbackTaks::Append(std::move(action));
 }
 
 std::function<void()> GameBehaviour::RunOnMainLoopAction(std::function<void()> action) {
-    return [action = std::move(action)] { RunOnMainLoop(action); };
+    return CallbackTaks::AppendToMainLoopTasks(std::move(action));
 }
 
 Component* GameBehaviour::Context() const {

@@ -31,7 +31,8 @@ class GameBehaviour : public EasyBehaviour {
     static void Toast(const std::string& text, float seconds);
     static void LanToast(const std::string& key, float seconds);
 
-    // Any thread: `action` runs on the main thread at the next frame.
+    // Any thread: `action` runs on the main thread at the start of the next frame, in the one
+    // main-loop queue, behind everything posted before it.
     static void RunOnMainLoop(std::function<void()> action);
     // A callable that queues `action` each time it is called, from any thread.
     static std::function<void()> RunOnMainLoopAction(std::function<void()> action);

@@ -2,9 +2,7 @@
 // What the game's components reach of the application context, which is put together in the app
 // layer. The context fills these slots as it starts; the toast, the canvas controller, the side
 // menu and the main camera fill theirs from their creation hooks. Each reads as empty until then
-// and again once its object is gone. Main thread, except the queue, which any thread may use.
-
-#include <atomic>
+// and again once its object is gone. Main thread only.
 
 #include "platform/core/Weak.h"
 
@@ -15,17 +13,12 @@ class CanvasController;
 class Component;
 class GameToast;
 class LanguageLocalLization;
-class MainLoopQueue;
 
 class GameContextLinks {
   public:
     // The context's class-wide localisation table; it outlives every component.
     static LanguageLocalLization* Language() { return language_; }
     static void SetLanguage(LanguageLocalLization* table) { language_ = table; }
-
-    // The main-loop task queue. Without one, tasks go straight to the engine's main-thread queue.
-    static MainLoopQueue* CallbackTaks() { return callbackTaks_.load(); }
-    static void SetCallbackTaks(MainLoopQueue* queue) { callbackTaks_.store(queue); }
 
     static Component* Context() { return context_.Get(); }
     static void SetContext(Component* context) { context_.Reset(context); }
@@ -44,7 +37,6 @@ class GameContextLinks {
 
   private:
     static inline LanguageLocalLization* language_ = nullptr;
-    static inline std::atomic<MainLoopQueue*> callbackTaks_ = nullptr;
     static inline Weak<Component> context_;
     static inline Weak<Component> menu_;
     static Weak<GameToast> toast_;

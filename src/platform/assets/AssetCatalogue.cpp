@@ -75,10 +75,14 @@ struct AssetCatalogue::Impl : std::enable_shared_from_this<AssetCatalogue::Impl>
     // holds the weak pointer: were it to hold the last strong one, the catalogue would end on the
     // worker thread, which would then wait for itself.
     template <class Job>
-    static void OnMain(std::weak_ptr<Impl> weak, Job job) {
-        MainThread::Post([weak = std::move(weak), job = std::move(job)]() mutable {
+    static void OnMain(std::weak_ptr<Impl> weak, Job job, bool nextFrame = false) {
+        auto run = [weak = std::move(weak), job = std::move(job)]() mutable {
             if (auto self = weak.lock()) job(*self);
-        });
+        };
+        if (nextFrame)
+            MainThread::PostNextFrame(std::move(run));
+        else
+            MainThread::Post(std::move(run));
     }
     template <class Job>
     void OnMain(Job job) {
@@ -228,13 +232,18 @@ std::shared_ptr<SceneLoad> AssetCatalogue::LoadSceneAdditive(const std::string& 
     };
     auto gathered = std::make_shared<Gathered>();
     gathered->assets.resize(scene.assets.size());
-    // The build is posted, so that even a scene without assets completes on a later frame.
+    // The build waits for the frame after the last asset arrived, so that a scene completes on a
+    // later frame than the one that asked for it or reported its assets loaded.
     auto build = [load, gathered, buildScene = scene.build](Impl& impl) {
-        impl.OnMain([load, gathered, buildScene](Impl&) {
-            if (!gathered->failed) gathered->failed = !BuildScene(load->Name(), buildScene, gathered->assets);
-            load->Advance(1);
-            load->Finish(gathered->failed);
-        });
+        Impl::OnMain(
+            impl.weak_from_this(),
+            [load, gathered, buildScene](Impl&) {
+                if (!gathered->failed)
+                    gathered->failed = !BuildScene(load->Name(), buildScene, gathered->assets);
+                load->Advance(1);
+                load->Finish(gathered->failed);
+            },
+            true);
     };
     if (scene.assets.empty()) build(*impl_);
     for (std::size_t i = 0; i < scene.assets.size(); ++i) {

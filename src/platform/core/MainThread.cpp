@@ -1,9 +1,10 @@
 #include "platform/core/MainThread.h"
 
+#include <cstdint>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -11,32 +12,43 @@ namespace pk {
 namespace {
 
 std::mutex queueMutex;
-std::vector<MainThread::Task> queue;
+struct Entry {
+    MainThread::Task task;
+    std::uint64_t due = 0;  // the first drain that may run it
+};
+std::deque<Entry> queue;
+std::uint64_t drains = 0;
 std::thread::id mainId;
 bool bound = false;
 std::function<void()> wakeUp;
 
-void RunGuarded(MainThread::Task& task) {
-    try {
-        task();
-    } catch (const std::exception& e) {
-        log::Error("[MainThread] a posted task threw: {}", e.what());
-    } catch (...) {
-        log::Error("[MainThread] a posted task threw");
+bool TakeFirst(MainThread::Task& task) {
+    std::lock_guard lock(queueMutex);
+    if (queue.empty() || queue.front().due > drains) return false;
+    task = std::move(queue.front().task);
+    queue.pop_front();
+    return true;
+}
+
+void Append(MainThread::Task task, bool nextFrame) {
+    if (!task) return;
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back({std::move(task), nextFrame ? drains + 1 : 0});
+        wake = wakeUp;
     }
+    if (wake) wake();
 }
 
 }  // namespace
 
 void MainThread::Post(Task task) {
-    if (!task) return;
-    std::function<void()> wake;
-    {
-        std::lock_guard lock(queueMutex);
-        queue.push_back(std::move(task));
-        wake = wakeUp;
-    }
-    if (wake) wake();
+    Append(std::move(task), false);
+}
+
+void MainThread::PostNextFrame(Task task) {
+    Append(std::move(task), true);
 }
 
 void MainThread::SetWakeUp(std::function<void()> wake) {
@@ -50,17 +62,29 @@ std::size_t MainThread::Pending() {
 }
 
 std::size_t MainThread::Drain() {
-    std::vector<Task> due;
     {
         std::lock_guard lock(queueMutex);
         if (!bound) {
             mainId = std::this_thread::get_id();
             bound = true;
         }
-        due.swap(queue);
+        ++drains;
     }
-    for (Task& task : due) RunGuarded(task);
-    return due.size();
+    std::size_t ran = 0;
+    // Each task ends with its iteration, outside the lock: its captures may post as they go.
+    for (Task task; TakeFirst(task); task = nullptr) {
+        ++ran;
+        try {
+            task();
+        } catch (const std::exception& e) {
+            log::Error("[MainThread] a posted task threw: {}", e.what());
+            break;
+        } catch (...) {
+            log::Error("[MainThread] a posted task threw");
+            break;
+        }
+    }
+    return ran;
 }
 
 void MainThread::BindToCurrentThread() {
@@ -75,7 +99,7 @@ bool MainThread::IsCurrent() {
 }
 
 void MainThread::Clear() {
-    std::vector<Task> dropped;  // destroyed outside the lock: a task's captures may post
+    std::deque<Entry> dropped;  // destroyed outside the lock: a task's captures may post
     std::lock_guard lock(queueMutex);
     dropped.swap(queue);
 }

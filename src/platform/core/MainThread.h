@@ -1,7 +1,9 @@
 #pragma once
-// The one way for other threads to reach the game: they post a task, and the world runs the
-// queue once a frame on the main thread. Tasks run in the order posted; a task posted while the
-// queue runs waits for the next frame. A task that throws is logged as an error and the rest run.
+// The one main-loop queue: any thread posts a task, and the engine runs the queue once a frame, at
+// the start of the frame, on the main thread. Tasks run in the order their posts completed, from
+// whichever thread; a task posted while the queue runs (by a task or by another thread) runs in the
+// same drain, after those already queued; a task that must wait for the next frame is posted with
+// PostNextFrame. A task that throws is logged and ends the drain; the tasks behind it run next frame.
 
 #include <cstddef>
 #include <functional>
@@ -14,9 +16,12 @@ class MainThread {
 
     // Any thread.
     static void Post(Task task);
+    // Any thread: queued in its place like Post, but run at the next frame's drain at the earliest,
+    // never in the drain that is running; the tasks posted after it wait with it.
+    static void PostNextFrame(Task task);
     static std::size_t Pending();
 
-    // Main thread: runs the tasks posted so far and answers how many ran.
+    // Main thread: runs tasks until the queue is empty and answers how many ran.
     static std::size_t Drain();
 
     // The thread that drains; the first to call Drain or Bind.

@@ -3,7 +3,6 @@
 #include "foundation/WorldFixture.h"
 #include "foundation/base/GameBehaviour.h"
 #include "foundation/base/GameContextLinks.h"
-#include "foundation/base/MainLoopQueue.h"
 #include "foundation/text/LanguageLocalLization.h"
 
 namespace pk {
@@ -119,11 +118,6 @@ TEST_F(BehaviourTest, SafeKillLeavesAPausedTweenAndCanComplete) {
     EXPECT_FLOAT_EQ(other.LocalPosition().x, 100);
 }
 
-struct QueueProbe : MainLoopQueue {
-    std::vector<std::function<void()>> tasks;
-    void Append(std::function<void()> action) override { tasks.push_back(std::move(action)); }
-};
-
 TEST_F(BehaviourTest, LanguageAndFormatReadTheContextTable) {
     EXPECT_EQ(GameBehaviour::Language("Play"), "Play");
     LanguageLocalLization table;
@@ -132,21 +126,6 @@ TEST_F(BehaviourTest, LanguageAndFormatReadTheContextTable) {
     EXPECT_EQ(GameBehaviour::LanFormat("Win", "Ada", 250), "Ada wins 250 coins {{2}}");
     EXPECT_EQ(GameBehaviour::LanFormat("Missing", 1), "Missing");
     GameContextLinks::SetLanguage(nullptr);
-}
-
-TEST_F(BehaviourTest, RunOnMainLoopGoesThroughTheContextQueue) {
-    QueueProbe queue;
-    GameContextLinks::SetCallbackTaks(&queue);
-    int runs = 0;
-    auto later = GameBehaviour::RunOnMainLoopAction([&] { ++runs; });
-    later();
-    later();
-    GameBehaviour::RunOnMainLoop([&] { runs += 10; });
-    ASSERT_EQ(queue.tasks.size(), 3u);
-    EXPECT_EQ(runs, 0);
-    for (auto& task : queue.tasks) task();
-    EXPECT_EQ(runs, 12);
-    GameContextLinks::SetCallbackTaks(nullptr);
 }
 
 TEST(FormatComposite, PlacesArgumentsByIndex) {

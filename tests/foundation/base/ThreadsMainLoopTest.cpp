@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/base/GameBehaviour.h"
-#include "foundation/base/GameContextLinks.h"
 #include "platform/core/MainThread.h"
 
 namespace pk {
@@ -14,7 +13,6 @@ namespace {
 TEST(ThreadsMainLoop, WrappedActionsFromManyThreadsEachRunOnceOnTheMainThread) {
     MainThread::Clear();
     MainThread::BindToCurrentThread();
-    GameContextLinks::SetCallbackTaks(nullptr);
     int runs = 0;  // touched only on the main thread
     const auto onMain = GameBehaviour::RunOnMainLoopAction([&runs] {
         EXPECT_TRUE(MainThread::IsCurrent());
