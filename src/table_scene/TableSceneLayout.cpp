@@ -101,9 +101,7 @@ GameHint& BuildHint(Node& canvas) {
 
 // The game's mark, pressed faintly into the felt where the tricks are played.
 Image& BuildLogo(Node& felt) {
-    Node& node = felt.AddChild("tableLogo");
-    node.SetSizeDelta(kLogoSize);
-    node.SetAnchoredPosition(kLogoOffset);
+    Node& node = Kit::Box(felt, "tableLogo", kLogoSize, anchor::Center, kLogoOffset);
     Image& logo = node.AddComponent<Image>();
     logo.preserveAspect = true;
     logo.raycastTarget = false;
@@ -113,9 +111,7 @@ Image& BuildLogo(Node& felt) {
 
 // The panel under the trick: its background is the light on the felt; its card stays hidden.
 FirstCardPanel& BuildFirstCardPanel(Node& felt) {
-    Node& node = felt.AddChild("firstCardPanel");
-    node.SetSizeDelta(kTrickLightSize);
-    node.SetAnchoredPosition(kTrickLightOffset);
+    Node& node = Kit::Box(felt, "firstCardPanel", kTrickLightSize, anchor::Center, kTrickLightOffset);
     FirstCardPanel& panel = node.AddComponent<FirstCardPanel>();
     Image& light = node.AddComponent<Image>();
     light.raycastTarget = false;

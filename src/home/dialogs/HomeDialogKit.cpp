@@ -102,14 +102,14 @@ void HomeDialogKit::ShrinkToFit(Label& label) {
     label.SetStyle(style);
 }
 
-CoinCountView& HomeDialogKit::BalanceBar(Node& root, Vec2 size, Vec2 offset) {
-    Image& panel = Kit::Panel(root, "topBar", size, PanelKind::Inset);
+CoinCountView& HomeDialogKit::BalanceBar(Node& root, Vec2 size, Vec2 offset, const BalanceBarNames& names) {
+    Image& panel = Kit::Panel(root, names.panel, size, PanelKind::Inset);
     Kit::Place(panel.GetNode(), anchor::TopRight, offset, size);
     CoinCountView& coins = panel.GetNode().AddComponent<CoinCountView>();
-    Image& coin = Kit::Picture(panel.GetNode(), "topBarCoin", "coin.svg", 72);
+    Image& coin = Kit::Picture(panel.GetNode(), names.coin, "coin.svg", 72);
     Kit::Place(coin.GetNode(), anchor::Left, {16, 0}, {72, 72});
     coins.coinRtf.Reset(&coin.GetNode());
-    Label& count = Kit::Text(panel.GetNode(), "coinNums", TextRole::Number, "", {280, 64}, TextAlign::Left);
+    Label& count = Kit::Text(panel.GetNode(), names.count, TextRole::Number, "", {280, 64}, TextAlign::Left);
     Kit::Place(count.GetNode(), anchor::Left, {100, 0}, {280, 64});
     ShrinkToFit(count);
     coins.coinCountTxt.Reset(&count);

@@ -15,6 +15,13 @@ class CoinCountView;
 class InputField;
 class Label;
 
+// The nodes of a balance bar, by the names its dialog's own code knows them.
+struct BalanceBarNames {
+    const char* panel = "topBar";
+    const char* coin = "topBarCoin";
+    const char* count = "coinNums";
+};
+
 class HomeDialogKit {
   public:
     // The dialog's root node, named after its class, filling the dialog host.
@@ -43,7 +50,7 @@ class HomeDialogKit {
     static void ShrinkToFit(Label& label);
     // The balance that a reward dialog's coins fly into: an inset panel at the top right, `offset`
     // from the corner, with a coin and the count. The counter is a component of the panel.
-    static CoinCountView& BalanceBar(Node& root, Vec2 size, Vec2 offset);
+    static CoinCountView& BalanceBar(Node& root, Vec2 size, Vec2 offset, const BalanceBarNames& names = {});
 
     // A reward's two ways to take it: collect, and collect twice for a video.
     struct CollectRow {

@@ -56,6 +56,17 @@ Node& Ribbon(Node& root, const std::string& titleKey) {
     return ribbon;
 }
 
+// The reward's sum in gold figures, right of its coins.
+Label& GoldAmount(Node& coin, Vec2 size, Vec2 offset) {
+    Label& amount =
+        MatchEndKit::Text(coin, "CoinText", TextRole::Display, size, anchor::Center, offset, TextAlign::Left);
+    amount.SetLanguage("en");
+    TextStyle gold = amount.Style();
+    gold.color = Style().Named("textGold");
+    amount.SetStyle(gold);
+    return amount;
+}
+
 // A tap anywhere on the panel moves the chain on.
 Button& TapAnywhere(Node& root) {
     Node& area = Kit::Fill(root, "emptyBtn");
@@ -103,13 +114,7 @@ std::unique_ptr<Node> BuildLevelUpPanel() {
     constexpr float m = 1;
     Image& pile = MatchEndKit::Picture(coin, "rewardCoinRect", "coin_pile_3.svg", 104, {m * -150, -16});
     panel.rewardCoinRect.Reset(&pile.GetNode());
-    Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {320, 88}, anchor::Center,
-                                      {m * 64, -16}, TextAlign::Left);
-    amount.SetLanguage("en");
-    TextStyle gold = amount.Style();
-    gold.color = Style().Named("textGold");
-    amount.SetStyle(gold);
-    panel.CoinText.Reset(&amount);
+    panel.CoinText.Reset(&GoldAmount(coin, {320, 88}, {m * 64, -16}));
     panel.coinRect.Reset(&coin);
 
     Node& buttons = Kit::Box(*root, "buttons", {760, 120}, anchor::Center, {0, kButtonsY});
@@ -152,13 +157,7 @@ std::unique_ptr<Node> BuildIncomePanel() {
         .SetAnchoredPosition({0, 44});
     constexpr float m = 1;
     MatchEndKit::Picture(coin, "coin", "coin.svg", 88, {m * -130, -24});
-    Label& amount = MatchEndKit::Text(coin, "CoinText", TextRole::Display, {280, 88}, anchor::Center,
-                                      {m * 60, -24}, TextAlign::Left);
-    amount.SetLanguage("en");
-    TextStyle gold = amount.Style();
-    gold.color = Style().Named("textGold");
-    amount.SetStyle(gold);
-    panel.CoinText.Reset(&amount);
+    panel.CoinText.Reset(&GoldAmount(coin, {280, 88}, {m * 60, -24}));
     panel.coinRect.Reset(&coin);
     HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 64})
         .GetNode()

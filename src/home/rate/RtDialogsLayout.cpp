@@ -50,14 +50,20 @@ EmotionAnime& Face(Node& frame, float y) {
     return anime;
 }
 
+// The prompt's frame, its face at the top and its message under it; answers the frame.
+Node& FaceOverMessage(Node& root, Weak<EmotionAnime>& face, const std::string& messageKey, float messageY) {
+    Node& frame = HomeDialogKit::Frame(root, kFrame, "rate_title");
+    face.Reset(&Face(frame, kFaceY));
+    HomeDialogKit::KeyText(frame, "msgTxt", TextRole::Body, messageKey, kMessage)
+        .GetNode()
+        .SetAnchoredPosition({0, messageY});
+    return frame;
+}
+
 std::unique_ptr<Node> BuildHighStars() {
     auto root = HomeDialogKit::Root("RtDialogHighStars");
     RtDialogHighStars& dialog = root->AddComponent<RtDialogHighStars>();
-    Node& frame = HomeDialogKit::Frame(*root, kFrame, "rate_title");
-    dialog.emotionAnime.Reset(&Face(frame, kFaceY));
-    HomeDialogKit::KeyText(frame, "msgTxt", TextRole::Body, "rate_msg", kMessage)
-        .GetNode()
-        .SetAnchoredPosition({0, kMessageY});
+    Node& frame = FaceOverMessage(*root, dialog.emotionAnime, "rate_msg", kMessageY);
     const float step = kStarSize + kStarGap;
     for (int i = 0; i < RtDialogHighStars::kStars; ++i) {
         Node& star = Kit::Box(frame, "starBtn" + std::to_string(i), {kStarSize, kStarSize});
@@ -90,11 +96,7 @@ std::unique_ptr<Node> BuildHighStars() {
 std::unique_ptr<Node> BuildNormal() {
     auto root = HomeDialogKit::Root("RtNormalDialog");
     RtNormalDialog& dialog = root->AddComponent<RtNormalDialog>();
-    Node& frame = HomeDialogKit::Frame(*root, kFrame, "rate_title");
-    dialog.emotionAnime.Reset(&Face(frame, kFaceY));
-    HomeDialogKit::KeyText(frame, "msgTxt", TextRole::Body, "rate_store_msg", kMessage)
-        .GetNode()
-        .SetAnchoredPosition({0, kMessageY - 48});
+    Node& frame = FaceOverMessage(*root, dialog.emotionAnime, "rate_store_msg", kMessageY - 48);
     KitButton sure = Kit::MakeButton(frame, "sureBtn", ButtonTone::Gold, "");
     HomeDialogKit::Localise(sure, "rate_submit_btn");
     sure.node.SetAnchoredPosition({0, kButtonsY});

@@ -105,20 +105,10 @@ void BuildButtons(Node& frame, FreeCoinDialog& dialog) {
 
 // The balance as the lobby shows it, in the window's top right corner.
 void BuildBalance(Node& root, FreeCoinDialog& dialog) {
-    Image& panel = Kit::Panel(root, "topRightObj", kCounter, PanelKind::Inset);
-    Kit::Place(panel.GetNode(), anchor::TopRight, {-40, -20}, kCounter);
-    CoinCountView& coins = panel.GetNode().AddComponent<CoinCountView>();
-    Image& coin = Kit::Picture(panel.GetNode(), "coinRtf", "coin.svg", 72);
-    Kit::Place(coin.GetNode(), anchor::Left, {16, 0}, {72, 72});
-    coins.coinRtf.Reset(&coin.GetNode());
-    Label& count =
-        Kit::Text(panel.GetNode(), "coinCountTxt", TextRole::Number, "", {280, 64}, TextAlign::Left);
-    Kit::Place(count.GetNode(), anchor::Left, {100, 0}, {280, 64});
-    HomeDialogKit::ShrinkToFit(count);
-    coins.coinCountTxt.Reset(&count);
-    coins.rtf.Reset(&root);
+    CoinCountView& coins =
+        HomeDialogKit::BalanceBar(root, kCounter, {-40, -20}, {"topRightObj", "coinRtf", "coinCountTxt"});
     dialog.coinCountView.Reset(&coins);
-    dialog.topRightObj.Reset(&panel.GetNode());
+    dialog.topRightObj.Reset(&coins.GetNode());
 }
 
 std::unique_ptr<Node> BuildFreeCoinDialog() {
