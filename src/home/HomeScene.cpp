@@ -343,7 +343,7 @@ void HomeScene::EndPointer() {
         menu->Hide();
         menu->AdjustSortingLayer("UIAbove");
     }
-    Time::SetTimeScale(1);
+    GameContext::SetGameSpeed(1);
     StartFirstTable();
 }
 

@@ -2,12 +2,12 @@
 
 #include "bots/Bot.h"
 #include "foundation/AnalyticsSink.h"
+#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
 #include "model/GameLifeEvent.h"
 #include "model/GameRecord.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -121,7 +121,7 @@ void TutorialHooks::AfterSkipPause() {
     if (!PersistenceData::GetBool(kFirstGuide, true) || !guidance || !menus) {
         if (guidance) guidance->HideGuide();
         scene_.TryPlayGame();
-        Time::SetTimeScale(1);
+        GameContext::SetGameSpeed(1);
         SingleGameScene::BlockInput(false);
         return;
     }
@@ -140,7 +140,7 @@ void TutorialHooks::AfterSkipPause() {
             if (GameGuidance* again = GameGuidance::Registered()) again->HideGuide();
             scene_.TryPlayGame();
             scene_.DelayInvokeRealtime(static_cast<float>(kSkipPause), [] {
-                Time::SetTimeScale(1);
+                GameContext::SetGameSpeed(1);
                 PersistenceData::Save();
                 SingleGameScene::BlockInput(false);
             });

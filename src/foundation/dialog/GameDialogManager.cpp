@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/base/GameContextLinks.h"
 #include "foundation/kit/Kit.h"
 #include "foundation/sound/GameAudios.h"
 #include "foundation/widgets/CanvasController.h"
 #include "platform/async/Routines.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
 namespace pk {
@@ -37,11 +37,11 @@ bool GameDialogManager::TableShowing() const {
 
 void GameDialogManager::ApplyTimeScale() {
     if (TableShowing() && blackOverlayCount_ > 0) {
-        Time::SetTimeScale(0);
+        GameContext::SetGameSpeed(0);
         GameAudios::StopBgm();
         return;
     }
-    Time::SetTimeScale(1);
+    GameContext::SetGameSpeed(1);
     const CanvasController* canvas = GameContextLinks::Canvas();
     const auto* timer = canvas ? dynamic_cast<const TurnTimerRole*>(canvas->gameScene.Get()) : nullptr;
     if (timer && timer->IsNearTime() && GameData::Instance().SoundEffect())

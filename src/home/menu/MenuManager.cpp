@@ -2,6 +2,7 @@
 
 #include "foundation/AppToolkit.h"
 #include "foundation/EventBusEx.h"
+#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/base/GameContextLinks.h"
 #include "foundation/dialog/AskYesNoDialog.h"
@@ -16,7 +17,6 @@
 #include "model/Game.h"
 #include "model/GameLifeEvent.h"
 #include "model/GameRecord.h"
-#include "platform/core/Time.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -101,7 +101,7 @@ void MenuManager::SetLobbyEntries(bool lobby) {
 
 void MenuManager::Show(bool onRight) {
     if (fromGame_) {
-        Time::SetTimeScale(0);
+        GameContext::SetGameSpeed(0);
         GameAudios::StopBgm();
     }
     tween_.Kill();
@@ -156,7 +156,7 @@ void MenuManager::OnLeftHandEvt(const LeftHandEvt&) {
 
 void MenuManager::OnCloseBtnClick() {
     if (fromGame_) {
-        Time::SetTimeScale(1);
+        GameContext::SetGameSpeed(1);
         if (TableNearTime() && GameData::Instance().SoundEffect())
             GameAudios::PlayBgm(GameAudios::kTimerWarning);
     }
