@@ -404,29 +404,51 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     if (letPixelsGo_) {
-        IsOpaque(bitmap);  // found while the pixels are here: asked again, they would be drawn anew
+        FindOpacity(bitmap);  // found while the pixels are here: asked again, they would be drawn anew
         bitmap->LetPixelsGo();
     }
     ++stats_.uploads;
     return entry.texture;
 }
 
-bool Renderer::IsOpaque(const BitmapPtr& bitmap) {
+// Whether the picture is opaque throughout, and otherwise the longest opaque run of each row.
+Renderer::Texture& Renderer::FindOpacity(const BitmapPtr& bitmap) {
     Texture& entry = textures_[bitmap->Id()];
-    if (entry.opacity == Texture::Opacity::Unknown) {
-        if (!bitmap->HoldsPixels()) return false;
-        entry.bitmap = bitmap;
-        entry.opacity = Texture::Opacity::Opaque;
-        for (int y = 0; y < bitmap->Height() && entry.opacity == Texture::Opacity::Opaque; ++y) {
-            const std::uint8_t* row = bitmap->Pixels() + static_cast<std::ptrdiff_t>(y) * bitmap->Pitch();
-            for (int x = 0; x < bitmap->Width(); ++x)
-                if (row[x * 4 + 3] != 255) {
-                    entry.opacity = Texture::Opacity::Translucent;
-                    break;
-                }
+    if (entry.opacity != Texture::Opacity::Unknown || !bitmap->HoldsPixels()) return entry;
+    entry.bitmap = bitmap;
+    entry.opacity = Texture::Opacity::Opaque;
+    std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(bitmap->Height()));
+    for (int y = 0; y < bitmap->Height(); ++y) {
+        const std::uint8_t* row = bitmap->Pixels() + static_cast<std::ptrdiff_t>(y) * bitmap->Pitch();
+        auto& longest = rows[static_cast<std::size_t>(y)];
+        for (int x = 0, start = 0; x <= bitmap->Width(); ++x) {
+            if (x < bitmap->Width() && row[x * 4 + 3] == 255) continue;
+            if (x - start > longest.second - longest.first) longest = {start, x};
+            start = x + 1;
         }
+        if (longest != std::pair{0, bitmap->Width()}) entry.opacity = Texture::Opacity::Translucent;
     }
-    return entry.opacity == Texture::Opacity::Opaque;
+    if (entry.opacity == Texture::Opacity::Translucent) entry.opaqueRows = std::move(rows);
+    return entry;
+}
+
+bool Renderer::IsOpaque(const BitmapPtr& bitmap) {
+    return FindOpacity(bitmap).opacity == Texture::Opacity::Opaque;
+}
+
+// Whether the pixels of `source`, and those beside it that filtering may reach, are all opaque.
+bool Renderer::IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source) {
+    const Texture& entry = FindOpacity(bitmap);
+    if (entry.opacity == Texture::Opacity::Opaque) return true;
+    if (entry.opacity == Texture::Opacity::Unknown) return false;
+    const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap->Width());
+    const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap->Height());
+    if (x0 >= x1 || y0 >= y1) return false;
+    for (int y = y0; y < y1; ++y) {
+        const auto& [first, end] = entry.opaqueRows[static_cast<std::size_t>(y)];
+        if (first > x0 || end < x1) return false;
+    }
+    return true;
 }
 
 // The topmost batch holding a rectangle of an opaque picture over the whole content: the batches
@@ -453,7 +475,7 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
 
 // Whether a rectangle of the batch, opaque and at full alpha, paints every pixel of `region`.
 bool Renderer::Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region) {
-    if (batch.indexCount == 0 || (batch.bitmap && !IsOpaque(batch.bitmap))) return false;
+    if (batch.indexCount == 0) return false;
     if (batch.clip && !(Intersect(*batch.clip, region) == region)) return false;
     SplitIntoRects(list, batch, runs_);
     const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
@@ -462,7 +484,9 @@ bool Renderer::Covers(const DrawList& list, const DrawBatch& batch, const PixelR
         if (!run.isRect || run.a != 255) continue;
         // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
         // centres lie inside.
-        const PixelRect target = software_ ? BlitFor(run, w, h).target : PixelRect{};
+        const RectBlit blit = BlitFor(run, w, h);
+        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) continue;
+        const PixelRect& target = blit.target;
         const bool covers = software_ ? Intersect(target, region) == region
                                       : run.x0 <= static_cast<float>(region.x) &&
                                             run.y0 <= static_cast<float>(region.y) &&

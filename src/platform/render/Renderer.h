@@ -94,8 +94,12 @@ class Renderer {
         std::uint64_t lastFrame = 0;
         bool failed = false;  // could not be made; not tried again while the bitmap lives
         enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent } opacity = Opacity::Unknown;
+        // Translucent: each row's longest opaque run, [first, end).
+        std::vector<std::pair<int, int>> opaqueRows;
     };
+    Texture& FindOpacity(const BitmapPtr& bitmap);
     bool IsOpaque(const BitmapPtr& bitmap);
+    bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
     std::size_t FirstVisibleBatch(const DrawList& list);
     bool Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region);
     std::optional<std::size_t> RegionCover(const DrawList& list, const PixelRect& region);
