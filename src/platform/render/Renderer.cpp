@@ -334,13 +334,17 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         SDL_RenderSetViewport(renderer_, nullptr);
     }
     for (const PixelRect& region : grown) {
-        const SDL_Rect clip = ToSdl(region);
-        SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
-                               255);
-        SDL_RenderFillRect(renderer_, &clip);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // Under an opaque cover of the whole region nothing shows: neither the background nor
+        // the batches beneath it are drawn.
+        if (!RegionCover(list, region)) {
+            const SDL_Rect clip = ToSdl(region);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                                   ToByte(background.b), 255);
+            SDL_RenderFillRect(renderer_, &clip);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
         DrawBatches(list, region);
     }
     batchBounds_.clear();
@@ -375,6 +379,13 @@ void Renderer::BoundBatches(const DrawList& list) {
     }
 }
 
+// A batch not drawn this time is still on show: its texture stays.
+void Renderer::KeepTexture(const DrawBatch& batch) {
+    if (!batch.bitmap) return;
+    if (auto kept = textures_.find(batch.bitmap->Id()); kept != textures_.end())
+        kept->second.lastFrame = frame_;
+}
+
 SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     if (!bitmap) return nullptr;
     Texture& entry = textures_[bitmap->Id()];
@@ -392,26 +403,52 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     SDL_UpdateTexture(entry.texture, nullptr, bitmap->Pixels(), bitmap->Pitch());
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    if (letPixelsGo_) bitmap->LetPixelsGo();
+    if (letPixelsGo_) {
+        FindOpacity(bitmap);  // found while the pixels are here: asked again, they would be drawn anew
+        bitmap->LetPixelsGo();
+    }
     ++stats_.uploads;
     return entry.texture;
 }
 
-bool Renderer::IsOpaque(const BitmapPtr& bitmap) {
+// Whether the picture is opaque throughout, and otherwise the longest opaque run of each row.
+Renderer::Texture& Renderer::FindOpacity(const BitmapPtr& bitmap) {
     Texture& entry = textures_[bitmap->Id()];
-    if (entry.opacity == Texture::Opacity::Unknown) {
-        entry.bitmap = bitmap;
-        entry.opacity = Texture::Opacity::Opaque;
-        for (int y = 0; y < bitmap->Height() && entry.opacity == Texture::Opacity::Opaque; ++y) {
-            const std::uint8_t* row = bitmap->Pixels() + static_cast<std::ptrdiff_t>(y) * bitmap->Pitch();
-            for (int x = 0; x < bitmap->Width(); ++x)
-                if (row[x * 4 + 3] != 255) {
-                    entry.opacity = Texture::Opacity::Translucent;
-                    break;
-                }
+    if (entry.opacity != Texture::Opacity::Unknown || !bitmap->HoldsPixels()) return entry;
+    entry.bitmap = bitmap;
+    entry.opacity = Texture::Opacity::Opaque;
+    std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(bitmap->Height()));
+    for (int y = 0; y < bitmap->Height(); ++y) {
+        const std::uint8_t* row = bitmap->Pixels() + static_cast<std::ptrdiff_t>(y) * bitmap->Pitch();
+        auto& longest = rows[static_cast<std::size_t>(y)];
+        for (int x = 0, start = 0; x <= bitmap->Width(); ++x) {
+            if (x < bitmap->Width() && row[x * 4 + 3] == 255) continue;
+            if (x - start > longest.second - longest.first) longest = {start, x};
+            start = x + 1;
         }
+        if (longest != std::pair{0, bitmap->Width()}) entry.opacity = Texture::Opacity::Translucent;
     }
-    return entry.opacity == Texture::Opacity::Opaque;
+    if (entry.opacity == Texture::Opacity::Translucent) entry.opaqueRows = std::move(rows);
+    return entry;
+}
+
+bool Renderer::IsOpaque(const BitmapPtr& bitmap) {
+    return FindOpacity(bitmap).opacity == Texture::Opacity::Opaque;
+}
+
+// Whether the pixels of `source`, and those beside it that filtering may reach, are all opaque.
+bool Renderer::IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source) {
+    const Texture& entry = FindOpacity(bitmap);
+    if (entry.opacity == Texture::Opacity::Opaque) return true;
+    if (entry.opacity == Texture::Opacity::Unknown) return false;
+    const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap->Width());
+    const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap->Height());
+    if (x0 >= x1 || y0 >= y1) return false;
+    for (int y = y0; y < y1; ++y) {
+        const auto& [first, end] = entry.opaqueRows[static_cast<std::size_t>(y)];
+        if (first > x0 || end < x1) return false;
+    }
+    return true;
 }
 
 // The topmost batch holding a rectangle of an opaque picture over the whole content: the batches
@@ -436,6 +473,45 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
     return 0;
 }
 
+// Whether a rectangle of the batch, opaque and at full alpha, paints every pixel of `region`.
+bool Renderer::Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region) {
+    if (batch.indexCount == 0) return false;
+    if (batch.clip && !(Intersect(*batch.clip, region) == region)) return false;
+    SplitIntoRects(list, batch, runs_);
+    const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
+                h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
+    for (const RectRun& run : runs_) {
+        if (!run.isRect || run.a != 255) continue;
+        // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
+        // centres lie inside.
+        const RectBlit blit = BlitFor(run, w, h);
+        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) continue;
+        const PixelRect& target = blit.target;
+        const bool covers = software_ ? Intersect(target, region) == region
+                                      : run.x0 <= static_cast<float>(region.x) &&
+                                            run.y0 <= static_cast<float>(region.y) &&
+                                            run.x1 >= static_cast<float>(region.x + region.width) &&
+                                            run.y1 >= static_cast<float>(region.y + region.height);
+        if (covers) return true;
+    }
+    return false;
+}
+
+// The topmost batch that covers the whole region, from which a redraw of the region starts; none
+// when what lies beneath shows somewhere in it.
+std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const PixelRect& region) {
+    regionStart_ = 0;
+    const auto& batches = list.Batches();
+    for (std::size_t i = batches.size(); i-- > 0;) {
+        if (i < batchBounds_.size() && Intersect(batchBounds_[i], region).Empty()) continue;
+        if (Covers(list, batches[i], region)) {
+            regionStart_ = i;
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 void Renderer::Draw(const DrawList& list) {
     if (onCanvas_) {
         DrawBatches(list, std::nullopt);
@@ -449,7 +525,9 @@ void Renderer::Draw(const DrawList& list) {
 
 void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region) {
     const auto& batches = list.Batches();
-    for (std::size_t i = FirstVisibleBatch(list); i < batches.size(); ++i) {
+    const std::size_t first = region ? regionStart_ : FirstVisibleBatch(list);
+    for (std::size_t i = 0; i < first; ++i) KeepTexture(batches[i]);
+    for (std::size_t i = first; i < batches.size(); ++i) {
         const DrawBatch& batch = batches[i];
         if (batch.indexCount == 0) continue;
         std::optional<PixelRect> clip = batch.clip;
@@ -459,10 +537,7 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
             if (i < batchBounds_.size()) cut = Intersect(cut, batchBounds_[i]);
             regionClip_ = cut;
             if (cut.Empty()) {
-                // Still on show: its texture stays.
-                if (batch.bitmap)
-                    if (auto kept = textures_.find(batch.bitmap->Id()); kept != textures_.end())
-                        kept->second.lastFrame = frame_;
+                KeepTexture(batch);
                 continue;
             }
             clip = cut;

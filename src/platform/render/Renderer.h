@@ -94,9 +94,16 @@ class Renderer {
         std::uint64_t lastFrame = 0;
         bool failed = false;  // could not be made; not tried again while the bitmap lives
         enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent } opacity = Opacity::Unknown;
+        // Translucent: each row's longest opaque run, [first, end).
+        std::vector<std::pair<int, int>> opaqueRows;
     };
+    Texture& FindOpacity(const BitmapPtr& bitmap);
     bool IsOpaque(const BitmapPtr& bitmap);
+    bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
     std::size_t FirstVisibleBatch(const DrawList& list);
+    bool Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region);
+    std::optional<std::size_t> RegionCover(const DrawList& list, const PixelRect& region);
+    void KeepTexture(const DrawBatch& batch);
     SDL_Texture* TextureFor(const BitmapPtr& bitmap);
     void DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                       std::uint32_t firstIndex, std::uint32_t indexCount);
@@ -122,6 +129,8 @@ class Renderer {
     std::vector<PixelRect> scaledBlits_;
     // While a region is redrawn: the clip of the batch being drawn.
     std::optional<PixelRect> regionClip_;
+    // While a region is redrawn: the batch from which it is drawn.
+    std::size_t regionStart_ = 0;
     // A part of a picture stretched to the size it is shown at, for blits that a region cuts.
     struct Stretch {
         SDL_Texture* texture = nullptr;

@@ -186,6 +186,54 @@ TEST_P(RendererTest, DrawsNothingOfWhatAnOpaquePictureOverTheWholeContentHides) 
     }
 }
 
+TEST_P(RendererTest, RedrawsARegionFromTheOpaquePictureThatCoversIt) {
+    renderer->SetRetained(true);
+    const MeshBuilder under = Quad({0, 0, kWidth, kHeight}, {1, 0, 0, 0.5f});
+    const MeshBuilder above = Quad({65, 45, 10, 10}, {0, 1, 0, 1});
+    const PixelRect region{60, 40, 20, 20};  // pixels from the top: the scene's 60..80 up
+    const MeshBuilder cover = Quad({40, 20, 80, 60}, Color::White(), Filled(8, 255));
+    const MeshBuilder seeThrough = Quad({40, 20, 80, 60}, Color::White(), Filled(8, 254));
+    const MeshBuilder faded = Quad({40, 20, 80, 60}, {1, 1, 1, 0.9f}, Filled(8, 255));
+    const MeshBuilder short_ = Quad({40, 20, 30, 60}, Color::White(), Filled(8, 255));
+    // A picture with a clear edge, as a rasterised drawing has, shown by its opaque middle.
+    auto framed = std::make_shared<Bitmap>(12, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            std::uint8_t* p = framed->Pixels() + (y * 12 + x) * 4;
+            p[0] = 0, p[1] = 0, p[2] = 200, p[3] = x == 0 || y == 0 || x == 11 || y == 11 ? 0 : 255;
+        }
+    const MeshBuilder middle = Quad({40, 20, 80, 60}, Color::White(), framed, {0.25f, 0.25f, 0.5f, 0.5f});
+    const MeshBuilder edged = Quad({40, 20, 80, 60}, Color::White(), framed);
+    const struct {
+        const char* what;
+        const MeshBuilder* middle;
+        int batches;  // drawn in the region
+    } cases[] = {
+        {"an opaque picture over the region", &cover, 2},
+        {"one that lets light through", &seeThrough, 3},
+        {"a faded one", &faded, 3},
+        {"one that covers a part of the region", &short_, 3},
+        {"the opaque middle of a picture with a clear edge", &middle, 2},
+        {"that picture whole, its edge in the region", &edged, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        builder.Begin(list, kWidth, kHeight);
+        Add(under);
+        Add(*c.middle);
+        Add(above);
+        const auto whole = DrawFrame();
+        ASSERT_TRUE(whole);
+        ASSERT_TRUE(renderer->Redraw(list, {region}, Color::Black()));
+        EXPECT_EQ(renderer->FrameStats().batches, c.batches);
+        const auto redrawn = renderer->ReadPixels();
+        renderer->Present();
+        ASSERT_TRUE(redrawn);
+        for (const auto& [x, y] : {std::pair{61, 41}, {70, 50}, {78, 58}, {66, 45}})
+            EXPECT_RGB(*redrawn, x, y, At(*whole, x, y).r, At(*whole, x, y).g, At(*whole, x, y).b, 0);
+    }
+}
+
 TEST_P(RendererTest, UploadsABitmapOnceAndDropsItsTextureWhenUnused) {
     auto kept = std::make_shared<Bitmap>(4, 4);
     auto dropped = std::make_shared<Bitmap>(4, 4);
