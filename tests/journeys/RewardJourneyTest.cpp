@@ -185,6 +185,49 @@ TEST_F(RewardJourney, TheFreeCoinDialogClosesOnEveryWindowWhileItCountsDown) {
     }
 }
 
+// The balance a reward dialog counts up lies over the lobby's own counter on every window shape,
+// so that one counter shows, lifted above the dim; the dialogs' canvas fits a narrower design than
+// the lobby's, so on 4:3 and portrait windows the same units land elsewhere.
+TEST_F(RewardJourney, ARewardDialogsBalanceLiesOverTheLobbysCounter) {
+    const auto rectOf = [](const nlohmann::json& screen, const std::string& suffix) {
+        for (const auto& text : screen["texts"])
+            if (text["name"].get<std::string>().ends_with(suffix)) return text["rect"];
+        return nlohmann::json();
+    };
+    for (const char* size : {"1440 1080", "1920 1080", "1080 1920"}) {
+        SCOPED_TRACE(size);
+        test::ScratchFolder fresh;
+        LaunchOptions options;
+        options.dataDir = fresh.Path().string();
+        options.seed = 11;
+        options.now = "2026-01-05T10:00:00";
+        std::string error;
+        std::unique_ptr<Driver> driver = Driver::Start(options, error);
+        ASSERT_TRUE(driver) << error;
+        Run(*driver, std::string("resize ") + size);
+        ToLobby(*driver);
+
+        Run(*driver, "tap freeCoinBtn");
+        Run(*driver, "until collectBtn 5");
+        Run(*driver, "tap collectBtn");
+        Run(*driver, "wait 0.7");
+        nlohmann::json screen = Run(*driver, "screen");
+        const nlohmann::json lobby = rectOf(screen, "HomeScene/topBar/coinCountView/coinCountTxt");
+        ASSERT_FALSE(lobby.is_null());
+        EXPECT_EQ(rectOf(screen, "FreeCoinDialog/topRightObj/coinCountTxt"), lobby) << "free coins";
+        Run(*driver, "wait 4");
+
+        Run(*driver, "tap dailyBounsBtn");
+        Run(*driver, "wait 2");
+        Run(*driver, "tap day.1");
+        Run(*driver, "wait 4");
+        Run(*driver, "tap collect");
+        Run(*driver, "wait 0.7");
+        screen = Run(*driver, "screen");
+        EXPECT_EQ(rectOf(screen, "DailyRewardDialog/topBar/coinNums"), lobby) << "daily bonus";
+    }
+}
+
 TEST_F(RewardJourney, TwelveSpinsPayEveryPrizeOnceWhereverTheGameIsKilled) {
     long long expected = 500 - kFirstTableBet;
     std::unique_ptr<Driver> driver = Launch();

@@ -1,11 +1,15 @@
 #include "home/dialogs/HomeDialogKit.h"
 
+#include <cmath>
+
 #include "foundation/GameContext.h"
 #include "foundation/dialog/BaseDialog.h"
 #include "foundation/dialog/ExtendAnima.h"
 #include "foundation/text/LanguageDecider.h"
 #include "foundation/text/LocalizeText.h"
 #include "foundation/widgets/CoinCountView.h"
+#include "home/HomeScene.h"
+#include "platform/scene/Camera.h"
 #include "platform/text/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,6 +22,33 @@ namespace {
 constexpr float kTitleHeight = 80;
 constexpr float kTitleInset = 56;
 constexpr float kCloseInset = 24;
+
+// Lays a dialog's balance bar over the lobby's own counter, so that the balance reads as one
+// counter lifted above the dim whatever the window's shape: the dialogs' canvas fits a narrower
+// design than the lobby's, so the same units land elsewhere on a 4:3 window.
+class OverLobbyCounter : public Component {
+  public:
+    void OnLateFrame() override {
+        const HomeScene* home = HomeScene::Instance();
+        if (!home || !home->coinCountView || !home->coinCountView->GetNode().ActiveInHierarchy()) return;
+        const Rect target = RectUtility::ScreenRect(home->coinCountView->GetNode());
+        Node& node = GetNode();
+        Rect shown = RectUtility::ScreenRect(node);
+        if (target.width <= 0 || shown.width <= 0 || Near(shown, target)) return;
+        node.SetLocalScale(node.LocalScale().x * target.width / shown.width);
+        shown = RectUtility::ScreenRect(node);
+        const float unitsPerPixel = node.SizeDelta().x * node.LocalScale().x / shown.width;
+        const Vec2 move = target.Center() - shown.Center();
+        node.SetAnchoredPosition(node.AnchoredPosition() + move * unitsPerPixel);
+    }
+
+  private:
+    static bool Near(const Rect& a, const Rect& b) {
+        constexpr float kPixel = 0.25f;
+        return std::abs(a.x - b.x) < kPixel && std::abs(a.y - b.y) < kPixel &&
+               std::abs(a.width - b.width) < kPixel && std::abs(a.height - b.height) < kPixel;
+    }
+};
 }  // namespace
 
 std::unique_ptr<Node> HomeDialogKit::Root(const std::string& className) {
@@ -105,6 +136,7 @@ void HomeDialogKit::ShrinkToFit(Label& label) {
 CoinCountView& HomeDialogKit::BalanceBar(Node& root, Vec2 size, Vec2 offset, const BalanceBarNames& names) {
     Image& panel = Kit::Panel(root, names.panel, size, PanelKind::Inset);
     Kit::Place(panel.GetNode(), anchor::TopRight, offset, size);
+    panel.GetNode().AddComponent<OverLobbyCounter>();
     CoinCountView& coins = panel.GetNode().AddComponent<CoinCountView>();
     Image& coin = Kit::Picture(panel.GetNode(), names.coin, "coin.svg", 72);
     Kit::Place(coin.GetNode(), anchor::Left, {16, 0}, {72, 72});
