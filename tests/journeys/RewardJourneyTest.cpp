@@ -289,5 +289,36 @@ TEST_F(RewardJourney, TheMenusLinksReachTheDevice) {
     EXPECT_EQ(opened[1], "mailto:feedback@pikora.example.invalid?subject=Pikora%20Feedback&body=");
 }
 
+// When the device opens nothing, the privacy page and the feedback mail say nothing of rating,
+// while the store's rating page still gives its notice.
+TEST_F(RewardJourney, ALinkThatDoesNotOpenGivesOnlyTheRatingItsNotice) {
+    host::Opener::SetLauncher([](const std::string&, std::string*) { return false; });
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    ToLobby(*driver);
+    auto shown = [&] {
+        const nlohmann::json screen = Run(*driver, "screen");
+        for (const nlohmann::json& text : screen["texts"])
+            if (text.value("text", "") == "Rating isn’t available in this version.") return true;
+        return false;
+    };
+    Run(*driver, "tap menuBtn");
+    Run(*driver, "wait 1");
+    for (const char* link : {"privacyBtn", "contactUsBtn"}) {
+        Run(*driver, std::string("tap ") + link);
+        Run(*driver, "wait 0.5");
+        EXPECT_FALSE(shown()) << link;
+    }
+    Run(*driver, "tap settingsBtn");
+    Run(*driver, "until SettingDialog/frame/ratingBtn 5");
+    Run(*driver, "tap SettingDialog/frame/privacyBtn");
+    Run(*driver, "wait 0.5");
+    EXPECT_FALSE(shown()) << "the settings' privacy page";
+    Run(*driver, "tap SettingDialog/frame/ratingBtn");
+    Run(*driver, "wait 0.5");
+    EXPECT_TRUE(shown()) << "the rating page";
+    host::Opener::SetLauncher(nullptr);
+}
+
 }  // namespace
 }  // namespace pk

@@ -8,22 +8,20 @@ namespace {
 
 constexpr float kNoticeSeconds = 2;
 
-void NoticeUnless(bool opened) {
-    if (!opened) GameBehaviour::LanToast("toast_rate_unavailable", kNoticeSeconds);
-}
-
 }  // namespace
 
 void HomeLinks::Rate() {
-    NoticeUnless(current_ && current_->OpenStoreRating());
+    if (!(current_ && current_->OpenStoreRating()))
+        GameBehaviour::LanToast("toast_rate_unavailable", kNoticeSeconds);
 }
 
+// The notice speaks of rating only: a page or a mail that does not open says nothing.
 void HomeLinks::Privacy() {
-    NoticeUnless(current_ && current_->OpenPrivacyPolicy());
+    if (current_) current_->OpenPrivacyPolicy();
 }
 
 void HomeLinks::Feedback(int stars) {
-    NoticeUnless(current_ && current_->Contact(stars));
+    if (current_) current_->Contact(stars);
 }
 
 }  // namespace pk

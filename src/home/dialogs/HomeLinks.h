@@ -19,7 +19,7 @@ class HomeLinks {
     static void Set(HomeLinks* links) { current_ = links; }
     static HomeLinks* Current() { return current_; }
 
-    // These show the short notice "toast_rate_unavailable" when nothing opens.
+    // Rate shows the short notice "toast_rate_unavailable" when the page does not open.
     static void Rate();
     static void Privacy();
     static void Feedback(int stars);
