@@ -156,6 +156,18 @@ TEST_F(TableStepsTest, TheBotsLetGoOfTheTableWhenTheGameCloses) {
     EXPECT_FALSE(ICardTableScene::Instance());
 }
 
+// No undo is offered before the human's first play turn: the button stands greyed through the
+// dealer draw of the run's first match as through every bid.
+TEST_F(TableStepsTest, TheUndoStandsGreyedThroughTheDealerDraw) {
+    Play("match 3 seed 5 stop-at dealer");
+    ASSERT_EQ(TheGame().gameStep, Step::Dealer);
+    EXPECT_FALSE(UndoInteractable());
+    EXPECT_FLOAT_EQ(Table().singleGameSceneUI->UndoCanvasGroup->Alpha(), 0.6f);
+    Play("match 3 stop-trick 1");
+    ASSERT_TRUE(HumansPlayOpen());
+    EXPECT_TRUE(UndoInteractable()) << "his play turn offers it";
+}
+
 // A redeal slides the human's hand down before the same dealer deals again. A match left through
 // the menu while it slides keeps the hand where the next match deals it, not below the window.
 TEST_F(TableStepsTest, AMatchLeftWhileARedealSlidesTheHandAwayDealsTheNextHandInPlace) {
