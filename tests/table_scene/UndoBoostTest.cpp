@@ -9,6 +9,7 @@
 
 #include "model/DealerExtensions.h"
 #include "model/GameRuleCommon.h"
+#include "model/ScoreManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "table_scene/RealTable.h"
@@ -18,6 +19,7 @@
 #include "table_views/BidUI.h"
 #include "table_views/CardArt.h"
 #include "table_views/GameCard.h"
+#include "table_views/NoteBoard.h"
 
 namespace pk::test {
 namespace {
@@ -224,6 +226,31 @@ TEST_F(UndoBoostTest, AnUndoRightAfterAResumeTakesBackTheLastTrickFaceUp) {
         if (card) expectFace(card, "on the table");
     for (const CardPtr& card : game.playerCards[Index(Player::Player)]) expectFace(card, "in his hand");
     EXPECT_GT(shown, 10);
+}
+
+// The card record lists the cards of the round being played: one opened in a match's last round is
+// gone when the next match starts from the home screen, and does not stand over its dealer draw
+// with the cards of the match before.
+TEST_F(UndoBoostTest, TheCardRecordOfAMatchsLastRoundIsGoneAtTheNextMatch) {
+    Play("match 3 seed 5 stop-at score");
+    for (int round = 2; round <= 3; ++round) {
+        Play("wait 2");
+        Play("tap continueBtn");
+        Play("wait 3");
+        Play(round < 3 ? "match 3 stop-at score" : "match 3 stop-trick 2");
+    }
+    ASSERT_EQ(ScoreManager::Instance().CurrentRound(), 2);
+    ASSERT_TRUE(HumansPlayOpen());
+    Play("tap noteBoardBtn");
+    NoteBoard& board = *Table().singleGameSceneUI->noteBoard;
+    ASSERT_TRUE(board.GetNode().ActiveInHierarchy());
+    Play("match 3 stop-at result");
+    Play("wait 5");
+    Play("tap exitBtn");
+    Play("wait 4");
+    Play("match 3 seed 9 stop-at dealer");
+    ASSERT_EQ(TheGame().gameStep, Step::Dealer);
+    EXPECT_FALSE(board.GetNode().ActiveInHierarchy()) << "the last match's record over the draw";
 }
 
 }  // namespace
