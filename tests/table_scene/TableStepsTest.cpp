@@ -180,13 +180,7 @@ TEST_F(TableStepsTest, AMatchLeftWhileARedealSlidesTheHandAwayDealsTheNextHandIn
     Node& hand = *Table().onHandCardsCanvas.Get();
     const Vec3 rest = hand.LocalPosition();
     ASSERT_TRUE(RunUntil([&] { return hand.LocalPosition().y < rest.y - 20; }, 4)) << "the hand slides";
-    Play("tap menuBtn");
-    Play("wait 1");
-    Play("tap quitBtn");
-    Play("until AskYesNoDialog/okBtn 5");
-    Play("wait 1");
-    Play("tap AskYesNoDialog/okBtn");
-    Play("wait 2");
+    LeaveByTheMenu();
     EXPECT_EQ(hand.LocalPosition(), rest) << "left at the table";
     Play("match 3 seed 5 stop-at bid");
     EXPECT_EQ(hand.LocalPosition(), rest) << "in the next match";
