@@ -257,6 +257,8 @@ bool GameRecord::LoadGame() {
     for (auto it = history.rbegin(); it != history.rend(); ++it) {
         game.PushCardTransform(*it);
         CardPtr card = Card::Make(it->id);
+        // Played face up: an undo brings it back to the table or the hand as it was.
+        card->faceUp = true;
         game.DiscardCardOfSuitOnHand(*card);
         add(card);
     }

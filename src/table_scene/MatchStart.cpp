@@ -152,6 +152,9 @@ void MatchStart::NewGameReset() {
     for (Player seat : kSeats)
         if (TableAvatar* avatar = scene_.Avatar(seat)) avatar->UpdateLight(false);
     if (ui && ui->scoreboard) SingleGameScene::SafeActive(&ui->scoreboard->GetNode(), true);
+    // The record of the match before would stand over the dealer draw until the first deal.
+    if (NoteBoard* board = ui ? ui->noteBoard : nullptr; board && board->GetNode().ActiveSelf())
+        board->Hide();
 }
 
 void MatchStart::BeforeNewRound() {

@@ -386,6 +386,8 @@ void SingleGameScene::RaiseStep() {
 void SingleGameScene::RestoreHandCanvas() {
     Node* canvas = onHandCardsCanvas.Get();
     if (!canvas) return;
+    // A redeal's slide still under way would carry the hand off its rest after this.
+    Tweens::KillTarget(canvas);
     canvas->SetLocalPosition(handCanvasRest);
     if (Canvas* sorting = canvas->GetComponent<Canvas>()) sorting->SetSortingLayer("Game");
 }

@@ -122,6 +122,8 @@ void SingleGameSceneUI::InitUI(Game& game) {
     }
     UpdateUndoBtnCount(data.UndoItemCount());
     UpdateNoteBoardCount(data.NoteBoardCount());
+    // Nothing to take back until the human's first play turn opens it.
+    UpdateUndoBtnInteractable(false);
     SetAdBtnPos();
     // The lesson's table keeps the right-handed layout.
     if (topBar) topBar->UpdateLayout();

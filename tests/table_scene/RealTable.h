@@ -64,6 +64,12 @@ class RealTable : public ::testing::Test {
         EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump().substr(0, 300);
         return answer;
     }
+    // Leaves the match as a player does: the menu, its Leave, and yes.
+    void LeaveByTheMenu() {
+        for (const char* step : {"tap menuBtn", "wait 1", "tap quitBtn", "until AskYesNoDialog/okBtn 5",
+                                 "wait 1", "tap AskYesNoDialog/okBtn", "wait 2"})
+            Play(step);
+    }
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         for (double t = 0; t < seconds && !done(); t += Driver::kFrame) driver->RunFrames(1);
         return done();

@@ -156,5 +156,35 @@ TEST_F(TableStepsTest, TheBotsLetGoOfTheTableWhenTheGameCloses) {
     EXPECT_FALSE(ICardTableScene::Instance());
 }
 
+// No undo is offered before the human's first play turn: the button stands greyed through the
+// dealer draw of the run's first match as through every bid.
+TEST_F(TableStepsTest, TheUndoStandsGreyedThroughTheDealerDraw) {
+    Play("match 3 seed 5 stop-at dealer");
+    ASSERT_EQ(TheGame().gameStep, Step::Dealer);
+    EXPECT_FALSE(UndoInteractable());
+    EXPECT_FLOAT_EQ(Table().singleGameSceneUI->UndoCanvasGroup->Alpha(), 0.6f);
+    Play("match 3 stop-trick 1");
+    ASSERT_TRUE(HumansPlayOpen());
+    EXPECT_TRUE(UndoInteractable()) << "his play turn offers it";
+}
+
+// A redeal slides the human's hand down before the same dealer deals again. A match left through
+// the menu while it slides keeps the hand where the next match deals it, not below the window.
+TEST_F(TableStepsTest, AMatchLeftWhileARedealSlidesTheHandAwayDealsTheNextHandInPlace) {
+    Play("match 3 seed 8 redeal stop-at bid");  // dealt by the human: the three bots bid 1 first
+    Game& game = TheGame();
+    Play("wait 2");  // his hand turned up and the panel open
+    Play("tap bid1");
+    Play("tap confirm");
+    ASSERT_TRUE(RunUntil([&] { return game.gameStep == Step::Reshuffle; }, 3));
+    Node& hand = *Table().onHandCardsCanvas.Get();
+    const Vec3 rest = hand.LocalPosition();
+    ASSERT_TRUE(RunUntil([&] { return hand.LocalPosition().y < rest.y - 20; }, 4)) << "the hand slides";
+    LeaveByTheMenu();
+    EXPECT_EQ(hand.LocalPosition(), rest) << "left at the table";
+    Play("match 3 seed 5 stop-at bid");
+    EXPECT_EQ(hand.LocalPosition(), rest) << "in the next match";
+}
+
 }  // namespace
 }  // namespace pk::test

@@ -9,13 +9,17 @@
 
 #include "model/DealerExtensions.h"
 #include "model/GameRuleCommon.h"
+#include "model/ScoreManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "table_scene/RealTable.h"
 #include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/TableSteps.h"
 #include "table_scene/UndoBoost.h"
 #include "table_views/BidUI.h"
+#include "table_views/CardArt.h"
 #include "table_views/GameCard.h"
+#include "table_views/NoteBoard.h"
 
 namespace pk::test {
 namespace {
@@ -192,6 +196,61 @@ TEST_F(UndoBoostTest, AnUndoWhileHisTrickFliesToHimPutsItBackOnTheTable) {
         EXPECT_TRUE(view->GetNode().ActiveInHierarchy()) << view->card->ToString();
         EXPECT_EQ(view->GetNode().LocalPosition(), at) << view->card->ToString() << " flew on";
     }
+}
+
+// The saved match keeps the round's collected tricks, so an undo right after the game was closed
+// and resumed takes back the last trick played before it: its cards come back face up, on the
+// table and in his hand, as they were played.
+TEST_F(UndoBoostTest, AnUndoRightAfterAResumeTakesBackTheLastTrickFaceUp) {
+    Play("match 3 seed 5 stop-trick 2");
+    ASSERT_TRUE(HumansPlayOpen());
+    ASSERT_GE(TheGame().opHistory.size(), 4u);
+    const CardTransform last = TheGame().opHistory.top();
+    KillAndReopen();
+    Play("match resume stop-trick 2");
+    ASSERT_TRUE(ToTheHumansPlay(5));
+    TapUndo();
+    ASSERT_TRUE(ToTheHumansPlay(3));
+    Game& game = TheGame();
+    EXPECT_EQ(game.trickBeginner, Seat(last.beginPlayer)) << "the last trick is his to play again";
+    int shown = 0;
+    const auto expectFace = [&shown](const CardPtr& card, const char* where) {
+        const GameCard* view = Table().GetGameCard(*card);
+        ASSERT_TRUE(view) << card->ToString();
+        EXPECT_TRUE(card->faceUp) << where << " " << card->ToString();
+        EXPECT_EQ(view->cardImg->GetSprite().Name(), CardArt::Face(card->Id()).Name())
+            << where << " " << card->ToString();
+        ++shown;
+    };
+    for (const CardPtr& card : game.trickCards)
+        if (card) expectFace(card, "on the table");
+    for (const CardPtr& card : game.playerCards[Index(Player::Player)]) expectFace(card, "in his hand");
+    EXPECT_GT(shown, 10);
+}
+
+// The card record lists the cards of the round being played: one opened in a match's last round is
+// gone when the next match starts from the home screen, and does not stand over its dealer draw
+// with the cards of the match before.
+TEST_F(UndoBoostTest, TheCardRecordOfAMatchsLastRoundIsGoneAtTheNextMatch) {
+    Play("match 3 seed 5 stop-at score");
+    for (int round = 2; round <= 3; ++round) {
+        Play("wait 2");
+        Play("tap continueBtn");
+        Play("wait 3");
+        Play(round < 3 ? "match 3 stop-at score" : "match 3 stop-trick 2");
+    }
+    ASSERT_EQ(ScoreManager::Instance().CurrentRound(), 2);
+    ASSERT_TRUE(HumansPlayOpen());
+    Play("tap noteBoardBtn");
+    NoteBoard& board = *Table().singleGameSceneUI->noteBoard;
+    ASSERT_TRUE(board.GetNode().ActiveInHierarchy());
+    Play("match 3 stop-at result");
+    Play("wait 5");
+    Play("tap exitBtn");
+    Play("wait 4");
+    Play("match 3 seed 9 stop-at dealer");
+    ASSERT_EQ(TheGame().gameStep, Step::Dealer);
+    EXPECT_FALSE(board.GetNode().ActiveInHierarchy()) << "the last match's record over the draw";
 }
 
 }  // namespace
