@@ -7,9 +7,7 @@
 #include <fstream>
 
 #include "app/BootFixture.h"
-#include "platform/scene/Component.h"
-#include "services/AdStrategy.h"
-#include "services/RewardedInterstitialAdManager.h"
+#include "journeys/FreshStart.h"
 
 namespace pk {
 namespace {
@@ -57,8 +55,7 @@ class RewardButtonsJourney : public testing::Test {
   protected:
     // Each start is a new player on a folder of its own, and the ad layer as a new process has it.
     void Start(const std::string& ads) {
-        AdStrategy::Instance().ResetForTests();
-        RewardedInterstitialAdManager::Instance().ResetForTests();
+        test::FreshAdLayer();
         data = std::make_unique<test::ScratchFolder>();
         LaunchOptions options = test::DriveOptions(data->Path(), "2026-12-20T10:00:00");
         options.configPath = (settings.Path() / "config.json").string();
