@@ -1,5 +1,5 @@
 #pragma once
-// Events of the ad layer on the game's event bus. Nothing in the game dispatches them yet.
+// Events of the ad layer on the game's event bus. The ad policy listens for them; no screen sends them.
 
 #include "foundation/Events.h"
 

@@ -8,12 +8,21 @@
 
 #include "app/drive/Driver.h"
 #include "home/TableUnlocks.h"
+#include "platform/scene/Component.h"
 #include "services/AdStrategy.h"
+#include "services/RewardedInterstitialAdManager.h"
 
 namespace pk::test {
 
-inline std::unique_ptr<Driver> StartFresh(const std::string& dataDir, std::string& error) {
+// The ad layer as a new process has it: the run before stopped the rewarded-interstitial holder
+// for good when its ad manager went.
+inline void FreshAdLayer() {
     AdStrategy::Instance().ResetForTests();
+    RewardedInterstitialAdManager::Instance().ResetForTests();
+}
+
+inline std::unique_ptr<Driver> StartFresh(const std::string& dataDir, std::string& error) {
+    FreshAdLayer();
     TableUnlocks::unplayedUnlockAnim.clear();
     TableUnlocks::shouldShowUnlockAnime = false;
     LaunchOptions options;

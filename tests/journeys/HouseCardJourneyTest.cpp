@@ -88,6 +88,26 @@ TEST_P(HouseCardJourney, TheBannersTipStaysOnTheScreen) {
     EXPECT_LE(Right(rect), GetParam().width);
 }
 
+// The result screen lifts its content above the banner, but its level bar and coin counter keep to
+// the window's top edge, where the prize is seen to arrive.
+TEST_P(HouseCardJourney, TheResultsCountersStayOnTheScreenAboveTheBanner) {
+    Start(R"({"banner":"house"})");
+    for (int tries = 0; tries < 6 && !driver->FindShown("SettlementDialog/contentPanel/continueBtn");
+         ++tries) {
+        driver->Execute("autoplay match");
+        Play("wait 3");
+    }
+    Play("wait 16");
+    const json screen = Play("screen");
+    ASSERT_TRUE(driver->FindShown("SettlementDialog/contentPanel/continueBtn"));
+    ASSERT_TRUE(driver->FindShown("HouseBanner/strip/tip"));
+    for (const char* counter : {"topLeftGO/expBar/levelTxt", "topRightGO/coinCountView/coinCountTxt"}) {
+        const json rect = Rect(screen, counter);
+        EXPECT_GE(rect[1].get<double>(), 0) << counter;
+        EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 1080) << counter;
+    }
+}
+
 // Between rounds an interstitial card comes when the player continues. The next round waits under
 // it, whatever the dialogs beneath do with the game's pace, and the card takes the player's taps
 // at once, also while the table holds every other touch.

@@ -42,6 +42,11 @@ void SettlementDialog::OnCreate() {
         if (Node* content = contentPanel.Get()) {
             const float lift = static_cast<float>(ads.GetSuggestBannerAdHeight()) - kBannerInset;
             content->SetOffsets({0, lift}, {0, lift});
+            // The level bar and the coin counter hold the window's top edge: lifted with the
+            // content they would leave the screen, and the prize would fly to nowhere.
+            for (const Weak<Node>& bar : {topLeftGO, topRightGO})
+                if (Node* node = bar.Get())
+                    node->SetAnchoredPosition(node->AnchoredPosition() - Vec2{0, lift});
         }
         ads.ShowBanner(true);
     }
