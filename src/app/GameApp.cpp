@@ -69,6 +69,9 @@ bool GameApp::Boot(std::string& error) {
         return false;
     }
     AssetFolder::SetRoot(*assets);
+    // Read while the window opens and the splash shows. Only a window's start waits on these
+    // pictures; the driver reads them in turn.
+    if (!options_.headless) readAhead_ = std::make_unique<PictureReadAhead>(*assets);
     AssetCatalogue::SetMain(std::make_unique<AssetCatalogue>(*assets));
     AppToolkit::Set(&toolkit);
     if (!Config::Main().Load((*assets / "config.json").string(), options_.configPath, error)) return false;

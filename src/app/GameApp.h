@@ -14,6 +14,7 @@ class DataFolder;
 class Window;
 class Renderer;
 class Presenter;
+class PictureReadAhead;
 
 class GameApp {
   public:
@@ -49,6 +50,7 @@ class GameApp {
     bool Boot(std::string& error);
 
     LaunchOptions options_;
+    std::unique_ptr<PictureReadAhead> readAhead_;
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Renderer> renderer_;  // offscreen, made for the first screenshot
     std::unique_ptr<Presenter> presenter_;

@@ -83,11 +83,15 @@ void BuildSplash(Scene& boot, const LaunchOptions&, std::function<void(const std
     canvas.SetActive(true);
 }
 
+Sprite HomeBackground(const std::filesystem::path& root) {
+    return Sprite::FromSvgFile((root / "art" / "home_bg.svg").string());
+}
+
 // The lobby, loaded by the splash behind its progress bar; in the developer build the developer
 // panels come with it.
 void RegisterHomeScene(AssetCatalogue& catalogue, bool dev) {
     catalogue.Register<Sprite>(kHomeBackground, [](const std::filesystem::path& root) {
-        auto sprite = std::make_shared<Sprite>(Sprite::FromSvgFile((root / "art" / "home_bg.svg").string()));
+        auto sprite = std::make_shared<Sprite>(HomeBackground(root));
         if (!*sprite) throw std::runtime_error("cannot read the home background");
         return sprite;
     });
@@ -148,5 +152,11 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
     TableWiring::Install(World::Instance().KeptScene());
     BuildSplash(boot, options, std::move(onFatal));
 }
+
+PictureReadAhead::PictureReadAhead(std::filesystem::path root)
+    : reader_([this, root = std::move(root)] {
+          theme_ = GameTheme::ReadAhead(root);
+          homeBackground_ = HomeBackground(root);
+      }) {}
 
 }  // namespace pk

@@ -84,6 +84,17 @@ void GameTheme::RegisterAssets(AssetCatalogue& catalogue) {
     catalogue.Register<SpriteArrayRes>("Avatar", LoadAvatars);
 }
 
+GameTheme::Sets GameTheme::ReadAhead(const fs::path& root) {
+    Sets sets;
+    try {
+        sets.cards = LoadCards(root);
+        sets.avatars = LoadAvatars(root);
+    } catch (const std::exception&) {
+        // The catalogue's own load reports it.
+    }
+    return sets;
+}
+
 void GameTheme::Restore(const std::string& content) {
     std::vector<std::string> parts;
     std::size_t start = 0;

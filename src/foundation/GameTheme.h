@@ -7,6 +7,8 @@
 // reason, so that the start can end with a clear error instead of waiting for ever.
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,13 @@ class GameTheme {
 
     // The two sets from the art folders under the catalogue's root.
     static void RegisterAssets(AssetCatalogue& catalogue);
+    // Both sets read on the calling thread, as the catalogue reads them; while they are held, the
+    // catalogue's load of them finds their pictures already read. Nothing when a set is missing.
+    struct Sets {
+        std::shared_ptr<CardArrayRes> cards;
+        std::shared_ptr<SpriteArrayRes> avatars;
+    };
+    static Sets ReadAhead(const std::filesystem::path& root);
 
     // "cardface0,cardback0,bg0" into the three names; copies the profile's avatar name.
     void Restore(const std::string& content);

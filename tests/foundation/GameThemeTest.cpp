@@ -98,5 +98,35 @@ TEST(GameThemeTest, TheGamesSetsLoadFromTheArtFolders) {
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 }
 
+// Read ahead while the window opens, the sets are the very pictures that the catalogue's load then
+// hands the theme: a picture read twice would put the start back behind a second read.
+TEST(GameThemeTest, SetsReadAheadAreThePicturesTheCatalogueLoads) {
+    const auto root = *AssetFolder::Find(AssetFolder::RunningExecutable());
+    const GameTheme::Sets ahead = GameTheme::ReadAhead(root);
+    ASSERT_TRUE(ahead.cards && ahead.avatars);
+    AssetCatalogue catalogue(root);
+    GameTheme::RegisterAssets(catalogue);
+    GameTheme theme;
+    theme.LoadResource(catalogue);
+    ASSERT_TRUE(test::DrainUntil([&] { return theme.Loaded() || theme.Failed(); }));
+    ASSERT_FALSE(theme.Failed()) << theme.FailureReason();
+    ASSERT_EQ(ahead.cards->cardFaceSprites.size(), 52u);
+    for (int id = 1; id <= 52; ++id) EXPECT_EQ(ahead.cards->cardFaceSprites[id - 1], theme.GetCard(id)) << id;
+    EXPECT_EQ(ahead.cards->cardBackSprite, theme.cardBackSprite);
+    ASSERT_EQ(ahead.avatars->sprites.size(), theme.avatarSprite.size());
+    for (std::size_t i = 0; i < theme.avatarSprite.size(); ++i) {
+        EXPECT_EQ(ahead.avatars->sprites[i].name, theme.avatarSprite[i].name);
+        EXPECT_EQ(ahead.avatars->sprites[i].sprite, theme.avatarSprite[i].sprite)
+            << theme.avatarSprite[i].name;
+    }
+}
+
+TEST(GameThemeTest, ReadingAheadFromAFolderWithoutArtGivesNothing) {
+    const GameTheme::Sets ahead =
+        GameTheme::ReadAhead(std::filesystem::temp_directory_path() / "no-such-art");
+    EXPECT_FALSE(ahead.cards);
+    EXPECT_FALSE(ahead.avatars);
+}
+
 }  // namespace
 }  // namespace pk

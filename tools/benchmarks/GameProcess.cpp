@@ -11,6 +11,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace pk::bench {
@@ -154,11 +155,23 @@ std::optional<double> GameProcess::WaitForLine(const std::string& text, double t
 }
 
 void GameProcess::Drain(double seconds) {
+    Drain(seconds, "");
+}
+
+bool GameProcess::Drain(double seconds, const std::string& text) {
     const auto until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (Clock::now() < until)
+    bool seen = false;
+    const auto look = [&] {
+        for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
+            seen = seen || (!text.empty() &&
+                            std::string_view(pending_).substr(0, end).find(text) != std::string_view::npos);
+    };
+    while (Clock::now() < until) {
         if (!ReadSome(50)) std::this_thread::sleep_until(until);
-    pending_.clear();
+        look();
+    }
+    return seen;
 }
 
 double GameProcess::CpuSeconds() const {

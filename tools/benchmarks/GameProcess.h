@@ -56,6 +56,8 @@ class GameProcess {
     std::optional<double> WaitForLine(const std::string& text, double timeout);
     // Keeps reading the log for `seconds`, so that the game never blocks on a full pipe.
     void Drain(double seconds);
+    // The same; true when a line holding `text` came meanwhile.
+    bool Drain(double seconds, const std::string& text);
     // User and system CPU seconds of all the game's threads so far.
     double CpuSeconds() const;
     // Proportional set size in KiB (/proc/PID/smaps_rollup); 0 when unreadable.

@@ -108,10 +108,12 @@ enum class Profile {
     Quiet,     // no adverts, the free coins and the wheel's spin taken: only the daily reward waits
 };
 
-// A click at a point of the window, then the seconds to let the game settle.
+// A click at a point of the window, then the seconds to let the game settle. With `playUntil`, the
+// click is followed by the player's side of the match, by clicks, until the log shows that line.
 struct Step {
     int x = 0, y = 0;
     double settle = 0;
+    const char* playUntil = nullptr;
 };
 
 // The free coins' close button, which leaves the home screen with its offers.
@@ -119,6 +121,28 @@ constexpr Step kCloseFreeCoins{1452, 208, 2};
 // The first table of the page (a level-30 player's); the dealer draw and the deal end within the
 // seconds given, on the bid panel.
 constexpr Step kFirstTable{398, 600, 22};
+// The bid panel's confirm.
+constexpr Step kConfirmBid{1175, 609, 1};
+// The lines that the game logs as the score dialog of a round opens, and as the result screen of
+// the match opens after the last score dialog.
+constexpr const char* kRoundOver = "[Analytics][Round_result_";
+constexpr const char* kMatchOver = "[Analytics][Game_result_";
+constexpr double kLongestMatch = 1200;
+
+// Plays the player's seat as a player in a hurry does: confirms the bid panel's bid, continues from
+// each score dialog, and taps across the hand until a card goes (a card that may not be played, or
+// a tap while the others play, only shows a hint). The deal is random, so the clicks go on until
+// the log shows `line`; false when it does not within the longest match.
+bool PlayUntil(GameProcess& game, const char* line, int scale) {
+    const auto limit = GameProcess::Clock::now() + std::chrono::seconds(static_cast<int>(kLongestMatch));
+    const auto click = [&](int x, int y) { return Click(x * scale, y * scale) && !game.Drain(0.1, line); };
+    while (GameProcess::Clock::now() < limit) {
+        if (!click(kConfirmBid.x, kConfirmBid.y) || !click(1374, 881)) return true;
+        for (int x = 560; x <= 1400; x += 70)
+            if (!click(x, 960)) return true;
+    }
+    return false;
+}
 
 // A screen that the player waits on, reached by clicks from the start of a profile.
 struct StillScreenCase {
@@ -166,6 +190,10 @@ void StillScreen(benchmark::State& state, const StillScreenCase& screen) {
                 state.SkipWithError("cannot click with xdotool");
                 return;
             }
+            if (step.playUntil && !PlayUntil(game, step.playUntil, screen.scale)) {
+                state.SkipWithError(("the log never showed " + std::string(step.playUntil)).c_str());
+                return;
+            }
             game.Drain(step.settle);
         }
         // Opening and closing animations end well within these seconds.
@@ -188,7 +216,8 @@ void StillScreen(benchmark::State& state, const StillScreenCase& screen) {
 // renderer in their name draw with the one that the game chooses.
 const bool registered = [] {
     // Points of the 1920 x 1080 window: the home's side menu, avatar, daily reward and wheel
-    // buttons; the daily reward's first day and its collect button; the bid panel's confirm.
+    // buttons; the daily reward's first day and its collect button; the bid panel's confirm; the
+    // result screen's Home and Play again.
     static const StillScreenCase stills[] = {
         {"lesson_offer", Profile::New, {}},
         {"home", Profile::Advanced, {kCloseFreeCoins}},
@@ -198,7 +227,15 @@ const bool registered = [] {
         {"daily_reward", Profile::Advanced, {kCloseFreeCoins, {819, 941, 2}}},
         {"wheel", Profile::Advanced, {kCloseFreeCoins, {1088, 920, 2}}},
         {"bid_panel", Profile::Advanced, {kCloseFreeCoins, kFirstTable}},
-        {"play_turn", Profile::Advanced, {kCloseFreeCoins, kFirstTable, {1175, 609, 1}}},
+        {"play_turn", Profile::Advanced, {kCloseFreeCoins, kFirstTable, kConfirmBid}},
+        {"score_dialog", Profile::Advanced, {kCloseFreeCoins, kFirstTable, {1175, 609, 4, kRoundOver}}},
+        {"result", Profile::Advanced, {kCloseFreeCoins, kFirstTable, {1175, 609, 8, kMatchOver}}},
+        {"home_after_match",
+         Profile::Advanced,
+         {kCloseFreeCoins, kFirstTable, {1175, 609, 8, kMatchOver}, {600, 876, 4}}},
+        {"table_after_match",
+         Profile::Advanced,
+         {kCloseFreeCoins, kFirstTable, {1175, 609, 8, kMatchOver}, {960, 876, 22}}},
         {"quiet_home", Profile::Quiet, {{819, 941, 2}, {288, 524, 6}, {756, 876, 4}}},
         {"table_software", Profile::Advanced, {kCloseFreeCoins, {398, 600, 5}}, Drawing::Software},
         {"home_opengl", Profile::Advanced, {kCloseFreeCoins}, Drawing::OpenGl},
