@@ -15,6 +15,7 @@
 #include "foundation/motion/ButtonLoops.h"
 #include "home/ButtonGrid.h"
 #include "home/ExpBar.h"
+#include "home/GameModeControl.h"
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
@@ -152,6 +153,32 @@ TEST_F(LobbyJourney, ThePointersWayInAndTheResultsPresentingTakeNoTouch) {
     EXPECT_FALSE(Run("screen")["blocked"]);
     Run("tap exitBtn");
     Run("wait 2");
+}
+
+// A player on the 3-round row opens the next page by a level: the lobby jumps there and shows
+// that page's 3-round row, as the toggle says.
+TEST_F(LobbyJourney, ThePageAnUnlockJumpsToShowsTheRowTheToggleChose) {
+    const long long need = PlayerLevelManager::Instance().GetExpToLevelUp(6);
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0", "set player_level int 6",
+                            fmt::format("set player_exp text {}", need - 1),
+                            "set Norvane.UnlockedMaxIndex int 1", "set coin_count_long text 5000"}));
+    Run("until tile.5.0 10");
+    Run("wait 1");
+    Run("tap soloToggle");
+    Run("wait 1.5");
+    Run("tap tile.3.0");
+    Run("wait 3");
+    for (const char* line : {"autoplay match", "wait 4", "tap exitBtn", "wait 1.3", "wait 5",
+                             "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 3", "tap emptyBtn"})
+        Run(line);
+    ASSERT_EQ(Run("get player_level")["value"], 7);
+    Run("wait 5");
+    ASSERT_FALSE(Home().isUnlocking);
+    EXPECT_EQ(Home().currentPage, 1);
+    EXPECT_TRUE(Home().gameModeControl->CurR3Active());
+    EXPECT_TRUE(Home().GetCurrentButtonGrid()->CurButtonR3());
+    EXPECT_TRUE(driver->FindShown("tile.3.0")) << "the page shows the 5-round row under the 3-round toggle";
+    EXPECT_FALSE(driver->FindShown("tile.5.0"));
 }
 
 struct UnlockCase {
