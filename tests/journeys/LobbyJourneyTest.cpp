@@ -19,6 +19,7 @@
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
+#include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "journeys/FreshStart.h"
 #include "platform/ScratchFolder.h"
@@ -153,6 +154,25 @@ TEST_F(LobbyJourney, ThePointersWayInAndTheResultsPresentingTakeNoTouch) {
     EXPECT_FALSE(Run("screen")["blocked"]);
     Run("tap exitBtn");
     Run("wait 2");
+}
+
+// Start-up puts every player in the new theme's cohort: his picker walks all 24 portraits.
+TEST_F(LobbyJourney, ThePortraitPickerWalksTheNewThemesPortraits) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    Run("until avatarBtn 10");
+    Run("wait 1");
+    Run("tap avatarBtn");
+    Run("wait 1");
+    Run("tap editBtn");
+    Run("wait 1");
+    Run("tap preBtn");
+    Run("wait 0.5");
+    const AvatarDialog* picker = BaseDialog::Opened<AvatarDialog>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->AvatarIndex(), 23);
+    Run("tap chooseBtn");
+    Run("wait 1");
+    EXPECT_EQ(Run("get player_avatar")["value"], "G13");
 }
 
 // A player on the 3-round row opens the next page by a level: the lobby jumps there and shows
