@@ -103,7 +103,8 @@ void SpadeStatistic::RecordMatchEnd(Mode mode) {
         Add("GameWin.{}", mode);
         AttributionEvents::SendWinCounts(TotalWinCount());
     }
-    const int streak = won ? Get("WinStreakKey.{}", mode) + 1 : 0;
+    // A damaged store's negative run counts as none: the win starts a run of one.
+    const int streak = won ? std::max(Get("WinStreakKey.{}", mode), 0) + 1 : 0;
     Set("WinStreakKey.{}", mode, streak);
     Set("MaxWinStreakKey.{}", mode, std::max(Get("MaxWinStreakKey.{}", mode), streak));
     MatchInfoManager::Instance().OnGameEnd(won);

@@ -101,6 +101,14 @@ TEST_F(StatisticsTest, MatchesWinsStreaksAndTheirTexts) {
     EXPECT_EQ(MatchInfoManager::Instance().GetOpponentWinCount(), 1);
 }
 
+// A stored run below zero (a damaged store) is no run: the next win makes it one, the longest too.
+TEST_F(StatisticsTest, AWinAfterANegativeStoredRunStartsARunOfOne) {
+    PD::SetInt("WinStreakKey.Round3", -5);
+    Match(Mode::Round3, true);
+    EXPECT_EQ(Key("WinStreakKey.Round3"), 1);
+    EXPECT_EQ(Key("MaxWinStreakKey.Round3"), 1);
+}
+
 TEST_F(StatisticsTest, TheLastFiveResultsKeepFive) {
     for (int i = 0; i < 6; ++i) Match(Mode::Round3, i % 2 == 0);
     EXPECT_EQ(PD::GetString("Last5GameResult", ""), " L W L W L");
