@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "foundation/PersistenceData.h"
 #include "model/AttributionClient.h"
 #include "model/AttributionEvents.h"
@@ -101,12 +104,18 @@ TEST_F(StatisticsTest, MatchesWinsStreaksAndTheirTexts) {
     EXPECT_EQ(MatchInfoManager::Instance().GetOpponentWinCount(), 1);
 }
 
-// A stored run below zero (a damaged store) is no run: the next win makes it one, the longest too.
-TEST_F(StatisticsTest, AWinAfterANegativeStoredRunStartsARunOfOne) {
-    PD::SetInt("WinStreakKey.Round3", -5);
-    Match(Mode::Round3, true);
-    EXPECT_EQ(Key("WinStreakKey.Round3"), 1);
-    EXPECT_EQ(Key("MaxWinStreakKey.Round3"), 1);
+// A damaged stored run: below zero it is no run, at the top it stays there; either way the win
+// counts in the longest run.
+TEST_F(StatisticsTest, AWinAfterADamagedStoredRunKeepsTheRunsSound) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const auto& [stored, run] : {std::pair{-5, 1}, std::pair{kTop, kTop}}) {
+        SCOPED_TRACE(stored);
+        PD::SetInt("WinStreakKey.Round3", stored);
+        PD::SetInt("MaxWinStreakKey.Round3", 0);
+        Match(Mode::Round3, true);
+        EXPECT_EQ(Key("WinStreakKey.Round3"), run);
+        EXPECT_EQ(Key("MaxWinStreakKey.Round3"), run);
+    }
 }
 
 TEST_F(StatisticsTest, TheLastFiveResultsKeepFive) {
