@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/PersistenceData.h"
 #include "model/AttributionEvents.h"
@@ -103,7 +104,9 @@ void SpadeStatistic::RecordMatchEnd(Mode mode) {
         Add("GameWin.{}", mode);
         AttributionEvents::SendWinCounts(TotalWinCount());
     }
-    const int streak = won ? Get("WinStreakKey.{}", mode) + 1 : 0;
+    // A damaged store's run counts from none when negative and stops short of overflowing.
+    const int run = std::clamp(Get("WinStreakKey.{}", mode), 0, std::numeric_limits<int>::max() - 1);
+    const int streak = won ? run + 1 : 0;
     Set("WinStreakKey.{}", mode, streak);
     Set("MaxWinStreakKey.{}", mode, std::max(Get("MaxWinStreakKey.{}", mode), streak));
     MatchInfoManager::Instance().OnGameEnd(won);

@@ -1,5 +1,6 @@
 #pragma once
-// Events of the ad layer on the game's event bus. The ad policy listens for them; no screen sends them.
+// Events of the ad layer on the game's event bus: the ad policy hides the banner on the first and
+// follows the orientation on the second. Only the platform side could raise them; the game does not.
 
 #include "foundation/Events.h"
 

@@ -95,7 +95,6 @@ class TargetPointStrategy : public CohortLogHooks {
     static void InitUserType_V27();
     static int GetStepPoint();
     static int UserType() { return userType; }
-    static bool IsTestUser() { return isTestTargetPointUser; }
 
   private:
     static int InitUserType(bool isNewUser);

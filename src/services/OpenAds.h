@@ -1,6 +1,7 @@
 #pragma once
 // The platform library's app-open ad: fetch, availability and show, each on the platform's UI
-// thread, answered through routines that look once a frame. Nothing in the game makes one.
+// thread, answered through routines that look once a frame. The game shows no app-open ad and so
+// constructs none.
 
 #include <functional>
 #include <memory>

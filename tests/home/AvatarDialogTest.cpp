@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "services/ExperimentCohorts.h"
 
 namespace pk {
 namespace {
@@ -33,18 +34,27 @@ class AvatarDialogTest : public test::HomeDialogTest {
     Changes changes;
 };
 
-TEST_F(AvatarDialogTest, PreviousAndNextWrapAroundTheList) {
-    AvatarDialog* dialog = Open<AvatarDialog>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->AvatarIndex(), 0);
-    dialog->preBtn->onClick.Invoke();
-    EXPECT_EQ(dialog->AvatarIndex(), 23);
-    dialog->nextBtn->onClick.Invoke();
-    dialog->nextBtn->onClick.Invoke();
-    EXPECT_EQ(dialog->AvatarIndex(), 1);
-    dialog->chooseBtn->onClick.Invoke();
-    EXPECT_EQ(GameData::Instance().PlayerAvatar(), "G1");
-    EXPECT_EQ(changes.avatar, 1);
+// The new theme's cohort walks all 24 portraits, a player outside it the first 17.
+TEST_F(AvatarDialogTest, PreviousAndNextWrapAroundTheCohortsList) {
+    for (const bool newTheme : {true, false}) {
+        SCOPED_TRACE(newTheme ? "new theme" : "old theme");
+        GameThemeStrategy::isNewThemeUser = newTheme;
+        changes = {};
+        GameData::Instance().SetPlayerAvatar("B1");
+        AvatarDialog* dialog = Open<AvatarDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->AvatarIndex(), 0);
+        dialog->preBtn->onClick.Invoke();
+        EXPECT_EQ(dialog->AvatarIndex(), newTheme ? 23 : 16);
+        dialog->nextBtn->onClick.Invoke();
+        dialog->nextBtn->onClick.Invoke();
+        EXPECT_EQ(dialog->AvatarIndex(), 1);
+        dialog->chooseBtn->onClick.Invoke();
+        EXPECT_EQ(GameData::Instance().PlayerAvatar(), "G1");
+        EXPECT_EQ(changes.avatar, 1);
+        Frames(30);
+    }
+    GameThemeStrategy::isNewThemeUser = false;
 }
 
 // An avatar that is not among the portraits (an older save) stays when Choose is tapped at once.

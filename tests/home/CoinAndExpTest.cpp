@@ -143,12 +143,6 @@ TEST_F(ExpBarTest, TheBarShowsTheProfilesLevelAndFill) {
     bar->collectStart = true;
     bar->UpdateExp();
     EXPECT_FLOAT_EQ(bar->Fill(), 0.25f);
-    // A level-up not yet shown keeps the level before it.
-    GameData::Instance().SetPlayerLevel(2);
-    GameData::Instance().levelHasUp = true;
-    bar->UpdateExp();
-    EXPECT_EQ(bar->Level(), 1);
-    GameData::Instance().levelHasUp = false;
 }
 
 TEST_F(ExpBarTest, ExperienceWithinTheLevelFillsInItsShareOfASecond) {

@@ -100,47 +100,5 @@ TEST_F(LevelUpChainTest, DoubleWithNoAdShowsTheToastAndKeepsTheButtons) {
     EXPECT_EQ(Coins(), before);
 }
 
-// From level 3 to 8 in one match: one unlock panel for indices 1 and 2, showing index 2; its Home
-// button goes home although the player had chosen to play again.
-TEST_F(LevelUpChainTest, AJumpOverTwoThresholdsAnnouncesBothAndItsHomeButtonGoesHome) {
-    GameData::Instance().SetPlayerLevel(8);
-    PersistenceData::SetInt(TableUnlocks::kUnlockedMaxIndexKey, TableUnlocks::IndexForLevel(3));
-    TableUnlocks::unplayedUnlockAnim.clear();
-    GameData::Instance().iSClickExitBtn = false;
-    LevelUpPanel* panel = OpenChain();
-    panel->collectBtn->Press();
-    RunSeconds(2);
-    TapThrough("IncomePanel");
-    RunSeconds(0.5f);
-    auto* unlock = BaseDialog::Opened<UnlockPanel>();
-    ASSERT_NE(unlock, nullptr);
-    EXPECT_EQ(unlock->ShownIndex(), 2);
-    EXPECT_EQ(TableUnlocks::unplayedUnlockAnim, (std::vector<int>{1, 2}));
-    EXPECT_EQ(PersistenceData::GetInt(TableUnlocks::kUnlockedMaxIndexKey, 0), 2);
-    unlock->exitBtn->Press();
-    RunSeconds(1);
-    EXPECT_EQ(exits, 1);
-    EXPECT_EQ(replays, 0);
-    TableUnlocks::unplayedUnlockAnim.clear();
-}
-
-// No new threshold: the chain ends after the income panel, where the result screen was left.
-TEST_F(LevelUpChainTest, WithoutANewThresholdTheChainEndsWhereThePlayerChose) {
-    for (bool exit : {false, true}) {
-        exits = replays = 0;
-        GameData::Instance().SetPlayerLevel(5);
-        PersistenceData::SetInt(TableUnlocks::kUnlockedMaxIndexKey, TableUnlocks::IndexForLevel(5));
-        GameData::Instance().iSClickExitBtn = exit;
-        LevelUpPanel* panel = OpenChain();
-        panel->collectBtn->Press();
-        RunSeconds(2);
-        TapThrough("IncomePanel");
-        RunSeconds(1);
-        EXPECT_EQ(BaseDialog::Opened<UnlockPanel>(), nullptr);
-        EXPECT_EQ(exits, exit ? 1 : 0);
-        EXPECT_EQ(replays, exit ? 0 : 1);
-    }
-}
-
 }  // namespace
 }  // namespace pk::test

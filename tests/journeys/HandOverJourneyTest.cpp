@@ -124,8 +124,8 @@ TEST_F(HandOverJourney, TheTablesLessonQuestionIsAnsweredAboveTheMenu) {
     EXPECT_EQ(Run(*driver, "get Norvane.GameRecord")["value"], 1);
 }
 
-// The player's own seat opens his profile while the cards are played, never over the bidding nor
-// during the lesson.
+// The player's own seat opens his profile while the cards are played, never over the bidding (the
+// lesson's own journey holds it shut there too).
 TEST_F(HandOverJourney, TheOwnSeatOpensTheProfileOnlyWhileCardsArePlayed) {
     auto driver = ReturningPlayer({});
     ASSERT_TRUE(driver);
@@ -134,13 +134,7 @@ TEST_F(HandOverJourney, TheOwnSeatOpensTheProfileOnlyWhileCardsArePlayed) {
     Run(*driver, "wait 1");
     EXPECT_FALSE(DialogOpen(*driver, "StatisticDialog")) << "during the bid";
     Run(*driver, "match 3 seed 3 stop-trick 1");
-    Game& game = *Game::Instance();
-    ASSERT_EQ(game.gameStep, Game::GameStep::PlayCard);
-    game.isGuideGame = true;
-    Run(*driver, "tap playerAvatar/avatarImg");
-    Run(*driver, "wait 1");
-    EXPECT_FALSE(DialogOpen(*driver, "StatisticDialog")) << "during the lesson";
-    game.isGuideGame = false;
+    ASSERT_EQ(Game::Instance()->gameStep, Game::GameStep::PlayCard);
     Run(*driver, "tap playerAvatar/avatarImg");
     Run(*driver, "wait 1");
     EXPECT_TRUE(DialogOpen(*driver, "StatisticDialog")) << "during the play";

@@ -516,6 +516,23 @@ TEST_F(LessonJourney, WatchingAgainStartsTheLessonFromItsFirstStep) {
     BidInOrdinaryMatch();
 }
 
+// The player's own seat opens no profile during the lesson, even while it waits for his card.
+TEST_F(LessonJourney, TheOwnSeatOpensNoProfileWhileTheLessonWaitsForACard) {
+    Launch(5);
+    PlayLesson(9);
+    ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::MinDefend); }));
+    ASSERT_EQ(Match().gameStep, Game::GameStep::PlayCard);
+    ASSERT_TRUE(Match().isGuideGame);
+    // The lesson's seat shows its own picture in place of the player's, and that takes no tap.
+    EXPECT_EQ(driver->Execute("tap playerAvatar/avatarImg")["ok"], false);
+    driver->Execute("tap playerAvatar/guideAvatar");
+    Run("wait 1");
+    EXPECT_EQ(Dialogs().find("StatisticDialog"), std::string::npos);
+    // The lesson goes on from where it waited.
+    PlayWhenPointed(GuideType::MinDefend, 16);
+    PressNext(9);
+}
+
 // Skip at a moment of the lesson (after that many of the player's moves), and a working match
 // follows: the first skip shows the lesson button on the way.
 class LessonSkip : public LessonJourney, public testing::WithParamInterface<std::size_t> {};

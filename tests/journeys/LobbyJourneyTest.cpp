@@ -15,9 +15,11 @@
 #include "foundation/motion/ButtonLoops.h"
 #include "home/ButtonGrid.h"
 #include "home/ExpBar.h"
+#include "home/GameModeControl.h"
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
+#include "home/dialogs/AvatarDialog.h"
 #include "home/dialogs/StatisticDialog.h"
 #include "home/levelup/LevelUpPanels.h"
 #include "journeys/FreshStart.h"
@@ -154,6 +156,51 @@ TEST_F(LobbyJourney, ThePointersWayInAndTheResultsPresentingTakeNoTouch) {
     EXPECT_FALSE(Run("screen")["blocked"]);
     Run("tap exitBtn");
     Run("wait 2");
+}
+
+// Start-up puts every player in the new theme's cohort: his picker walks all 24 portraits.
+TEST_F(LobbyJourney, ThePortraitPickerWalksTheNewThemesPortraits) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    Run("until avatarBtn 10");
+    Run("wait 1");
+    Run("tap avatarBtn");
+    Run("wait 1");
+    Run("tap editBtn");
+    Run("wait 1");
+    Run("tap preBtn");
+    Run("wait 0.5");
+    const AvatarDialog* picker = BaseDialog::Opened<AvatarDialog>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->AvatarIndex(), 23);
+    Run("tap chooseBtn");
+    Run("wait 1");
+    EXPECT_EQ(Run("get player_avatar")["value"], "G13");
+}
+
+// A player on the 3-round row opens the next page by a level: the lobby jumps there and shows
+// that page's 3-round row, as the toggle says.
+TEST_F(LobbyJourney, ThePageAnUnlockJumpsToShowsTheRowTheToggleChose) {
+    const long long need = PlayerLevelManager::Instance().GetExpToLevelUp(6);
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0", "set player_level int 6",
+                            fmt::format("set player_exp text {}", need - 1),
+                            "set Norvane.UnlockedMaxIndex int 1", "set coin_count_long text 5000"}));
+    Run("until tile.5.0 10");
+    Run("wait 1");
+    Run("tap soloToggle");
+    Run("wait 1.5");
+    Run("tap tile.3.0");
+    Run("wait 3");
+    for (const char* line : {"autoplay match", "wait 4", "tap exitBtn", "wait 1.3", "wait 5",
+                             "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 3", "tap emptyBtn"})
+        Run(line);
+    ASSERT_EQ(Run("get player_level")["value"], 7);
+    Run("wait 5");
+    ASSERT_FALSE(Home().isUnlocking);
+    EXPECT_EQ(Home().currentPage, 1);
+    EXPECT_TRUE(Home().gameModeControl->CurR3Active());
+    EXPECT_TRUE(Home().GetCurrentButtonGrid()->CurButtonR3());
+    EXPECT_TRUE(driver->FindShown("tile.3.0")) << "the page shows the 5-round row under the 3-round toggle";
+    EXPECT_FALSE(driver->FindShown("tile.5.0"));
 }
 
 struct UnlockCase {

@@ -12,7 +12,13 @@
 #include <vector>
 
 #include "app/drive/Driver.h"
+#include "foundation/dialog/BaseDialog.h"
+#include "home/ExpBar.h"
+#include "home/HomeScene.h"
 #include "home/PlayerLevelManager.h"
+#include "home/TableUnlocks.h"
+#include "home/levelup/LevelUpPanels.h"
+#include "home/result/SettlementDialog.h"
 #include "journeys/FreshStart.h"
 #include "model/Game.h"
 #include "model/MatchReward.h"
@@ -65,6 +71,29 @@ class ProgressJourney : public testing::Test {
                 // the wheel's free spin of the day, its prize collected and counted in
                 "tap luckyWheelBtn", "wait 2", "tap spinBtn", "wait 6", "tap collectBtn", "wait 0.5",
                 "wait 4", "tap defaultCloseBtn", "wait 1"};
+    }
+    // The new player declines the lesson; at `level` with `short` experience points short of
+    // `levels` more levels and the tables up to `announced` shown, he starts the lobby's first
+    // table, plays it to the result screen and leaves it by `exit` (Home) or Continue.
+    static std::vector<std::string> LevelUpScript(int level, int levels, int announced,
+                                                  const std::string& exit) {
+        long long exp = 0;
+        for (int k = level; k < level + levels; ++k) exp += PlayerLevelManager::Instance().GetExpToLevelUp(k);
+        return {"until cancelBtn 10", "tap cancelBtn", "until bgBtn 5",
+                fmt::format("set player_level int {}", level), fmt::format("set player_exp text {}", exp - 1),
+                fmt::format("set Norvane.UnlockedMaxIndex int {}", announced), "tap bgBtn",
+                "match 5 seed 1 stop-at result", "wait 4", "tap " + exit, "wait 1.3",
+                // the level-up panel's bonus, then the income panel
+                "wait 5", "tap collectBtn", "wait 4.5", "tap emptyBtn", "wait 3"};
+    }
+    static bool AtHome() {
+        const HomeScene* home = HomeScene::Instance();
+        const SingleGameScene* table = SingleGameScene::Instance();
+        return home && home->homeRoot && home->homeRoot->ActiveInHierarchy() && !(table && table->Showing());
+    }
+    static bool NextMatchOn() {
+        const SingleGameScene* table = SingleGameScene::Instance();
+        return table && table->isInGame && table->Showing();
     }
     static constexpr std::size_t kFirstPayoutStep = 7;  // the steps before it play the match
     static constexpr const char* kSpin = "tap spinBtn";
@@ -166,6 +195,66 @@ TEST_F(ProgressJourney, AfterALevelGainedOnContinueTheNextMatchStarts) {
     ASSERT_TRUE(table->game);
     EXPECT_EQ(table->game->bet, kBet);
     Run(*driver, "quit");
+}
+
+// Until the level-up panel has shown the new level, the result screen's bar keeps the level the
+// match began at, filled as far as the match began.
+TEST_F(ProgressJourney, TheResultScreensBarKeepsTheLevelUntilTheLevelUpIsShown) {
+    const test::ScratchFolder folder;
+    auto driver = Launch(folder);
+    ASSERT_TRUE(driver);
+    for (const std::string& line : Script()) {
+        if (line == "tap exitBtn") break;  // presented, and not left yet
+        Run(*driver, line);
+    }
+    EXPECT_EQ(Run(*driver, "get player_level")["value"], kStartLevel + 1) << "the match is booked";
+    const SettlementDialog* result = BaseDialog::Opened<SettlementDialog>();
+    ASSERT_TRUE(result && result->expBar.Get());
+    const ExpBar& bar = *result->expBar.Get();
+    EXPECT_EQ(bar.Level(), kStartLevel);
+    const long long need = PlayerLevelManager::Instance().GetExpToLevelUp(kStartLevel);
+    EXPECT_EQ(bar.ExpToLevelUp(), need);
+    EXPECT_EQ(bar.CurrentExp(), need - 1);
+    Run(*driver, "quit");
+}
+
+// From level 3 past 7 in one match: one unlock panel for indices 1 and 2, showing index 2; its Home
+// button goes home although the player had chosen to play on.
+TEST_F(ProgressJourney, AJumpOverTwoThresholdsAnnouncesBothAndItsHomeButtonGoesHome) {
+    const test::ScratchFolder folder;
+    auto driver = Launch(folder);
+    ASSERT_TRUE(driver);
+    for (const std::string& line : LevelUpScript(kStartLevel, 4, 0, "continueBtn")) Run(*driver, line);
+    EXPECT_GE(Run(*driver, "get player_level")["value"], 7);
+    const UnlockPanel* unlock = BaseDialog::Opened<UnlockPanel>();
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->ShownIndex(), 2);
+    EXPECT_EQ(TableUnlocks::unplayedUnlockAnim, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Run(*driver, "get Norvane.UnlockedMaxIndex")["value"], 2);
+    Run(*driver, "tap UnlockPanel/exitBtn");
+    Run(*driver, "wait 2");
+    EXPECT_TRUE(AtHome());
+    EXPECT_FALSE(NextMatchOn());
+    Run(*driver, "quit");
+}
+
+// No new threshold: the chain ends after the income panel, where the result screen was left.
+TEST_F(ProgressJourney, WithoutANewThresholdTheChainEndsWhereThePlayerChose) {
+    for (const char* exit : {"exitBtn", "continueBtn"}) {
+        SCOPED_TRACE(exit);
+        const bool home = exit == std::string("exitBtn");
+        const test::ScratchFolder folder;
+        auto driver = Launch(folder);
+        ASSERT_TRUE(driver);
+        for (const std::string& line : LevelUpScript(5, 1, 1, exit)) Run(*driver, line);
+        Run(*driver, "wait 1");
+        EXPECT_EQ(Run(*driver, "get player_level")["value"], 6);
+        EXPECT_EQ(BaseDialog::Opened<UnlockPanel>(), nullptr);
+        EXPECT_EQ(Run(*driver, "get Norvane.UnlockedMaxIndex")["value"], 1);
+        EXPECT_EQ(AtHome(), home);
+        EXPECT_EQ(NextMatchOn(), !home);
+        Run(*driver, "quit");
+    }
 }
 
 }  // namespace

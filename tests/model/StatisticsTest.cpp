@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "foundation/PersistenceData.h"
 #include "model/AttributionClient.h"
 #include "model/AttributionEvents.h"
@@ -99,6 +102,20 @@ TEST_F(StatisticsTest, MatchesWinsStreaksAndTheirTexts) {
     EXPECT_EQ(PD::GetString("Last5GameResult", ""), " W L W");
     EXPECT_EQ(MatchInfoManager::Instance().GetPlayerWinCount(), 2) << "a finished match counts in the tally";
     EXPECT_EQ(MatchInfoManager::Instance().GetOpponentWinCount(), 1);
+}
+
+// A damaged stored run: below zero it is no run, at the top it stays there; either way the win
+// counts in the longest run.
+TEST_F(StatisticsTest, AWinAfterADamagedStoredRunKeepsTheRunsSound) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const auto& [stored, run] : {std::pair{-5, 1}, std::pair{kTop, kTop}}) {
+        SCOPED_TRACE(stored);
+        PD::SetInt("WinStreakKey.Round3", stored);
+        PD::SetInt("MaxWinStreakKey.Round3", 0);
+        Match(Mode::Round3, true);
+        EXPECT_EQ(Key("WinStreakKey.Round3"), run);
+        EXPECT_EQ(Key("MaxWinStreakKey.Round3"), run);
+    }
 }
 
 TEST_F(StatisticsTest, TheLastFiveResultsKeepFive) {

@@ -196,6 +196,8 @@ bool ScrollList::ChangePage(int index) {
     dragScrollable = false;
     const int target = std::min(index, totalCount - showCount + 1);
     const Vec2 displacement = Step() * static_cast<float>(children_.front().index - target) + HeadPos();
+    // Forward, the spare comes into view without passing an end, as in a step.
+    if (children_.front().index < target) Show(children_.back());
     changePageRoutine_ = Routines::Start(*this, PageGlide(displacement));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "services/ExperimentCohorts.h"
 
 namespace pk {
 
@@ -44,8 +45,8 @@ void AvatarDialog::OnCreate() {
         nameInputField->SetTextWithoutNotify(data.PlayerName());
         nameInputField->onEndEdit.Add([this](const std::string& text) { OnNameEdited(text); });
     }
-    // Every player has the new theme's portraits.
-    avatarNameList_ = &AvatarNames();
+    // The new theme's cohort (every player since start-up assigns it) has all the portraits.
+    avatarNameList_ = GameThemeStrategy::isNewThemeUser ? &AvatarNames() : &AvatarNamesOld();
     const std::string current = data.PlayerAvatar();
     const auto it = std::find(avatarNameList_->begin(), avatarNameList_->end(), current);
     avatarIndex_ = it == avatarNameList_->end() ? -1 : static_cast<int>(it - avatarNameList_->begin());

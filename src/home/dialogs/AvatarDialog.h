@@ -15,6 +15,7 @@ class InputField;
 
 class AvatarDialog : public BaseDialog {
   public:
+    // The portraits of the new theme's cohort, and the first 17 of them for the players outside it.
     static const std::vector<std::string>& AvatarNames();
     static const std::vector<std::string>& AvatarNamesOld();
     // The portrait of that name from the loaded theme, the first portrait for an unknown name.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/WorldFixture.h"
 
 namespace pk {
@@ -114,6 +116,21 @@ TEST_F(ScrollListTest, ChangePageGlidesThereAndEndsDragScrolling) {
     Settle(list);
     EXPECT_EQ(list.HeadIndex(), 3);
     EXPECT_FLOAT_EQ(list.Item(0)->AnchoredPosition().x, 0);
+}
+
+// The page a jump lands on is refilled on its way in, the spare next door as well as a far page.
+TEST_F(ScrollListTest, ChangePageRefillsThePageItLandsOn) {
+    for (const int page : {1, 3, 5}) {
+        SCOPED_TRACE(page);
+        ScrollList& list = Make(1, 6, false);
+        shown.clear();
+        ASSERT_TRUE(list.ChangePage(page));
+        Settle(list);
+        EXPECT_EQ(list.HeadIndex(), page);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), page), shown.end());
+        list.GetNode().Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(ScrollListTest, VerticalListsRunTopToBottom) {
