@@ -2,6 +2,7 @@
 // same match killed in mid-trick and resumed from the home screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,22 @@ struct Play {
     Player seat;
 };
 
-// Every card that leaves a hand for the trick, as the table plays it.
+// Every card that leaves a hand for the trick, as the table plays it. An undo takes back the
+// newest plays, so a play made after one drops those that the hands hold again.
 class PlayLog : public PlayObserver {
   public:
-    PlayLog() { Game::SetPlayObserver(this); }
+    explicit PlayLog(std::size_t before = 0) : before_(before) { Game::SetPlayObserver(this); }
     ~PlayLog() override { Game::SetPlayObserver(nullptr); }
-    void OnPlay(Game&, Player seat, const CardPtr& card) override { plays.push_back({card->Id(), seat}); }
+    void OnPlay(Game& game, Player seat, const CardPtr& card) override {
+        std::size_t held = 0;
+        for (const CardList& hand : game.playerCards) held += hand.size();
+        plays.resize(std::min(plays.size(), 52 - held - before_));
+        plays.push_back({card->Id(), seat});
+    }
     std::vector<Play> plays;
+
+  private:
+    std::size_t before_;
 };
 
 class CardRecordJourney : public testing::Test {
@@ -112,11 +122,22 @@ TEST_F(CardRecordJourney, TheRecordListsTheTricksPlayedAlsoAfterAResume) {
     auto driver = Launch();
     ASSERT_TRUE(driver);
     ASSERT_TRUE(GameRecord::HasRecord());
-    PlayLog log;
+    PlayLog log(played.size());
     EXPECT_FALSE(Run(*driver, "match resume record stop-trick 5")["finished"]);
     ASSERT_EQ(Game::Instance()->ScoredRounds(), 0) << "the round went on past the stop";
     played.insert(played.end(), log.plays.begin(), log.plays.end());
     ExpectRecord(played, "after the resume");
+}
+
+// An undo takes the trick back off the record; the cards played again take their places.
+TEST_F(CardRecordJourney, AnUndoneTrickLeavesTheRecordAndItsReplayReturns) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    PlayLog log;
+    const json answer = Run(*driver, "match 3 seed 8 undo record stop-trick 4");
+    EXPECT_FALSE(answer["finished"]);
+    ASSERT_EQ(answer["undos"], 1);
+    ExpectRecord(log.plays, "after an undo and the plays since");
 }
 
 }  // namespace
