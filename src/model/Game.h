@@ -178,7 +178,8 @@ class Game {
     // Deals the stock from its top: the k-th card dealt (k = 1..52) to seat (k + dealer) mod 4.
     void DealStockToHands();
     // The stock's top card into the hand of the seat that the k-th card of the deal goes to: the
-    // seat after the dealer gets the first, the dealer every fourth and the last. Answers the seat.
+    // seat numbered one above the dealer (the one that acts before him) gets the first, the dealer
+    // every fourth and the last. Answers the seat.
     Player DealStockTop(int k);
     // A card leaves its seat's hand for the trick: the led suit (when leading), the hand, the
     // unplayed ranks, the working set and the void record.

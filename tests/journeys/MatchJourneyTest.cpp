@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/drive/Driver.h"
 #include "bots/Bot.h"
@@ -15,13 +17,19 @@
 #include "model/Game.h"
 #include "model/GameRecord.h"
 #include "model/MatchReward.h"
+#include "model/PlayObserver.h"
 #include "platform/ScratchFolder.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/ExpectLog.h"
 #include "table_scene/SingleGameScene.h"
+#include "table_scene/SingleGameSceneUI.h"
 #include "table_scene/TableRoles.h"
 #include "table_views/GameHint.h"
+#include "table_views/NoteBoard.h"
+#include "table_views/NoteBoardGrid.h"
+#include "table_views/NoteBoardItem.h"
 #include "table_views/TableAvatar.h"
 
 namespace pk {
@@ -383,6 +391,98 @@ TEST_F(MatchJourney, AGameKilledAsTheResultOpensKeepsTheMatchsLevelAndPaysOnce) 
         EXPECT_FALSE(GameRecord::HasRecord());
         driver->Execute("quit");
     }
+}
+
+// The card record against the cards the table saw played: in a match played by taps, through an
+// undo, and in a match killed in mid-trick and resumed from the home screen.
+struct PlayBy {
+    int id;
+    Player seat;
+};
+
+// Every card that leaves a hand for the trick, as the table plays it. An undo takes back the
+// newest plays, so a play made after one drops those that the hands hold again.
+class PlayLog : public PlayObserver {
+  public:
+    explicit PlayLog(std::size_t before = 0) : before_(before) { Game::SetPlayObserver(this); }
+    ~PlayLog() override { Game::SetPlayObserver(nullptr); }
+    void OnPlay(Game& game, Player seat, const CardPtr& card) override {
+        std::size_t held = 0;
+        for (const CardList& hand : game.playerCards) held += hand.size();
+        plays.resize(std::min(plays.size(), 52 - held - before_));
+        plays.push_back({card->Id(), seat});
+    }
+    std::vector<PlayBy> plays;
+
+  private:
+    std::size_t before_;
+};
+
+// The model's record and the board's detail grid list exactly `plays`, in order, each marked
+// for the side that played it.
+void ExpectRecord(const std::vector<PlayBy>& plays, const std::string& when) {
+    const Game& game = *Game::Instance();
+    const std::vector<PlayedCard> record = game.RoundRecord();
+    ASSERT_EQ(record.size(), plays.size()) << when;
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        EXPECT_EQ(record[i].card->Id(), plays[i].id) << when << ", entry " << i;
+        const WasteType kind =
+            plays[i].seat == Player::Player ? WasteType::DiscardByPlayer : WasteType::DiscardByOpponent;
+        EXPECT_EQ(record[i].type, kind) << when << ", entry " << i;
+    }
+    const SingleGameSceneUI* ui = SingleGameScene::Instance()->singleGameSceneUI;
+    ASSERT_TRUE(ui && ui->noteBoard && ui->noteBoard->IsActiveAndEnabled()) << when;
+    const NoteBoardGrid& grid = *ui->noteBoard->detailWasteGrid;
+    ASSERT_GE(grid.CellCount(), plays.size()) << when;
+    for (std::size_t i = 0; i < grid.CellCount(); ++i) {
+        const NoteBoardItem& cell = *grid.Cell(i);
+        if (i >= plays.size()) {
+            EXPECT_FALSE(cell.GetNode().ActiveSelf()) << when << ", spare cell " << i;
+            continue;
+        }
+        const Card card = *Card::Make(plays[i].id);
+        EXPECT_TRUE(cell.GetNode().ActiveSelf()) << when << ", cell " << i;
+        EXPECT_EQ(cell.rankTxt->Text(), NoteBoardItem::RankText(card.rank())) << when << ", cell " << i;
+        EXPECT_TRUE(cell.suitImg->GetSprite() == cell.suitSprites[Index(card.suit())])
+            << when << ", cell " << i;
+        const bool human = plays[i].seat == Player::Player;
+        EXPECT_EQ(cell.underLineImg->Enabled(), human) << when << ", cell " << i;
+        EXPECT_EQ(cell.overLineImg->Enabled(), !human) << when << ", cell " << i;
+    }
+}
+
+TEST_F(MatchJourney, TheCardRecordListsTheTricksPlayedAlsoAfterAResume) {
+    std::vector<PlayBy> played;
+    {
+        auto driver = Launch();
+        ASSERT_TRUE(driver);
+        PlayLog log;
+        EXPECT_FALSE(Play(*driver, "match 3 seed 5 record stop-trick 3")["finished"]);
+        played = log.plays;
+        ASSERT_GT(played.size(), 12u);
+        ASSERT_NE(played.size() % 4, 0u) << "stopped in mid-trick";
+        ExpectRecord(played, "before the kill");
+        driver->Execute("kill");
+    }
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    ASSERT_TRUE(GameRecord::HasRecord());
+    PlayLog log(played.size());
+    EXPECT_FALSE(Play(*driver, "match resume record stop-trick 5")["finished"]);
+    ASSERT_EQ(Game::Instance()->ScoredRounds(), 0) << "the round went on past the stop";
+    played.insert(played.end(), log.plays.begin(), log.plays.end());
+    ExpectRecord(played, "after the resume");
+}
+
+// An undo takes the trick back off the record; the cards played again take their places.
+TEST_F(MatchJourney, TheCardRecordLosesAnUndoneTrickAndGetsItsReplay) {
+    auto driver = Launch();
+    ASSERT_TRUE(driver);
+    PlayLog log;
+    const json answer = Play(*driver, "match 3 seed 8 undo record stop-trick 4");
+    EXPECT_FALSE(answer["finished"]);
+    ASSERT_EQ(answer["undos"], 1);
+    ExpectRecord(log.plays, "after an undo and the plays since");
 }
 
 }  // namespace
