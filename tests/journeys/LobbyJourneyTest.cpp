@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/drive/Driver.h"
+#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
+#include "foundation/base/GameContextLinks.h"
+#include "foundation/base/SideMenu.h"
 #include "foundation/motion/ButtonLoops.h"
 #include "home/ButtonGrid.h"
 #include "home/ExpBar.h"
@@ -332,6 +335,31 @@ TEST_F(LobbyJourney, TheRatePromptOfTheMenuSaysWhatARatingDoes) {
     EXPECT_NE(message, entry);
     EXPECT_NE(message, textOf("sureBtnTxt"));
     EXPECT_NE(message.find("store"), std::string::npos) << message;
+}
+
+// A lobby component reaches the application context and the side menu, which follows the
+// player's taps and puts itself away when asked; both read as empty once the game has closed.
+TEST_F(LobbyJourney, TheLobbyReachesTheContextAndTheSideMenuWhileTheyLast) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    Run("wait 2");
+    const HomeScene& home = Home();
+    ASSERT_NE(home.Context(), nullptr);
+    EXPECT_EQ(home.Context(), GameContext::Instance());
+    SideMenu* menu = home.MenuCtrl();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->MenuShow());
+    Run("tap menuBtn");
+    Run("wait 1");
+    EXPECT_TRUE(menu->MenuShow());
+    EXPECT_TRUE(Reachable("settingsBtn"));
+    menu->Hide();
+    Run("wait 1");
+    EXPECT_FALSE(menu->MenuShow());
+    EXPECT_FALSE(Reachable("settingsBtn")) << "the menu said it was away and stayed on screen";
+    Run("quit");
+    driver.reset();
+    EXPECT_EQ(GameContextLinks::Context(), nullptr);
+    EXPECT_EQ(GameContextLinks::Menu(), nullptr);
 }
 
 TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {
