@@ -54,6 +54,10 @@ void HomeScene::SetupPage(ButtonGrid& grid, int page) {
             Button* button = item->btn.Get();
             if (!button) continue;
             button->onClick.Clear();
+            // The tile's own guard comes first: it holds the tile for the tap that starts.
+            button->onClick.Add([tile = Weak<HomeItem>(item)] {
+                if (HomeItem* held = tile.Get()) held->OnBtnClick();
+            });
             const Game::NorvaneMode length =
                 item == grid.Pick(i) ? Game::NorvaneMode::Round3 : Game::NorvaneMode::Round5;
             button->onClick.Add(PlayBtnClick(page, item->gameMode, length, item->bet, item->targetPoint,

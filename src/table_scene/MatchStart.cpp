@@ -170,15 +170,23 @@ void MatchStart::NewRound() {
     GameCard::selecting.Reset();
     if (GameGuidance* guidance = GameGuidance::Registered()) guidance->NewRound(game);
     ClearBotOverlay();
+    HideTurnTimer();
+    if (SingleGameSceneUI* ui = scene_.singleGameSceneUI) ui->StartRepeatingRewardAD();
+    scene_.Tutorial().HideNotGuideElement();
+    UpdateAllBidScores();
+    game.NewRound();
+}
+
+void MatchStart::UpdateAllBidScores() {
+    for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
+        scene_.UpdatePlayerBidScore(seat);
+}
+
+void MatchStart::HideTurnTimer() {
     if (CountDownView* timer = scene_.CountDown()) {
         timer->Reset();
         SingleGameScene::SafeActive(&timer->GetNode(), false);
     }
-    if (SingleGameSceneUI* ui = scene_.singleGameSceneUI) ui->StartRepeatingRewardAD();
-    scene_.Tutorial().HideNotGuideElement();
-    for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
-        scene_.UpdatePlayerBidScore(seat);
-    game.NewRound();
 }
 
 void MatchStart::AfterGameNewRound() {
@@ -224,16 +232,12 @@ void MatchStart::NewTestGame(Game::NorvaneMode norvaneMode, int targetPoint,
         BindBots();
         if (SingleGameSceneUI* ui = scene_.singleGameSceneUI) ui->InitUI(scene_, g);
         scene_.Tutorial().HideNotGuideElement();
-        for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
-            scene_.UpdatePlayerBidScore(seat);
+        UpdateAllBidScores();
         if (FirstCardPanel* panel = scene_.firstCardPanel.Get()) panel->NewGame(g.gameMode);
         if (AIManager* manager = AIManager::Instance()) manager->UpdateGameMode();
         g.isTutorialDeal_1 = false;
         g.isTutorialDeal_2 = false;
-        if (CountDownView* timer = scene_.CountDown()) {
-            timer->Reset();
-            SingleGameScene::SafeActive(&timer->GetNode(), false);
-        }
+        HideTurnTimer();
         g.NewRoundClear();
         g.BeforeNewRound();
         g.NewRound(cards);
@@ -271,8 +275,7 @@ void MatchStart::ContinueLoadGame() {
         ui->StartRepeatingRewardAD();
     }
     scene_.Tutorial().HideNotGuideElement();
-    for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
-        scene_.UpdatePlayerBidScore(seat);
+    UpdateAllBidScores();
     game.BeforeNewRound();
     if (game.gameStep == Game::GameStep::Finish)
         ResumeAtFinish();
@@ -301,8 +304,7 @@ void MatchStart::ResumeInRound() {
     scene_.ClearAllD();
     scene_.ShowD(game.currentDealer);
     PlaceResumedCards();
-    for (Player seat : {Player::Opponent1, Player::Opponent2, Player::Opponent3, Player::Player})
-        scene_.UpdatePlayerBidScore(seat);
+    UpdateAllBidScores();
     scene_.DealPart().PlayOpenCards([this] { scene_.RaiseStep(); });
 }
 

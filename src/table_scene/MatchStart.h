@@ -57,6 +57,8 @@ class MatchStart : public MatchTable {
     void PlaceResumedCards();
     void BindBots();
     void TakeBet();
+    void UpdateAllBidScores();
+    void HideTurnTimer();
     // Re-poses the table for the match, then runs `then` unless the match has ended meanwhile.
     void PoseTable(bool direct, std::function<void()> then);
 

@@ -220,11 +220,7 @@ void PlayerHand::PlayerDiscardCard(const CardPtr& card) {
     scene_.isNearTime = false;
     GameCard* view = scene_.GetGameCard(*card);
     GameAudios::StopBgm();
-    SingleGameSceneUI* ui = scene_.singleGameSceneUI;
-    const Vec3 slot =
-        ui && ui->wasteBgRtf[Index(Player::Player)]
-            ? ui->wasteBgRtf[Index(Player::Player)]->LocalPosition()
-            : (scene_.layoutResolve ? scene_.layoutResolve->wastePos[Index(Player::Player)] : Vec3{});
+    const Vec3 slot = scene_.TrickSlot(Player::Player);
     const MatchToken token = game.CancelToken();
     if (view) {
         view->ShowShadow(false);

@@ -71,7 +71,7 @@ void SingleGameScene::OnCreate() {
     game->drawTable = draw_.get();
     game->scheduler = this;
     Bot::table = steps_.get();
-    BindButtons(true);
+    BindButtons();
     EventBusEx& bus = EventBusEx::Instance();
     bus.AddListener(steps_.get(), &TableSteps::OnStep);
     bus.AddListener(hand_.get(), &PlayerHand::OnLeftHandEvt);
@@ -98,9 +98,9 @@ void SingleGameScene::BuildContent() {
     }
 }
 
-void SingleGameScene::BindButtons(bool bind) {
+void SingleGameScene::BindButtons() {
     SingleGameSceneUI* ui = singleGameSceneUI;
-    if (!ui || !bind) return;
+    if (!ui) return;
     if (ui->undoBtn) ui->undoBtn->onClick.Add(GetLifetime(), [this] { undo_->OnUndoBtnClick(); });
     if (ui->noteBoardBtn)
         ui->noteBoardBtn->onClick.Add(GetLifetime(), [this] { undo_->OnNoteBoardBtnClick(); });
@@ -307,6 +307,12 @@ std::vector<GameCard*> SingleGameScene::GetGameCards(const CardList& cards) {
 
 CountDownView* SingleGameScene::CountDown() const {
     return singleGameSceneUI ? singleGameSceneUI->countDownView : nullptr;
+}
+
+Vec3 SingleGameScene::TrickSlot(Player seat) const {
+    const SingleGameSceneUI* ui = singleGameSceneUI;
+    if (ui && ui->wasteBgRtf[Index(seat)]) return ui->wasteBgRtf[Index(seat)]->LocalPosition();
+    return layoutResolve ? layoutResolve->wastePos[Index(seat)] : Vec3{};
 }
 
 void SingleGameScene::SetCountDownActive(bool active) {

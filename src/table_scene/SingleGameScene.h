@@ -136,6 +136,8 @@ class SingleGameScene : public GameBehaviour,
     // The views of the cards, in their order; a card without a view is left out.
     std::vector<GameCard*> GetGameCards(const CardList& cards);
     CountDownView* CountDown() const;
+    // Where a seat's card lies in the trick: the HUD's slot, else the layout's.
+    Vec3 TrickSlot(Player seat) const;
     void SetCountDownActive(bool active);
     // The half-time warning ends with the turn it warned of: its clip stops and the flag clears.
     void EndTimerWarning();
@@ -188,7 +190,7 @@ class SingleGameScene : public GameBehaviour,
     void RandomMale();
     void PlaceHint(GameHint& hint, const std::string& text) const;
     void KeepHintClearOfSeats(GameHint& hint, const std::string& text) const;
-    void BindButtons(bool bind);
+    void BindButtons();
     void OnSettingCountDownEvt(const SettingCountDownEvt&);
     void OnScreenResized();
     void EndMatchMotion();

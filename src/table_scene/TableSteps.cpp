@@ -120,7 +120,7 @@ void TableSteps::Collect() {
         view->WasteToOpponent(
             at,
             [this, token, collection] {
-                if (!token.IsCancelled() && collection == collection_) OnCollected(collection);
+                if (!token.IsCancelled() && collection == collection_) OnCollected();
             },
             true);
     }
@@ -143,11 +143,11 @@ void TableSteps::Collect() {
     } else {
         lead();
     }
-    if (collecting_.empty()) OnCollected(collection);
+    if (collecting_.empty()) OnCollected();
 }
 
 // The last landing of a collection hands the round on: its end, or a bot winner's lead.
-void TableSteps::OnCollected(int) {
+void TableSteps::OnCollected() {
     if (++landed_ < static_cast<int>(collecting_.size()) && !collecting_.empty()) return;
     collecting_.clear();
     Game& game = *scene_.game;
@@ -379,8 +379,7 @@ void TableSteps::StopTurnTimer() {
 
 void TableSteps::FlyToTrick(Player seat, const CardPtr& card, std::function<void()> landed) {
     GameCard* view = scene_.GetGameCard(*card);
-    SingleGameSceneUI* ui = scene_.singleGameSceneUI;
-    if (!view || !ui || !ui->wasteBgRtf[Index(seat)]) {
+    if (!view) {
         scene_.Later(0, WaitClock::Unscaled, std::move(landed));
         return;
     }
@@ -388,7 +387,7 @@ void TableSteps::FlyToTrick(Player seat, const CardPtr& card, std::function<void
     view->discard = true;
     view->card->faceUp = true;
     view->UpdateSprite();
-    const Vec3 at = ui->wasteBgRtf[Index(seat)]->LocalPosition();
+    const Vec3 at = scene_.TrickSlot(seat);
     const MatchToken token = scene_.game->CancelToken();
     view->OpponentToWaste(at, [token, landed = std::move(landed)] {
         if (!token.IsCancelled()) landed();

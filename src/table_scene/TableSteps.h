@@ -51,7 +51,7 @@ class TableSteps : public BotTable {
     void OnFinish();
     void OnTrickFinish();
     void Collect();
-    void OnCollected(int flight);
+    void OnCollected();
     void OnReshuffle();
     void Redeal();
     void OnEndRoundBid9();

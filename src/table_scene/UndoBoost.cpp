@@ -205,10 +205,7 @@ void UndoBoost::ReturnToTable(const CardPtr& card, Player seat, Player leader) {
     view->Show(true);
     view->discard = true;
     view->SetScale(Vec3(CardLook::PlayerScale()));
-    SingleGameSceneUI* ui = scene_.singleGameSceneUI;
-    const Vec3 slot = ui && ui->wasteBgRtf[Index(seat)] ? ui->wasteBgRtf[Index(seat)]->LocalPosition()
-                                                        : scene_.layoutResolve->wastePos[Index(seat)];
-    view->MoveAndScaleTo(slot, CardLook::TableScale(), kHistoryMove, true);
+    view->MoveAndScaleTo(scene_.TrickSlot(seat), CardLook::TableScale(), kHistoryMove, true);
     if (seat == Player::Opponent1) view->SetHint(true);
 }
 

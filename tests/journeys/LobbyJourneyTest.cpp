@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "app/drive/Driver.h"
+#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
+#include "foundation/base/GameContextLinks.h"
+#include "foundation/base/SideMenu.h"
+#include "foundation/input/InputHelpers.h"
 #include "foundation/motion/ButtonLoops.h"
 #include "home/ButtonGrid.h"
 #include "home/ExpBar.h"
@@ -25,6 +29,7 @@
 #include "journeys/FreshStart.h"
 #include "platform/ScratchFolder.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/AdStrategy.h"
@@ -379,6 +384,54 @@ TEST_F(LobbyJourney, TheRatePromptOfTheMenuSaysWhatARatingDoes) {
     EXPECT_NE(message, entry);
     EXPECT_NE(message, textOf("sureBtnTxt"));
     EXPECT_NE(message.find("store"), std::string::npos) << message;
+}
+
+// A lobby component reaches the application context and the side menu, which follows the
+// player's taps and puts itself away when asked; both read as empty once the game has closed.
+TEST_F(LobbyJourney, TheLobbyReachesTheContextAndTheSideMenuWhileTheyLast) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    Run("wait 2");
+    const HomeScene& home = Home();
+    ASSERT_NE(home.Context(), nullptr);
+    EXPECT_EQ(home.Context(), GameContext::Instance());
+    SideMenu* menu = home.MenuCtrl();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->MenuShow());
+    Run("tap menuBtn");
+    Run("wait 1");
+    EXPECT_TRUE(menu->MenuShow());
+    EXPECT_TRUE(Reachable("settingsBtn"));
+    menu->Hide();
+    Run("wait 1");
+    EXPECT_FALSE(menu->MenuShow());
+    EXPECT_FALSE(Reachable("settingsBtn")) << "the menu said it was away and stayed on screen";
+    Run("quit");
+    driver.reset();
+    EXPECT_EQ(GameContextLinks::Context(), nullptr);
+    EXPECT_EQ(GameContextLinks::Menu(), nullptr);
+}
+
+// A tap on a table holds its tile for half a second, also when the lobby took no tap yet: a second
+// tap meanwhile starts nothing, and one after it starts the match.
+TEST_F(LobbyJourney, ATablesTileTakesNoSecondTapForHalfASecond) {
+    ASSERT_TRUE(StartAgain({"set player_is_rookie int 0"}));
+    for (int frame = 0; frame < 120 && !Reachable("tile.5.0"); ++frame) Run("wait 0.02");
+    ASSERT_GE(GameData::Instance().CoinCount(), Tile(0)->bet);
+    const auto matchShown = [] {
+        const SingleGameScene* table = SingleGameScene::Instance();
+        return table && table->Showing();
+    };
+    // The lobby still rests from its start and lets this one pass by.
+    ASSERT_FALSE(Home().interactionBuffer->IsInteractable());
+    Run("tap tile.5.0");
+    Run("wait 0.3");
+    ASSERT_TRUE(Home().interactionBuffer->IsInteractable());
+    Run("tap tile.5.0");
+    Run("wait 1");
+    EXPECT_FALSE(matchShown()) << "a second tap within half a second started the match";
+    Run("tap tile.5.0");
+    Run("wait 2");
+    EXPECT_TRUE(matchShown()) << "a tap after the tile's rest did nothing";
 }
 
 TEST_F(LobbyJourney, ASwipeTurnsThePageOnlyWhenNothingCoversIt) {

@@ -30,7 +30,7 @@ std::function<void()> GameBehaviour::RunOnMainLoopAction(std::function<void()> a
     return CallbackTaks::AppendToMainLoopTasks(std::move(action));
 }
 
-Component* GameBehaviour::Context() const {
+GameContext* GameBehaviour::Context() const {
     return GameContextLinks::Context();
 }
 Camera* GameBehaviour::MainCamera() const {
@@ -39,8 +39,8 @@ Camera* GameBehaviour::MainCamera() const {
 CanvasController* GameBehaviour::CanvasCtrl() const {
     return GameContextLinks::Canvas();
 }
-Component* GameBehaviour::MenuCtrl() const {
-    return GameContextLinks::MenuManager();
+SideMenu* GameBehaviour::MenuCtrl() const {
+    return GameContextLinks::Menu();
 }
 
 void GameBehaviour::SafeKill(TweenHandle tween, bool complete) const {

@@ -15,6 +15,8 @@ namespace pk {
 
 class Camera;
 class CanvasController;
+class GameContext;
+class SideMenu;
 
 // "{n}" is the n-th argument and "{{" and "}}" are braces; a place with no argument stays as written.
 std::string FormatComposite(const std::string& pattern, const std::vector<std::string>& args);
@@ -37,10 +39,12 @@ class GameBehaviour : public EasyBehaviour {
     // A callable that queues `action` each time it is called, from any thread.
     static std::function<void()> RunOnMainLoopAction(std::function<void()> action);
 
-    Component* Context() const;
+    // The application context and the views it has registered; each empty until it is there and
+    // again once it is gone.
+    GameContext* Context() const;
     Camera* MainCamera() const;
     CanvasController* CanvasCtrl() const;
-    Component* MenuCtrl() const;
+    SideMenu* MenuCtrl() const;
 
     // Kills a playing tween, completing it first when asked; a paused, finished or absent tween is
     // left alone.

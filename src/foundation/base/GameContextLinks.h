@@ -11,8 +11,10 @@ namespace pk {
 class Camera;
 class CanvasController;
 class Component;
+class GameContext;
 class GameToast;
 class LanguageLocalLization;
+class SideMenu;
 
 class GameContextLinks {
   public:
@@ -20,8 +22,8 @@ class GameContextLinks {
     static LanguageLocalLization* Language() { return language_; }
     static void SetLanguage(LanguageLocalLization* table) { language_ = table; }
 
-    static Component* Context() { return context_.Get(); }
-    static void SetContext(Component* context) { context_.Reset(context); }
+    static GameContext* Context();
+    static void SetContext(GameContext* context);
 
     static GameToast* Toast() { return toast_.Get(); }
     static void SetToast(GameToast* toast);
@@ -29,16 +31,18 @@ class GameContextLinks {
     static CanvasController* Canvas() { return canvas_.Get(); }
     static void SetCanvas(CanvasController* canvas);
 
-    static Component* MenuManager() { return menu_.Get(); }
-    static void SetMenuManager(Component* menu) { menu_.Reset(menu); }
+    static SideMenu* Menu() { return menuOwner_.Get() ? menu_ : nullptr; }
+    // `owner` is the component that is the menu; the menu reads as gone with it.
+    static void SetMenu(SideMenu* menu, const Component* owner);
 
     static Camera* MainCamera();
     static void SetMainCamera(Camera* camera);
 
   private:
     static inline LanguageLocalLization* language_ = nullptr;
-    static inline Weak<Component> context_;
-    static inline Weak<Component> menu_;
+    static Weak<GameContext> context_;
+    static inline SideMenu* menu_ = nullptr;
+    static Weak<const Component> menuOwner_;
     static Weak<GameToast> toast_;
     static Weak<CanvasController> canvas_;
     static Weak<Camera> camera_;

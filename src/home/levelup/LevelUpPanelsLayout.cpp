@@ -67,6 +67,44 @@ Label& GoldAmount(Node& coin, Vec2 size, Vec2 offset) {
     return amount;
 }
 
+struct RewardLook {
+    Vec2 size;
+    struct {
+        const char* name;
+        TextRole role;
+        const char* key;
+        Vec2 size;
+        float y;
+    } caption;
+    struct {
+        const char* name;
+        const char* file;
+        float size;
+        float x;
+    } icon;
+    Vec2 amountSize;
+    float amountX;
+    float y;  // of icon and amount, under the caption
+};
+
+struct RewardRow {
+    Node& row;
+    Image& icon;
+    Label& amount;
+};
+
+// The reward under the ribbon: its caption, then its coins and their sum. Icon, then amount, in
+// every language: a number reads the same way in all of them.
+RewardRow Reward(Node& root, const RewardLook& look) {
+    Node& row = Kit::Box(root, "coinRect", look.size, anchor::Center, {0, kRewardY});
+    HomeDialogKit::KeyText(row, look.caption.name, look.caption.role, look.caption.key, look.caption.size)
+        .GetNode()
+        .SetAnchoredPosition({0, look.caption.y});
+    Image& icon =
+        MatchEndKit::Picture(row, look.icon.name, look.icon.file, look.icon.size, {look.icon.x, look.y});
+    return {row, icon, GoldAmount(row, look.amountSize, {look.amountX, look.y})};
+}
+
 // A tap anywhere on the panel moves the chain on.
 Button& TapAnywhere(Node& root) {
     Node& area = Kit::Fill(root, "emptyBtn");
@@ -105,17 +143,18 @@ std::unique_ptr<Node> BuildLevelUpPanel() {
     panel.levelText.Reset(&levelText);
     panel.ribbonRect.Reset(&Ribbon(*root, "levelup_title"));
 
-    Node& coin = Kit::Box(*root, "coinRect", {560, 136}, anchor::Center, {0, kRewardY});
-    // Its top stays under the ribbon; it reaches down towards the amount for Urdu's deep letters.
-    HomeDialogKit::KeyText(coin, "bonusCaption", TextRole::Caption, "levelup_bonus", {480, 64})
-        .GetNode()
-        .SetAnchoredPosition({0, 48});
-    // Icon, then amount, in every language: a number reads the same way in all of them.
-    constexpr float m = 1;
-    Image& pile = MatchEndKit::Picture(coin, "rewardCoinRect", "coin_pile_3.svg", 104, {m * -150, -16});
-    panel.rewardCoinRect.Reset(&pile.GetNode());
-    panel.CoinText.Reset(&GoldAmount(coin, {320, 88}, {m * 64, -16}));
-    panel.coinRect.Reset(&coin);
+    // The caption's top stays under the ribbon; it reaches down towards the amount for Urdu's deep
+    // letters.
+    const RewardRow reward =
+        Reward(*root, {{560, 136},
+                       {"bonusCaption", TextRole::Caption, "levelup_bonus", {480, 64}, 48},
+                       {"rewardCoinRect", "coin_pile_3.svg", 104, -150},
+                       {320, 88},
+                       64,
+                       -16});
+    panel.rewardCoinRect.Reset(&reward.icon.GetNode());
+    panel.CoinText.Reset(&reward.amount);
+    panel.coinRect.Reset(&reward.row);
 
     Node& buttons = Kit::Box(*root, "buttons", {760, 120}, anchor::Center, {0, kButtonsY});
     panel.btnCanvasGroup.Reset(&buttons.AddComponent<CanvasGroup>());
@@ -151,14 +190,14 @@ std::unique_ptr<Node> BuildIncomePanel() {
     panel.pigRect.Reset(&pig);
     panel.ribbonRect.Reset(&Ribbon(*root, "income_title"));
 
-    Node& coin = Kit::Box(*root, "coinRect", {720, 160}, anchor::Center, {0, kRewardY});
-    HomeDialogKit::KeyText(coin, "tip", TextRole::Body, "income_tip", {720, 72})
-        .GetNode()
-        .SetAnchoredPosition({0, 44});
-    constexpr float m = 1;
-    MatchEndKit::Picture(coin, "coin", "coin.svg", 88, {m * -130, -24});
-    panel.CoinText.Reset(&GoldAmount(coin, {280, 88}, {m * 60, -24}));
-    panel.coinRect.Reset(&coin);
+    const RewardRow reward = Reward(*root, {{720, 160},
+                                            {"tip", TextRole::Body, "income_tip", {720, 72}, 44},
+                                            {"coin", "coin.svg", 88, -130},
+                                            {280, 88},
+                                            60,
+                                            -24});
+    panel.CoinText.Reset(&reward.amount);
+    panel.coinRect.Reset(&reward.row);
     HomeDialogKit::KeyText(*root, "tapTxt", TextRole::Caption, "tap_to_continue", {640, 64})
         .GetNode()
         .SetAnchoredPosition({0, kButtonsY});

@@ -37,7 +37,7 @@ bool TableNearTime() {
 
 void MenuManager::OnCreate() {
     GameBehaviour::OnCreate();
-    GameContextLinks::SetMenuManager(this);
+    GameContextLinks::SetMenu(this, this);
     if (menuCanvas) ownLayer_ = menuCanvas->SortingLayer();
     const auto bind = [](Weak<Button>& button, std::function<void()> action) {
         if (button) button->onClick.Add(std::move(action));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/base/GameBehaviour.h"
+#include "foundation/base/SideMenu.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace pk {
@@ -20,7 +21,7 @@ class MenuLobbyRole;
 class MenuTableRole;
 struct LeftHandEvt;
 
-class MenuManager : public GameBehaviour {
+class MenuManager : public GameBehaviour, public SideMenu {
   public:
     static constexpr float kSlide = 0.3f;
     static constexpr float kBackgroundAlpha = 0.3f;
@@ -34,7 +35,7 @@ class MenuManager : public GameBehaviour {
         guideBtn;
     Weak<Label> versionTxt;
 
-    bool MenuShow() const { return menuShow_; }
+    bool MenuShow() const override { return menuShow_; }
     bool FromGame() const { return fromGame_; }
     bool MenuOnRight() const { return menuOnRight_; }
     const std::string& OwnSortingLayer() const { return ownLayer_; }
@@ -42,7 +43,7 @@ class MenuManager : public GameBehaviour {
     void ShowHomeMenu();
     void ShowGameMenu();
     void Show(bool onRight);
-    void Hide();
+    void Hide() override;
     void AdjustSortingLayer(const std::string& layerName);
     void UpdateMenuLayout(bool fromRight);
 
