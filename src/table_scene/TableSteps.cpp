@@ -39,8 +39,9 @@ constexpr double kCollectSoundDelay = 0.1;
 constexpr float kGuideBidScale = 0.85f;
 constexpr float kGuideBidDrop = 50;
 
-// The lessons follow the tricks of the human's side: his and his partner's.
-int SideTricks(const Game& game) {
+// The lesson's Next buttons wait on the tricks of the human and of the player at the top, who
+// takes the first trick; every seat plays for itself.
+int LessonTricks(const Game& game) {
     return game.gainValues[Index(Player::Opponent2)] + game.gainValues[Index(Player::Player)];
 }
 }  // namespace
@@ -101,7 +102,7 @@ void TableSteps::Collect() {
     scene_.Later(kCollectSoundDelay, WaitClock::Scaled, [] { GameAudios::Play(kCollectSound, 1); });
 
     GameRuleGuide* lesson = GameRuleGuide::Registered();
-    if (game.isTutorialDeal_2 && lesson && SideTricks(game) == 5) {
+    if (game.isTutorialDeal_2 && lesson && LessonTricks(game) == 5) {
         lesson->EnableBlock(true);
         scene_.Hand().DisableAllCards();
     }
@@ -153,7 +154,7 @@ void TableSteps::OnCollected() {
     Game& game = *scene_.game;
     log::Debug("收牌完成");
     if (game.isTutorialDeal_2)
-        if (GameRuleGuide* lesson = GameRuleGuide::Registered(); lesson && SideTricks(game) == 5)
+        if (GameRuleGuide* lesson = GameRuleGuide::Registered(); lesson && LessonTricks(game) == 5)
             lesson->ShowNext(true);
     if (!scene_.CheckGamePlayable()) {
         game.Finish();
@@ -291,7 +292,7 @@ void TableSteps::HumanPlay() {
     Game& game = *scene_.game;
     GameRuleGuide* lesson = GameRuleGuide::Registered();
     if (game.isGuideGame && lesson) {
-        const int tricks = SideTricks(game);
+        const int tricks = LessonTricks(game);
         if (game.trickBeginner == Player::Opponent2 && tricks == 1) {
             lesson->ShowNext(true);
             return;

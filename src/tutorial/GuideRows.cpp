@@ -17,10 +17,9 @@ struct RowLook {
 
 GuideInfo Row(int id, GuideType next, GuideType type, int card, std::string text, RowLook look) {
     GuideInfo row(id, next, type, card, std::move(text));
-    row.handOffset = look.handOffset;
-    row.handTap = look.handTap;
-    row.textAnchor = look.textAnchor;
-    row.textOffset = look.textOffset;
+    row.SetHandAnchor(HandDirection::Right, look.handOffset);
+    row.SetHandTap(look.handTap);
+    row.SetTextAnchor(look.textAnchor, look.textOffset);
     row.showHand = look.showHand;
     row.rectClickable = look.rectClickable;
     return row;

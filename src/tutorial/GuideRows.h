@@ -58,6 +58,16 @@ struct GuideInfo {
     bool showCircle = true;
     bool rectClickable = true;
 
+    void SetTextAnchor(GuideTextAnchor anchor, Vec2 offset) {
+        textAnchor = anchor;
+        textOffset = offset;
+    }
+    void SetHandAnchor(HandDirection anchor, Vec2 offset) {
+        handAnchor = anchor;
+        handOffset = offset;
+    }
+    void SetHandTap(bool tap) { handTap = tap; }
+    void SetTextWidth(int width) { textWidth = width; }
     bool HasNext() const { return static_cast<int>(nextId) >= 0; }
 };
 

@@ -248,8 +248,7 @@ void PointerGuidance::DoGuideBid() {
     GuideInfo* row = MutableRow(GuideType::Bid);
     if (!row) return;
     row->guideText = Language("guide_bid_solo");
-    row->textOffset = {0, -280};
-    row->textAnchor = GuideTextAnchor::Top;
+    row->SetTextAnchor(GuideTextAnchor::Top, {0, -280});
     const int wait = ++boardWait_;
     auto show = [this, wait] {
         if (wait != boardWait_) return;

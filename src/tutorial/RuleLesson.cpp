@@ -128,6 +128,20 @@ void RuleLesson::OnActivate() {
     if (Label* caption = btnText.Get()) caption->SetText(Language("next"));
 }
 
+void RuleLesson::OnFrame() {
+    RefitOnResize();
+}
+
+void RuleLesson::RefitOnResize() {
+    const CanvasGroup* panel = group.Get();
+    const Node* parent = panel ? panel->GetNode().Parent() : nullptr;
+    if (!parent || parent->Size().x == fittedWidth_) return;
+    fittedWidth_ = parent->Size().x;
+    if (Label* label = text.Get()) FitPanelTo(*label);
+    FitPictures();
+    if (CanvasGroup* box = centerGroup.Get()) FitCenterBox(box->GetNode());
+}
+
 void RuleLesson::OnDeactivate() {
     if (Button* button = next.Get()) button->onClick.Clear();
 }

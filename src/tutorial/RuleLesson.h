@@ -118,6 +118,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
 
   protected:
     void OnActivate() override;
+    void OnFrame() override;
     void OnDeactivate() override;
 
   private:
@@ -140,6 +141,8 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     void FitPanelTo(Label& label);
     void FitCenterBox(Node& box);
     void FitPictures();
+    // Fits the panel, the pictures and the box of scores again once the window's width changes.
+    void RefitOnResize();
 
     Task RunNext();
     Task Step1AfterTyping(MatchToken token);
@@ -159,6 +162,7 @@ class RuleLesson : public GameBehaviour, public GameRuleGuide {
     std::function<void()> nextAction_;
     std::vector<RoutineHandle> routines_;
     TweenHandle textSeq, btnSeq, rankSeq, trumpSeq, centerSeq, panelFade_;
+    float fittedWidth_ = 0;
 };
 
 }  // namespace pk

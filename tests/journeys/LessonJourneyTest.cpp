@@ -209,6 +209,13 @@ class LessonJourney : public test::BootTest {
         ASSERT_TRUE(RunUntil([this] { return PointerOn(GuideType::Rewatch); }, 5));
         EXPECT_TRUE(Run("tap 200 540")["ok"]);
     }
+    // Where the node stands on screen: x, y, width, height.
+    std::array<double, 4> RectOf(const std::string& node) {
+        const json answer = Run("until " + node + " 1");
+        EXPECT_TRUE(answer["ok"]) << node;
+        const json r = answer.value("rect", json::array({0, 0, 0, 0}));
+        return {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+    }
     void TapWhenAsked(const std::string& node) {
         ASSERT_TRUE(Run("until " + node + " 30")["ok"]) << node;
         Run("wait 0.8");
@@ -388,13 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, HomeLessonHint,
 TEST_F(LessonJourney, TheStepsPicturesKeepClearOfPanelAndSeatsOnANarrowWindow) {
     Launch(5, 1440, 1080);
     std::vector<int> checked;
-    const auto rect = [this](const std::string& node) {
-        const json answer = Run("until " + node + " 1");
-        EXPECT_TRUE(answer["ok"]) << node;
-        const json r = answer.value("rect", json::array({0, 0, 0, 0}));
-        return std::array<double, 4>{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(),
-                                     r[3].get<double>()};
-    };
+    const auto rect = [this](const std::string& node) { return RectOf(node); };
     const auto apart = [](const std::array<double, 4>& a, const std::array<double, 4>& b) {
         return a[0] >= b[0] + b[2] || b[0] >= a[0] + a[2] || a[1] >= b[1] + b[3] || b[1] >= a[1] + a[3];
     };
@@ -418,6 +419,20 @@ TEST_F(LessonJourney, TheStepsPicturesKeepClearOfPanelAndSeatsOnANarrowWindow) {
     };
     PlayLesson(LessonMoves().size());
     EXPECT_EQ(checked, (std::vector<int>{4, 12}));
+}
+
+// A window narrowed while a step is on screen fits the step's panel to it at once, as a narrow
+// window does from the start: it keeps clear of the top seat's picture.
+TEST_F(LessonJourney, AStepsPanelFitsAWindowNarrowedUnderIt) {
+    Launch(5, 1920, 1080);
+    const auto rect = [this](const std::string& node) { return RectOf(node); };
+    TapWhenAsked("NewGuideDialog/okBtn");
+    ASSERT_TRUE(RunUntil([this] { return Lesson().curStep == 1 && NextOffered(); }, 20));
+    ASSERT_TRUE(Run("resize 1440 1080")["ok"]);
+    Run("wait 0.1");
+    const auto panel = rect("RuleLesson/panel"), seat = rect("opponentAvatar.1");
+    EXPECT_LE(panel[0] + panel[2], seat[0]);
+    EXPECT_EQ(Lesson().curStep, 1);
 }
 
 // At the dealer's draw the pointer's words stand clear of every seat's picture and plate, the left
