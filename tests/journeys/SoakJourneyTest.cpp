@@ -140,6 +140,30 @@ TEST(SoakMonkey, ANegativeBalanceFailsTheRunAndNamesTheInput) {
     driver->Execute("quit");
 }
 
+// A seeded match deals and plays the same however many times the game has started in the
+// process before it (the driver's restarts, the long runs' thousand starts): the names on the
+// table, the bids and the scores.
+TEST(SeededReplay, AMatchPlaysTheSameFromEveryStartOfTheGame) {
+    const auto play = [] {
+        test::ScratchFolder folder;
+        auto driver = Launch(folder, 8, false);
+        if (!driver) return json();
+        driver->Execute("wait 6");
+        GameData::Instance().SetPlayerIsRookie(false);
+        json seen = {{"stopped", driver->Execute("match 3 seed 8 stop-trick 1").value("ok", false)}};
+        for (const json& text : driver->Execute("screen").value("texts", json::array()))
+            if (text.value("name", "").ends_with("soloName")) seen["names"].push_back(text["text"]);
+        const json match = driver->Execute("match 3 seed 8");
+        seen["totals"] = match.value("totals", json());
+        seen["coins"] = match.value("coins", json());
+        driver->Execute("quit");
+        return seen;
+    };
+    const json first = play();
+    ASSERT_EQ(first["names"].size(), 4u) << first.dump();  // the bots' and the human's
+    for (int start = 2; start <= 3; ++start) EXPECT_EQ(play(), first) << "start " << start;
+}
+
 // A card of the human's hand that the rules forbid him now, or nullptr.
 CardPtr ForbiddenCard(Game& game) {
     const CardList legal = GameRuleCommon::CardPlayable(game, Player::Player);
