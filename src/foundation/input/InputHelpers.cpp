@@ -29,12 +29,13 @@ void EatRaycasterView::OnRemove() {
 }
 
 void EatRaycasterView::Eat(const EatRaycasterEvt& evt) {
+    if (evt.eat && !eating_) beganPaused_ = Time::TimeScale() == 0;
     eating_ = evt.eat;
     Apply();
 }
 
 bool EatRaycasterView::Covering() const {
-    return eating_ && Time::TimeScale() != 0;
+    return eating_ && !(beganPaused_ && Time::TimeScale() == 0);
 }
 
 void EatRaycasterView::OnFrame() {

@@ -17,10 +17,9 @@ class Graphic;
 class Image;
 
 // Sits on a canvas above the interface whose graphic covers the screen; while the graphic is
-// enabled, no control below receives a touch. A blocked phase cannot go on while game time stands
-// still, whether the time stopped before the block began or after (a dialog opened in the frame
-// the table took the touch): until time runs again, the screen belongs to whatever stopped it (the
-// side menu, a dialog).
+// enabled, no control below receives a touch. A block that begins while game time stands still
+// belongs to a phase that cannot go on until whatever stopped the time (the side menu, a dialog)
+// is closed, so it leaves the screen to that until time runs again.
 class EatRaycasterView : public Component {
   public:
     Weak<Graphic> raycaster;
@@ -41,6 +40,7 @@ class EatRaycasterView : public Component {
   private:
     void Apply();
     bool eating_ = false;
+    bool beganPaused_ = false;
 };
 
 // Makes the button on the same node untappable for `interval` seconds of real time after a click.

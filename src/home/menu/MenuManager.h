@@ -65,6 +65,7 @@ class MenuManager : public GameBehaviour {
   private:
     void OnLeftHandEvt(const LeftHandEvt&);
     void ShowExitDialog();
+    bool HoldTableForDialog();
     void LeaveMatch();
     void AskLessonAtTable();
     void SetLobbyEntries(bool lobby);

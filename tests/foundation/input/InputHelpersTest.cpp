@@ -129,9 +129,9 @@ TEST_F(InputHelpersTest, EatingTouchesSwitchesTheBlocker) {
     EatRaycasterEvt::DispatchEvt(false);
 }
 
-// While game time stands still, a block leaves the screen to what stopped it (the side menu, a
-// dialog), whether it began in the pause or before it, and covers again once time runs.
-TEST_F(InputHelpersTest, ABlockYieldsWhileGameTimeStandsStill) {
+// A block begun while game time stands still leaves the screen to what stopped it (the side
+// menu, a dialog) until time runs again; one begun with time running covers through a pause.
+TEST_F(InputHelpersTest, ABlockBegunInAPauseWaitsForTimeToRun) {
     Image& cover = Blocker();
     Time::SetTimeScale(0);
     EatRaycasterEvt::DispatchEvt(true);
@@ -146,14 +146,10 @@ TEST_F(InputHelpersTest, ABlockYieldsWhileGameTimeStandsStill) {
     Time::SetTimeScale(1);
     EatRaycasterEvt::DispatchEvt(false);
     EatRaycasterEvt::DispatchEvt(true);
-    Frames(1);
-    EXPECT_TRUE(cover.Enabled());
     Time::SetTimeScale(0);
     Frames(1);
-    EXPECT_FALSE(cover.Enabled()) << "begun with time running, then stopped by a dialog";
+    EXPECT_TRUE(cover.Enabled()) << "begun with time running";
     Time::SetTimeScale(1);
-    Frames(1);
-    EXPECT_TRUE(cover.Enabled());
     EatRaycasterEvt::DispatchEvt(false);
     Frames(1);
     EXPECT_FALSE(cover.Enabled());
