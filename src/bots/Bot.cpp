@@ -27,10 +27,14 @@ std::array<Bot, 3>& Bot::Instance() {
 bool Bot::SetBotName(const std::string& jsonText) {
     const auto json = nlohmann::json::parse(jsonText, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return false;
-    for (auto [key, list] : {std::pair{"male", &BOT_NAME_MALE}, std::pair{"female", &BOT_NAME_FEMALE}})
+    // Read anew at each start: names kept from an earlier start of the game in the same process
+    // would change which name a seeded draw picks.
+    for (auto [key, list] : {std::pair{"male", &BOT_NAME_MALE}, std::pair{"female", &BOT_NAME_FEMALE}}) {
+        list->clear();
         if (auto it = json.find(key); it != json.end() && it->is_array())
             for (auto& name : *it)
                 if (name.is_string()) list->push_back(name.get<std::string>());
+    }
     return true;
 }
 

@@ -140,6 +140,30 @@ TEST(SoakMonkey, ANegativeBalanceFailsTheRunAndNamesTheInput) {
     driver->Execute("quit");
 }
 
+// A seeded match deals and plays the same however many times the game has started in the
+// process before it (the driver's restarts, the long runs' thousand starts), and however long
+// the lobby ran before it: the names on the table, the scores and the coins.
+TEST(SeededReplay, AMatchPlaysTheSameFromEveryStartOfTheGame) {
+    const auto play = [](double lobby) {
+        test::ScratchFolder folder;
+        auto driver = Launch(folder, 8, false);
+        if (!driver) return json();
+        driver->Execute(fmt::format("wait {}", lobby));
+        GameData::Instance().SetPlayerIsRookie(false);
+        json seen = {{"stopped", driver->Execute("match 3 seed 8 stop-trick 1").value("ok", false)}};
+        for (const json& text : driver->Execute("screen").value("texts", json::array()))
+            if (text.value("name", "").ends_with("soloName")) seen["names"].push_back(text["text"]);
+        const json match = driver->Execute("match 3 seed 8");
+        seen["totals"] = match.value("totals", json());
+        seen["coins"] = match.value("coins", json());
+        driver->Execute("quit");
+        return seen;
+    };
+    const json first = play(6);
+    ASSERT_EQ(first["names"].size(), 4u) << first.dump();  // the bots' and the human's
+    for (double lobby : {6.0, 6.05, 9.0}) EXPECT_EQ(play(lobby), first) << lobby << " s in the lobby";
+}
+
 // A card of the human's hand that the rules forbid him now, or nullptr.
 CardPtr ForbiddenCard(Game& game) {
     const CardList legal = GameRuleCommon::CardPlayable(game, Player::Player);

@@ -149,6 +149,54 @@ TEST_F(TableFaults, TheMenuTappedAsTheBidPanelOpensIsUsableOrStaysShut) {
     }
 }
 
+// The side menu shut and its Rules tapped as it slides away, in the frames where the table takes
+// the touch (the bid panel opening): the dialog stops the time that the table's block waits on, so
+// the block must leave the dialog in reach, and closing it lets the table go on.
+TEST_F(TableFaults, RulesTappedFromAClosingMenuAsTheTableTakesTheTouchCanBeClosed) {
+    const auto toTheNextRound = [this] {
+        Play("match 3 seed 5 stop-at score");
+        Play("tap continueBtn");
+    };
+    const auto tapWhereShown = [this](const char* name) {
+        Node* node = driver->FindShown(name);
+        if (!node) return false;
+        const Vec2 at = *EventSystem::Instance().ScreenCenter(*node);
+        driver->TapAt(at.x, static_cast<float>(Screen::Height()) - at.y);
+        return true;
+    };
+    // The first frame where the table takes the touch after a second of it free.
+    toTheNextRound();
+    int block = 0;
+    for (int free = 0; block < 60 * 30 && !(free >= 60 && InputBlocked()); ++block) {
+        free = InputBlocked() ? 0 : free + 1;
+        driver->RunFrames(1);
+    }
+    ASSERT_TRUE(InputBlocked()) << "the table takes the touch again";
+    ASSERT_TRUE(LeaveByTheMenu());
+    // The menu opens in time before the block and stops the table; from its Close on, the table
+    // runs again.
+    int underTheBlock = 0;
+    for (int before = 0; before <= 8; ++before) {
+        SCOPED_TRACE(testing::Message() << "the menu shut " << before << " frames before the block");
+        toTheNextRound();
+        driver->RunFrames(std::max(0, block - 3 - before));
+        ASSERT_TRUE(tapWhereShown("menuBtn"));
+        driver->RunSeconds(1);
+        ASSERT_TRUE(tapWhereShown("closeBtn")) << "the menu opened before the block";
+        ASSERT_TRUE(tapWhereShown("rulesBtn"));
+        driver->RunSeconds(1);
+        if (driver->FindShown("RulesDialog")) {
+            if (InputBlocked()) ++underTheBlock;
+            ASSERT_TRUE(WaitUntilReachable("RulesDialog/frame/defaultCloseBtn")) << "the rules can be closed";
+            Play("tap RulesDialog/frame/defaultCloseBtn");
+            driver->RunSeconds(1);
+        }
+        EXPECT_TRUE(WaitUntilReachable("menuBtn")) << "the table gives the touch back";
+        ASSERT_TRUE(LeaveByTheMenu());
+    }
+    EXPECT_GT(underTheBlock, 0) << "no tap opened the rules as the table took the touch";
+}
+
 TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {
     Play("match 3 seed 5 stop-trick 1");
     SingleGameScene& table = Table();

@@ -2,6 +2,7 @@
 
 #include "foundation/AppToolkit.h"
 #include "foundation/EventBusEx.h"
+#include "foundation/Events.h"
 #include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/base/GameContextLinks.h"
@@ -17,6 +18,7 @@
 #include "model/Game.h"
 #include "model/GameLifeEvent.h"
 #include "model/GameRecord.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -163,14 +165,31 @@ void MenuManager::OnCloseBtnClick() {
     Hide();
 }
 
+// An entry tapped at the table as the menu slides away after its Close: time runs again, and the
+// table could take the touch while the dialog loads, under the dialog that then stops the time
+// the table's block waits on. The table stands still again until that dialog closes; an entry
+// tapped once the table has taken the touch only shuts the menu, as its Close does.
+bool MenuManager::HoldTableForDialog() {
+    if (!fromGame_) return true;
+    const EatRaycasterEvt* block = EatRaycasterEvt::SharedIfMade();
+    if (block && block->eat && Time::TimeScale() != 0) {
+        OnCloseBtnClick();
+        return false;
+    }
+    GameContext::SetGameSpeed(0);
+    return true;
+}
+
 // At the table, Hide leaves the game paused; the dialog host gives time back when the last dimmed
 // dialog closes.
 void MenuManager::OnSettingsBtnClick() {
+    if (!HoldTableForDialog()) return;
     Hide();
     BaseDialog::Build<SettingDialog>();
 }
 
 void MenuManager::OnRulesBtnClick() {
+    if (!HoldTableForDialog()) return;
     Hide();
     BaseDialog::Build<RulesDialog>();
 }
@@ -188,11 +207,13 @@ void MenuManager::OnContactUsBtnClick() {
 }
 
 void MenuManager::OnQuitBtnClick() {
+    if (!HoldTableForDialog()) return;
     Hide();
     ShowExitDialog();
 }
 
 void MenuManager::OnGuideBtnClick() {
+    if (!HoldTableForDialog()) return;
     MenuLobbyRole* lobby = Lobby();
     if (!lobby || !lobby->IsLobbyShown()) {
         AskLessonAtTable();

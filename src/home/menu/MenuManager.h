@@ -66,6 +66,7 @@ class MenuManager : public GameBehaviour, public SideMenu {
   private:
     void OnLeftHandEvt(const LeftHandEvt&);
     void ShowExitDialog();
+    bool HoldTableForDialog();
     void LeaveMatch();
     void AskLessonAtTable();
     void SetLobbyEntries(bool lobby);
