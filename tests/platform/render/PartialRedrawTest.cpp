@@ -36,7 +36,9 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         kept = Renderer::CreateHidden(kWidth, kHeight, GetParam());
         whole = Renderer::CreateHidden(kWidth, kHeight, GetParam());
-        ASSERT_TRUE(kept && whole);
+        sdl = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        ASSERT_TRUE(kept && whole && sdl);
+        sdl->SetOwnBlits(false);
         kept->SetRetained(true);
         whole->SetRetained(true);
         damage.SetWholePixels(kept->IsSoftware());
@@ -65,7 +67,8 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         }
     }
 
-    std::unique_ptr<Renderer> kept, whole;
+    // Draws whole with SDL's own blits alone.
+    std::unique_ptr<Renderer> kept, whole, sdl;
     std::unique_ptr<Sprite> card;
     BitmapPtr raster;
     std::vector<MeshBuilder> meshes;
@@ -175,8 +178,13 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         whole->Draw(list);
         const auto want = whole->ReadPixels();
         whole->Present();
-        ASSERT_TRUE(got && want);
+        sdl->BeginFrame(background);
+        sdl->Draw(list);
+        const auto sdlWant = sdl->ReadPixels();
+        sdl->Present();
+        ASSERT_TRUE(got && want && sdlWant);
         EXPECT_EQ(FirstDifference(*got, *want), "");
+        EXPECT_EQ(FirstDifference(*want, *sdlWant), "");
     }
     // Scaled pictures that a change touches grow its rectangle on the software renderer, which
     // may then draw the whole frame; most changes here still go by rectangles.
