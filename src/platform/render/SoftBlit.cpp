@@ -14,6 +14,10 @@ constexpr std::uint32_t Div255(std::uint32_t x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
+// Each loop is also built for AVX2, taken where the processor has it: twice the pixels a step, and
+// a 32-bit multiply of its own.
+#define PK_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+
 std::uint32_t* Row(const Pixels& pixels, int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels.data) +
                                             static_cast<std::ptrdiff_t>(y) * pixels.pitch);
@@ -22,7 +26,7 @@ std::uint32_t* Row(const Pixels& pixels, int y) {
 // RGBA bytes over XRGB as SDL blends a picture unmodulated: red and blue swapped, then both
 // blended in one word and green in another with a shift for the division, the alpha kept in the
 // fourth byte; a clear pixel leaves the window's, an opaque one replaces it.
-void BlendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
+PK_ROW_LOOP void BlendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t s = src[i], d = dst[i];
         const std::uint32_t alpha = s >> 24;
@@ -39,8 +43,8 @@ void BlendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src
 
 // RGBA bytes over XRGB as SDL blends a picture with a colour or an alpha: each channel modulated,
 // then multiplied by the modulated alpha, each step divided down; the fourth byte is cleared.
-void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count,
-                    Tint tint) {
+PK_ROW_LOOP void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count,
+                                Tint tint) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t s = src[i], d = dst[i];
         const std::uint32_t a = Div255((s >> 24) * tint.a);
@@ -57,7 +61,7 @@ void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32_t* __restri
 
 // A colour at alpha `a` over XRGB as SDL blends a fill: the colour premultiplied, the window's
 // pixel scaled by what is left; the fourth byte is cleared.
-void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint colour) {
+PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint colour) {
     const std::uint32_t rest = 255u - colour.a;
     const std::uint32_t r = colour.r * colour.a / 255, g = colour.g * colour.a / 255,
                         b = colour.b * colour.a / 255;
@@ -106,7 +110,7 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
 
 namespace {
 
-constexpr std::size_t kKeptScratch = 256 * 256;
+constexpr std::size_t kKeptScratch = 512 * 512;
 
 PixelRect FromSdl(const SDL_Rect& r) {
     return {r.x, r.y, r.w, r.h};
