@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDifference.h"
 #include "TestArt.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/FrameDamage.h"
@@ -76,24 +77,6 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
     DrawListBuilder builder;
     FrameDamage damage;
 };
-
-// The first pixel where two frames differ, or an empty string.
-std::string FirstDifference(const Bitmap& a, const Bitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const std::uint8_t* p = a.Pixels() + y * a.Pitch() + x * 4;
-            const std::uint8_t* q = b.Pixels() + y * b.Pitch() + x * 4;
-            if (std::memcmp(p, q, 4) == 0) continue;
-            if (count++ == 0)
-                first = "at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p[0]) +
-                        " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + " vs " +
-                        std::to_string(q[0]) + " " + std::to_string(q[1]) + " " + std::to_string(q[2]);
-        }
-    return count == 0 ? "" : std::to_string(count) + " pixels, first " + first;
-}
 
 TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels) {
     const Color background = Color::Grey(0.2f);
@@ -183,8 +166,8 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         const auto sdlWant = sdl->ReadPixels();
         sdl->Present();
         ASSERT_TRUE(got && want && sdlWant);
-        EXPECT_EQ(FirstDifference(*got, *want), "");
-        EXPECT_EQ(FirstDifference(*want, *sdlWant), "");
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+        EXPECT_EQ(test::FirstDifference(*want, *sdlWant), "");
     }
     // Scaled pictures that a change touches grow its rectangle on the software renderer, which
     // may then draw the whole frame; most changes here still go by rectangles.

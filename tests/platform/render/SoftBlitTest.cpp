@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDifference.h"
 #include "platform/render/Renderer.h"
 
 namespace pk {
@@ -54,22 +55,6 @@ void Add(DrawList& list, const Quad& q) {
     list.AddVertex({q.x0, q.y1, q.r, q.g, q.b, q.a, q.u0, q.v1});
     list.AddTriangle(first, first + 1, first + 2);
     list.AddTriangle(first, first + 2, first + 3);
-}
-
-std::string FirstDifference(const Bitmap& a, const Bitmap& b) {
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const std::uint8_t* p = a.Pixels() + y * a.Pitch() + x * 4;
-            const std::uint8_t* q = b.Pixels() + y * b.Pitch() + x * 4;
-            if (std::memcmp(p, q, 4) == 0) continue;
-            if (count++ == 0)
-                first = "at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p[0]) +
-                        " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + " vs " +
-                        std::to_string(q[0]) + " " + std::to_string(q[1]) + " " + std::to_string(q[2]);
-        }
-    return count == 0 ? "" : std::to_string(count) + " pixels, first " + first;
 }
 
 class SoftBlitTest : public testing::Test {
@@ -144,7 +129,7 @@ TEST_F(SoftBlitTest, BlitsTheVeryPixelsOfSdlsSoftwareRenderer) {
         const int ownBlits = own->FrameStats().ownBlits;
         const auto want = Frame(*sdl, list);
         ASSERT_TRUE(got && want);
-        EXPECT_EQ(FirstDifference(*got, *want), "");
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
         EXPECT_EQ(sdl->FrameStats().ownBlits, 0);
         EXPECT_EQ(ownBlits, static_cast<int>(c.quads.size()) - (c.ownPath ? 0 : 1));
     }
@@ -169,8 +154,8 @@ TEST_F(SoftBlitTest, RedrawsRegionsThroughStretchedCopiesAsSdlDoes) {
         renderer->Present();
     }
     ASSERT_TRUE(frames[0] && frames[1]);
-    EXPECT_EQ(FirstDifference(*frames[0], *frames[1]), "");
-    EXPECT_EQ(FirstDifference(*frames[0], *Frame(*sdl, list)), "");
+    EXPECT_EQ(test::FirstDifference(*frames[0], *frames[1]), "");
+    EXPECT_EQ(test::FirstDifference(*frames[0], *Frame(*sdl, list)), "");
 }
 
 }  // namespace
