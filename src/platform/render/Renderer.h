@@ -2,7 +2,8 @@
 // Draws a draw list with SDL's geometry renderer: bitmaps become textures once (keyed by their id,
 // dropped when unused), sampled linearly and blended with straight alpha, which the software
 // renderer also supports. A bitmap's pixels must not change once it has been drawn. On the software
-// renderer, rectangles are blitted rather than drawn as triangles, which is many times faster.
+// renderer, rectangles are blitted rather than drawn as triangles, which is many times faster, and
+// blended by our own loops (SoftBlit.h) into the same pixels that SDL's blitters give.
 // Whatever lies under an opaque picture that covers the whole content is not drawn.
 
 #include <cstdint>
