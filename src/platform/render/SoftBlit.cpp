@@ -111,6 +111,8 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
 namespace {
 
 constexpr std::size_t kKeptScratch = 512 * 512;
+// Times the window's pixels.
+constexpr std::size_t kLargestStretch = 4;
 
 PixelRect FromSdl(const SDL_Rect& r) {
     return {r.x, r.y, r.w, r.h};
@@ -205,7 +207,12 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     const bool inside = Intersect(at, {0, 0, pixels.width, pixels.height}) == at;
     if (inside && !(shown == at)) return false;
     if (shown.Empty()) return true;
-    scratch_.resize(static_cast<std::size_t>(target.w) * static_cast<std::size_t>(target.h));
+    // SDL would stretch a picture far larger than the window into a scratch picture as large.
+    const auto area = static_cast<std::size_t>(target.w) * static_cast<std::size_t>(target.h);
+    if (area >
+        kLargestStretch * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
+        return false;
+    scratch_.resize(area);
     const softblit::Pixels stretched{scratch_.data(), target.w * 4, target.w, target.h};
     SDL_Surface* from = Wrap(picture);
     SDL_Surface* to = Wrap(stretched);
