@@ -13,10 +13,16 @@ its loops (breathing buttons, sparkles, the turn timer) are caught at other mome
 deals other cards at each start: its window is shot several times over a few seconds, and a table
 is reached twice. Every pixel that changes between the shots of one build, in either build, is a
 loop's or a deal's; the rectangles around them (each grown by a few pixels) are masked in both
-builds before the pair is compared, and listed in the report.
+builds before the pair is compared, and listed in the report. Each build's window is also
+compared with its own driver's shot outside that build's loops: the screen drawn by rectangles
+against the same screen drawn whole.
+
+The score dialog and the result screen come only after a round or a match of a random deal, so they
+are the driver's only. Nothing here can see a fault inside a loop's own rectangle in the window.
 
   tools/scripts/compare_screens.py BEFORE_BIN AFTER_BIN --out DIR [--display :N]
-      [--sizes 1920x1080,1440x1080] [--locales en,ar] [--screens home,wheel,...] [--driver-only]
+      [--sizes 1920x1080,1440x1080] [--locales en,ar] [--screens home,wheel,...]
+      [--driver-only | --compare-only]
 
 DIR gets, by size and language, each build's shots, the masks, the differences (`*-diff.png`,
 differing pixels in red) and `report.md`, a table of every pair with its count of differing pixels
@@ -50,23 +56,15 @@ MOTION_SHOTS, MOTION_GAP = 7, 0.5
 MASK_MARGIN = 4
 SLOT_WIDTH, SLOT_HEIGHT = 1920, 1080
 
-# The profile that the still-screen benchmarks start from: a level-30 player with every reward on
-# offer, the free coins opening first.
-ADVANCED_PROFILE = [
-    "until HomeCanvas/HomeScene/background 10",
-    "set player_level int 30",
-    "set player_exp int 4200000",
-    "set player_exp_this_level int 90000",
-    "set coin_count int 2500000",
-    "set game_count int 180",
-    "set round_count int 640",
-    "set key_launch_app_count int 75",
-    "set Norvane.SoldLaunchCount int 75",
-    "set player_is_rookie int 0",
-    "set Norvane.Setting.FirstInGame int 0",
-    "set player_name text Rosalind",
-    "quit",
-]
+# The store of the profile that the still-screen benchmarks start from (tools/benchmarks): a
+# level-30 player with every reward on offer, the free coins opening first. The balance goes in
+# through the old 32-bit key, which the game moves to the current one when it next reads it.
+ADVANCED_PROFILE = {
+    "player_level": 30, "player_exp": 4200000, "player_exp_this_level": 90000,
+    "coin_count": 2500000, "game_count": 180, "round_count": 640, "key_launch_app_count": 75,
+    "Norvane.SoldLaunchCount": 75, "player_is_rookie": 0, "Norvane.Setting.FirstInGame": 0,
+    "player_name": "Rosalind",
+}
 
 
 def tap(part, seconds=10):
@@ -77,13 +75,18 @@ def wait(seconds):
     return ("wait", seconds)
 
 
+def until(part, seconds):
+    """Waits for the control to show, without a tap."""
+    return ("until", part, seconds)
+
+
 def drive_only(line):
     return ("drive", line)
 
 
 CLOSE_FREE_COINS = tap("FreeCoinDialog/frame/defaultCloseBtn")
 FIRST_TABLE = [CLOSE_FREE_COINS, tap("gameTable/page/tile.5.0"), tap("cardPanel/card.", 20),
-               ("until", "bidUI/confirm", 60)]
+               until("bidUI/confirm", 60)]
 
 
 @dataclass
@@ -100,8 +103,8 @@ class Screen:
 
 
 SCREENS = [
-    Screen("lesson_offer", "new", [("until", "NewGuideDialog/cancelBtn", 20)]),
-    Screen("free_coins", "advanced", [("until", "FreeCoinDialog/frame/defaultCloseBtn", 20)]),
+    Screen("lesson_offer", "new", [until("NewGuideDialog/cancelBtn", 20)]),
+    Screen("free_coins", "advanced", [until("FreeCoinDialog/frame/defaultCloseBtn", 20)]),
     Screen("home", "advanced", [CLOSE_FREE_COINS]),
     Screen("side_menu", "advanced", [CLOSE_FREE_COINS, tap("topBar/menuBtn")]),
     Screen("settings", "advanced", [CLOSE_FREE_COINS, tap("topBar/menuBtn"), tap("contentRtf/settingsBtn")]),
@@ -152,18 +155,32 @@ class Window(run.Window):
 
     def __init__(self, display, pid, slot):
         self.env = dict(os.environ, DISPLAY=display)
-        self.id = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid)).split()[0]
+        # The search walks every window of the screen, and fails when one closes meanwhile.
+        for attempt in range(5):
+            try:
+                self.id = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(pid)).split()[0]
+                break
+            except run.Failure:
+                if attempt == 4:
+                    raise
+                time.sleep(0.5)
         self.xdotool("windowmove", "--sync", self.id, str(slot[0]), str(slot[1]))
         geometry = self.xdotool("getwindowgeometry", "--shell", self.id)
         values = dict(line.split("=", 1) for line in geometry.split())
         self.origin = int(values["X"]), int(values["Y"])
-        self.size = int(values["WIDTH"]), int(values["HEIGHT"])
 
     def shot(self, path):
-        x, y = self.origin
-        width, height = self.size
-        subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-                        str(path)], env=self.env, timeout=30, check=True, capture_output=True)
+        subprocess.run(["import", "-window", self.id, str(path)], env=self.env, timeout=30,
+                       check=True, capture_output=True)
+
+
+# Set on a signal: no job starts another screen.
+stopping = threading.Event()
+
+
+def on_signal(number, frame):
+    stopping.set()
+    run.on_signal(number, frame)
 
 
 # One pointer for every window: a click is moved, pressed and let go before the next one.
@@ -171,8 +188,11 @@ pointer = threading.Lock()
 
 
 def write_profile(bin_dir, folder):
+    lines = ["until HomeCanvas/HomeScene/background 10"]
+    lines += [f"set {key} {'int' if isinstance(value, int) else 'text'} {value}"
+              for key, value in ADVANCED_PROFILE.items()]
     done = subprocess.run([str(bin_dir / "pikora-drive"), "--data-dir", str(folder)],
-                          input="\n".join(ADVANCED_PROFILE) + "\n", text=True,
+                          input="\n".join(lines + ["quit"]) + "\n", text=True,
                           capture_output=True, timeout=120)
     if done.returncode != 0:
         raise run.Failure(f"{bin_dir}: pikora-drive could not write the profile")
@@ -213,26 +233,12 @@ class Job:
 
     def shoot(self, screen, real):
         """The driver's shot of the screen and, with `real`, the window's shots of each run."""
-        runs = 2 if real and screen.deals else 1
-        for attempt in range(runs):
+        for attempt in range(2 if real and screen.deals else 1):
             tag = f"{screen.name}.{attempt}"
             drive = self.drive(fresh_data(self.profiles, screen, self.work / self.name / f"{tag}.drive"))
-            game = window = None
-            began = 0.0
-            if real:
-                width, height = self.size.split("x")
-                config = self.work / self.name / f"{tag}.json"
-                config.write_text(json.dumps({"window": {"width": int(width), "height": int(height)}}))
-                data = fresh_data(self.profiles, screen, self.work / self.name / f"{tag}.game")
-                with pointer:
-                    game = run.start("pikora", [str(self.bin_dir / "pikora"), "--data-dir", str(data),
-                                                "--config", str(config)],
-                                     env=dict(self.env(), DISPLAY=self.display),
-                                     stdout=open(self.work / self.name / f"{tag}.log", "w"),
-                                     stderr=subprocess.STDOUT)
-                    began = time.monotonic()
-                    window = Window(self.display, game.pid, self.slot)
+            game = None
             try:
+                game, window, began = self.start_game(screen, tag) if real else (None, None, 0.0)
                 self.play(screen, drive, game, window, began, attempt)
             finally:
                 drive.quit()
@@ -242,6 +248,27 @@ class Job:
                         game.wait(timeout=20)
                     except subprocess.TimeoutExpired:
                         game.kill()
+
+    def start_game(self, screen, tag):
+        """The real game on a fresh data folder, its window in the slot, and when it started."""
+        width, height = self.size.split("x")
+        config = self.work / self.name / f"{tag}.json"
+        config.write_text(json.dumps({"window": {"width": int(width), "height": int(height)}}))
+        data = fresh_data(self.profiles, screen, self.work / self.name / f"{tag}.game")
+        # No other window opens or moves until this one is in its slot.
+        with pointer:
+            game = run.start("pikora", [str(self.bin_dir / "pikora"), "--data-dir", str(data),
+                                        "--config", str(config)],
+                             env=dict(self.env(), DISPLAY=self.display),
+                             stdout=open(self.work / self.name / f"{tag}.log", "w"),
+                             stderr=subprocess.STDOUT)
+            began = time.monotonic()
+            try:
+                return game, Window(self.display, game.pid, self.slot), began
+            except run.Failure:
+                game.kill()
+                game.wait()
+                raise
 
     def play(self, screen, drive, game, window, began, attempt):
         def keep_up():
@@ -281,6 +308,8 @@ class Job:
         self.profiles.mkdir(parents=True, exist_ok=True)
         write_profile(self.bin_dir, self.profiles / "advanced")
         for screen in screens:
+            if stopping.is_set():
+                return
             try:
                 self.shoot(screen, real and screen.real)
             except (run.Failure, subprocess.SubprocessError, OSError) as failure:
@@ -359,8 +388,8 @@ def compare_window(screen, out):
     own = {}
     for name, found in shots.items():
         driver = out / name / "driver" / f"{screen.name}.png"
-        # A table's deal in the window is not the driver's.
-        if not found or not driver.exists() or screen.deals:
+        # At a table this also counts the cards and faces of the driver's own deal.
+        if not found or not driver.exists():
             own[name] = None
             continue
         rects = mask_rects(moved[name]) if moved[name] else []
@@ -445,8 +474,8 @@ def main():
             print(f"compare_screens: {tool} is missing", file=sys.stderr)
             return 2
     screens = [s for s in SCREENS if not args.screens or s.name in args.screens.split(",")]
-    signal.signal(signal.SIGTERM, run.on_signal)
-    signal.signal(signal.SIGINT, run.on_signal)
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGINT, on_signal)
     out = Path(args.out).resolve()
     work = Path(tempfile.mkdtemp(prefix="pikora-screens-"))
     combos = [(size, language) for size in args.sizes.split(",") for language in args.locales.split(",")]
@@ -462,7 +491,11 @@ def main():
                                 work / f"{size}-{language}", out / f"{size}-{language}"))
         if not args.compare_only:
             with concurrent.futures.ThreadPoolExecutor(len(jobs)) as pool:
-                for done in [pool.submit(job.run_all, screens, not args.driver_only) for job in jobs]:
+                running = [pool.submit(job.run_all, screens, not args.driver_only) for job in jobs]
+                # Waits in steps, so that a signal can end the run meanwhile.
+                while concurrent.futures.wait(running, timeout=1).not_done:
+                    pass
+                for done in running:
                     done.result()
         pairs = [(screen, size, language) for size, language in combos for screen in screens]
         with concurrent.futures.ThreadPoolExecutor(6) as pool:
