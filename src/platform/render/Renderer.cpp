@@ -392,7 +392,9 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     entry.lastFrame = frame_;
     if (entry.texture || entry.failed) return entry.texture;
     entry.bitmap = bitmap;
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // The software renderer's textures are its own pixels, which a turned picture reads.
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                      software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                       bitmap->Width(), bitmap->Height());
     if (!entry.texture) {
         log::Error("[Render] cannot make a {}x{} texture: {}", bitmap->Width(), bitmap->Height(),
@@ -544,6 +546,7 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
         }
         SDL_Texture* texture = TextureFor(batch.bitmap);
         if (batch.bitmap && !texture) continue;
+        drawClip_ = clip;
         if (clip) {
             const SDL_Rect sdlClip = ToSdl(*clip);
             SDL_RenderSetClipRect(renderer_, &sdlClip);
@@ -566,16 +569,86 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const Dr
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()) + batch.firstVertex;
     const int* indices = list.Indices().data() + batch.firstIndex + firstIndex;
     const int texels = batch.bitmap ? std::max(batch.bitmap->Width(), batch.bitmap->Height()) : 0;
-    if (software_ && texture && HasLargeTriangle(vertices, indices, indexCount, texels)) {
+    if (software_ && texture) {
         split_.clear();
-        for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3)
-            AddSplit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, 8,
-                     split_);
-        SDL_RenderGeometry(renderer_, texture, split_.data(), static_cast<int>(split_.size()), nullptr, 0);
+        const bool large = HasLargeTriangle(vertices, indices, indexCount, texels);
+        for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3) {
+            if (large)
+                AddSplit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, 8,
+                         split_);
+            else
+                split_.insert(split_.end(),
+                              {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+        }
+        if (!DrawTurned(texture, list, batch, split_))
+            SDL_RenderGeometry(renderer_, texture, split_.data(), static_cast<int>(split_.size()), nullptr,
+                               0);
         return;
     }
     SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(batch.vertexCount), indices,
                        static_cast<int>(indexCount));
+}
+
+// Triangles that the software renderer would draw into the window go there straight, after what
+// is queued beneath them; false when they must go through SDL.
+bool Renderer::DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                          const std::vector<SDL_Vertex>& triangles) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (onCanvas_ || !window || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->w != OutputWidth() || surface->h != OutputHeight()) return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+    const PixelRect content = ContentRect();
+    PixelRect clip = content;
+    if (drawClip_)
+        clip = Intersect(
+            clip, {drawClip_->x + content.x, drawClip_->y + content.y, drawClip_->width, drawClip_->height});
+    FindRowCover(list, batch, clip);
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    const bool drawn = (!SDL_MUSTLOCK(surface) || locked) &&
+                       BlitTurned(surface, clip, content.x, content.y,
+                                  {static_cast<const std::uint8_t*>(texels), batch.bitmap->Width(),
+                                   batch.bitmap->Height(), pitch},
+                                  triangles.data(), static_cast<int>(triangles.size()), &cover_);
+    if (locked) SDL_UnlockSurface(surface);
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
+// The rows of `within` (window pixels) that batches above `turned` paint over with opaque pixels:
+// rectangles at full alpha of opaque texels, already a texture, within their clips.
+void Renderer::FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within) {
+    cover_.Reset(within.y, within.height);
+    const PixelRect content = ContentRect();
+    auto toWindow = [&content](const PixelRect& r) {
+        return PixelRect{r.x + content.x, r.y + content.y, r.width, r.height};
+    };
+    const auto& batches = list.Batches();
+    for (std::size_t i = static_cast<std::size_t>(&turned - batches.data()) + 1; i < batches.size(); ++i) {
+        const DrawBatch& batch = batches[i];
+        if (batch.indexCount == 0) continue;
+        if (i < batchBounds_.size() && Intersect(toWindow(batchBounds_[i]), within).Empty()) continue;
+        const std::vector<std::pair<int, int>>* rows = nullptr;
+        if (batch.bitmap) {
+            const auto entry = textures_.find(batch.bitmap->Id());
+            if (entry == textures_.end() || !entry->second.texture) continue;
+            const Texture& texture = FindOpacity(batch.bitmap);
+            if (texture.opacity == Texture::Opacity::Unknown) continue;
+            if (texture.opacity == Texture::Opacity::Translucent) rows = &texture.opaqueRows;
+        }
+        const PixelRect clip = batch.clip ? Intersect(toWindow(*batch.clip), within) : within;
+        SplitIntoRects(list, batch, runs_);
+        const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
+                    h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
+        for (const RectRun& run : runs_) {
+            if (!run.isRect || run.a != 255) continue;
+            const RectBlit blit = BlitFor(run, w, h);
+            cover_.AddBlit(toWindow(blit.target), blit.source, rows, clip);
+        }
+    }
 }
 
 void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch) {

@@ -14,6 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RectRuns.h"
+#include "platform/render/TurnedBlit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -108,6 +109,9 @@ class Renderer {
     void DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                       std::uint32_t firstIndex, std::uint32_t indexCount);
     void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
+    bool DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                    const std::vector<SDL_Vertex>& triangles);
+    void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);
     void EvictTextures();
     SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                            int height);
@@ -129,6 +133,10 @@ class Renderer {
     std::vector<PixelRect> scaledBlits_;
     // While a region is redrawn: the clip of the batch being drawn.
     std::optional<PixelRect> regionClip_;
+    // The clip of the batch being drawn, content pixels.
+    std::optional<PixelRect> drawClip_;
+    // What later batches paint over opaquely, window pixels, while a turned picture is drawn.
+    RowCover cover_;
     // While a region is redrawn: the batch from which it is drawn.
     std::size_t regionStart_ = 0;
     // A part of a picture stretched to the size it is shown at, for blits that a region cuts.

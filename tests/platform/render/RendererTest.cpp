@@ -135,6 +135,30 @@ TEST_P(RendererTest, DrawsALargeTurnedPictureWhole) {
     }
 }
 
+TEST_P(RendererTest, DrawsAPictureTurnedAQuarterTurnedRatherThanFlipped) {
+    // A wheel's sectors at a quarter turn: their corners then lie on an axis-aligned rectangle,
+    // though the picture runs across it.
+    const Sprite halves = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="10" height="10" fill="#f00"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)",
+        "test/halves");
+    const BitmapPtr raster = halves.RasterFor(40, 20);
+    const MeshBuilder mesh = Quad({-40, -20, 80, 40}, Color::White(), raster, halves.ContentUv(*raster));
+    for (const float degrees : {90.0f, 270.0f}) {
+        SCOPED_TRACE(degrees);
+        builder.Begin(list, kWidth, kHeight);
+        Add(mesh, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(degrees), Vec3(0, 0, 1))});
+        const auto frame = DrawFrame();
+        ASSERT_TRUE(frame);
+        // Its left half, red, turns to below the centre at a quarter turn, above at three.
+        const int red = degrees == 90 ? 25 : 75, blue = degrees == 90 ? 75 : 25;
+        for (const int x : {88, 100, 112}) {
+            EXPECT_RGB(*frame, x, red, 255, 0, 0, 3);
+            EXPECT_RGB(*frame, x, blue, 0, 0, 255, 3);
+        }
+    }
+}
+
 TEST_P(RendererTest, LetterboxesOutsideTheContent) {
     renderer->SetContentRect(PixelRect{50, 0, 100, 100});
     builder.Begin(list, 100, 100);
