@@ -166,6 +166,7 @@ PixelRect Renderer::ContentRect() const {
 
 void Renderer::BeginFrame(Color background) {
     ++frame_;
+    background_ = background;
     stats_ = {};
     presentWhole_ = true;
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -345,7 +346,7 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
             SDL_RenderFillRect(renderer_, &clip);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
-        DrawBatches(list, region);
+        DrawBatches(list, region, regionStart_, list.Batches().size());
     }
     batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -516,21 +517,91 @@ std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const Pix
 
 void Renderer::Draw(const DrawList& list) {
     if (onCanvas_) {
-        DrawBatches(list, std::nullopt);
+        DrawBatches(list, std::nullopt, FirstVisibleBatch(list), list.Batches().size());
         return;
     }
     const SDL_Rect content = ToSdl(ContentRect());
     SDL_RenderSetViewport(renderer_, &content);
-    DrawBatches(list, std::nullopt);
+    if (!DrawOverUnderlay(list))
+        DrawBatches(list, std::nullopt, FirstVisibleBatch(list), list.Batches().size());
+    keepUnderlayAt_.reset();
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region) {
+std::uint32_t Renderer::Background() const {
+    return static_cast<std::uint32_t>(ToByte(background_.r)) << 16 |
+           static_cast<std::uint32_t>(ToByte(background_.g)) << 8 | ToByte(background_.b);
+}
+
+// The window's own pixels, where the software renderer draws this frame; nullptr elsewhere.
+SDL_Surface* Renderer::WindowPixels() {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!software_ || onCanvas_ || !window || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->w != OutputWidth() || surface->h != OutputHeight()) return nullptr;
+    return surface;
+}
+
+// A frame drawn whole over a large turned picture starts from the pixels kept beneath it, and
+// draws again beneath only where the batches there changed. False when it must be drawn from its
+// first batch; the pixels beneath are then kept as the turned picture is reached.
+bool Renderer::DrawOverUnderlay(const DrawList& list) {
+    SDL_Surface* window = WindowPixels();
+    const auto turned = window ? Underlay::FindTurned(list, kUnderlayShare) : std::nullopt;
+    if (!turned || FirstVisibleBatch(list) > *turned) {
+        underlay_.Drop();
+        return false;
+    }
+    const auto changed = underlay_.Changed(list, *turned);
+    const PixelRect content = ContentRect();
+    keepUnderlayAt_ = *turned;
+    if (!changed || !underlay_.Holds(content, Background())) return false;
+    std::vector<PixelRect> regions = *changed;
+    BoundBatches(list);
+    if (!regions.empty() && !CoverScaledBlits(list, regions)) {
+        batchBounds_.clear();
+        return false;
+    }
+    keepUnderlayAt_.reset();
+    SDL_RenderFlush(renderer_);
+    underlay_.Restore(window);
+    for (const PixelRect& region : regions) DrawBeneath(list, region, *turned);
+    batchBounds_.clear();
+    if (!regions.empty()) {
+        SDL_RenderFlush(renderer_);
+        underlay_.Keep(window, content, Background(), &regions);
+    }
+    DrawBatches(list, std::nullopt, *turned, list.Batches().size());
+    return true;
+}
+
+// Draws the batches beneath `end` again inside `region`, from the topmost of them that covers it.
+void Renderer::DrawBeneath(const DrawList& list, const PixelRect& region, std::size_t end) {
+    std::optional<std::size_t> cover;
+    for (std::size_t i = end; i-- > 0 && !cover;)
+        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, list.Batches()[i], region)) cover = i;
+    if (!cover) {
+        const SDL_Rect clip = ToSdl(region);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(background_.r), ToByte(background_.g), ToByte(background_.b),
+                               255);
+        SDL_RenderFillRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    DrawBatches(list, region, cover.value_or(0), end);
+}
+
+void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region, std::size_t first,
+                           std::size_t end) {
     const auto& batches = list.Batches();
-    const std::size_t first = region ? regionStart_ : FirstVisibleBatch(list);
     for (std::size_t i = 0; i < first; ++i) KeepTexture(batches[i]);
-    for (std::size_t i = first; i < batches.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const DrawBatch& batch = batches[i];
+        if (!region && keepUnderlayAt_ == i) {
+            SDL_RenderFlush(renderer_);
+            if (SDL_Surface* window = WindowPixels()) underlay_.Keep(window, ContentRect(), Background());
+        }
         if (batch.indexCount == 0) continue;
         std::optional<PixelRect> clip = batch.clip;
         regionClip_.reset();
@@ -593,11 +664,9 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const Dr
 // is queued beneath them; false when they must go through SDL.
 bool Renderer::DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                           const std::vector<SDL_Vertex>& triangles) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (onCanvas_ || !window || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Surface* surface = WindowPixels();
+    if (!surface) return false;
     SDL_RenderFlush(renderer_);
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || surface->w != OutputWidth() || surface->h != OutputHeight()) return false;
     void* texels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
