@@ -78,6 +78,21 @@ void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int
     AddSplit(ab, bc, ca, texels, depth - 1, out);
 }
 
+// The pixels of the content that the triangles may touch.
+PixelRect TriangleBounds(const std::vector<SDL_Vertex>& triangles) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const SDL_Vertex& v : triangles) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    if (triangles.empty()) return {};
+    const int x0 = static_cast<int>(std::floor(std::max(minX, -1e8f))) - 1,
+              y0 = static_cast<int>(std::floor(std::max(minY, -1e8f))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::min(maxX, 1e8f))) + 1,
+              y1 = static_cast<int>(std::ceil(std::min(maxY, 1e8f))) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Whether any of `regions` shares a pixel with `bounds`.
 bool Touches(const std::vector<PixelRect>& regions, const PixelRect& bounds) {
     return std::any_of(regions.begin(), regions.end(),
@@ -675,7 +690,14 @@ bool Renderer::DrawTurned(SDL_Texture* texture, const DrawList& list, const Draw
     if (drawClip_)
         clip = Intersect(
             clip, {drawClip_->x + content.x, drawClip_->y + content.y, drawClip_->width, drawClip_->height});
-    FindRowCover(list, batch, clip);
+    // Looking for covers pays only where a picture is large.
+    constexpr double kCoveredArea = 256 * 256;
+    PixelRect bounds = TriangleBounds(triangles);
+    bounds = Intersect(clip, {bounds.x + content.x, bounds.y + content.y, bounds.width, bounds.height});
+    if (static_cast<double>(bounds.width) * bounds.height >= kCoveredArea)
+        FindRowCover(list, batch, bounds);
+    else
+        cover_.Reset(0, 0);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     const bool drawn = (!SDL_MUSTLOCK(surface) || locked) &&
                        BlitTurned(surface, clip, content.x, content.y,

@@ -154,9 +154,10 @@ struct Format {
 // colour scaled by its alpha, then added to the target scaled by what the alpha leaves.
 inline std::uint32_t Blend(std::uint32_t texel, std::uint32_t target, const SDL_Color& tint,
                            const Format& f) {
-    std::uint32_t r = Div255((texel & 0xff) * tint.r), g = Div255((texel >> 8 & 0xff) * tint.g),
-                  b = Div255((texel >> 16 & 0xff) * tint.b), a = Div255((texel >> 24) * tint.a);
+    const std::uint32_t a = Div255((texel >> 24) * tint.a);
     if (a == 0) return target;
+    std::uint32_t r = Div255((texel & 0xff) * tint.r), g = Div255((texel >> 8 & 0xff) * tint.g),
+                  b = Div255((texel >> 16 & 0xff) * tint.b);
     std::uint32_t dr = target >> f.r & 0xff, dg = target >> f.g & 0xff, db = target >> f.b & 0xff;
     std::uint32_t da = f.alphaMask ? target >> 24 : 255;
     if (a < 255) {
@@ -279,8 +280,10 @@ bool BlitTurned(SDL_Surface* target, const PixelRect& clip, int originX, int ori
     std::vector<Triangle> triangles(static_cast<std::size_t>(count / 3));
     for (std::size_t i = 0; i < triangles.size(); ++i)
         if (!SetUp(vertices + 3 * i, originX, originY, source, triangles[i])) return false;
+    // At no alpha SDL leaves every pixel as it was.
     for (Triangle& t : triangles)
-        if (Place(t, within)) Draw(t, source, format, target, cover && !cover->Empty() ? cover : nullptr);
+        if (t.color.a > 0 && Place(t, within))
+            Draw(t, source, format, target, cover && !cover->Empty() ? cover : nullptr);
     return true;
 }
 
