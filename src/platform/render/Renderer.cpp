@@ -78,6 +78,17 @@ void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int
     AddSplit(ab, bc, ca, texels, depth - 1, out);
 }
 
+// Whether `found` holds for any rectangle of the batch at full alpha, as blitted.
+template <typename Found>
+bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectRun>& runs, Found found) {
+    SplitIntoRects(list, batch, runs);
+    const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
+                h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
+    for (const RectRun& run : runs)
+        if (run.isRect && run.a == 255 && found(run, BlitFor(run, w, h))) return true;
+    return false;
+}
+
 // The pixels of the content that the triangles may touch.
 PixelRect TriangleBounds(const std::vector<SDL_Vertex>& triangles) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -495,24 +506,15 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
 bool Renderer::Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region) {
     if (batch.indexCount == 0) return false;
     if (batch.clip && !(Intersect(*batch.clip, region) == region)) return false;
-    SplitIntoRects(list, batch, runs_);
-    const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
-                h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
-    for (const RectRun& run : runs_) {
-        if (!run.isRect || run.a != 255) continue;
+    return AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
         // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
         // centres lie inside.
-        const RectBlit blit = BlitFor(run, w, h);
-        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) continue;
-        const PixelRect& target = blit.target;
-        const bool covers = software_ ? Intersect(target, region) == region
-                                      : run.x0 <= static_cast<float>(region.x) &&
-                                            run.y0 <= static_cast<float>(region.y) &&
-                                            run.x1 >= static_cast<float>(region.x + region.width) &&
-                                            run.y1 >= static_cast<float>(region.y + region.height);
-        if (covers) return true;
-    }
-    return false;
+        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) return false;
+        return software_ ? Intersect(blit.target, region) == region
+                         : run.x0 <= static_cast<float>(region.x) && run.y0 <= static_cast<float>(region.y) &&
+                               run.x1 >= static_cast<float>(region.x + region.width) &&
+                               run.y1 >= static_cast<float>(region.y + region.height);
+    });
 }
 
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
@@ -731,14 +733,10 @@ void Renderer::FindRowCover(const DrawList& list, const DrawBatch& turned, const
             if (texture.opacity == Texture::Opacity::Translucent) rows = &texture.opaqueRows;
         }
         const PixelRect clip = batch.clip ? Intersect(toWindow(*batch.clip), within) : within;
-        SplitIntoRects(list, batch, runs_);
-        const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
-                    h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
-        for (const RectRun& run : runs_) {
-            if (!run.isRect || run.a != 255) continue;
-            const RectBlit blit = BlitFor(run, w, h);
+        AnyFullBlit(list, batch, runs_, [&](const RectRun&, const RectBlit& blit) {
             cover_.AddBlit(toWindow(blit.target), blit.source, rows, clip);
-        }
+            return false;
+        });
     }
 }
 
