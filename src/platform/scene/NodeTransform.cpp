@@ -7,9 +7,11 @@
 
 namespace pk {
 
+// A dirty node's subtree was stamped when it became dirty, which was after the last draw list:
+// building one makes every drawn node and its ancestors clean.
 void Node::MarkTransformDirty() {
-    World::Instance().Touch();
-    if (worldDirty_) return;  // a dirty node's subtree is dirty already
+    World::Instance().TouchNode(*this);
+    if (worldDirty_) return;
     worldDirty_ = true;
     for (auto& child : children_) child->MarkTransformDirty();
 }

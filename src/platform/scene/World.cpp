@@ -82,6 +82,7 @@ Node& Scene::AddRoot(std::unique_ptr<Node> root) {
     ref.parent_ = nullptr;
     ref.scene_ = this;
     roots_.push_back(std::move(root));
+    World::Instance().Touch();
     ref.MarkTransformDirty();
     ref.RefreshActivation(true);
     return ref;
@@ -150,6 +151,7 @@ void World::KeepAcrossScenes(Node& node) {
         from->roots_.erase(it);
         owned->scene_ = &kept;
         kept.roots_.push_back(std::move(owned));
+        Touch();
         break;
     }
 }
@@ -196,6 +198,17 @@ void World::RunFrameHooks(bool late) {
             Guarded(*c, "OnFrame", [c] { c->OnFrame(); });
     }
     --impl_->iterating;
+}
+
+void World::TouchNode(Node& node) {
+    node.changedAt_ = ++revision_;
+}
+
+void World::TouchNodeOf(const Component& component) {
+    if (component.node_)
+        TouchNode(*component.node_);
+    else
+        Touch();
 }
 
 void World::AtEndOfFrame(std::function<void()> work) {
