@@ -204,6 +204,8 @@ class Node {
 
     mutable Mat4 worldMatrix_{1};
     mutable bool worldDirty_ = true;
+    mutable Rect localRect_;
+    mutable bool rectDirty_ = true;
     std::uint64_t changedAt_ = 0;
 };
 
