@@ -249,11 +249,14 @@ void World::Forget(Component& c) {
     if (impl_->holes > 64 && impl_->holes * 2 > impl_->active.size()) impl_->Compact();
 }
 
+// The draw order leaves out what is being destroyed from the moment it is asked.
 void World::QueueDestroy(Node& node) {
     impl_->doomedNodes.emplace_back(&node);
+    Touch();
 }
 void World::QueueDestroy(Component& component) {
     impl_->doomedComponents.emplace_back(&component);
+    Touch();
 }
 
 void World::FlushDestroyed() {

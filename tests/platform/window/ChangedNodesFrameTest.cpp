@@ -199,6 +199,7 @@ TEST_F(ChangedNodesFrameTest, EachChangeIsDrawnAsTheWholeFrameDrawsIt) {
              panel->SetAnchoredPosition({-70, -10});
              group->GetNode().SetLocalScale(0.8f);
          }},
+        {"a node destroyed", [this] { cardNode->Destroy(); }},
     };
     for (const auto& step : steps) {
         step.change();
