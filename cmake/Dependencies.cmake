@@ -2,6 +2,11 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
+# The game opens libcurl with its first web request (WebRequest.cpp), so only its headers are used
+# at build time: linked, it and the libraries it needs would be loaded at every start.
+add_library(pikora_curl_headers INTERFACE)
+target_include_directories(pikora_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
+target_link_libraries(pikora_curl_headers INTERFACE ${CMAKE_DL_LIBS})
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -39,16 +39,21 @@ constexpr std::chrono::seconds kReleaseRastersEvery{2};
 }  // namespace
 
 std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, std::string& error) {
+    return Start(options, nullptr, error);
+}
+
+std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, const BeforeScenes& beforeScenes,
+                                        std::string& error) {
     std::unique_ptr<GameApp> app(new GameApp);
     app->options_ = options;
-    if (!app->Boot(error)) {
+    if (!app->Boot(beforeScenes, error)) {
         app->closed_ = true;  // nothing ran, so there is nothing to save
         return nullptr;
     }
     return app;
 }
 
-bool GameApp::Boot(std::string& error) {
+bool GameApp::Boot(const BeforeScenes& beforeScenes, std::string& error) {
     if (!options_.locale.empty()) Locale::SetCurrent(options_.locale);
     // While the window opens and the asset list is read: Fontconfig and the faces of the splash.
     TextEngine::PrepareFonts("Pikora 0123456789", "en");
@@ -94,6 +99,7 @@ bool GameApp::Boot(std::string& error) {
         SetOutputSize(options_.width > 0 ? options_.width : 1920,
                       options_.height > 0 ? options_.height : 1080);
     }
+    if (beforeScenes && !beforeScenes(error)) return false;
     GameScenes::Build(options_, [this](const std::string& reason) { Fail(reason); });
     // Asked from inside a frame: the quit waits for the frame's end.
     HomeScene::quitApplication = [this] { quitAsked_ = true; };
@@ -180,17 +186,23 @@ bool GameApp::Screenshot(const std::string& path, std::string& error) {
 
 int GameApp::RunWindowed(const LaunchOptions& options) {
     std::string error;
-    auto app = Start(options, error);
+    std::unique_ptr<Window> window;
+    // The window opens while the fonts are read on a worker thread, so that the scenes, whose
+    // texts need them, are built after the wait rather than during it.
+    auto app = Start(
+        options,
+        [&](std::string& why) {
+            WindowOptions windowOptions;
+            windowOptions.width =
+                options.width > 0 ? options.width : Config::Main().Int("window.width", 1280);
+            windowOptions.height =
+                options.height > 0 ? options.height : Config::Main().Int("window.height", 720);
+            windowOptions.iconPath = AssetFolder::Path("art/icon.png").string();
+            window = Window::Open(windowOptions, why);
+            return window != nullptr;
+        },
+        error);
     if (!app) {
-        std::fprintf(stderr, "pikora: %s\n", error.c_str());
-        return 1;
-    }
-    WindowOptions windowOptions;
-    windowOptions.width = options.width > 0 ? options.width : Config::Main().Int("window.width", 1280);
-    windowOptions.height = options.height > 0 ? options.height : Config::Main().Int("window.height", 720);
-    windowOptions.iconPath = AssetFolder::Path("art/icon.png").string();
-    auto window = Window::Open(windowOptions, error);
-    if (!window) {
         std::fprintf(stderr, "pikora: %s\n", error.c_str());
         return 1;
     }

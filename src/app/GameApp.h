@@ -3,6 +3,7 @@
 // scenes, and one frame at a time. The window's program and the driver both run the game through
 // this class, so that the driver plays exactly what a player plays.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,7 +48,12 @@ class GameApp {
 
   private:
     GameApp() = default;
-    bool Boot(std::string& error);
+    // Runs `beforeScenes` (the window's opening) once the settings, the log and the store are
+    // open and before the scenes are built; a false from it fails the start with its `error`.
+    using BeforeScenes = std::function<bool(std::string& error)>;
+    static std::unique_ptr<GameApp> Start(const LaunchOptions& options, const BeforeScenes& beforeScenes,
+                                          std::string& error);
+    bool Boot(const BeforeScenes& beforeScenes, std::string& error);
 
     LaunchOptions options_;
     std::unique_ptr<PictureReadAhead> readAhead_;

@@ -99,6 +99,14 @@ std::string Bot::DrawName(const std::vector<std::string>& taken) const {
     return name;
 }
 
+void Bot::BookMatchEnd(std::array<Bot, 3>& bots, bool humanWon, Player first) {
+    if (humanWon) {
+        for (Bot& bot : bots) bot.botInfo.winStreak = 0;
+    } else if (first != Player::Player) {
+        ++bots[Index(first)].botInfo.winStreak;
+    }
+}
+
 void Bot::LoadBot(const BotInfo& info) {
     botInfo = info;
     botName = info.botName.value_or("");

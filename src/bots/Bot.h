@@ -27,6 +27,8 @@ class Bot {
 
     // Appends the names of the bot-name text ({"male": [...], "female": [...]}); false when broken.
     static bool SetBotName(const std::string& jsonText);
+    // A match the human won ends every bot's win streak; one that a bot tops adds to its own.
+    static void BookMatchEnd(std::array<Bot, 3>& bots, bool humanWon, Player first);
 
     void RandomBot();
     void ChangeName();

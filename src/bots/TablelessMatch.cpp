@@ -163,11 +163,7 @@ void TablelessMatch::ScoreRound() {
     if (onRoundScored) onRoundScored();
     if (scores.CurrentRound() == static_cast<int>(game_.norvaneMode)) {
         GameRecord::ClearRecord();
-        const bool humanWon = game_.IsPlayerWin();
-        for (auto& bot : Bot::Instance())
-            if (humanWon) bot.botInfo.winStreak = 0;
-        if (!humanWon && Index(scores.playerSort[0]) < 3)
-            ++Bot::Instance()[Index(scores.playerSort[0])].botInfo.winStreak;
+        Bot::BookMatchEnd(Bot::Instance(), game_.IsPlayerWin(), scores.playerSort[0]);
         matchOver_ = true;
         if (onMatchOver) onMatchOver();
         return;

@@ -141,14 +141,8 @@ void RoundScoring::SendGameOverEvent() {
 void RoundScoring::ShowFinishDialog(bool) {
     Game& game = *scene_.game;
     ScoreManager& scores = ScoreManager::Instance();
-    if (game.IsPlayerWin()) {
-        for (Bot& bot : *scene_.bots) bot.botInfo.winStreak = 0;
-        GameAudios::Play(GameAudios::kRoundWin);
-    } else {
-        const Player first = scores.playerSort[0];
-        if (first != Player::Player) ++(*scene_.bots)[Index(first)].botInfo.winStreak;
-        GameAudios::Play(GameAudios::kRoundLose);
-    }
+    Bot::BookMatchEnd(*scene_.bots, game.IsPlayerWin(), scores.playerSort[0]);
+    GameAudios::Play(game.IsPlayerWin() ? GameAudios::kRoundWin : GameAudios::kRoundLose);
     GameData& data = GameData::Instance();
     MatchEndScreens* screens = MatchEndScreens::Registered();
     OwedId prize = 0;

@@ -76,6 +76,31 @@ TEST_F(BotTest, ASecondBidRequestRestartsTheWaitAndTheTutorialDealHasFixedBids) 
     EXPECT_EQ(calls, 1) << "a seat that has bid ignores further requests";
 }
 
+TEST(BotStreak, AMatchEndBooksEachBotsWinStreak) {
+    struct Case {
+        const char* name;
+        bool humanWon;
+        Player first;
+        std::array<int, 3> after;
+    };
+    const Case cases[] = {
+        {"the human won", true, Player::Player, {0, 0, 0}},
+        {"a bot topped the table", false, Player::Opponent2, {2, 3, 4}},
+        {"the human topped a tie it did not win", false, Player::Player, {2, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        std::array<Bot, 3> bots;
+        bots[0].botInfo.winStreak = 2;
+        bots[1].botInfo.winStreak = 2;
+        bots[2].botInfo.winStreak = 4;
+        Bot::BookMatchEnd(bots, c.humanWon, c.first);
+        EXPECT_EQ((std::array<int, 3>{bots[0].botInfo.winStreak, bots[1].botInfo.winStreak,
+                                      bots[2].botInfo.winStreak}),
+                  c.after)
+            << c.name;
+    }
+}
+
 TEST_F(BotTest, NoTwoSeatsAtTheTableShareAName) {
     const auto male = Bot::BOT_NAME_MALE, female = Bot::BOT_NAME_FEMALE;
     Bot::BOT_NAME_MALE = {"Arlo"};

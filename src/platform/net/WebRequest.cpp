@@ -1,6 +1,7 @@
 #include "platform/net/WebRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cmath>
@@ -39,6 +40,66 @@ namespace {
 
 constexpr std::size_t kMaxBody = 16 << 20;
 
+// libcurl and the libraries it brings (TLS, Kerberos, LDAP, SSH...) are opened with the first
+// request rather than by the loader at start-up, which they would slow by a third; the game may
+// never make one.
+struct Curl {
+    CURLcode (*globalInit)(long);
+    CURLM* (*multiInit)();
+    CURLMcode (*multiWakeup)(CURLM*);
+    CURLMcode (*multiCleanup)(CURLM*);
+    CURLMcode (*multiPerform)(CURLM*, int*);
+    CURLMcode (*multiPoll)(CURLM*, curl_waitfd[], unsigned, int, int*);
+    CURLMcode (*multiAddHandle)(CURLM*, CURL*);
+    CURLMcode (*multiRemoveHandle)(CURLM*, CURL*);
+    CURLMsg* (*multiInfoRead)(CURLM*, int*);
+    CURL* (*easyInit)();
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...);
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...);
+    const char* (*easyStrerror)(CURLcode);
+    void (*easyCleanup)(CURL*);
+    curl_slist* (*slistAppend)(curl_slist*, const char*);
+    void (*slistFreeAll)(curl_slist*);
+
+    // The library opened and initialised, or nullptr with the reason in `error`.
+    static const Curl* Open(std::string& error);
+};
+
+template <class F>
+bool Bind(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+const Curl* Curl::Open(std::string& error) {
+    static Curl curl;
+    static const std::string failure = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::string("libcurl cannot be opened: ") + dlerror();
+        const bool bound = Bind(library, "curl_global_init", curl.globalInit) &&
+                           Bind(library, "curl_multi_init", curl.multiInit) &&
+                           Bind(library, "curl_multi_wakeup", curl.multiWakeup) &&
+                           Bind(library, "curl_multi_cleanup", curl.multiCleanup) &&
+                           Bind(library, "curl_multi_perform", curl.multiPerform) &&
+                           Bind(library, "curl_multi_poll", curl.multiPoll) &&
+                           Bind(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+                           Bind(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+                           Bind(library, "curl_multi_info_read", curl.multiInfoRead) &&
+                           Bind(library, "curl_easy_init", curl.easyInit) &&
+                           Bind(library, "curl_easy_setopt", curl.easySetopt) &&
+                           Bind(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+                           Bind(library, "curl_easy_strerror", curl.easyStrerror) &&
+                           Bind(library, "curl_easy_cleanup", curl.easyCleanup) &&
+                           Bind(library, "curl_slist_append", curl.slistAppend) &&
+                           Bind(library, "curl_slist_free_all", curl.slistFreeAll);
+        if (!bound) return std::string("libcurl lacks a function the game needs");
+        if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::string("libcurl cannot start");
+        return std::string();
+    }();
+    error = failure;
+    return failure.empty() ? &curl : nullptr;
+}
+
 std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
     auto& received = *static_cast<std::string*>(user);
     if (received.size() + size * count > kMaxBody) return 0;  // aborts the transfer
@@ -72,16 +133,17 @@ void Finish(const std::shared_ptr<WebRequest::Transfer>& transfer, WebResponse r
 
 class NetworkThread {
   public:
-    NetworkThread() : multi_(curl_multi_init()), thread_([this] { Loop(); }) {}
+    explicit NetworkThread(const Curl& curl)
+        : curl_(curl), multi_(curl.multiInit()), thread_([this] { Loop(); }) {}
     ~NetworkThread() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        curl_multi_wakeup(multi_);
+        curl_.multiWakeup(multi_);
         thread_.join();
         for (auto& [easy, transfer] : running_) Release(*transfer);
-        curl_multi_cleanup(multi_);
+        curl_.multiCleanup(multi_);
     }
 
     void Add(std::shared_ptr<WebRequest::Transfer> transfer) {
@@ -91,7 +153,7 @@ class NetworkThread {
         }
         Wake();
     }
-    void Wake() { curl_multi_wakeup(multi_); }
+    void Wake() { curl_.multiWakeup(multi_); }
 
   private:
     void Loop() {
@@ -104,38 +166,38 @@ class NetworkThread {
             }
             DropCancelled();
             int active = 0;
-            curl_multi_perform(multi_, &active);
+            curl_.multiPerform(multi_, &active);
             CollectFinished();
-            curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+            curl_.multiPoll(multi_, nullptr, 0, 200, nullptr);
         }
     }
 
     void Start(std::shared_ptr<WebRequest::Transfer> transfer) {
         if (transfer->cancelled) return;
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl_.easyInit();
         transfer->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
+        curl_.easySetopt(easy, CURLOPT_URL, transfer->url.c_str());
         // Only the web: no file://, no other protocols, also after a redirect.
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(transfer->timeLimit * 1000)));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->received);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Pikora/" PIKORA_VERSION);
+        curl_.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(transfer->timeLimit * 1000)));
+        curl_.easySetopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+        curl_.easySetopt(easy, CURLOPT_WRITEDATA, &transfer->received);
+        curl_.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+        curl_.easySetopt(easy, CURLOPT_USERAGENT, "Pikora/" PIKORA_VERSION);
         if (transfer->method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+            curl_.easySetopt(easy, CURLOPT_POST, 1L);
+            curl_.easySetopt(easy, CURLOPT_POSTFIELDS, transfer->body.data());
+            curl_.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(transfer->body.size()));
         }
         for (const auto& [name, value] : transfer->headers)
-            transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
-        curl_multi_add_handle(multi_, easy);
+            transfer->headerList = curl_.slistAppend(transfer->headerList, (name + ": " + value).c_str());
+        curl_.easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+        curl_.multiAddHandle(multi_, easy);
         running_[easy] = std::move(transfer);
     }
 
@@ -152,7 +214,7 @@ class NetworkThread {
 
     void CollectFinished() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl_.multiInfoRead(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto found = running_.find(message->easy_handle);
             if (found == running_.end()) continue;
@@ -163,12 +225,12 @@ class NetworkThread {
         }
     }
 
-    static WebResponse Outcome(WebRequest::Transfer& transfer, CURLcode code) {
+    WebResponse Outcome(WebRequest::Transfer& transfer, CURLcode code) const {
         WebResponse response;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        curl_.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(transfer.received);
         if (code != CURLE_OK)
-            response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+            response.error = transfer.errorText[0] ? transfer.errorText : curl_.easyStrerror(code);
         else if (response.status < 200 || response.status > 299)
             response.error = "HTTP status " + std::to_string(response.status);
         response.ok = response.error.empty();
@@ -176,13 +238,14 @@ class NetworkThread {
     }
 
     void Release(WebRequest::Transfer& transfer) {
-        curl_multi_remove_handle(multi_, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
-        curl_slist_free_all(transfer.headerList);
+        curl_.multiRemoveHandle(multi_, transfer.easy);
+        curl_.easyCleanup(transfer.easy);
+        curl_.slistFreeAll(transfer.headerList);
         transfer.easy = nullptr;
         transfer.headerList = nullptr;
     }
 
+    const Curl& curl_;
     CURLM* multi_;
     std::mutex mutex_;
     std::deque<std::shared_ptr<WebRequest::Transfer>> incoming_;
@@ -194,17 +257,18 @@ class NetworkThread {
 std::mutex networkMutex;
 NetworkThread* network = nullptr;  // made on first use, ended by Shutdown
 
-NetworkThread& Network() {
+// The network thread, made on first use; nullptr with the reason when libcurl cannot be had.
+NetworkThread* Network(std::string& error) {
     std::lock_guard lock(networkMutex);
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
+    const Curl* curl = Curl::Open(error);
+    if (!curl) return nullptr;
     if (!network) {
-        network = new NetworkThread();
+        network = new NetworkThread(*curl);
         // Ends the thread before the statics that it posts to are destroyed.
         static const bool registered = std::atexit(WebRequest::Shutdown) == 0;
         (void)registered;
     }
-    return *network;
+    return network;
 }
 
 }  // namespace
@@ -249,7 +313,14 @@ void WebRequest::Send(Done done) {
         Finish(transfer_, {false, 0, {}, "no address"});
         return;
     }
-    Network().Add(transfer_);
+    std::string error;
+    NetworkThread* thread = Network(error);
+    if (!thread) {
+        log::Warn("[Net] {}", error);
+        Finish(transfer_, {false, 0, {}, error});
+        return;
+    }
+    thread->Add(transfer_);
 }
 
 void WebRequest::Cancel() {

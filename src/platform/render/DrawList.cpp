@@ -36,4 +36,15 @@ int DrawList::Open(const BitmapPtr& bitmap, const std::optional<PixelRect>& clip
     return static_cast<int>(batches_.back().vertexCount);
 }
 
+void DrawList::AddMesh(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices) {
+    DrawBatch& batch = batches_.back();
+    const int base = static_cast<int>(batch.vertexCount);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const std::size_t first = indices_.size();
+    indices_.resize(first + indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices_[first + i] = indices[i] + base;
+    batch.vertexCount += static_cast<std::uint32_t>(vertices.size());
+    batch.indexCount += static_cast<std::uint32_t>(indices.size());
+}
+
 }  // namespace pk

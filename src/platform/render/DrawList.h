@@ -34,6 +34,9 @@ struct DrawBatch {
     std::uint32_t firstVertex = 0, vertexCount = 0;
     // Indices count from the batch's first vertex.
     std::uint32_t firstIndex = 0, indexCount = 0;
+    // Not 0: a batch of any list with the same value holds the same triangles (given by the
+    // builder that kept them); 0 for a batch of unknown history.
+    std::uint64_t content = 0;
 };
 
 class DrawList {
@@ -59,6 +62,10 @@ class DrawList {
         indices_.push_back(c);
         batches_.back().indexCount += 3;
     }
+    // Appends to the open batch vertices and their triangles, whose indices count from the first
+    // of these vertices.
+    void AddMesh(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices);
+    void SetContent(std::size_t batch, std::uint64_t content) { batches_[batch].content = content; }
 
   private:
     int width_ = 0, height_ = 0;

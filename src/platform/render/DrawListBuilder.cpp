@@ -1,11 +1,14 @@
 #include "platform/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/DrawOrder.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
 
 namespace pk {
 namespace {
@@ -28,41 +31,93 @@ Projection Projection::Perspective(const Mat4& projection, const Mat4& view, Vec
 }
 
 void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
-    const Vec2 size{Screen::Width(), Screen::Height()};
-    Begin(list, Screen::Width(), Screen::Height());
+    const int width = Screen::Width(), height = Screen::Height();
+    const Vec2 size{width, height};
+    height_ = height;
     wishes_.clear();
     awaitingRasters_ = 0;
     for (const DrawCanvas& canvas : order.Canvases())
         for (const DrawItem& item : order.Items(canvas))
             if (item.visible) item.graphic->WishRaster(item.meshContext, wishes_);
     Sprite::RasteriseAhead(wishes_);
-    for (const DrawCanvas& canvas : order.Canvases()) {
+    // Read before any mesh is built: a change made while building is projected next time.
+    const std::uint64_t revision = World::Instance().Revision();
+    const bool keep = builtStructure_ != 0 && order.WalkedStructure() == builtStructure_ &&
+                      pieces_.size() == order.AllItems().size() && views_.size() == order.Canvases().size() &&
+                      width == builtWidth_ && height == builtHeight_;
+    pieces_.resize(order.AllItems().size());
+    views_.resize(order.Canvases().size());
+    std::size_t index = 0;
+    for (std::size_t c = 0; c < order.Canvases().size(); ++c) {
+        const DrawCanvas& canvas = order.Canvases()[c];
         const Projection projection = canvas.camera
                                           ? Projection::Perspective(canvas.camera->ProjectionMatrix(),
                                                                     canvas.camera->ViewMatrix(), size)
                                           : Projection::Overlay(size);
+        const bool sameView = keep && views_[c] == projection.viewProjection;
+        views_[c] = projection.viewProjection;
         for (const DrawItem& item : order.Items(canvas)) {
+            Piece& piece = pieces_[index++];
+            piece.fresh = !sameView || piece.awaits || item.node->ChangedAt() > builtRevision_;
+            if (!piece.fresh) continue;
+            piece.vertices.clear();
+            piece.indices.clear();
+            piece.bitmap.reset();
+            piece.awaits = false;
             if (!item.visible) continue;
             const MeshBuilder& mesh = item.graphic->Mesh(item.meshContext);
-            if (item.graphic->AwaitsRaster()) ++awaitingRasters_;
+            piece.awaits = item.graphic->AwaitsRaster();
+            if (piece.awaits) ++awaitingRasters_;
             MeshDraw draw{&mesh, *item.world, item.color, item.graphic->cullBackFace, std::nullopt};
             if (item.clipped) draw.clip = item.clip;
-            Add(draw, projection);
+            Project(draw, projection, piece);
         }
     }
+    builtRevision_ = revision;
+    builtStructure_ = order.WalkedStructure();
+    builtWidth_ = width;
+    builtHeight_ = height;
+    list.Clear(width, height);
+    Assemble(list);
+}
+
+void DrawListBuilder::Assemble(DrawList& list) {
+    freshBefore_.assign(pieces_.size() + 1, 0);
+    for (std::size_t i = 0; i < pieces_.size(); ++i) freshBefore_[i + 1] = freshBefore_[i] + pieces_[i].fresh;
+    nextSpans_.clear();
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        if (piece.indices.empty()) continue;
+        const std::size_t batches = list.Batches().size();
+        list.Open(piece.bitmap, piece.clip);
+        if (list.Batches().size() != batches) nextSpans_.push_back({i, i, 0});
+        nextSpans_.back().last = i;
+        list.AddMesh(piece.vertices, piece.indices);
+    }
+    // A batch of the same pieces, none projected anew, is the batch of the last list.
+    static std::atomic<std::uint64_t> lastContent{0};
+    for (std::size_t b = 0; b < nextSpans_.size(); ++b) {
+        Span& span = nextSpans_[b];
+        const bool fresh = freshBefore_[span.last + 1] > freshBefore_[span.first];
+        const bool same =
+            !fresh && b < spans_.size() && spans_[b].first == span.first && spans_[b].last == span.last;
+        span.content = same ? spans_[b].content : ++lastContent;
+        list.SetContent(b, span.content);
+    }
+    spans_.swap(nextSpans_);
 }
 
 void DrawListBuilder::Begin(DrawList& list, int width, int height) {
     list_ = &list;
+    height_ = height;
     list.Clear(width, height);
 }
 
 PixelRect DrawListBuilder::ToPixels(const Rect& clip) const {
     const int x0 = static_cast<int>(std::floor(clip.x));
     const int x1 = static_cast<int>(std::ceil(clip.x + clip.width));
-    const int top =
-        static_cast<int>(std::floor(static_cast<float>(list_->Height()) - (clip.y + clip.height)));
-    const int bottom = static_cast<int>(std::ceil(static_cast<float>(list_->Height()) - clip.y));
+    const int top = static_cast<int>(std::floor(static_cast<float>(height_) - (clip.y + clip.height)));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(height_) - clip.y));
     return {x0, top, std::max(x1 - x0, 0), std::max(bottom - top, 0)};
 }
 
@@ -80,6 +135,17 @@ bool DrawListBuilder::Keep(const Projected& a, const Projected& b, const Project
 }
 
 void DrawListBuilder::Add(const MeshDraw& draw, const Projection& projection) {
+    scratch_.vertices.clear();
+    scratch_.indices.clear();
+    Project(draw, projection, scratch_);
+    if (!scratch_.indices.empty()) {
+        list_->Open(scratch_.bitmap, scratch_.clip);
+        list_->AddMesh(scratch_.vertices, scratch_.indices);
+    }
+    scratch_.bitmap.reset();  // the list holds it while it draws it
+}
+
+void DrawListBuilder::Project(const MeshDraw& draw, const Projection& projection, Piece& piece) {
     const MeshBuilder& mesh = *draw.mesh;
     if (mesh.indices.empty() || draw.color.a <= 0) return;
     clip_.reset();
@@ -97,7 +163,7 @@ void DrawListBuilder::Add(const MeshDraw& draw, const Projection& projection) {
         const float w = valid ? clip.w : 1;
         projected_[i] = {(clip.x / w * 0.5f + 0.5f) * size.x, (0.5f - clip.y / w * 0.5f) * size.y, valid};
     }
-    AddKept(draw);
+    AddKept(draw, piece);
 }
 
 namespace {
@@ -127,19 +193,19 @@ class ColourBytes {
 
 }  // namespace
 
-void DrawListBuilder::AddKept(const MeshDraw& draw) {
+void DrawListBuilder::AddKept(const MeshDraw& draw, Piece& piece) {
     const MeshBuilder& mesh = *draw.mesh;
     remap_.assign(mesh.vertices.size(), -1);
     ColourBytes colour(draw.color);
-    bool opened = false;
-    int base = 0;
+    piece.bitmap = mesh.bitmap;
+    piece.clip = clip_;
     auto emit = [&](std::uint32_t index) {
         if (remap_[index] < 0) {
             const Vertex& v = mesh.vertices[index];
             const std::uint8_t* rgba = colour.For(v.color);
-            list_->AddVertex({projected_[index].x, projected_[index].y, rgba[0], rgba[1], rgba[2], rgba[3],
-                              v.uv.x, 1 - v.uv.y});
-            remap_[index] = base++;
+            remap_[index] = static_cast<int>(piece.vertices.size());
+            piece.vertices.push_back({projected_[index].x, projected_[index].y, rgba[0], rgba[1], rgba[2],
+                                      rgba[3], v.uv.x, 1 - v.uv.y});
         }
         return remap_[index];
     };
@@ -147,12 +213,10 @@ void DrawListBuilder::AddKept(const MeshDraw& draw) {
         const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
         if (std::max({a, b, c}) >= mesh.vertices.size()) continue;
         if (!Keep(projected_[a], projected_[b], projected_[c], draw.cullBackFace)) continue;
-        if (!opened) {
-            base = list_->Open(mesh.bitmap, clip_);
-            opened = true;
-        }
         const int ia = emit(a), ib = emit(b), ic = emit(c);
-        list_->AddTriangle(ia, ib, ic);
+        piece.indices.push_back(ia);
+        piece.indices.push_back(ib);
+        piece.indices.push_back(ic);
     }
 }
 

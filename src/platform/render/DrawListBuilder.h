@@ -35,7 +35,10 @@ struct MeshDraw {
 class DrawListBuilder {
   public:
     // The whole scene for a window of Screen::Width() x Screen::Height(), bottom to top. Meshes
-    // are rebuilt only where they are dirty.
+    // are rebuilt only where they are dirty. While the order keeps its items, only those of nodes
+    // changed since the last Build (Node::ChangedAt) or of a canvas whose view moved are projected
+    // again; the others are copied as they were, and a batch made only of copied items keeps its
+    // DrawBatch::content.
     void Build(DrawList& list, const DrawOrder& order);
     // Shown graphics that the last Build left out while their rasters are drawn in the background.
     int AwaitingRasters() const { return awaitingRasters_; }
@@ -50,11 +53,35 @@ class DrawListBuilder {
         float x, y;
         bool valid;
     };
+    // One item's triangles as projected.
+    struct Piece {
+        BitmapPtr bitmap;
+        std::optional<PixelRect> clip;
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;  // from the piece's first vertex
+        bool awaits = false;       // its graphic waited for a raster
+        bool fresh = true;         // projected by the last Build
+    };
+    // The pieces that made one batch of the last list.
+    struct Span {
+        std::size_t first, last;
+        std::uint64_t content;
+    };
+    void Project(const MeshDraw& draw, const Projection& projection, Piece& piece);
     bool Keep(const Projected& a, const Projected& b, const Projected& c, bool cullBackFace) const;
-    void AddKept(const MeshDraw& draw);
+    void AddKept(const MeshDraw& draw, Piece& piece);
+    void Assemble(DrawList& list);
     PixelRect ToPixels(const Rect& clip) const;
 
     DrawList* list_ = nullptr;
+    int height_ = 0;
+    std::vector<Piece> pieces_;
+    std::vector<std::size_t> freshBefore_;
+    std::vector<Span> spans_, nextSpans_;
+    std::vector<Mat4> views_;
+    std::uint64_t builtRevision_ = 0, builtStructure_ = 0;
+    int builtWidth_ = 0, builtHeight_ = 0;
+    Piece scratch_;
     std::vector<Sprite::RasterWish> wishes_;
     std::vector<Projected> projected_;
     std::vector<int> remap_;

@@ -42,87 +42,108 @@ bool Touch(const PixelRect& a, const PixelRect& b) {
 void FrameDamage::Items(const DrawList& list, std::vector<Item>& items, bool wholePixels) {
     items.clear();
     items.reserve(list.TriangleCount());
+    std::vector<RectRun> runs;
+    for (const DrawBatch& batch : list.Batches()) AddItems(list, batch, wholePixels, items, runs);
+}
+
+void FrameDamage::AddItems(const DrawList& list, const DrawBatch& batch, bool wholePixels,
+                           std::vector<Item>& items, std::vector<RectRun>& runs) {
     const PixelRect whole{0, 0, list.Width(), list.Height()};
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
-    std::vector<RectRun> runs;
-    for (const DrawBatch& batch : list.Batches()) {
-        std::uint64_t batchKey = Mix(0, batch.bitmap ? batch.bitmap->Id() : 0);
-        PixelRect limit = whole;
-        if (batch.clip) {
-            batchKey =
-                Mix(batchKey, static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->x)) << 32 |
-                                  static_cast<std::uint32_t>(batch.clip->y));
-            batchKey = Mix(batchKey, static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->width))
-                                             << 32 |
-                                         static_cast<std::uint32_t>(batch.clip->height));
-            limit = Intersect(limit, *batch.clip);
-        } else {
-            batchKey = Mix(batchKey, 1);
-        }
-        const DrawVertex* v = vertices.data() + batch.firstVertex;
-        auto addTriangles = [&](std::uint32_t first, std::uint32_t count) {
-            for (std::uint32_t i = first; i + 3 <= first + count; i += 3) {
-                const int* tri = indices.data() + batch.firstIndex + i;
-                const DrawVertex &a = v[tri[0]], &b = v[tri[1]], &c = v[tri[2]];
-                Item item;
-                item.key = MixVertex(MixVertex(MixVertex(batchKey, a), b), c);
-                // A pixel is drawn when its centre lies inside; a blit rounds its edges to whole
-                // pixels. One pixel more on each side covers both.
-                const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-                const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-                if (!(minX > -1e6f && maxX < 1e6f && minY > -1e6f && maxY < 1e6f)) {
-                    item.bounds = limit;
-                } else {
-                    const int x0 = static_cast<int>(std::floor(minX)) - 1,
-                              y0 = static_cast<int>(std::floor(minY)) - 1;
-                    const int x1 = static_cast<int>(std::ceil(maxX)) + 1,
-                              y1 = static_cast<int>(std::ceil(maxY)) + 1;
-                    item.bounds = Intersect({x0, y0, x1 - x0, y1 - y0}, limit);
-                }
-                items.push_back(item);
-            }
-        };
-        if (!wholePixels) {
-            addTriangles(0, batch.indexCount);
-            continue;
-        }
-        SplitIntoRects(list, batch, runs);
-        const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
-                    h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
-        for (const RectRun& run : runs) {
-            if (!run.isRect) {
-                addTriangles(run.firstIndex, run.indexCount);
-                continue;
-            }
-            const RectBlit blit = BlitFor(run, w, h);
-            const PixelRect& t = blit.target;
+    std::uint64_t batchKey = Mix(0, batch.bitmap ? batch.bitmap->Id() : 0);
+    PixelRect limit = whole;
+    if (batch.clip) {
+        batchKey = Mix(batchKey, static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->x)) << 32 |
+                                     static_cast<std::uint32_t>(batch.clip->y));
+        batchKey =
+            Mix(batchKey, static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->width)) << 32 |
+                              static_cast<std::uint32_t>(batch.clip->height));
+        limit = Intersect(limit, *batch.clip);
+    } else {
+        batchKey = Mix(batchKey, 1);
+    }
+    const DrawVertex* v = vertices.data() + batch.firstVertex;
+    auto addTriangles = [&](std::uint32_t first, std::uint32_t count) {
+        for (std::uint32_t i = first; i + 3 <= first + count; i += 3) {
+            const int* tri = indices.data() + batch.firstIndex + i;
+            const DrawVertex &a = v[tri[0]], &b = v[tri[1]], &c = v[tri[2]];
             Item item;
-            item.key = Mix(batchKey, 2);
-            item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.x)) << 32 |
-                                         static_cast<std::uint32_t>(t.y));
-            item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.width)) << 32 |
-                                         static_cast<std::uint32_t>(t.height));
-            if (batch.bitmap) {
-                const PixelRect& s = blit.source;
-                item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.x)) << 32 |
-                                             static_cast<std::uint32_t>(s.y));
-                item.key =
-                    Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.width)) << 32 |
-                                      static_cast<std::uint32_t>(s.height));
+            item.key = MixVertex(MixVertex(MixVertex(batchKey, a), b), c);
+            // A pixel is drawn when its centre lies inside; a blit rounds its edges to whole
+            // pixels. One pixel more on each side covers both.
+            const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+            const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+            if (!(minX > -1e6f && maxX < 1e6f && minY > -1e6f && maxY < 1e6f)) {
+                item.bounds = limit;
+            } else {
+                const int x0 = static_cast<int>(std::floor(minX)) - 1,
+                          y0 = static_cast<int>(std::floor(minY)) - 1;
+                const int x1 = static_cast<int>(std::ceil(maxX)) + 1,
+                          y1 = static_cast<int>(std::ceil(maxY)) + 1;
+                item.bounds = Intersect({x0, y0, x1 - x0, y1 - y0}, limit);
             }
-            item.key =
-                Mix(item.key, static_cast<std::uint64_t>(run.r) | static_cast<std::uint64_t>(run.g) << 8 |
-                                  static_cast<std::uint64_t>(run.b) << 16 |
-                                  static_cast<std::uint64_t>(run.a) << 24);
-            item.bounds = Intersect({t.x - 1, t.y - 1, t.width + 2, t.height + 2}, limit);
             items.push_back(item);
         }
+    };
+    if (!wholePixels) {
+        addTriangles(0, batch.indexCount);
+        return;
+    }
+    SplitIntoRects(list, batch, runs);
+    const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
+                h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
+    for (const RectRun& run : runs) {
+        if (!run.isRect) {
+            addTriangles(run.firstIndex, run.indexCount);
+            continue;
+        }
+        const RectBlit blit = BlitFor(run, w, h);
+        const PixelRect& t = blit.target;
+        Item item;
+        item.key = Mix(batchKey, 2);
+        item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.x)) << 32 |
+                                     static_cast<std::uint32_t>(t.y));
+        item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(t.width)) << 32 |
+                                     static_cast<std::uint32_t>(t.height));
+        if (batch.bitmap) {
+            const PixelRect& s = blit.source;
+            item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.x)) << 32 |
+                                         static_cast<std::uint32_t>(s.y));
+            item.key = Mix(item.key, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.width)) << 32 |
+                                         static_cast<std::uint32_t>(s.height));
+        }
+        item.key = Mix(item.key, static_cast<std::uint64_t>(run.r) | static_cast<std::uint64_t>(run.g) << 8 |
+                                     static_cast<std::uint64_t>(run.b) << 16 |
+                                     static_cast<std::uint64_t>(run.a) << 24);
+        item.bounds = Intersect({t.x - 1, t.y - 1, t.width + 2, t.height + 2}, limit);
+        items.push_back(item);
+    }
+}
+
+void FrameDamage::Collect(const DrawList& list) {
+    now_.clear();
+    now_.reserve(list.TriangleCount());
+    nowBatches_.clear();
+    // A batch that the builder kept as it was has the items it had on show.
+    const bool reuse = hasShown_ && list.Width() == width_ && list.Height() == height_;
+    for (std::size_t b = 0; b < list.Batches().size(); ++b) {
+        const DrawBatch& batch = list.Batches()[b];
+        const std::size_t first = now_.size();
+        if (reuse && batch.content != 0 && b < shownBatches_.size() &&
+            shownBatches_[b].content == batch.content) {
+            const BatchItems& shown = shownBatches_[b];
+            now_.insert(now_.end(), shown_.begin() + static_cast<std::ptrdiff_t>(shown.first),
+                        shown_.begin() + static_cast<std::ptrdiff_t>(shown.first + shown.count));
+        } else {
+            AddItems(list, batch, wholePixels_, now_, runs_);
+        }
+        nowBatches_.push_back({batch.content, first, now_.size() - first});
     }
 }
 
 std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
-    Items(list, now_, wholePixels_);
+    Collect(list);
     std::vector<PixelRect> rects;
     if (!hasShown_ || list.Width() != width_ || list.Height() != height_) {
         width_ = list.Width(), height_ = list.Height();
@@ -178,6 +199,7 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
 
 void FrameDamage::Accept() {
     shown_.swap(now_);
+    shownBatches_.swap(nowBatches_);
     hasShown_ = true;
 }
 

@@ -45,7 +45,18 @@ class FrameDamage {
     static constexpr std::size_t kMaxRects = 8;
 
   private:
+    struct BatchItems {
+        std::uint64_t content;
+        std::size_t first, count;
+    };
+    static void AddItems(const DrawList& list, const DrawBatch& batch, bool wholePixels,
+                         std::vector<Item>& items, std::vector<RectRun>& runs);
+    // The items of `list` into now_, copied from the picture on show for batches it kept.
+    void Collect(const DrawList& list);
+
     std::vector<Item> shown_, now_;
+    std::vector<BatchItems> shownBatches_, nowBatches_;
+    std::vector<RectRun> runs_;
     int width_ = 0, height_ = 0;
     bool hasShown_ = false;
     bool whole_ = true;

@@ -78,6 +78,32 @@ void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int
     AddSplit(ab, bc, ca, texels, depth - 1, out);
 }
 
+// Whether `found` holds for any rectangle of the batch at full alpha, as blitted.
+template <typename Found>
+bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectRun>& runs, Found found) {
+    SplitIntoRects(list, batch, runs);
+    const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
+                h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
+    for (const RectRun& run : runs)
+        if (run.isRect && run.a == 255 && found(run, BlitFor(run, w, h))) return true;
+    return false;
+}
+
+// The pixels of the content that the triangles may touch.
+PixelRect TriangleBounds(const std::vector<SDL_Vertex>& triangles) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const SDL_Vertex& v : triangles) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    if (triangles.empty()) return {};
+    const int x0 = static_cast<int>(std::floor(std::max(minX, -1e8f))) - 1,
+              y0 = static_cast<int>(std::floor(std::max(minY, -1e8f))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::min(maxX, 1e8f))) + 1,
+              y1 = static_cast<int>(std::ceil(std::min(maxY, 1e8f))) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Whether any of `regions` shares a pixel with `bounds`.
 bool Touches(const std::vector<PixelRect>& regions, const PixelRect& bounds) {
     return std::any_of(regions.begin(), regions.end(),
@@ -167,6 +193,7 @@ PixelRect Renderer::ContentRect() const {
 
 void Renderer::BeginFrame(Color background) {
     ++frame_;
+    background_ = background;
     stats_ = {};
     presentWhole_ = true;
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -350,7 +377,7 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             }
         }
-        DrawBatches(list, region);
+        DrawBatches(list, region, regionStart_, list.Batches().size());
     }
     batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -397,9 +424,9 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     entry.lastFrame = frame_;
     if (entry.texture || entry.failed) return entry.texture;
     entry.bitmap = bitmap;
-    // Our own blits read a texture's pixels through a lock, which only a streaming one allows.
+    // The software renderer's textures are its own pixels, which our blits and a turned picture read.
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                      blitter_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                      software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                       bitmap->Width(), bitmap->Height());
     if (!entry.texture) {
         log::Error("[Render] cannot make a {}x{} texture: {}", bitmap->Width(), bitmap->Height(),
@@ -484,24 +511,15 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
 bool Renderer::Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region) {
     if (batch.indexCount == 0) return false;
     if (batch.clip && !(Intersect(*batch.clip, region) == region)) return false;
-    SplitIntoRects(list, batch, runs_);
-    const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
-                h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
-    for (const RectRun& run : runs_) {
-        if (!run.isRect || run.a != 255) continue;
+    return AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
         // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
         // centres lie inside.
-        const RectBlit blit = BlitFor(run, w, h);
-        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) continue;
-        const PixelRect& target = blit.target;
-        const bool covers = software_ ? Intersect(target, region) == region
-                                      : run.x0 <= static_cast<float>(region.x) &&
-                                            run.y0 <= static_cast<float>(region.y) &&
-                                            run.x1 >= static_cast<float>(region.x + region.width) &&
-                                            run.y1 >= static_cast<float>(region.y + region.height);
-        if (covers) return true;
-    }
-    return false;
+        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) return false;
+        return software_ ? Intersect(blit.target, region) == region
+                         : run.x0 <= static_cast<float>(region.x) && run.y0 <= static_cast<float>(region.y) &&
+                               run.x1 >= static_cast<float>(region.x + region.width) &&
+                               run.y1 >= static_cast<float>(region.y + region.height);
+    });
 }
 
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
@@ -521,21 +539,91 @@ std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const Pix
 
 void Renderer::Draw(const DrawList& list) {
     if (onCanvas_) {
-        DrawBatches(list, std::nullopt);
+        DrawBatches(list, std::nullopt, FirstVisibleBatch(list), list.Batches().size());
         return;
     }
     const SDL_Rect content = ToSdl(ContentRect());
     SDL_RenderSetViewport(renderer_, &content);
-    DrawBatches(list, std::nullopt);
+    if (!DrawOverUnderlay(list))
+        DrawBatches(list, std::nullopt, FirstVisibleBatch(list), list.Batches().size());
+    keepUnderlayAt_.reset();
     SDL_RenderSetViewport(renderer_, nullptr);
 }
 
-void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region) {
+std::uint32_t Renderer::Background() const {
+    return static_cast<std::uint32_t>(ToByte(background_.r)) << 16 |
+           static_cast<std::uint32_t>(ToByte(background_.g)) << 8 | ToByte(background_.b);
+}
+
+// The window's own pixels, where the software renderer draws this frame; nullptr elsewhere.
+SDL_Surface* Renderer::WindowPixels() {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!software_ || onCanvas_ || !window || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->w != OutputWidth() || surface->h != OutputHeight()) return nullptr;
+    return surface;
+}
+
+// A frame drawn whole over a large turned picture starts from the pixels kept beneath it, and
+// draws again beneath only where the batches there changed. False when it must be drawn from its
+// first batch; the pixels beneath are then kept as the turned picture is reached.
+bool Renderer::DrawOverUnderlay(const DrawList& list) {
+    SDL_Surface* window = WindowPixels();
+    const auto turned = window ? Underlay::FindTurned(list, kUnderlayShare) : std::nullopt;
+    if (!turned || FirstVisibleBatch(list) > *turned) {
+        underlay_.Drop();
+        return false;
+    }
+    const auto changed = underlay_.Changed(list, *turned);
+    const PixelRect content = ContentRect();
+    keepUnderlayAt_ = *turned;
+    if (!changed || !underlay_.Holds(content, Background())) return false;
+    std::vector<PixelRect> regions = *changed;
+    BoundBatches(list);
+    if (!regions.empty() && !CoverScaledBlits(list, regions)) {
+        batchBounds_.clear();
+        return false;
+    }
+    keepUnderlayAt_.reset();
+    SDL_RenderFlush(renderer_);
+    underlay_.Restore(window);
+    for (const PixelRect& region : regions) DrawBeneath(list, region, *turned);
+    batchBounds_.clear();
+    if (!regions.empty()) {
+        SDL_RenderFlush(renderer_);
+        underlay_.Keep(window, content, Background(), &regions);
+    }
+    DrawBatches(list, std::nullopt, *turned, list.Batches().size());
+    return true;
+}
+
+// Draws the batches beneath `end` again inside `region`, from the topmost of them that covers it.
+void Renderer::DrawBeneath(const DrawList& list, const PixelRect& region, std::size_t end) {
+    std::optional<std::size_t> cover;
+    for (std::size_t i = end; i-- > 0 && !cover;)
+        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, list.Batches()[i], region)) cover = i;
+    if (!cover) {
+        const SDL_Rect clip = ToSdl(region);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(background_.r), ToByte(background_.g), ToByte(background_.b),
+                               255);
+        SDL_RenderFillRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    DrawBatches(list, region, cover.value_or(0), end);
+}
+
+void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region, std::size_t first,
+                           std::size_t end) {
     const auto& batches = list.Batches();
-    const std::size_t first = region ? regionStart_ : FirstVisibleBatch(list);
     for (std::size_t i = 0; i < first; ++i) KeepTexture(batches[i]);
-    for (std::size_t i = first; i < batches.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const DrawBatch& batch = batches[i];
+        if (!region && keepUnderlayAt_ == i) {
+            SDL_RenderFlush(renderer_);
+            if (SDL_Surface* window = WindowPixels()) underlay_.Keep(window, ContentRect(), Background());
+        }
         if (batch.indexCount == 0) continue;
         std::optional<PixelRect> clip = batch.clip;
         regionClip_.reset();
@@ -551,6 +639,7 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
         }
         SDL_Texture* texture = TextureFor(batch.bitmap);
         if (batch.bitmap && !texture) continue;
+        drawClip_ = clip;
         if (clip) {
             const SDL_Rect sdlClip = ToSdl(*clip);
             SDL_RenderSetClipRect(renderer_, &sdlClip);
@@ -573,16 +662,87 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const Dr
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()) + batch.firstVertex;
     const int* indices = list.Indices().data() + batch.firstIndex + firstIndex;
     const int texels = batch.bitmap ? std::max(batch.bitmap->Width(), batch.bitmap->Height()) : 0;
-    if (software_ && texture && HasLargeTriangle(vertices, indices, indexCount, texels)) {
+    if (software_ && texture) {
         split_.clear();
-        for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3)
-            AddSplit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, 8,
-                     split_);
-        SDL_RenderGeometry(renderer_, texture, split_.data(), static_cast<int>(split_.size()), nullptr, 0);
+        const bool large = HasLargeTriangle(vertices, indices, indexCount, texels);
+        for (std::uint32_t i = 0; i + 3 <= indexCount; i += 3) {
+            if (large)
+                AddSplit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, 8,
+                         split_);
+            else
+                split_.insert(split_.end(),
+                              {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+        }
+        if (!DrawTurned(texture, list, batch, split_))
+            SDL_RenderGeometry(renderer_, texture, split_.data(), static_cast<int>(split_.size()), nullptr,
+                               0);
         return;
     }
     SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(batch.vertexCount), indices,
                        static_cast<int>(indexCount));
+}
+
+// Triangles that the software renderer would draw into the window go there straight, after what
+// is queued beneath them; false when they must go through SDL.
+bool Renderer::DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                          const std::vector<SDL_Vertex>& triangles) {
+    SDL_Surface* surface = WindowPixels();
+    if (!surface) return false;
+    SDL_RenderFlush(renderer_);
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+    const PixelRect content = ContentRect();
+    PixelRect clip = content;
+    if (drawClip_)
+        clip = Intersect(
+            clip, {drawClip_->x + content.x, drawClip_->y + content.y, drawClip_->width, drawClip_->height});
+    // Looking for covers pays only where a picture is large.
+    constexpr double kCoveredArea = 256 * 256;
+    PixelRect bounds = TriangleBounds(triangles);
+    bounds = Intersect(clip, {bounds.x + content.x, bounds.y + content.y, bounds.width, bounds.height});
+    if (static_cast<double>(bounds.width) * bounds.height >= kCoveredArea)
+        FindRowCover(list, batch, bounds);
+    else
+        cover_.Reset(0, 0);
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    const bool drawn = (!SDL_MUSTLOCK(surface) || locked) &&
+                       BlitTurned(surface, clip, content.x, content.y,
+                                  {static_cast<const std::uint8_t*>(texels), batch.bitmap->Width(),
+                                   batch.bitmap->Height(), pitch},
+                                  triangles.data(), static_cast<int>(triangles.size()), &cover_);
+    if (locked) SDL_UnlockSurface(surface);
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
+// The rows of `within` (window pixels) that batches above `turned` paint over with opaque pixels:
+// rectangles at full alpha of opaque texels, already a texture, within their clips.
+void Renderer::FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within) {
+    cover_.Reset(within.y, within.height);
+    const PixelRect content = ContentRect();
+    auto toWindow = [&content](const PixelRect& r) {
+        return PixelRect{r.x + content.x, r.y + content.y, r.width, r.height};
+    };
+    const auto& batches = list.Batches();
+    for (std::size_t i = static_cast<std::size_t>(&turned - batches.data()) + 1; i < batches.size(); ++i) {
+        const DrawBatch& batch = batches[i];
+        if (batch.indexCount == 0) continue;
+        if (i < batchBounds_.size() && Intersect(toWindow(batchBounds_[i]), within).Empty()) continue;
+        const std::vector<std::pair<int, int>>* rows = nullptr;
+        if (batch.bitmap) {
+            const auto entry = textures_.find(batch.bitmap->Id());
+            if (entry == textures_.end() || !entry->second.texture) continue;
+            const Texture& texture = FindOpacity(batch.bitmap);
+            if (texture.opacity == Texture::Opacity::Unknown) continue;
+            if (texture.opacity == Texture::Opacity::Translucent) rows = &texture.opaqueRows;
+        }
+        const PixelRect clip = batch.clip ? Intersect(toWindow(*batch.clip), within) : within;
+        AnyFullBlit(list, batch, runs_, [&](const RectRun&, const RectBlit& blit) {
+            cover_.AddBlit(toWindow(blit.target), blit.source, rows, clip);
+            return false;
+        });
+    }
 }
 
 void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch) {

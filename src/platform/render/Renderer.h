@@ -4,7 +4,9 @@
 // renderer also supports. A bitmap's pixels must not change once it has been drawn. On the software
 // renderer, rectangles are blitted rather than drawn as triangles, which is many times faster, and
 // blended by our own loops (SoftBlit.h) into the same pixels that SDL's blitters give.
-// Whatever lies under an opaque picture that covers the whole content is not drawn.
+// Whatever lies under an opaque picture that covers the whole content is not drawn. A frame drawn
+// whole over a large turned picture on the software renderer starts from the pixels beneath it,
+// kept from the frame before.
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +18,11 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/RectRuns.h"
 #include "platform/render/SoftBlit.h"
+#include "platform/render/TurnedBlit.h"
+#include "platform/render/Underlay.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -117,6 +122,9 @@ class Renderer {
     void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
     bool OwnBlit(const SDL_FRect& target, softblit::Tint colour);
     bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
+    bool DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                    const std::vector<SDL_Vertex>& triangles);
+    void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);
     void EvictTextures();
     SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                            int height);
@@ -126,7 +134,12 @@ class Renderer {
                         bool letterboxed);
     bool GrowOverScaledBlits(std::vector<PixelRect>& regions) const;
     void BoundBatches(const DrawList& list);
-    void DrawBatches(const DrawList& list, const std::optional<PixelRect>& region);
+    void DrawBatches(const DrawList& list, const std::optional<PixelRect>& region, std::size_t first,
+                     std::size_t end);
+    SDL_Surface* WindowPixels();
+    bool DrawOverUnderlay(const DrawList& list);
+    void DrawBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
+    std::uint32_t Background() const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* ownedWindow_ = nullptr;
@@ -140,6 +153,16 @@ class Renderer {
     std::vector<PixelRect> scaledBlits_;
     // While a region is redrawn: the clip of the batch being drawn.
     std::optional<PixelRect> regionClip_;
+    // The clip of the batch being drawn, content pixels.
+    std::optional<PixelRect> drawClip_;
+    // What later batches paint over opaquely, window pixels, while a turned picture is drawn.
+    RowCover cover_;
+    // The pixels beneath a turned picture of at least this share of the content are kept.
+    static constexpr double kUnderlayShare = 0.25;
+    Underlay underlay_;
+    // While a frame is drawn whole: the batch before which the pixels beneath are kept.
+    std::optional<std::size_t> keepUnderlayAt_;
+    Color background_;
     // While a region is redrawn: the batch from which it is drawn.
     std::size_t regionStart_ = 0;
     // A part of a picture stretched to the size it is shown at, for blits that a region cuts.

@@ -26,15 +26,36 @@ struct DrawOrder::Walk {
 const DrawOrder& DrawOrder::Current() {
     static DrawOrder order;
     Canvas::LayoutRoots();
-    if (order.revision_ != World::Instance().Revision()) order.Rebuild();
+    const World& world = World::Instance();
+    if (order.structure_ != world.StructureRevision())
+        order.Rebuild();
+    else if (order.revision_ != world.Revision())
+        order.Refresh();
     return order;
+}
+
+void DrawOrder::Refresh() {
+    revision_ = World::Instance().Revision();
+    for (const Mask& mask : masks_)
+        if (!(mask.mask->ScreenRect() == mask.rect)) {
+            Rebuild();
+            return;
+        }
+    for (DrawItem& item : items_) {
+        item.world = &item.node->LocalToWorld();
+        item.color = item.graphic->Tint();
+        item.color.a *= item.groupAlpha;
+        item.visible = item.color.a > 0;
+    }
 }
 
 void DrawOrder::Rebuild() {
     World& world = World::Instance();
     revision_ = world.Revision();
+    structure_ = world.StructureRevision();
     groupCount_ = 0;
     open_.clear();
+    masks_.clear();
     for (std::size_t s = 0; s < world.SceneCount(); ++s) {
         Scene& scene = world.SceneAt(s);
         for (std::size_t r = 0; r < scene.RootCount(); ++r) Visit(scene.Root(r), Walk{});
@@ -117,7 +138,9 @@ void DrawOrder::Visit(Node& node, Walk walk) {
                 walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts;
             }
         } else if (kind == Role::Kind::Mask) {
-            const Rect rect = static_cast<RectMask*>(&c)->ScreenRect();
+            const auto* mask = static_cast<RectMask*>(&c);
+            const Rect rect = mask->ScreenRect();
+            masks_.push_back({mask, rect});
             walk.clip = walk.clipped ? walk.clip.Intersection(rect) : rect;
             walk.clipped = true;
         }
@@ -134,6 +157,7 @@ void DrawOrder::Visit(Node& node, Walk walk) {
             item.world = &node.LocalToWorld();
             item.color = graphic->Tint();
             item.color.a *= walk.alpha;
+            item.groupAlpha = walk.alpha;
             item.camera = walk.camera;
             item.clipped = walk.clipped;
             item.clip = walk.clip;

@@ -14,7 +14,9 @@
 // final alpha is 0 (they still take touch, so they are kept for hit tests: see `visible`).
 // Camera: nullptr means the overlay mapping, where world units are pixels (x right, y up, the
 // origin at the window's lower-left corner); otherwise project through camera->ViewMatrix() and
-// ProjectionMatrix(). Rebuilding allocates nothing once the vectors have grown.
+// ProjectionMatrix(). Rebuilding allocates nothing once the vectors have grown. When only nodes
+// changed how they draw (World::TouchNode), the order is kept and only the items' matrices,
+// colours and clips are read again.
 
 #include <cstdint>
 #include <span>
@@ -28,12 +30,14 @@ namespace pk {
 class Camera;
 class Canvas;
 class Node;
+class RectMask;
 
 struct DrawItem {
     Graphic* graphic = nullptr;
     Node* node = nullptr;
     const Mat4* world = nullptr;  // the node's cached local-to-world matrix
     Color color;                  // the tint with the groups' alpha multiplied in
+    float groupAlpha = 1;         // the groups' alpha alone
     const Camera* camera = nullptr;
     bool clipped = false;
     Rect clip;                // screen pixels, y up; meaningful when clipped
@@ -58,24 +62,35 @@ class DrawOrder {
     static const DrawOrder& Current();
 
     void Rebuild();
+    // After changes to nodes alone: the same items with their matrices and colours read anew;
+    // walked anew when a mask moved.
+    void Refresh();
     const std::vector<DrawCanvas>& Canvases() const { return canvases_; }
     std::span<const DrawItem> Items(const DrawCanvas& canvas) const {
         return {items_.data() + canvas.first, canvas.count};
     }
     std::span<const DrawItem> AllItems() const { return items_; }
     std::uint64_t BuiltRevision() const { return revision_; }
+    // World::StructureRevision() when the order was last walked: the same value, the same items.
+    std::uint64_t WalkedStructure() const { return structure_; }
 
   private:
     struct Walk;
     void Visit(Node& node, Walk walk);
     std::size_t OpenGroup(Canvas& canvas);
+    struct Mask {
+        const RectMask* mask;
+        Rect rect;
+    };
 
     std::vector<DrawCanvas> canvases_;
     std::vector<DrawItem> items_;
     std::vector<std::vector<DrawItem>> groups_;  // one per sorting root while walking; reused
     std::vector<DrawCanvas> open_;
     std::size_t groupCount_ = 0;
+    std::vector<Mask> masks_;
     std::uint64_t revision_ = 0;
+    std::uint64_t structure_ = 0;
 };
 
 // True when the front of a flat node (the side it shows unrotated) looks away from the camera;

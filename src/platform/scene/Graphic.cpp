@@ -8,7 +8,7 @@ namespace pk {
 void Graphic::SetTint(Color color) {
     if (color == color_) return;
     color_ = color;
-    World::Instance().Touch();
+    World::Instance().TouchNodeOf(*this);
 }
 
 void Graphic::SetAlpha(float alpha) {
@@ -17,7 +17,7 @@ void Graphic::SetAlpha(float alpha) {
 
 void Graphic::SetMeshDirty() {
     meshDirty_ = true;
-    World::Instance().Touch();
+    World::Instance().TouchNodeOf(*this);
 }
 
 const MeshBuilder& Graphic::Mesh(const MeshContext& context) {

@@ -40,6 +40,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     ref.parent_ = this;
     ref.scene_ = nullptr;
     children_.push_back(std::move(child));
+    World::Instance().Touch();
     ref.MarkTransformDirty();
     ref.RefreshActivation(activeInHierarchy_);
     return ref;
@@ -83,6 +84,7 @@ void Node::SetParent(Node* parent, bool keepWorldPose) {
         scene_ = scene;
         scene->roots_.push_back(std::move(owned));
     }
+    World::Instance().Touch();
     MarkTransformDirty();
     if (keepWorldPose) SetLocalMatrix(parent ? parent->WorldToLocal() * world : world);
     RefreshActivation(parent ? parent->activeInHierarchy_ : true);

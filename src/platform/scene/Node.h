@@ -153,6 +153,10 @@ class Node {
     void Destroy();
     bool IsDestroying() const { return destroying_; }
 
+    // The world's revision at the last change to how this node draws: its own pose, size or
+    // graphics, or an ancestor's pose or size (see World::TouchNode).
+    std::uint64_t ChangedAt() const { return changedAt_; }
+
   private:
     friend class World;
     friend class Scene;
@@ -200,6 +204,9 @@ class Node {
 
     mutable Mat4 worldMatrix_{1};
     mutable bool worldDirty_ = true;
+    mutable Rect localRect_;
+    mutable bool rectDirty_ = true;
+    std::uint64_t changedAt_ = 0;
 };
 
 // Old-to-new pointers of one clone, for RemapAfterClone. Keys are most-derived addresses

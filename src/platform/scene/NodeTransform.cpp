@@ -7,10 +7,13 @@
 
 namespace pk {
 
+// A dirty node's subtree was stamped when it became dirty, which was after the last draw list:
+// building one makes every drawn node and its ancestors clean.
 void Node::MarkTransformDirty() {
-    World::Instance().Touch();
-    if (worldDirty_) return;  // a dirty node's subtree is dirty already
+    World::Instance().TouchNode(*this);
+    if (worldDirty_ && rectDirty_) return;
     worldDirty_ = true;
+    rectDirty_ = true;
     for (auto& child : children_) child->MarkTransformDirty();
 }
 
@@ -18,11 +21,17 @@ Rect Node::ParentRect() const {
     return parent_ ? parent_->LocalRect() : Rect{};
 }
 
+// Asked by every graphic in every frame, through each ancestor: kept until the node or an
+// ancestor changes its transform.
 Rect Node::LocalRect() const {
-    const Vec2 parentSize = ParentRect().Size();
-    const Vec2 size = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
-    const Vec2 min = -pivot_ * size;
-    return {min.x, min.y, size.x, size.y};
+    if (rectDirty_) {
+        const Vec2 parentSize = ParentRect().Size();
+        const Vec2 size = (anchorMax_ - anchorMin_) * parentSize + sizeDelta_;
+        const Vec2 min = -pivot_ * size;
+        localRect_ = {min.x, min.y, size.x, size.y};
+        rectDirty_ = false;
+    }
+    return localRect_;
 }
 
 Vec2 Node::AnchorReference() const {

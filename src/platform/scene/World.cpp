@@ -82,6 +82,7 @@ Node& Scene::AddRoot(std::unique_ptr<Node> root) {
     ref.parent_ = nullptr;
     ref.scene_ = this;
     roots_.push_back(std::move(root));
+    World::Instance().Touch();
     ref.MarkTransformDirty();
     ref.RefreshActivation(true);
     return ref;
@@ -150,6 +151,7 @@ void World::KeepAcrossScenes(Node& node) {
         from->roots_.erase(it);
         owned->scene_ = &kept;
         kept.roots_.push_back(std::move(owned));
+        Touch();
         break;
     }
 }
@@ -198,6 +200,17 @@ void World::RunFrameHooks(bool late) {
     --impl_->iterating;
 }
 
+void World::TouchNode(Node& node) {
+    node.changedAt_ = ++revision_;
+}
+
+void World::TouchNodeOf(const Component& component) {
+    if (component.node_)
+        TouchNode(*component.node_);
+    else
+        Touch();
+}
+
 void World::AtEndOfFrame(std::function<void()> work) {
     impl_->endOfFrame.push_back(std::move(work));
 }
@@ -236,11 +249,14 @@ void World::Forget(Component& c) {
     if (impl_->holes > 64 && impl_->holes * 2 > impl_->active.size()) impl_->Compact();
 }
 
+// The draw order leaves out what is being destroyed from the moment it is asked.
 void World::QueueDestroy(Node& node) {
     impl_->doomedNodes.emplace_back(&node);
+    Touch();
 }
 void World::QueueDestroy(Component& component) {
     impl_->doomedComponents.emplace_back(&component);
+    Touch();
 }
 
 void World::FlushDestroyed() {

@@ -68,7 +68,17 @@ class World {
 
     // Counts changes that need a new picture; the draw code compares it with what it drew.
     std::uint64_t Revision() const { return revision_; }
-    void Touch() { ++revision_; }
+    // A change that may add, remove or reorder what is drawn, or change how a subtree draws
+    // (hierarchy, activation, components, canvases, groups, cameras): the draw order is walked
+    // anew. Anything not known to be a node's own change is one.
+    void Touch() { structureRevision_ = ++revision_; }
+    // A change to how one node draws (its pose or size, a graphic's tint, mesh or picture):
+    // stamps the node, so that the draw list rebuilds only the nodes stamped since it was built.
+    void TouchNode(Node& node);
+    // TouchNode of the component's node.
+    void TouchNodeOf(const Component& component);
+    // The revision of the last Touch().
+    std::uint64_t StructureRevision() const { return structureRevision_; }
 
     // Destroys all scenes at once (end of the run, tests).
     void Clear();
@@ -98,6 +108,7 @@ class World {
     std::unique_ptr<Impl> impl_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::uint64_t revision_ = 1;
+    std::uint64_t structureRevision_ = 1;
     bool inFrame_ = false;
 };
 

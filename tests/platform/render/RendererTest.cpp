@@ -135,6 +135,74 @@ TEST_P(RendererTest, DrawsALargeTurnedPictureWhole) {
     }
 }
 
+TEST_P(RendererTest, DrawsAPictureTurnedAQuarterTurnedRatherThanFlipped) {
+    // A wheel's sectors at a quarter turn: their corners then lie on an axis-aligned rectangle,
+    // though the picture runs across it.
+    const Sprite halves = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="10" height="10" fill="#f00"/><rect x="10" width="10" height="10" fill="#00f"/></svg>)",
+        "test/halves");
+    const BitmapPtr raster = halves.RasterFor(40, 20);
+    const MeshBuilder mesh = Quad({-40, -20, 80, 40}, Color::White(), raster, halves.ContentUv(*raster));
+    for (const float degrees : {90.0f, 270.0f}) {
+        SCOPED_TRACE(degrees);
+        builder.Begin(list, kWidth, kHeight);
+        Add(mesh, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(degrees), Vec3(0, 0, 1))});
+        const auto frame = DrawFrame();
+        ASSERT_TRUE(frame);
+        // Its left half, red, turns to below the centre at a quarter turn, above at three.
+        const int red = degrees == 90 ? 25 : 75, blue = degrees == 90 ? 75 : 25;
+        for (const int x : {88, 100, 112}) {
+            EXPECT_RGB(*frame, x, red, 255, 0, 0, 3);
+            EXPECT_RGB(*frame, x, blue, 0, 0, 255, 3);
+        }
+    }
+}
+
+TEST_P(RendererTest, DrawsOverATurnedPictureAsWhenDrawnAfresh) {
+    // A glow turning over a still screen: each frame drawn whole by one renderer, which keeps what
+    // lies beneath the glow, must equal the frame drawn by a renderer that never drew before,
+    // while a tile beneath the glow moves, changes colour, goes and comes back.
+    const Sprite rays = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
+        "test/rays");
+    const BitmapPtr raster = rays.RasterFor(160, 160);
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+    const MeshBuilder top = Quad({150, 60, 30, 30}, {0, 0, 1, 1});
+    struct Step {
+        float degrees;
+        float tileX;  // below 0: no tile
+        Color tile;
+    };
+    const Step steps[] = {{10, 20, {1, 0, 0, 1}},    {14, 20, {1, 0, 0, 1}},    {18, 40, {1, 0, 0, 1}},
+                          {22, 40, {0, 1, 0, 0.5f}}, {26, 40, {0, 1, 0, 0.5f}}, {30, -1, {}},
+                          {34, 60, {1, 0, 0, 1}},    {34, 60, {1, 0, 0, 1}}};
+    auto build = [&](const Step& step, const MeshBuilder& tile) {
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        if (step.tileX >= 0) Add(tile);
+        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(step.degrees), Vec3(0, 0, 1))});
+        Add(top);
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.degrees);
+        const MeshBuilder tile = Quad({step.tileX, 30, 30, 40}, step.tile);
+        build(step, tile);
+        const auto kept = DrawFrame();
+        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        ASSERT_TRUE(fresh);
+        fresh->BeginFrame(Color::Black());
+        fresh->Draw(list);
+        const auto afresh = fresh->ReadPixels();
+        ASSERT_TRUE(kept && afresh);
+        int differing = 0;
+        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += kept->Pixels()[i] != afresh->Pixels()[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_P(RendererTest, LetterboxesOutsideTheContent) {
     renderer->SetContentRect(PixelRect{50, 0, 100, 100});
     builder.Begin(list, 100, 100);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "SceneFixture.h"
@@ -45,6 +46,59 @@ TEST_F(NodeTest, RectLayoutFollowsAnchorsPivotAndSize) {
         EXPECT_NEAR(corners[0].y, c.expectedInParent.y, 1e-3f);
         EXPECT_NEAR(corners[2].x, c.expectedInParent.x + c.expectedInParent.width, 1e-3f);
         EXPECT_NEAR(corners[2].y, c.expectedInParent.y + c.expectedInParent.height, 1e-3f);
+    }
+}
+
+// Rectangles are kept between changes: each change to a node or any ancestor is seen below it,
+// however often the rectangles were asked for before.
+TEST_F(NodeTest, StretchedRectanglesFollowEveryChangeAbove) {
+    Node& root = scene->AddRoot("root");
+    root.SetSizeDelta({400, 200});
+    Node& other = scene->AddRoot("other");
+    other.SetSizeDelta({100, 60});
+    Node& middle = root.AddChild("middle");
+    middle.SetAnchors({0, 0}, {1, 1});
+    middle.SetSizeDelta({-20, -20});
+    Node& leaf = middle.AddChild("leaf");
+    leaf.SetAnchors({0, 0}, {0.5f, 1});
+    leaf.SetSizeDelta({0, 0});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Vec2 leafSize;
+    } steps[] = {
+        {"as built", [] {}, {190, 180}},
+        {"the root grew",
+         [&] {
+             root.SetSizeDelta({600, 300});
+         },
+         {290, 280}},
+        {"the middle's inset",
+         [&] {
+             middle.SetOffsets({-5, -5}, {5, 5});
+         },
+         {305, 310}},
+        {"the leaf's anchors",
+         [&] {
+             leaf.SetAnchors({0, 0}, {1, 0.5f});
+         },
+         {610, 155}},
+        {"the root's pivot (sizes stay)",
+         [&] {
+             root.SetPivot({0, 0});
+         },
+         {610, 155}},
+        {"the middle under another root", [&] { middle.SetParent(&other, false); }, {110, 35}},
+        {"that root grew",
+         [&] {
+             other.SetSize({200, 100});
+         },
+         {210, 55}},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(leaf.Size(), step.leafSize) << step.change;
+        EXPECT_EQ(leaf.Size(), step.leafSize) << step.change << ", asked again";
     }
 }
 

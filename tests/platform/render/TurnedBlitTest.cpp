@@ -1,0 +1,128 @@
+#include "platform/render/TurnedBlit.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace pk {
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Surface Noise(int w, int h, Uint32 format, unsigned seed) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) row[x] = random();
+    }
+    return surface;
+}
+
+// A picture with every kind of alpha: clear, opaque and between.
+std::vector<Uint8> Picture(int w, int h, unsigned seed) {
+    std::vector<Uint8> pixels(static_cast<std::size_t>(w * h * 4));
+    std::mt19937 random(seed);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<Uint8>(random());
+        const unsigned kind = random() % 4;
+        pixels[i + 3] = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<Uint8>(random());
+    }
+    return pixels;
+}
+
+// A w x h picture turned by `degrees` about (cx, cy), scaled, as two triangles.
+std::vector<SDL_Vertex> TurnedQuad(float cx, float cy, float w, float h, float degrees, SDL_Color color) {
+    const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+    auto corner = [&](float x, float y, float u, float v) {
+        return SDL_Vertex{{cx + x * c - y * s, cy + x * s + y * c}, color, {u, v}};
+    };
+    const SDL_Vertex ul = corner(-w / 2, -h / 2, 0, 0), ur = corner(w / 2, -h / 2, 1, 0),
+                     lr = corner(w / 2, h / 2, 1, 1), ll = corner(-w / 2, h / 2, 0, 1);
+    return {ll, ul, ur, ll, ur, lr};
+}
+
+struct Case {
+    const char* name;
+    float cx, cy, w, h, degrees;
+    SDL_Color color;
+    SDL_Rect viewport, clip;  // clip in the viewport's pixels
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TurnedBlitTest : public testing::TestWithParam<Case> {};
+
+// Whatever SDL's own rasteriser draws for a turned picture, the turned blit draws to the pixel.
+TEST_P(TurnedBlitTest, DrawsThePixelsOfSdlsRasteriser) {
+    const Case& c = GetParam();
+    constexpr int kPicW = 97, kPicH = 83;
+    std::vector<Uint8> texels = Picture(kPicW, kPicH, 7);
+    Surface bySdl = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 11);
+    Surface ours = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 11);
+    const std::vector<SDL_Vertex> quad = TurnedQuad(c.cx, c.cy, c.w, c.h, c.degrees, c.color);
+
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl.get());
+    ASSERT_TRUE(renderer);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPicW, kPicH);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), kPicW * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_RenderSetViewport(renderer, &c.viewport);
+    SDL_RenderSetClipRect(renderer, &c.clip);
+    SDL_RenderGeometry(renderer, texture, quad.data(), static_cast<int>(quad.size()), nullptr, 0);
+    SDL_RenderFlush(renderer);
+
+    const PixelRect viewport{c.viewport.x, c.viewport.y, c.viewport.w, c.viewport.h};
+    const PixelRect clip =
+        Intersect(viewport, {c.clip.x + c.viewport.x, c.clip.y + c.viewport.y, c.clip.w, c.clip.h});
+    ASSERT_TRUE(BlitTurned(ours.get(), clip, c.viewport.x, c.viewport.y,
+                           {texels.data(), kPicW, kPicH, kPicW * 4}, quad.data(),
+                           static_cast<int>(quad.size()), nullptr));
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+
+    int differing = 0, drawn = 0;
+    Surface before = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 11);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const auto at = [&](const Surface& s) {
+                return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                       y * s->pitch)[x] &
+                       0xffffff;
+            };
+            drawn += at(bySdl) != at(before);
+            if (at(bySdl) != at(ours) && differing++ < 5)
+                ADD_FAILURE() << "at " << x << "," << y << ": SDL " << std::hex << at(bySdl) << ", ours "
+                              << at(ours) << ", beneath " << at(before);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(drawn, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnedBlitTest,
+    testing::Values(
+        Case{"Slight", 160, 120, 97, 83, 7, {255, 255, 255, 255}, {0, 0, kW, kH}, {0, 0, kW, kH}},
+        Case{"Steep", 150.3f, 117.8f, 180, 150, 63.5f, {255, 255, 255, 255}, {0, 0, kW, kH}, {0, 0, kW, kH}},
+        Case{"Tinted", 170, 110, 120, 140, 200, {200, 120, 255, 140}, {0, 0, kW, kH}, {0, 0, kW, kH}},
+        Case{"BeyondEdges", 40, 30, 300, 260, 33, {255, 255, 255, 255}, {0, 0, kW, kH}, {0, 0, kW, kH}},
+        Case{"Shrunk", 200.6f, 90.2f, 41, 37, 301, {255, 255, 255, 200}, {0, 0, kW, kH}, {0, 0, kW, kH}},
+        Case{
+            "InAViewport", 100, 80, 150, 120, 17, {255, 255, 255, 255}, {30, 20, 250, 200}, {0, 0, 250, 200}},
+        Case{"Clipped", 160, 120, 200, 170, 128, {255, 255, 255, 230}, {10, 0, 300, 240}, {40, 50, 120, 90}}),
+    [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "platform/render/CanvasKit.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TestArt.h"
+#include "platform/scene/DrawOrder.h"
+#include "platform/scene/SceneFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/window/Engine.h"
+
+namespace pk {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+// The presenter's frames, whose draw list rebuilds only the nodes that changed and whose
+// comparison keeps the batches it kept, against the same scene built and drawn whole each time.
+class ChangedNodesFrameTest : public test::SceneTest {
+  protected:
+    void SetUp() override {
+        test::SceneTest::SetUp();
+        Screen::Set(kWidth, kHeight, 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        kept = Renderer::CreateHidden(kWidth, kHeight, Renderer::Backend::Software);
+        whole = Renderer::CreateHidden(kWidth, kHeight, Renderer::Backend::Software);
+        ASSERT_TRUE(kept && whole);
+        kept->SetRetained(true);
+        presenter = std::make_unique<Presenter>(*kept);
+        presenter->Layout(kWidth, kHeight);
+        card = Sprite::FromSvgText(test::CardSvg(), "changed-nodes-card");
+        BuildScene();
+    }
+    void TearDown() override {
+        presenter.reset();
+        kept.reset();
+        whole.reset();
+        test::SceneTest::TearDown();
+    }
+
+    void BuildScene() {
+        Node& overlay = test::AddCanvas(*scene, Canvas::Mode::Overlay);
+        Node& back = overlay.AddChild("back");
+        back.SetAnchors({0, 0}, {1, 1});
+        back.SetSizeDelta({0, 0});
+        back.AddComponent<Image>().SetTint(Color{0.1f, 0.3f, 0.2f, 1});
+        panel = &overlay.AddChild("panel");
+        panel->SetSizeDelta({150, 100});
+        panel->SetAnchoredPosition({-60, 0});
+        panelImage = &panel->AddComponent<Image>();
+        panelImage->SetTint(Color{0.1f, 0.1f, 0.4f, 0.9f});
+        cardNode = &panel->AddChild("card");
+        cardNode->SetSizeDelta({40, 56});
+        cardNode->SetAnchoredPosition({-30, 0});
+        cardImage = &cardNode->AddComponent<Image>();
+        cardImage->SetSprite(card);
+        Node& text = panel->AddChild("label");
+        text.SetAnchors({0, 0}, {1, 0.4f});
+        text.SetSizeDelta({0, 0});
+        label = &text.AddComponent<Label>();
+        label->SetText("Pikora");
+        group = &overlay.AddChild("faded").AddComponent<CanvasGroup>();
+        group->GetNode().SetSizeDelta({60, 60});
+        group->GetNode().SetAnchoredPosition({110, 50});
+        Node& dot = group->GetNode().AddChild("dot");
+        dot.SetSizeDelta({30, 30});
+        dot.AddComponent<Image>().SetTint(Color{0.9f, 0.4f, 0.3f, 1});
+        masked = &overlay.AddChild("masked");
+        masked->SetSizeDelta({50, 40});
+        masked->SetAnchoredPosition({125, -60});
+        masked->AddComponent<RectMask>();
+        Node& inside = masked->AddChild("inside");
+        inside.SetSizeDelta({90, 90});
+        inside.AddComponent<Image>().SetTint(Color{0.8f, 0.7f, 0.2f, 1});
+        // A card on a canvas that a camera projects, a little turned so that it draws as triangles.
+        Node& table = test::AddCanvas(*scene, Canvas::Mode::Camera, "Game");
+        Node& tilted = table.AddChild("tilted");
+        tilted.SetSizeDelta({80, 110});
+        tilted.SetAnchoredPosition({-200, -200});
+        tilted.SetLocalEulerAngles({20, 0, 8});
+        tilted.AddComponent<Image>().SetSprite(card);
+        eye = scene->FindByTail("GameCamera");
+        ASSERT_NE(eye, nullptr);
+    }
+
+    // One frame through the presenter, then the same scene built by a new builder and drawn whole.
+    void ExpectSameAsWhole(const std::string& step) {
+        Frame();
+        presenter->Draw(false, true);
+        DrawListBuilder fresh;
+        DrawList list;
+        fresh.Build(list, DrawOrder::Current());
+        ExpectSameList(presenter->LastList(), list, step);
+        whole->BeginFrame(Color::Black());
+        whole->Draw(list);
+        const auto shown = kept->ReadPixels();
+        const auto drawn = whole->ReadPixels();
+        ASSERT_TRUE(shown && drawn);
+        EXPECT_EQ(Difference(*shown, *drawn), "") << step;
+    }
+
+    static void ExpectSameList(const DrawList& a, const DrawList& b, const std::string& step) {
+        ASSERT_EQ(a.Vertices().size(), b.Vertices().size()) << step;
+        EXPECT_EQ(
+            std::memcmp(a.Vertices().data(), b.Vertices().data(), a.Vertices().size() * sizeof(DrawVertex)),
+            0)
+            << step;
+        EXPECT_EQ(a.Indices(), b.Indices()) << step;
+        ASSERT_EQ(a.Batches().size(), b.Batches().size()) << step;
+        for (std::size_t i = 0; i < a.Batches().size(); ++i) {
+            const DrawBatch &x = a.Batches()[i], &y = b.Batches()[i];
+            EXPECT_TRUE(x.bitmap == y.bitmap && x.clip == y.clip && x.firstVertex == y.firstVertex &&
+                        x.vertexCount == y.vertexCount && x.indexCount == y.indexCount)
+                << step << ": batch " << i;
+        }
+    }
+
+    static std::string Difference(const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        std::string first;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (std::memcmp(a.Pixels() + y * a.Pitch() + x * 4, b.Pixels() + y * b.Pitch() + x * 4, 4) !=
+                        0 &&
+                    count++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y);
+        return count == 0 ? "" : std::to_string(count) + " pixels differ, the first at " + first;
+    }
+
+    std::unique_ptr<Renderer> kept, whole;
+    std::unique_ptr<Presenter> presenter;
+    Sprite card;
+    Node *panel = nullptr, *cardNode = nullptr, *masked = nullptr, *eye = nullptr;
+    Image *panelImage = nullptr, *cardImage = nullptr;
+    Label* label = nullptr;
+    CanvasGroup* group = nullptr;
+};
+
+TEST_F(ChangedNodesFrameTest, EachChangeIsDrawnAsTheWholeFrameDrawsIt) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a picture moved",
+         [this] {
+             cardNode->SetAnchoredPosition({-20.4f, 6});
+         }},
+        {"a picture moved by a fifth of a pixel",
+         [this] {
+             cardNode->SetAnchoredPosition({-20.2f, 6});
+         }},
+        {"its parent moved",
+         [this] {
+             panel->SetAnchoredPosition({-50, 12});
+         }},
+        {"its parent turned and grew",
+         [this] {
+             panel->SetLocalEulerAngles({0, 0, 9});
+             panel->SetLocalScale(1.1f);
+         }},
+        {"a tint",
+         [this] {
+             panelImage->SetTint(Color{0.5f, 0.1f, 0.1f, 0.8f});
+         }},
+        {"an alpha to nothing", [this] { cardImage->SetAlpha(0); }},
+        {"an alpha back", [this] { cardImage->SetAlpha(0.7f); }},
+        {"a layout: the parent's size, which the label stretches with",
+         [this] {
+             panel->SetSizeDelta({190, 120});
+         }},
+        {"a text", [this] { label->SetText("Norvane"); }},
+        {"a picture changed (the panel turned back)",
+         [this] {
+             panel->SetLocalEulerAngles({0, 0, 0});
+             panelImage->SetSprite(card);
+         }},
+        {"a group's alpha", [this] { group->SetAlpha(0.4f); }},
+        {"a mask moved",
+         [this] {
+             masked->SetAnchoredPosition({118, -55});
+         }},
+        {"hidden", [this] { cardNode->SetActive(false); }},
+        {"shown again", [this] { cardNode->SetActive(true); }},
+        {"moved under another parent", [this] { cardNode->SetParent(masked); }},
+        {"moved below its siblings", [this] { cardNode->SetAsFirstSibling(); }},
+        {"the camera moved",
+         [this] {
+             eye->SetLocalPosition({12, 0, -1000});
+         }},
+        {"two changes apart in one frame",
+         [this] {
+             panel->SetAnchoredPosition({-70, -10});
+             group->GetNode().SetLocalScale(0.8f);
+         }},
+        {"a node destroyed", [this] { cardNode->Destroy(); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        ExpectSameAsWhole(step.name);
+        // And the frame after, in which nothing changed.
+        ExpectSameAsWhole(std::string(step.name) + ", a frame later");
+    }
+}
+
+// A batch whose nodes did not change keeps its content, so that its items are not compared anew.
+TEST_F(ChangedNodesFrameTest, OnlyTheChangedBatchesAreComparedAgain) {
+    ExpectSameAsWhole("first");
+    const std::uint64_t backContent = presenter->LastList().Batches().front().content;
+    ASSERT_NE(backContent, 0u);
+    cardNode->SetAnchoredPosition({-12, 0});
+    Frame();
+    EXPECT_TRUE(presenter->Draw(false, true));
+    EXPECT_EQ(presenter->LastList().Batches().front().content, backContent);  // the wall, untouched
+    ExpectSameAsWhole("the card moved");
+}
+
+}  // namespace
+}  // namespace pk
