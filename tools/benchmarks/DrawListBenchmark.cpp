@@ -1,6 +1,7 @@
 // A table in play: tilted cards that move every frame over 100 widgets, through update and the
 // draw list, and drawn at 1920 x 1080 by each renderer: all 52 cards at full size (the deal), or a
-// hand of 13 and a trick of 4 at 0.6. Reports the 99th percentile of a frame.
+// hand of 13 and a trick of 4 at 0.6. Reports the 99th percentile of a frame. SoftwareBlits draws a
+// dialog's layers of rectangles on the software renderer with our blits and with SDL's.
 
 #include <benchmark/benchmark.h>
 
@@ -141,6 +142,58 @@ void DrawFrame(benchmark::State& state, Renderer::Backend backend, int cardCount
     });
     state.counters["batches"] = renderer->FrameStats().batches;
 }
+// A picture with a soft, translucent edge and a gradient within.
+BitmapPtr SoftPanel(int width, int height) {
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = bitmap->Pixels() + y * bitmap->Pitch() + x * 4;
+            const int edge = std::min({x, y, width - 1 - x, height - 1 - y});
+            p[0] = static_cast<std::uint8_t>(20 + x * 200 / width), p[1] = 40,
+            p[2] = static_cast<std::uint8_t>(80 + y * 170 / height);
+            p[3] = static_cast<std::uint8_t>(std::min(255, 40 + edge * 12));
+        }
+    return bitmap;
+}
+
+void AddRect(DrawList& list, const BitmapPtr& bitmap, float x0, float y0, float x1, float y1,
+             std::uint8_t alpha) {
+    const int first = list.Open(bitmap, std::nullopt);
+    list.AddVertex({x0, y0, 255, 255, 255, alpha, 0, 0});
+    list.AddVertex({x1, y0, 255, 255, 255, alpha, 1, 0});
+    list.AddVertex({x1, y1, 255, 255, 255, alpha, 1, 1});
+    list.AddVertex({x0, y1, 255, 255, 255, alpha, 0, 1});
+    list.AddTriangle(first, first + 1, first + 2);
+    list.AddTriangle(first, first + 2, first + 3);
+}
+
+void SoftwareBlits(benchmark::State& state, bool own) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    log::SetLevel(log::Level::Warning);
+    auto renderer = Renderer::CreateHidden(1920, 1080, Renderer::Backend::Software);
+    if (!renderer) {
+        state.SkipWithError("no software renderer here");
+        return;
+    }
+    renderer->SetOwnBlits(own);
+    const BitmapPtr wall = SoftPanel(1920, 1080), panel = SoftPanel(450, 300), button = SoftPanel(130, 120);
+    DrawList list;
+    list.Clear(1920, 1080);
+    AddRect(list, wall, 0, 0, 1920, 1080, 255);
+    AddRect(list, nullptr, 0, 0, 1920, 1080, 150);  // the dialog's veil
+    AddRect(list, panel, 510, 240, 1410, 840, 255);
+    for (int i = 0; i < 3; ++i)
+        AddRect(list, button, 600.0f + i * 260, 600, 600.0f + i * 260 + 150, 740, 230);
+    TimeFrames(state, [&] {
+        renderer->BeginFrame(Color::Black());
+        renderer->Draw(list);
+        renderer->Present();
+    });
+    state.counters["own_blits"] = renderer->FrameStats().ownBlits;
+}
+BENCHMARK_CAPTURE(SoftwareBlits, own, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoftwareBlits, sdl, false)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(DrawFrame, gl_deal, Renderer::Backend::Accelerated, 52)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawFrame, gl_play, Renderer::Backend::Accelerated, 17)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawFrame, software_deal, Renderer::Backend::Software, 52)->Unit(benchmark::kMillisecond);

@@ -129,6 +129,7 @@ PixelRect FitAspect(int width, int height, float minAspect, float maxAspect) {
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     software_ = IsSoftware();
+    if (software_) blitter_ = SoftBlitter::For(renderer_);
 }
 
 std::unique_ptr<Renderer> Renderer::CreateHidden(int width, int height, Backend backend) {
@@ -366,11 +367,15 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         if (!RegionCover(list, region)) {
             const SDL_Rect clip = ToSdl(region);
             SDL_RenderSetClipRect(renderer_, &clip);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
-                                   ToByte(background.b), 255);
-            SDL_RenderFillRect(renderer_, &clip);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            const SDL_FRect fill{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                                 static_cast<float>(clip.w), static_cast<float>(clip.h)};
+            if (!OwnBlit(fill, {ToByte(background.r), ToByte(background.g), ToByte(background.b), 255})) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                                       ToByte(background.b), 255);
+                SDL_RenderFillRect(renderer_, &clip);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
         }
         DrawBatches(list, region, regionStart_, list.Batches().size());
     }
@@ -419,7 +424,7 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     entry.lastFrame = frame_;
     if (entry.texture || entry.failed) return entry.texture;
     entry.bitmap = bitmap;
-    // The software renderer's textures are its own pixels, which a turned picture reads.
+    // The software renderer's textures are its own pixels, which our blits and a turned picture read.
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                       software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                       bitmap->Width(), bitmap->Height());
@@ -749,6 +754,10 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         }
         if (!texture) {
             const SDL_FRect target = SdlBlitFor(run, 1, 1).target;
+            if (OwnBlit(target, {run.r, run.g, run.b, run.a})) {
+                ++stats_.ownBlits;
+                continue;
+            }
             SDL_SetRenderDrawColor(renderer_, run.r, run.g, run.b, run.a);
             SDL_SetRenderDrawBlendMode(renderer_, run.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderFillRectF(renderer_, &target);
@@ -772,10 +781,29 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
-        SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
+        if (OwnBlit(drawn, source, blit.target))
+            ++stats_.ownBlits;
+        else
+            SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
         SDL_SetTextureColorMod(drawn, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawn, 255);
     }
+}
+
+bool Renderer::OwnBlit(const SDL_FRect& target, softblit::Tint colour) {
+    if (!blitter_ || !ownBlits_) return false;
+    return blitter_->Fill(SDL_Rect{static_cast<int>(target.x), static_cast<int>(target.y),
+                                   static_cast<int>(target.w), static_cast<int>(target.h)},
+                          colour);
+}
+
+bool Renderer::OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target) {
+    if (!blitter_ || !ownBlits_) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return blitter_->Copy(texture, source ? *source : SDL_Rect{0, 0, width, height},
+                          {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                           static_cast<int>(target.h)});
 }
 
 std::shared_ptr<Bitmap> Renderer::ReadPixels() const {
@@ -832,6 +860,7 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     stretch.lastFrame = frame_;
     if (stretch.texture) return stretch.texture;
     stretch.bitmap = bitmap;
+    if (blitter_ && ownBlits_) return OwnStretch(stretch, texture, source, width, height);
     stretch.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!stretch.texture) return nullptr;
@@ -850,6 +879,21 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
     return stretch.texture;
+}
+
+// A stretched copy that our own blits can read, stretched as SDL stretches into a target.
+SDL_Texture* Renderer::OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
+                                  int height) {
+    stretch.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (stretch.texture && blitter_->Stretch(texture, source, stretch.texture)) {
+        SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
+        return stretch.texture;
+    }
+    if (stretch.texture) SDL_DestroyTexture(stretch.texture);
+    stretch.texture = nullptr;
+    return nullptr;
 }
 
 void Renderer::ForgetTextures() {

@@ -2,7 +2,8 @@
 // Draws a draw list with SDL's geometry renderer: bitmaps become textures once (keyed by their id,
 // dropped when unused), sampled linearly and blended with straight alpha, which the software
 // renderer also supports. A bitmap's pixels must not change once it has been drawn. On the software
-// renderer, rectangles are blitted rather than drawn as triangles, which is many times faster.
+// renderer, rectangles are blitted rather than drawn as triangles, which is many times faster, and
+// blended by our own loops (SoftBlit.h) into the same pixels that SDL's blitters give.
 // Whatever lies under an opaque picture that covers the whole content is not drawn. A frame drawn
 // whole over a large turned picture on the software renderer starts from the pixels beneath it,
 // kept from the frame before.
@@ -16,6 +17,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RectRuns.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/render/TurnedBlit.h"
 #include "platform/render/Underlay.h"
 
@@ -23,6 +25,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Vertex;
 struct SDL_Window;
 
@@ -78,6 +81,7 @@ class Renderer {
         int batches = 0;
         int triangles = 0;
         int uploads = 0;
+        int ownBlits = 0;  // drawn by our own blending loops
     };
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
@@ -87,6 +91,9 @@ class Renderer {
     // is kept while its bitmap lives, even when not drawn for a while. Off by default: a renderer
     // that only takes screenshots leaves the bitmaps whole.
     void SetLetPixelsGo(bool letGo) { letPixelsGo_ = letGo; }
+    // On the software renderer, blits go through our own blending loops (the same pixels as SDL's);
+    // off, SDL blits them. On by default.
+    void SetOwnBlits(bool own) { ownBlits_ = own; }
     // Drops every texture; they are made again when drawn (after the device was reset).
     void ForgetTextures();
     // Frames a texture may go undrawn before it is dropped.
@@ -113,6 +120,8 @@ class Renderer {
     void DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                       std::uint32_t firstIndex, std::uint32_t indexCount);
     void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
+    bool OwnBlit(const SDL_FRect& target, softblit::Tint colour);
+    bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
     bool DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                     const std::vector<SDL_Vertex>& triangles);
     void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);
@@ -136,6 +145,8 @@ class Renderer {
     SDL_Window* ownedWindow_ = nullptr;
     bool ownsRenderer_ = false;
     bool software_ = false;
+    std::unique_ptr<SoftBlitter> blitter_;
+    bool ownBlits_ = true;
     bool letPixelsGo_ = false;
     std::vector<RectRun> runs_;
     std::vector<SDL_Vertex> split_;
@@ -169,6 +180,8 @@ class Renderer {
         std::size_t operator()(const StretchKey& key) const;
     };
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
+    SDL_Texture* OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
+                            int height);
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;

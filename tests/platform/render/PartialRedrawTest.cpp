@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDifference.h"
 #include "TestArt.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/FrameDamage.h"
@@ -36,7 +37,9 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         kept = Renderer::CreateHidden(kWidth, kHeight, GetParam());
         whole = Renderer::CreateHidden(kWidth, kHeight, GetParam());
-        ASSERT_TRUE(kept && whole);
+        sdl = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        ASSERT_TRUE(kept && whole && sdl);
+        sdl->SetOwnBlits(false);
         kept->SetRetained(true);
         whole->SetRetained(true);
         damage.SetWholePixels(kept->IsSoftware());
@@ -65,7 +68,8 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         }
     }
 
-    std::unique_ptr<Renderer> kept, whole;
+    // Draws whole with SDL's own blits alone.
+    std::unique_ptr<Renderer> kept, whole, sdl;
     std::unique_ptr<Sprite> card;
     BitmapPtr raster;
     std::vector<MeshBuilder> meshes;
@@ -73,24 +77,6 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
     DrawListBuilder builder;
     FrameDamage damage;
 };
-
-// The first pixel where two frames differ, or an empty string.
-std::string FirstDifference(const Bitmap& a, const Bitmap& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
-    int count = 0;
-    std::string first;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const std::uint8_t* p = a.Pixels() + y * a.Pitch() + x * 4;
-            const std::uint8_t* q = b.Pixels() + y * b.Pitch() + x * 4;
-            if (std::memcmp(p, q, 4) == 0) continue;
-            if (count++ == 0)
-                first = "at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p[0]) +
-                        " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + " vs " +
-                        std::to_string(q[0]) + " " + std::to_string(q[1]) + " " + std::to_string(q[2]);
-        }
-    return count == 0 ? "" : std::to_string(count) + " pixels, first " + first;
-}
 
 TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels) {
     const Color background = Color::Grey(0.2f);
@@ -175,8 +161,13 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         whole->Draw(list);
         const auto want = whole->ReadPixels();
         whole->Present();
-        ASSERT_TRUE(got && want);
-        EXPECT_EQ(FirstDifference(*got, *want), "");
+        sdl->BeginFrame(background);
+        sdl->Draw(list);
+        const auto sdlWant = sdl->ReadPixels();
+        sdl->Present();
+        ASSERT_TRUE(got && want && sdlWant);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+        EXPECT_EQ(test::FirstDifference(*want, *sdlWant), "");
     }
     // Scaled pictures that a change touches grow its rectangle on the software renderer, which
     // may then draw the whole frame; most changes here still go by rectangles.

@@ -1,0 +1,252 @@
+#include "platform/render/SoftBlit.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace pk {
+namespace softblit {
+namespace {
+
+// floor(x / 255) for x up to 65025, without a division, so that the loops vectorise.
+constexpr std::uint32_t Div255(std::uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Each loop is also built for AVX2, taken where the processor has it: twice the pixels a step, and
+// a 32-bit multiply of its own.
+#define PK_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+
+std::uint32_t* Row(const Pixels& pixels, int y) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels.data) +
+                                            static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+}
+
+// RGBA bytes over XRGB as SDL blends a picture unmodulated: red and blue swapped, then both
+// blended in one word and green in another with a shift for the division, the alpha kept in the
+// fourth byte; a clear pixel leaves the window's, an opaque one replaces it.
+PK_ROW_LOOP void BlendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = src[i], d = dst[i];
+        const std::uint32_t alpha = s >> 24;
+        const std::uint32_t swapped = (s & 0xff00ff00u) | ((s & 0xffu) << 16) | ((s >> 16) & 0xffu);
+        const std::uint32_t s1 = swapped & 0xff00ffu, d1 = d & 0xff00ffu;
+        const std::uint32_t redBlue = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ffu;
+        const std::uint32_t s2 = swapped & 0xff00u, d2 = d & 0xff00u;
+        const std::uint32_t green = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00u;
+        const std::uint32_t kept = alpha + ((d >> 24) * (alpha ^ 0xffu) >> 8);
+        const std::uint32_t mixed = redBlue | green | (kept << 24);
+        dst[i] = alpha == 0 ? d : alpha == 255 ? swapped : mixed;
+    }
+}
+
+// RGBA bytes over XRGB as SDL blends a picture with a colour or an alpha: each channel modulated,
+// then multiplied by the modulated alpha, each step divided down; the fourth byte is cleared.
+PK_ROW_LOOP void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count,
+                                Tint tint) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = src[i], d = dst[i];
+        const std::uint32_t a = Div255((s >> 24) * tint.a);
+        const std::uint32_t r = Div255(Div255((s & 0xffu) * tint.r) * a);
+        const std::uint32_t g = Div255(Div255(((s >> 8) & 0xffu) * tint.g) * a);
+        const std::uint32_t b = Div255(Div255(((s >> 16) & 0xffu) * tint.b) * a);
+        const std::uint32_t rest = 255 - a;
+        const std::uint32_t outR = r + Div255(rest * ((d >> 16) & 0xffu));
+        const std::uint32_t outG = g + Div255(rest * ((d >> 8) & 0xffu));
+        const std::uint32_t outB = b + Div255(rest * (d & 0xffu));
+        dst[i] = (outR << 16) | (outG << 8) | outB;
+    }
+}
+
+// A colour at alpha `a` over XRGB as SDL blends a fill: the colour premultiplied, the window's
+// pixel scaled by what is left; the fourth byte is cleared.
+PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint colour) {
+    const std::uint32_t rest = 255u - colour.a;
+    const std::uint32_t r = colour.r * colour.a / 255, g = colour.g * colour.a / 255,
+                        b = colour.b * colour.a / 255;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t d = dst[i];
+        const std::uint32_t outR = Div255(rest * ((d >> 16) & 0xffu)) + r;
+        const std::uint32_t outG = Div255(rest * ((d >> 8) & 0xffu)) + g;
+        const std::uint32_t outB = Div255(rest * (d & 0xffu)) + b;
+        dst[i] = (outR << 16) | (outG << 8) | outB;
+    }
+}
+
+}  // namespace
+
+void Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
+    const PixelRect cut = Intersect(target, {0, 0, pixels.width, pixels.height});
+    if (cut.Empty()) return;
+    const std::uint32_t opaque = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        std::uint32_t* row = Row(pixels, y) + cut.x;
+        if (colour.a == 255)
+            std::fill(row, row + cut.width, opaque);
+        else
+            FillRowBlended(row, cut.width, colour);
+    }
+}
+
+void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
+           Tint tint) {
+    const PixelRect cut = Intersect(Intersect(target, {0, 0, pixels.width, pixels.height}),
+                                    {target.x - sourceX, target.y - sourceY, picture.width, picture.height});
+    if (cut.Empty()) return;
+    const int dx = sourceX - target.x, dy = sourceY - target.y;
+    const bool tinted = !(tint == Tint{});
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        std::uint32_t* dst = Row(pixels, y) + cut.x;
+        const std::uint32_t* src = Row(picture, y + dy) + cut.x + dx;
+        if (tinted)
+            BlendRowTinted(dst, src, cut.width, tint);
+        else
+            BlendRow(dst, src, cut.width);
+    }
+}
+
+}  // namespace softblit
+
+namespace {
+
+constexpr std::size_t kKeptScratch = 512 * 512;
+// Times the window's pixels.
+constexpr std::size_t kLargestStretch = 4;
+
+PixelRect FromSdl(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+SDL_Surface* Wrap(const softblit::Pixels& pixels) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels.data, pixels.width, pixels.height, 32, pixels.pitch,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
+}  // namespace
+
+std::unique_ptr<SoftBlitter> SoftBlitter::For(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return nullptr;
+    // A picture in a format SDL converts is locked through a copy, not its own pixels.
+    const auto* formats = info.texture_formats;
+    if (std::find(formats, formats + info.num_texture_formats, SDL_PIXELFORMAT_RGBA32) ==
+        formats + info.num_texture_formats)
+        return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    return std::unique_ptr<SoftBlitter>(new SoftBlitter(renderer));
+}
+
+SoftBlitter::~SoftBlitter() = default;
+
+// The window's pixels and the clip that SDL would draw with now, its queue run first.
+bool SoftBlitter::Target(softblit::Pixels& pixels, PixelRect& clip) {
+    if (SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_RenderFlush(renderer_);
+    pixels = {static_cast<std::uint32_t*>(surface->pixels), surface->pitch, surface->w, surface->h};
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    clip = FromSdl(viewport);
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect cut;
+        SDL_RenderGetClipRect(renderer_, &cut);
+        clip = Intersect(clip, {cut.x + viewport.x, cut.y + viewport.y, cut.w, cut.h});
+    }
+    clip = Intersect(clip, {0, 0, surface->w, surface->h});
+    return true;
+}
+
+// Software textures are the surfaces SDL blits from: locking one hands over its own pixels.
+bool SoftBlitter::Lock(SDL_Texture* texture, softblit::Pixels& pixels) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_RGBA32 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &data, &pitch) != 0) return false;
+    SDL_UnlockTexture(texture);
+    pixels = {static_cast<std::uint32_t*>(data), pitch, width, height};
+    return true;
+}
+
+bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target) {
+    softblit::Pixels picture;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (!Lock(texture, picture) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        mode != SDL_BLENDMODE_BLEND)
+        return false;
+    if (!(Intersect(FromSdl(source), {0, 0, picture.width, picture.height}) == FromSdl(source)) ||
+        source.w <= 0 || source.h <= 0)
+        return false;
+    if (target.w <= 0 || target.h <= 0) return true;  // SDL draws nothing
+    softblit::Tint tint;
+    SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(texture, &tint.a);
+    softblit::Pixels pixels;
+    PixelRect clip;
+    if (!Target(pixels, clip)) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const PixelRect at{target.x + viewport.x, target.y + viewport.y, target.w, target.h};
+    const PixelRect shown = Intersect(at, clip);
+    if (source.w == target.w && source.h == target.h) {
+        if (!shown.Empty())
+            softblit::Blend(pixels, shown, picture, source.x + shown.x - at.x, source.y + shown.y - at.y,
+                            tint);
+        return true;
+    }
+    // Stretched within the window, a blit that its clip cuts is sampled from a cut source.
+    const bool inside = Intersect(at, {0, 0, pixels.width, pixels.height}) == at;
+    if (inside && !(shown == at)) return false;
+    if (shown.Empty()) return true;
+    // SDL would stretch a picture far larger than the window into a scratch picture as large.
+    const auto area = static_cast<std::size_t>(target.w) * static_cast<std::size_t>(target.h);
+    if (area >
+        kLargestStretch * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
+        return false;
+    scratch_.resize(area);
+    const softblit::Pixels stretched{scratch_.data(), target.w * 4, target.w, target.h};
+    SDL_Surface* from = Wrap(picture);
+    SDL_Surface* to = Wrap(stretched);
+    const bool done = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    if (done) softblit::Blend(pixels, shown, stretched, shown.x - at.x, shown.y - at.y, tint);
+    // A large stretch (a background) is not held between frames.
+    if (scratch_.size() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_);
+    return done;
+}
+
+bool SoftBlitter::Fill(const SDL_Rect& target, softblit::Tint colour) {
+    softblit::Pixels pixels;
+    PixelRect clip;
+    if (!Target(pixels, clip)) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    // SDL fills at least a pixel each way.
+    const PixelRect at{target.x + viewport.x, target.y + viewport.y, std::max(target.w, 1),
+                       std::max(target.h, 1)};
+    softblit::Fill(pixels, Intersect(at, clip), colour);
+    return true;
+}
+
+bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, SDL_Texture* stretched) {
+    softblit::Pixels from, to;
+    if (!Lock(texture, from) || !Lock(stretched, to)) return false;
+    SDL_Surface* a = Wrap(from);
+    SDL_Surface* b = Wrap(to);
+    const bool done = a && b && SDL_SoftStretchLinear(a, &source, b, nullptr) == 0;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    return done;
+}
+
+}  // namespace pk

@@ -1,0 +1,71 @@
+#pragma once
+// Blends rectangles straight into the window's pixels on the software renderer, a row at a time in
+// loops the compiler vectorises, where SDL's blitters take a pixel at a time. The pixels are the
+// very ones SDL's software renderer draws: the same integer formulas for a plain blit, a modulated
+// one and a translucent fill, the same clip, and a stretched blit from SDL's own stretch. Only RGBA
+// pictures on an XRGB window are drawn here; whatever else SDL draws, and any blit whose clip cuts
+// a stretched picture (SDL then samples it otherwise), the caller leaves to SDL.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
+
+namespace pk {
+
+namespace softblit {
+
+// 32-bit pixels, `pitch` in bytes.
+struct Pixels {
+    std::uint32_t* data = nullptr;
+    int pitch = 0, width = 0, height = 0;
+};
+struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Tint&) const = default;
+};
+
+// Each of these draws into `target` (clipped to the pixels) of an XRGB window; a picture's pixels
+// are RGBA bytes, and `source` is where its pixel for the target's corner lies.
+void Fill(const Pixels& pixels, const PixelRect& target, Tint colour);
+void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
+           Tint tint);
+
+}  // namespace softblit
+
+// The software renderer's blits, drawn by softblit into the window that the renderer draws in.
+// SDL's queued commands are run first, so that the order of drawing stays.
+class SoftBlitter {
+  public:
+    // None unless `renderer` is SDL's software renderer on a window of XRGB pixels, with RGBA
+    // textures that it can lock.
+    static std::unique_ptr<SoftBlitter> For(SDL_Renderer* renderer);
+    ~SoftBlitter();
+    SoftBlitter(const SoftBlitter&) = delete;
+    SoftBlitter& operator=(const SoftBlitter&) = delete;
+
+    // What SDL_RenderCopy of `texture` (RGBA, streaming) does with the renderer's viewport, clip
+    // and the texture's colour and alpha; false, drawing nothing, when SDL must draw it.
+    bool Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
+    // What SDL_RenderFillRect does with the colour and an opaque or blended mode.
+    bool Fill(const SDL_Rect& target, softblit::Tint colour);
+    // `texture`'s `source` stretched to `stretched` (RGBA, streaming, its size), as the renderer
+    // stretches a copy into a texture of its own.
+    bool Stretch(SDL_Texture* texture, const SDL_Rect& source, SDL_Texture* stretched);
+
+  private:
+    explicit SoftBlitter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    bool Target(softblit::Pixels& pixels, PixelRect& clip);
+    static bool Lock(SDL_Texture* texture, softblit::Pixels& pixels);
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<std::uint32_t> scratch_;
+};
+
+}  // namespace pk

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FrameDifference.h"
+#include "platform/render/Renderer.h"
+
+namespace pk {
+namespace {
+
+constexpr int kWidth = 300, kHeight = 280;
+
+// A picture of every alpha (rows) over colours that change along the row, `shift` apart per channel.
+BitmapPtr Sweep(int width, int height, int shift) {
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = bitmap->Pixels() + y * bitmap->Pitch() + x * 4;
+            p[0] = static_cast<std::uint8_t>(x * 7 + y * shift);
+            p[1] = static_cast<std::uint8_t>(255 - x);
+            p[2] = static_cast<std::uint8_t>(x * 3 + shift);
+            p[3] = static_cast<std::uint8_t>(y * 255 / std::max(1, height - 1));
+        }
+    return bitmap;
+}
+
+// Opaque, every level along the row in red and blue, along the column in green.
+BitmapPtr Ground() {
+    auto bitmap = std::make_shared<Bitmap>(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* p = bitmap->Pixels() + y * bitmap->Pitch() + x * 4;
+            p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y * 3);
+            p[2] = static_cast<std::uint8_t>(255 - x), p[3] = 255;
+        }
+    return bitmap;
+}
+
+struct Quad {
+    BitmapPtr bitmap;  // none: a fill
+    float x0, y0, x1, y1;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    std::optional<PixelRect> clip;
+};
+
+void Add(DrawList& list, const Quad& q) {
+    const int first = list.Open(q.bitmap, q.clip);
+    list.AddVertex({q.x0, q.y0, q.r, q.g, q.b, q.a, q.u0, q.v0});
+    list.AddVertex({q.x1, q.y0, q.r, q.g, q.b, q.a, q.u1, q.v0});
+    list.AddVertex({q.x1, q.y1, q.r, q.g, q.b, q.a, q.u1, q.v1});
+    list.AddVertex({q.x0, q.y1, q.r, q.g, q.b, q.a, q.u0, q.v1});
+    list.AddTriangle(first, first + 1, first + 2);
+    list.AddTriangle(first, first + 2, first + 3);
+}
+
+class SoftBlitTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        own = Renderer::CreateHidden(kWidth, kHeight, Renderer::Backend::Software);
+        sdl = Renderer::CreateHidden(kWidth, kHeight, Renderer::Backend::Software);
+        ASSERT_TRUE(own && sdl);
+        sdl->SetOwnBlits(false);
+    }
+    std::shared_ptr<Bitmap> Frame(Renderer& renderer, const DrawList& list) {
+        renderer.BeginFrame(Color::Grey(0.3f));
+        renderer.Draw(list);
+        auto frame = renderer.ReadPixels();
+        renderer.Present();
+        return frame;
+    }
+
+    std::unique_ptr<Renderer> own, sdl;
+    const BitmapPtr ground = Ground();
+    const BitmapPtr sweep = Sweep(256, 256, 0), odd = Sweep(37, 53, 91);
+};
+
+TEST_F(SoftBlitTest, BlitsTheVeryPixelsOfSdlsSoftwareRenderer) {
+    const float w = kWidth, h = kHeight;
+    struct Case {
+        std::string what;
+        std::vector<Quad> quads;
+        bool ownPath = true;  // drawn by our loops rather than handed to SDL
+    };
+    const std::vector<Case> cases{
+        {"opaque", {{ground, 0, 0, w, h}}},
+        {"every alpha over every level", {{ground, 0, 0, w, h}, {sweep, 20, 10, 276, 266}}},
+        {"colour modulated", {{ground, 0, 0, w, h}, {sweep, 20, 10, 276, 266, 0, 0, 1, 1, 200, 90, 31}}},
+        {"alpha modulated", {{ground, 0, 0, w, h}, {sweep, 20, 10, 276, 266, 0, 0, 1, 1, 255, 255, 255, 77}}},
+        {"both modulated, another sweep",
+         {{ground, 0, 0, w, h}, {Sweep(256, 256, 57), 20, 10, 276, 266, 0, 0, 1, 1, 13, 240, 128, 200}}},
+        {"clipped by its batch",
+         {{ground, 0, 0, w, h},
+          {sweep, 20, 10, 276, 266, 0, 0, 1, 1, 255, 255, 255, 255, PixelRect{33, 41, 101, 77}}}},
+        {"part of the picture", {{ground, 0, 0, w, h}, {sweep, 40, 40, 168, 104, 0.25f, 0.5f, 0.75f, 0.75f}}},
+        {"past the window's edges",
+         {{ground, 0, 0, w, h}, {sweep, -30, 200, 226, 456}, {odd, 280, -20, 317, 33}}},
+        {"one pixel and odd sizes",
+         {{ground, 0, 0, w, h},
+          {odd, 5, 5, 6, 6, 0.5f, 0.5f, 0.52f, 0.51f},
+          {odd, 50, 60, 87, 113},
+          {odd, 100, 100, 137, 101, 0, 0.6f, 1, 0.618f, 255, 128, 0, 190}}},
+        {"stretched up", {{ground, 0, 0, w, h}, {odd, 10, 20, 211, 263, 0, 0, 1, 1, 255, 255, 255, 230}}},
+        {"stretched down", {{ground, 0, 0, w, h}, {sweep, 15, 25, 112, 146, 0, 0, 1, 1, 90, 200, 255, 255}}},
+        {"stretched past the edge", {{ground, 0, 0, w, h}, {odd, 200, 150, 371, 333}}},
+        {"a stretched picture that its clip cuts",
+         {{ground, 0, 0, w, h},
+          {odd, 10, 20, 211, 263, 0, 0, 1, 1, 255, 255, 255, 255, PixelRect{50, 50, 90, 90}}},
+         false},
+        {"fills, opaque and translucent",
+         {{ground, 0, 0, w, h},
+          {nullptr, 10, 10, 90, 50, 0, 0, 1, 1, 200, 30, 90, 255},
+          {nullptr, 30, 20, 290, 270, 0, 0, 1, 1, 20, 130, 250, 77},
+          {nullptr, 100, 0, 160, 280, 0, 0, 1, 1, 255, 255, 255, 1},
+          {nullptr, 5, 200, 295, 260, 0, 0, 1, 1, 0, 0, 0, 254}}},
+        {"a fill narrower than a pixel",
+         {{ground, 0, 0, w, h}, {nullptr, 40.2f, 30, 40.4f, 90, 0, 0, 1, 1, 255, 0, 0, 128}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.Clear(kWidth, kHeight);
+        for (const Quad& q : c.quads) Add(list, q);
+        const auto got = Frame(*own, list);
+        const int ownBlits = own->FrameStats().ownBlits;
+        const auto want = Frame(*sdl, list);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+        EXPECT_EQ(sdl->FrameStats().ownBlits, 0);
+        EXPECT_EQ(ownBlits, static_cast<int>(c.quads.size()) - (c.ownPath ? 0 : 1));
+    }
+}
+
+// A region that cuts a stretched picture draws it from a copy stretched to its size.
+TEST_F(SoftBlitTest, RedrawsRegionsThroughStretchedCopiesAsSdlDoes) {
+    DrawList list;
+    list.Clear(kWidth, kHeight);
+    Add(list, {ground, 0, 0, kWidth, kHeight});
+    Add(list, {odd, 10, 20, 211, 263, 0, 0, 1, 1, 255, 255, 255, 200});
+    Add(list, {sweep, 150, 100, 250, 150, 0, 0, 1, 1, 30, 255, 100, 255});
+    for (Renderer* renderer : {own.get(), sdl.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, list);
+    }
+    const std::vector<PixelRect> regions{{40, 60, 50, 30}, {180, 110, 20, 70}};
+    std::vector<std::shared_ptr<Bitmap>> frames;
+    for (Renderer* renderer : {own.get(), sdl.get()}) {
+        ASSERT_TRUE(renderer->Redraw(list, regions, Color::Grey(0.3f)));
+        frames.push_back(renderer->ReadPixels());
+        renderer->Present();
+    }
+    ASSERT_TRUE(frames[0] && frames[1]);
+    EXPECT_EQ(test::FirstDifference(*frames[0], *frames[1]), "");
+    EXPECT_EQ(test::FirstDifference(*frames[0], *Frame(*sdl, list)), "");
+}
+
+}  // namespace
+}  // namespace pk
