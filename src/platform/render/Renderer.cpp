@@ -276,7 +276,6 @@ bool Renderer::UseCanvas() {
 bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions) {
     scaledBlits_.clear();
     const PixelRect whole{0, 0, list.Width(), list.Height()};
-    const bool letterboxed = !(ContentRect() == PixelRect{0, 0, OutputWidth(), OutputHeight()});
     const auto& batches = list.Batches();
     std::vector<bool> looked(batches.size(), false);
     for (bool more = true; more;) {
@@ -284,7 +283,7 @@ bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& re
         for (std::size_t i = 0; i < batches.size(); ++i) {
             if (looked[i] || !Touches(regions, batchBounds_[i])) continue;
             looked[i] = more = true;
-            AddScaledBlits(list, batches[i], whole, letterboxed);
+            AddScaledBlits(list, batches[i], whole);
         }
         if (more) more = GrowOverScaledBlits(regions);
     }
@@ -294,17 +293,20 @@ bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& re
 }
 
 // The scaled blits of a batch that its own clip or the content's edge cuts, as shown.
-void Renderer::AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole,
-                              bool letterboxed) {
+// Beyond the window's edge a scaled blit is stretched first, as from the copy; beyond the
+// content's edge inside the window (letterboxed), or beyond its own clip, it is cut.
+PixelRect Renderer::ScaledCutAt(const DrawBatch& batch, const PixelRect& whole) const {
     constexpr int kFar = 1 << 28;
+    if (batch.clip) return *batch.clip;
+    if (!(ContentRect() == PixelRect{0, 0, OutputWidth(), OutputHeight()})) return whole;
+    return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+}
+
+void Renderer::AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole) {
     if (!batch.bitmap || batch.indexCount == 0) return;
     const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
     if (limit.width <= 0 || limit.height <= 0) return;
-    // Beyond the window's edge a blit is stretched first, as from the copy; beyond the
-    // content's edge inside the window (letterboxed), or beyond its own clip, it is cut.
-    const PixelRect cutAt = batch.clip    ? *batch.clip
-                            : letterboxed ? whole
-                                          : PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar};
+    const PixelRect cutAt = ScaledCutAt(batch, whole);
     SplitIntoRects(list, batch, runs_);
     const float w = static_cast<float>(batch.bitmap->Width()), h = static_cast<float>(batch.bitmap->Height());
     for (const RectRun& run : runs_) {
@@ -772,7 +774,11 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         if (regionClip_ && (width != blit.source.w || height != blit.source.h)) {
             const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y), width,
                                    height};
-            if (!(Intersect(target, *regionClip_) == target)) {
+            // Only the region cuts it: drawn whole it is stretched as the copy is. One that its own
+            // clip cuts is drawn as the whole picture draws it, the region having grown to hold it.
+            const bool cutByItsOwn =
+                !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
+            if (!cutByItsOwn && !(Intersect(target, *regionClip_) == target)) {
                 if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
                     drawn = stretched;
                     source = nullptr;

@@ -130,8 +130,8 @@ class Renderer {
                            int height);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
-    void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole,
-                        bool letterboxed);
+    void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole);
+    PixelRect ScaledCutAt(const DrawBatch& batch, const PixelRect& whole) const;
     bool GrowOverScaledBlits(std::vector<PixelRect>& regions) const;
     void BoundBatches(const DrawList& list);
     void DrawBatches(const DrawList& list, const std::optional<PixelRect>& region, std::size_t first,

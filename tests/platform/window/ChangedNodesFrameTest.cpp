@@ -78,6 +78,12 @@ class ChangedNodesFrameTest : public test::SceneTest {
         Node& inside = masked->AddChild("inside");
         inside.SetSizeDelta({90, 90});
         inside.AddComponent<Image>().SetTint(Color{0.8f, 0.7f, 0.2f, 1});
+        // A picture stretched and cut by the mask: as it moves, it must keep being sampled as a
+        // whole frame samples it.
+        Node& pictured = masked->AddChild("pictured");
+        pictured.SetSizeDelta({70, 60});
+        pictured.SetAnchoredPosition({8, 4});
+        pictured.AddComponent<Image>().SetSprite(card);
         // A card on a canvas that a camera projects, a little turned so that it draws as triangles.
         Node& table = test::AddCanvas(*scene, Canvas::Mode::Camera, "Game");
         Node& tilted = table.AddChild("tilted");
