@@ -21,8 +21,12 @@ constexpr Mode kModes[] = {Mode::Round3, Mode::Round5};
 int Get(const char* format, Mode mode) {
     return PersistenceData::GetInt(SpadeStatistic::Key(format, mode), 0);
 }
+// A count that a damaged store left at the top stays there rather than wrapping round.
 void Add(const char* format, Mode mode, int n = 1) {
-    PersistenceData::SetInt(SpadeStatistic::Key(format, mode), Get(format, mode) + n);
+    const long long sum = static_cast<long long>(Get(format, mode)) + n;
+    PersistenceData::SetInt(SpadeStatistic::Key(format, mode),
+                            static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                                   std::numeric_limits<int>::max())));
 }
 void Set(const char* format, Mode mode, int value) {
     PersistenceData::SetInt(SpadeStatistic::Key(format, mode), value);

@@ -20,6 +20,7 @@
 #include "app/drive/Driver.h"
 #include "model/GameRecord.h"
 #include "platform/ScratchFolder.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
@@ -350,27 +351,45 @@ class DamagedData : public testing::Test {
             auto found = got.entries.find(key);
             if (found == got.entries.end()) {
                 ADD_FAILURE() << what << ": lost " << key;
-            } else if (found->second != value) {
+            } else if (found->second != value && !SameClose(key, found->second, value)) {
                 ADD_FAILURE() << what << ": " << key << " is " << Describe(found->second) << ", not "
                               << Describe(value);
             }
         }
         for (auto& [name, contents] : clean->files) {
-            if (name == exceptFile) continue;
+            if (name == exceptFile || FileDependsOn(name, except)) continue;
             auto found = got.files.find(name);
             EXPECT_TRUE(found != got.files.end() && found->second == contents) << what << ": " << name;
         }
+    }
+    // A close time records when this start closed, which the next start reads as the time away.
+    // The moment follows the pace of the run, which a damaged value may change (a setting read as
+    // its default preselects a suggested bid a frame later, a count at the top brings a prompt):
+    // what the data must keep is a close after the start and within the minutes that it ran.
+    static bool SameClose(const std::string& key, const Value& got, const Value&) {
+        const auto* text = std::get_if<std::string>(&got);
+        if (!key.ends_with("CloseTime") || !text) return false;
+        const std::int64_t start = *Clock::ParseIso(kNow);
+        const long long close = std::atoll(text->c_str());
+        return close > start && close < start + 10 * 60 * Clock::kTicksPerSecond;
     }
     // What a damaged key may change beside itself: an owed payout that is dropped is not paid, and
     // the end of the saved match (or its dropping) writes what follows from the match and from
     // the level and experience that it finds.
     static bool DependsOn(const std::string& key, const std::string& damaged) {
         if (damaged.starts_with("coins_owed")) return key == "coin_count_long";
+        // The longest run of wins takes in the run that the resumed match goes on.
+        if (damaged.starts_with("WinStreakKey.")) return key == "Max" + damaged;
         // The rounds played and the lesson flag also choose the deals of the rounds still to come.
         const bool shapesTheMatchEnd = damaged.starts_with("Norvane.") || damaged.starts_with("player_exp") ||
                                        damaged == "player_level" || damaged == "player_is_rookie" ||
                                        damaged.starts_with("RoundCountKey.");
         return shapesTheMatchEnd && WrittenByTheMatchEnd(key);
+    }
+    // The count of matches played asks for a rating after the resumed match once it passes a few,
+    // and the prompt books its showing in its own file.
+    static bool FileDependsOn(const std::string& file, const std::string& damaged) {
+        return damaged.starts_with("GameCount.") && file == "RtStrategy.data";
     }
     static bool WrittenByTheMatchEnd(const std::string& key) {
         static const char* const families[] = {

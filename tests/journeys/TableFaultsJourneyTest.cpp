@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "app/drive/Driver.h"
 #include "bots/SpadeUtils.h"
 #include "foundation/EventBusEx.h"
 #include "foundation/Events.h"
 #include "foundation/GameData.h"
+#include "foundation/dialog/BaseDialog.h"
 #include "home/TableLauncher.h"
+#include "home/dialogs/RulesDialog.h"
+#include "home/dialogs/SettingDialog.h"
 #include "model/DealerExtensions.h"
 #include "model/Game.h"
 #include "model/GameRecord.h"
@@ -19,6 +24,7 @@
 #include "model/ScoreManager.h"
 #include "platform/ScratchFolder.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -195,6 +201,62 @@ TEST_F(TableFaults, RulesTappedFromAClosingMenuAsTheTableTakesTheTouchCanBeClose
         ASSERT_TRUE(LeaveByTheMenu());
     }
     EXPECT_GT(underTheBlock, 0) << "no tap opened the rules as the table took the touch";
+}
+
+// The lesson begun again from the table's menu, Settings tapped on the menu as it slides away and
+// the rules opened from Settings; the lesson skipped from above both dialogs, so that the next
+// match deals under them with time running. The rules closed as the table takes the touch must
+// leave Settings in reach, and closing it lets the table go on.
+TEST_F(TableFaults, DialogsLeftOverASkippedLessonCanBeClosedAsTheTableTakesTheTouch) {
+    // From a fresh folder to the skipped lesson's next match, time running under both dialogs.
+    std::vector<std::unique_ptr<test::ScratchFolder>> folders;
+    struct QuitFirst {  // the last game lets go of its folder before the folders go
+        std::unique_ptr<Driver>& game;
+        ~QuitFirst() {
+            if (game && !game->Finished()) game->Execute("quit");
+            game.reset();
+        }
+    } quitFirst{driver};
+    const auto road = [&] {
+        if (!driver->Finished()) driver->Execute("quit");
+        driver.reset();
+        folders.push_back(std::make_unique<test::ScratchFolder>());
+        LaunchOptions options;
+        options.dataDir = folders.back()->Path().string();
+        options.seed = 7;
+        std::string error;
+        driver = Driver::Start(options, error);
+        if (!driver) return false;
+        driver->Execute("wait 6");
+        GameData::Instance().SetPlayerIsRookie(false);
+        for (const char* line : {"match 3 seed 5 stop-trick 1", "wait 1", "tap menuBtn", "wait 1",
+                                 "tap guideBtn", "wait 1", "tap GuideEndDialog/okBtn", "wait 0.05",
+                                 "tap settingsBtn", "wait 1", "tap SettingDialog/frame/rulesBtn", "wait 1",
+                                 "tap skipTutorialBtn", "wait 1.5", "tap guidanceCircle"})
+            if (!Play(line).value("ok", false)) return false;
+        return RunUntil([] { return Time::TimeScale() != 0 && !InputBlocked(); }, 5) &&
+               BaseDialog::Opened<RulesDialog>() && BaseDialog::Opened<SettingDialog>();
+    };
+    int free = 0;
+    ASSERT_TRUE(road()) << "the skipped lesson's match runs under Settings and the rules";
+    for (; free < 60 * 10 && !InputBlocked(); ++free) driver->RunFrames(1);
+    ASSERT_TRUE(InputBlocked()) << "the table takes the touch as it deals";
+    // The rules closed in the frames before the block: their fade ends under it.
+    int underTheBlock = 0;
+    for (int before = 1; before <= 12; ++before) {
+        SCOPED_TRACE(testing::Message() << "the rules closed " << before << " frames before the block");
+        ASSERT_TRUE(road());
+        driver->RunFrames(free - before);
+        ASSERT_TRUE(WaitUntilReachable("RulesDialog/frame/defaultCloseBtn"));
+        Play("tap RulesDialog/frame/defaultCloseBtn");
+        ASSERT_TRUE(RunUntil([] { return !BaseDialog::Opened<RulesDialog>(); }, 2));
+        if (InputBlocked()) ++underTheBlock;
+        ASSERT_TRUE(WaitUntilReachable("SettingDialog/frame/defaultCloseBtn")) << "Settings can be closed";
+        Play("tap SettingDialog/frame/defaultCloseBtn");
+        driver->RunSeconds(1);
+        EXPECT_TRUE(WaitUntilReachable("menuBtn")) << "the table gives the touch back";
+    }
+    EXPECT_GT(underTheBlock, 0) << "no close ended under the table's block";
 }
 
 TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {

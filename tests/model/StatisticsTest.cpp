@@ -118,6 +118,16 @@ TEST_F(StatisticsTest, AWinAfterADamagedStoredRunKeepsTheRunsSound) {
     }
 }
 
+// Counts that a damaged store left at the top stay there through a won match of made bids.
+TEST_F(StatisticsTest, CountsStoredAtTheTopDoNotWrap) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const char* const keys[] = {"GameCount.Round3", "GameWin.Round3", "BidCount.Round3", "BidMet.Round3",
+                                "BidMetStreakKey.Round3"};
+    for (const char* key : keys) PD::SetInt(key, kTop);
+    Match(Mode::Round3, true);
+    for (const char* key : keys) EXPECT_EQ(Key(key), kTop) << key;
+}
+
 TEST_F(StatisticsTest, TheLastFiveResultsKeepFive) {
     for (int i = 0; i < 6; ++i) Match(Mode::Round3, i % 2 == 0);
     EXPECT_EQ(PD::GetString("Last5GameResult", ""), " L W L W L");

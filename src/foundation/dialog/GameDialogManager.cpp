@@ -27,6 +27,10 @@ void GameDialogManager::DecideBlackOverlay(int delta) {
         overlay->SetActive(blackOverlayCount_ > 0);
         if (blackOverlayCount_ > 0) overlay->SetSiblingIndex(blackOverlayCount_ - 1);
     }
+    // A close under which others stay leaves the clock as it runs: what set it going again (the
+    // score board, the lesson) may have a phase under way behind its touch block, which would wait
+    // for ever on a clock stopped under a dialog that the block keeps from being closed.
+    if (delta < 0 && blackOverlayCount_ > 0) return;
     ApplyTimeScale();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The host of the dialogs: the node they are made under, the dim overlay beneath the newest
-// dimming dialog, and the count of dimming dialogs. While a dimming dialog is open over the table,
-// game time stands still and the music channel is silent.
+// dimming dialog, and the count of dimming dialogs. A dimming dialog that opens over the table
+// stops game time and silences the music channel; time runs again when the last one closes.
 
 #include "foundation/ObjectHolders.h"
 #include "platform/core/Math.h"

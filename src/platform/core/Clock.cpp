@@ -15,7 +15,7 @@ namespace {
 struct VirtualClock {
     bool on = false;
     std::int64_t utcAtSet = 0;
-    double realTimeAtSet = 0;
+    std::int64_t realNanosecondsAtSet = 0;
 };
 VirtualClock virtualClock;
 
@@ -99,8 +99,10 @@ std::optional<std::int64_t> Checked(const CivilTime& t) {
 
 std::int64_t Clock::UtcNowTicks() {
     if (!virtualClock.on) return SystemUtcTicks();
-    const double ran = Time::RealTime() - virtualClock.realTimeAtSet;
-    return virtualClock.utcAtSet + static_cast<std::int64_t>(std::llround(ran * kTicksPerSecond));
+    // Whole nanoseconds: seconds summed in a double lose digits as the process ages, and the same
+    // frames would read a tick apart in a later run of the same process.
+    const std::int64_t ran = Time::RealNanoseconds() - virtualClock.realNanosecondsAtSet;
+    return virtualClock.utcAtSet + std::llround(static_cast<double>(ran) / (1'000'000'000 / kTicksPerSecond));
 }
 
 std::int64_t Clock::NowTicks() {
@@ -112,13 +114,13 @@ std::int64_t Clock::TodayTicks() {
 }
 
 void Clock::SetVirtualLocal(std::int64_t localTicks) {
-    virtualClock = {true, UtcFromLocal(localTicks), Time::RealTime()};
+    virtualClock = {true, UtcFromLocal(localTicks), Time::RealNanoseconds()};
 }
 
 void Clock::Advance(double seconds) {
     const std::int64_t now = UtcNowTicks();
     virtualClock = {true, now + static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond)),
-                    Time::RealTime()};
+                    Time::RealNanoseconds()};
 }
 
 void Clock::UseSystemClock() {

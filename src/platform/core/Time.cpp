@@ -1,6 +1,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pk {
 
@@ -17,6 +18,7 @@ void Time::Advance(double realDelta) {
     unscaledDeltaTime_ = static_cast<float>(realDelta);
     deltaTime_ = held_ ? 0.0f : unscaledDeltaTime_ * timeScale_;
     realTime_ += realDelta;
+    realNanoseconds_ += std::llround(realDelta * 1e9);
     gameTime_ += deltaTime_;
     ++frameCount_;
 }
@@ -24,6 +26,7 @@ void Time::Advance(double realDelta) {
 void Time::ResetForTests() {
     deltaTime_ = unscaledDeltaTime_ = 0;
     gameTime_ = realTime_ = 0;
+    realNanoseconds_ = 0;
     frameCount_ = 0;
     timeScale_ = 1;
     held_ = false;

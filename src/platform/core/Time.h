@@ -13,6 +13,9 @@ class Time {
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
     static double GameTime() { return gameTime_; }
     static double RealTime() { return realTime_; }
+    // The same, summed in whole nanoseconds: a difference of two readings depends only on the
+    // frames between them, not on how long the process had run before.
+    static std::int64_t RealNanoseconds() { return realNanoseconds_; }
     static std::uint64_t FrameCount() { return frameCount_; }
 
     // 0 pauses game time; tweens and waits on unscaled time go on.
@@ -36,6 +39,7 @@ class Time {
     static inline float unscaledDeltaTime_ = 0;
     static inline double gameTime_ = 0;
     static inline double realTime_ = 0;
+    static inline std::int64_t realNanoseconds_ = 0;
     static inline std::uint64_t frameCount_ = 0;
     static inline float timeScale_ = 1;
     static inline bool held_ = false;

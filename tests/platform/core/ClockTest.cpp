@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -131,6 +132,25 @@ TEST_F(VirtualClock, RunsOnWithTheFramesAndJumpsOnRequest) {
     EXPECT_EQ(Clock::TodayTicks(), *Clock::ParseIso("2026-01-06"));
     Clock::Advance(-3600);
     EXPECT_EQ(Clock::FormatIso(Clock::NowTicks()), "2026-01-06T09:00:01.5000000");
+}
+
+// The driver's long runs start the game a thousand times in one process: the same frames read
+// the same time in the last start as in the first.
+TEST_F(VirtualClock, TheSameFramesReadTheSameTimeHoweverLongTheProcessRan) {
+    const std::int64_t start = *Clock::ParseIso("2026-01-09T10:00:00");
+    const auto after = [&](double ranBefore, int frames) {
+        Time::ResetForTests();
+        for (double left = ranBefore; left > 0; left -= 3600) Time::Advance(std::min(left, 3600.0));
+        Clock::SetVirtualLocal(start);
+        for (int i = 0; i < frames; ++i) Time::Advance(1.0 / 60);
+        return Clock::NowTicks() - start;
+    };
+    for (int frames : {1, 581, 4037, 20000}) {
+        const std::int64_t fresh = after(0, frames);
+        EXPECT_NEAR(static_cast<double>(fresh), frames * kSecond / 60.0, 1.0 + frames * 1e-2);
+        for (double ranBefore : {1e3, 9e4, 3e5, 2e6})
+            EXPECT_EQ(after(ranBefore, frames), fresh) << frames << " frames after " << ranBefore << " s";
+    }
 }
 
 TEST_F(VirtualClock, TheSystemClockIsNearTheSystemTime) {
