@@ -357,8 +357,12 @@ class DamagedData : public testing::Test {
             }
         }
         for (auto& [name, contents] : clean->files) {
-            if (name == exceptFile || FileDependsOn(name, except)) continue;
+            if (name == exceptFile) continue;
             auto found = got.files.find(name);
+            if (FileDependsOn(name, except)) {  // its contents may follow; the file stays
+                EXPECT_TRUE(found != got.files.end() && !found->second.empty()) << what << ": lost " << name;
+                continue;
+            }
             EXPECT_TRUE(found != got.files.end() && found->second == contents) << what << ": " << name;
         }
     }
