@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "bots/AIManager.h"
 #include "bots/BotTable.h"
@@ -103,7 +104,9 @@ void Bot::BookMatchEnd(std::array<Bot, 3>& bots, bool humanWon, Player first) {
     if (humanWon) {
         for (Bot& bot : bots) bot.botInfo.winStreak = 0;
     } else if (first != Player::Player) {
-        ++bots[Index(first)].botInfo.winStreak;
+        // A streak read from a damaged saved match stops at the top rather than wrapping round.
+        int& streak = bots[Index(first)].botInfo.winStreak;
+        if (streak < std::numeric_limits<int>::max()) ++streak;
     }
 }
 

@@ -22,11 +22,12 @@ int Get(const char* format, Mode mode) {
     return PersistenceData::GetInt(SpadeStatistic::Key(format, mode), 0);
 }
 // A count that a damaged store left at the top stays there rather than wrapping round.
+int Sum(long long a, long long b) {
+    return static_cast<int>(
+        std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 void Add(const char* format, Mode mode, int n = 1) {
-    const long long sum = static_cast<long long>(Get(format, mode)) + n;
-    PersistenceData::SetInt(SpadeStatistic::Key(format, mode),
-                            static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                                   std::numeric_limits<int>::max())));
+    PersistenceData::SetInt(SpadeStatistic::Key(format, mode), Sum(Get(format, mode), n));
 }
 void Set(const char* format, Mode mode, int value) {
     PersistenceData::SetInt(SpadeStatistic::Key(format, mode), value);
@@ -67,8 +68,9 @@ void SpadeStatistic::BuildRecentResult() {
 void SpadeStatistic::Recore(Mode mode) {
     const ScoreManager& scores = ScoreManager::Instance();
     const SpadeScore& r = scores.CurrentRoundScore(Player::Player);
-    const int rounds = Get("RoundCountKey.{}", mode);
-    Set("RoundCountKey.{}", mode, rounds + 1);
+    // The rounds before this one weigh the average; a damaged negative count weighs nothing.
+    const int rounds = std::max(0, Get("RoundCountKey.{}", mode));
+    Add("RoundCountKey.{}", mode);
     if (r.Bid() >= 1) {
         Add("BidCount.{}", mode);
         if (r.Make() < r.Bid()) {
@@ -87,8 +89,8 @@ void SpadeStatistic::Recore(Mode mode) {
     if (s > PersistenceData::GetFloat(maxKey, 0)) PersistenceData::SetFloat(maxKey, s);
     const std::string avgKey = Key("AvgScoreKey.{}", mode);
     const float average = PersistenceData::GetFloat(avgKey, 0);
-    PersistenceData::SetFloat(avgKey,
-                              (s + average * static_cast<float>(rounds)) / static_cast<float>(rounds + 1));
+    const float weight = static_cast<float>(rounds);
+    PersistenceData::SetFloat(avgKey, (s + average * weight) / (weight + 1));
     if (r.Make() == 13) Add("ShutoutCountKey.{}", mode);
     if (mode == Mode::Round5) {
         const SpadeScore& p = scores.CurrentRoundScore(Player::Opponent2);
@@ -128,10 +130,10 @@ int SpadeStatistic::GameCount(Mode mode) const {
     return Get("GameCount.{}", mode);
 }
 int SpadeStatistic::TotalRoundCount() const {
-    return RoundCount(Mode::Round3) + RoundCount(Mode::Round5);
+    return Sum(RoundCount(Mode::Round3), RoundCount(Mode::Round5));
 }
 int SpadeStatistic::TotalWinCount() const {
-    return Get("GameWin.{}", Mode::Round3) + Get("GameWin.{}", Mode::Round5);
+    return Sum(Get("GameWin.{}", Mode::Round3), Get("GameWin.{}", Mode::Round5));
 }
 
 std::string SpadeStatistic::Last5GameResultValue() const {
@@ -145,7 +147,7 @@ std::string SpadeStatistic::GamesWonValue(Mode mode) const {
 
 std::string SpadeStatistic::GamesWonValue() const {
     int won = 0, played = 0;
-    for (Mode m : kModes) won += Get("GameWin.{}", m), played += Get("GameCount.{}", m);
+    for (Mode m : kModes) won = Sum(won, Get("GameWin.{}", m)), played = Sum(played, Get("GameCount.{}", m));
     return Share(won, played);
 }
 
@@ -155,7 +157,7 @@ std::string SpadeStatistic::BidMetValue(Mode mode) const {
 
 std::string SpadeStatistic::BidMetValue() const {
     int met = 0, counted = 0;
-    for (Mode m : kModes) met += Get("BidMet.{}", m), counted += Get("BidCount.{}", m);
+    for (Mode m : kModes) met = Sum(met, Get("BidMet.{}", m)), counted = Sum(counted, Get("BidCount.{}", m));
     return Share(met, counted);
 }
 

@@ -2,9 +2,9 @@
 
 #include "bots/Bot.h"
 #include "foundation/AnalyticsSink.h"
-#include "foundation/GameContext.h"
 #include "foundation/GameData.h"
 #include "foundation/PersistenceData.h"
+#include "foundation/dialog/GameDialogManager.h"
 #include "model/GameLifeEvent.h"
 #include "model/GameRecord.h"
 #include "platform/core/Log.h"
@@ -121,7 +121,7 @@ void TutorialHooks::AfterSkipPause() {
     if (!PersistenceData::GetBool(kFirstGuide, true) || !guidance || !menus) {
         if (guidance) guidance->HideGuide();
         scene_.TryPlayGame();
-        GameContext::SetGameSpeed(1);
+        GameDialogManager::ResumeGameTime();
         SingleGameScene::BlockInput(false);
         return;
     }
@@ -140,7 +140,7 @@ void TutorialHooks::AfterSkipPause() {
             if (GameGuidance* again = GameGuidance::Registered()) again->HideGuide();
             scene_.TryPlayGame();
             scene_.DelayInvokeRealtime(static_cast<float>(kSkipPause), [] {
-                GameContext::SetGameSpeed(1);
+                GameDialogManager::ResumeGameTime();
                 PersistenceData::Save();
                 SingleGameScene::BlockInput(false);
             });

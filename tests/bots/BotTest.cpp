@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bots/AIManager.h"
 #include "bots/Bot.h"
 #include "model/ManualScheduler.h"
@@ -87,12 +89,16 @@ TEST(BotStreak, AMatchEndBooksEachBotsWinStreak) {
         {"the human won", true, Player::Player, {0, 0, 0}},
         {"a bot topped the table", false, Player::Opponent2, {2, 3, 4}},
         {"the human topped a tie it did not win", false, Player::Player, {2, 2, 4}},
+        {"a streak at the top stays there",
+         false,
+         Player::Opponent3,
+         {2, 2, std::numeric_limits<int>::max()}},
     };
     for (const Case& c : cases) {
         std::array<Bot, 3> bots;
         bots[0].botInfo.winStreak = 2;
         bots[1].botInfo.winStreak = 2;
-        bots[2].botInfo.winStreak = 4;
+        bots[2].botInfo.winStreak = c.after[2] == std::numeric_limits<int>::max() ? c.after[2] : 4;
         Bot::BookMatchEnd(bots, c.humanWon, c.first);
         EXPECT_EQ((std::array<int, 3>{bots[0].botInfo.winStreak, bots[1].botInfo.winStreak,
                                       bots[2].botInfo.winStreak}),

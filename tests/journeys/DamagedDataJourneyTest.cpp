@@ -357,18 +357,25 @@ class DamagedData : public testing::Test {
             }
         }
         for (auto& [name, contents] : clean->files) {
-            if (name == exceptFile || FileDependsOn(name, except)) continue;
+            if (name == exceptFile) continue;
             auto found = got.files.find(name);
+            if (FileDependsOn(name, except)) {  // its contents may follow; the file stays
+                EXPECT_TRUE(found != got.files.end() && !found->second.empty()) << what << ": lost " << name;
+                continue;
+            }
             EXPECT_TRUE(found != got.files.end() && found->second == contents) << what << ": " << name;
         }
     }
     // A close time records when this start closed, which the next start reads as the time away.
     // The moment follows the pace of the run, which a damaged value may change (a setting read as
     // its default preselects a suggested bid a frame later, a count at the top brings a prompt):
-    // what the data must keep is a close after the start and within the minutes that it ran.
+    // what the data must keep is a close after the start and within the minutes that it ran,
+    // written by this start: the folder's own close came from an earlier one on the same morning.
     static bool SameClose(const std::string& key, const Value& got, const Value&) {
         const auto* text = std::get_if<std::string>(&got);
         if (!key.ends_with("CloseTime") || !text) return false;
+        if (const auto before = livedEntries.find(key); before != livedEntries.end() && before->second == got)
+            return false;
         const std::int64_t start = *Clock::ParseIso(kNow);
         const long long close = std::atoll(text->c_str());
         return close > start && close < start + 10 * 60 * Clock::kTicksPerSecond;
@@ -442,6 +449,11 @@ TEST_F(DamagedData, TheLivedInFolderHoldsWhatThePlayerDid) {
     for (const char* file :
          {"RtStrategy.data", "NewVersionStrategy.data", "Tessolt_Statistic", PointerGuidance::kPropFile})
         EXPECT_TRUE(clean->files.count(file)) << file;
+    // A close that the start did not write is a loss, though the earlier one lies in its minutes.
+    const std::string close = "Norvane.LastCloseTime";
+    ASSERT_TRUE(livedEntries.count(close) && clean->entries.count(close));
+    EXPECT_TRUE(SameClose(close, clean->entries.at(close), clean->entries.at(close)));
+    EXPECT_FALSE(SameClose(close, livedEntries.at(close), clean->entries.at(close)));
     EXPECT_TRUE(volatileKeys.size() < 4u) << fmt::format("{}", fmt::join(volatileKeys, ", "));
 }
 

@@ -204,11 +204,11 @@ TEST_F(TableFaults, RulesTappedFromAClosingMenuAsTheTableTakesTheTouchCanBeClose
 }
 
 // The lesson begun again from the table's menu, Settings tapped on the menu as it slides away and
-// the rules opened from Settings; the lesson skipped from above both dialogs, so that the next
-// match deals under them with time running. The rules closed as the table takes the touch must
-// leave Settings in reach, and closing it lets the table go on.
-TEST_F(TableFaults, DialogsLeftOverASkippedLessonCanBeClosedAsTheTableTakesTheTouch) {
-    // From a fresh folder to the skipped lesson's next match, time running under both dialogs.
+// the rules opened from Settings; the lesson skipped from above both dialogs. The next match waits
+// under them with time stopped, whichever frame the rules close in as the table starts it:
+// Settings stays in reach and holds the time, and closing it gives the ace draw to the player, its
+// pick not spent under the dialogs.
+TEST_F(TableFaults, DialogsLeftOverASkippedLessonHoldTheNextMatchUntilTheyClose) {
     std::vector<std::unique_ptr<test::ScratchFolder>> folders;
     struct QuitFirst {  // the last game lets go of its folder before the folders go
         std::unique_ptr<Driver>& game;
@@ -234,29 +234,24 @@ TEST_F(TableFaults, DialogsLeftOverASkippedLessonCanBeClosedAsTheTableTakesTheTo
                                  "tap settingsBtn", "wait 1", "tap SettingDialog/frame/rulesBtn", "wait 1",
                                  "tap skipTutorialBtn", "wait 1.5", "tap guidanceCircle"})
             if (!Play(line).value("ok", false)) return false;
-        return RunUntil([] { return Time::TimeScale() != 0 && !InputBlocked(); }, 5) &&
-               BaseDialog::Opened<RulesDialog>() && BaseDialog::Opened<SettingDialog>();
+        return BaseDialog::Opened<RulesDialog>() && BaseDialog::Opened<SettingDialog>();
     };
-    int free = 0;
-    ASSERT_TRUE(road()) << "the skipped lesson's match runs under Settings and the rules";
-    for (; free < 60 * 10 && !InputBlocked(); ++free) driver->RunFrames(1);
-    ASSERT_TRUE(InputBlocked()) << "the table takes the touch as it deals";
-    // The rules closed in the frames before the block: their fade ends under it.
-    int underTheBlock = 0;
-    for (int before = 1; before <= 12; ++before) {
-        SCOPED_TRACE(testing::Message() << "the rules closed " << before << " frames before the block");
-        ASSERT_TRUE(road());
-        driver->RunFrames(free - before);
+    for (int after = 0; after <= 60; after += 6) {
+        SCOPED_TRACE(testing::Message() << "the rules closed " << after << " frames after the pointer's tap");
+        ASSERT_TRUE(road()) << "the skipped lesson leaves Settings and the rules open";
+        driver->RunFrames(after);
+        EXPECT_EQ(Time::TimeScale(), 0) << "the next match waits under the dialogs";
         ASSERT_TRUE(WaitUntilReachable("RulesDialog/frame/defaultCloseBtn"));
         Play("tap RulesDialog/frame/defaultCloseBtn");
         ASSERT_TRUE(RunUntil([] { return !BaseDialog::Opened<RulesDialog>(); }, 2));
-        if (InputBlocked()) ++underTheBlock;
         ASSERT_TRUE(WaitUntilReachable("SettingDialog/frame/defaultCloseBtn")) << "Settings can be closed";
+        EXPECT_EQ(Time::TimeScale(), 0) << "Settings still holds the table";
         Play("tap SettingDialog/frame/defaultCloseBtn");
-        driver->RunSeconds(1);
+        EXPECT_TRUE(WaitUntilReachable("card.1")) << "the ace draw is the player's to pick";
+        EXPECT_TRUE(Play("tap card.1").value("ok", false));
+        driver->RunSeconds(8);  // the draw shows its aces and the deal goes round
         EXPECT_TRUE(WaitUntilReachable("menuBtn")) << "the table gives the touch back";
     }
-    EXPECT_GT(underTheBlock, 0) << "no close ended under the table's block";
 }
 
 TEST_F(TableFaults, OnlyACardOfTheHumansHandIsPlayedAndOnlyOnHisOpenTurn) {

@@ -128,6 +128,29 @@ TEST_F(StatisticsTest, CountsStoredAtTheTopDoNotWrap) {
     for (const char* key : keys) EXPECT_EQ(Key(key), kTop) << key;
 }
 
+// The rounds played weigh the average and pick the newcomer's deals: a count left at the top by a
+// damaged store stays there, sums over both lengths with it, and a negative one weighs nothing.
+TEST_F(StatisticsTest, RoundCountsStoredAtTheEdgesKeepTheAverageAndTheTotals) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const char* key :
+         {"RoundCountKey.Round3", "RoundCountKey.Round5", "GameWin.Round5", "GameCount.Round5"})
+        PD::SetInt(key, kTop);
+    PD::SetFloat("AvgScoreKey.Round3", 3.5f);
+    Match(Mode::Round3, true);
+    const SpadeStatistic& statistic = SpadeStatistic::Instance();
+    EXPECT_EQ(Key("RoundCountKey.Round3"), kTop);
+    EXPECT_NEAR(PD::GetFloat("AvgScoreKey.Round3", 0), 3.5f, 1e-3f);
+    EXPECT_EQ(statistic.TotalRoundCount(), kTop);
+    EXPECT_EQ(statistic.TotalWinCount(), kTop);
+    EXPECT_EQ(statistic.RoundCompleteValue(), std::to_string(kTop));
+    EXPECT_EQ(statistic.GamesWonValue().front(), '2') << statistic.GamesWonValue();
+
+    PD::SetInt("RoundCountKey.Round3", -1);
+    Round(Mode::Round3, 4, 4);
+    EXPECT_EQ(Key("RoundCountKey.Round3"), 0);
+    EXPECT_FLOAT_EQ(PD::GetFloat("AvgScoreKey.Round3", 0), 4.0f);
+}
+
 TEST_F(StatisticsTest, TheLastFiveResultsKeepFive) {
     for (int i = 0; i < 6; ++i) Match(Mode::Round3, i % 2 == 0);
     EXPECT_EQ(PD::GetString("Last5GameResult", ""), " L W L W L");

@@ -34,6 +34,13 @@ void GameDialogManager::DecideBlackOverlay(int delta) {
     ApplyTimeScale();
 }
 
+void GameDialogManager::ResumeGameTime() {
+    if (GameDialogManager* host = Instance())
+        host->ApplyTimeScale();
+    else
+        GameContext::SetGameSpeed(1);
+}
+
 bool GameDialogManager::TableShowing() const {
     const CanvasController* canvas = GameContextLinks::Canvas();
     return canvas && canvas->IsTableShowing();

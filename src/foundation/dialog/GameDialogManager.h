@@ -29,6 +29,9 @@ class GameDialogManager : public HoldLastCompoent<GameDialogManager> {
     static Vec2 CanvansSize() { return canvansSize_; }
 
     void DecideBlackOverlay(int delta);
+    // Game time runs again once a pausing phase ends, unless a dimming dialog over the table still
+    // holds it; its last close gives it back.
+    static void ResumeGameTime();
     int BlackOverlayCount() const { return blackOverlayCount_; }
 
     // Builds a host with its dialog layer and overlay under a canvas node.
