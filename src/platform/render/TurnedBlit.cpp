@@ -11,6 +11,10 @@ namespace {
 
 // SDL places a triangle's corners in half pixels, so that a pixel's centre lies on the grid.
 constexpr int kFixedBits = 1;
+// The edge functions multiply two differences of corners in 32 bits: corners farther from the
+// target's origin than this go to SDL, which splits and draws them.
+constexpr int kFarthestFixed = 8000 << kFixedBits;
+constexpr float kFarthest = 8000.0f;
 
 struct Point {
     int x = 0, y = 0;
@@ -79,10 +83,12 @@ bool SetUp(const SDL_Vertex* v, int originX, int originY, const TexelSource& sou
         const float x = v[i].position.x, y = v[i].position.y;
         const float u = v[i].tex_coord.x * static_cast<float>(source.width),
                     w = v[i].tex_coord.y * static_cast<float>(source.height);
-        if (!(std::abs(x) < 1e6f && std::abs(y) < 1e6f && u >= 0 && w >= 0 && u <= 1e6f && w <= 1e6f))
+        if (!(std::abs(x) < kFarthest && std::abs(y) < kFarthest && u >= 0 && w >= 0 && u <= 1e6f &&
+              w <= 1e6f))
             return false;
         t.d[i] = {(static_cast<int>(x) + originX) << kFixedBits, (static_cast<int>(y) + originY)
                                                                      << kFixedBits};
+        if (std::abs(t.d[i].x) >= kFarthestFixed || std::abs(t.d[i].y) >= kFarthestFixed) return false;
         t.s[i] = {static_cast<int>(u), static_cast<int>(w)};
     }
     // The texel coordinates reach the largest corner's, inclusive: that corner is taken one in.

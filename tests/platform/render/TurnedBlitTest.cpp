@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -109,6 +110,20 @@ TEST_P(TurnedBlitTest, DrawsThePixelsOfSdlsRasteriser) {
         }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(drawn, 100);
+}
+
+// A corner so far out that the edge sums would pass 32 bits is left to SDL, drawing nothing.
+TEST(TurnedBlitFar, ACornerBeyondTheEdgeSumsReachIsHandedBack) {
+    constexpr int kPicW = 8, kPicH = 8;
+    std::vector<Uint8> texels = Picture(kPicW, kPicH, 3);
+    Surface target = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 5);
+    Surface before = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 5);
+    const SDL_Color white{255, 255, 255, 255};
+    const std::vector<SDL_Vertex> far{
+        {{10, 10}, white, {0, 0}}, {{30000, 40}, white, {1, 0}}, {{20, 25000}, white, {0, 1}}};
+    EXPECT_FALSE(BlitTurned(target.get(), {0, 0, kW, kH}, 0, 0, {texels.data(), kPicW, kPicH, kPicW * 4},
+                            far.data(), 3, nullptr));
+    EXPECT_EQ(std::memcmp(target->pixels, before->pixels, static_cast<std::size_t>(target->pitch) * kH), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
