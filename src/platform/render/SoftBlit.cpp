@@ -15,8 +15,13 @@ constexpr std::uint32_t Div255(std::uint32_t x) {
 }
 
 // Each loop is also built for AVX2, taken where the processor has it: twice the pixels a step, and
-// a 32-bit multiply of its own.
+// a 32-bit multiply of its own. The choice is made by the loader, before the thread sanitizer's
+// runtime is up, whose instrumented chooser would then crash: under it, one plain build.
+#if defined(__SANITIZE_THREAD__)
+#define PK_ROW_LOOP
+#else
 #define PK_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#endif
 
 std::uint32_t* Row(const Pixels& pixels, int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels.data) +
