@@ -579,6 +579,7 @@ bool Renderer::DrawOverUnderlay(const DrawList& list) {
     const auto changed = underlay_.Changed(list, *turned);
     const PixelRect content = ContentRect();
     keepUnderlayAt_ = *turned;
+    underlayFrame_ = frame_;
     if (!changed || !underlay_.Holds(content, Background())) return false;
     std::vector<PixelRect> regions = *changed;
     BoundBatches(list);
@@ -912,6 +913,8 @@ void Renderer::ForgetTextures() {
 }
 
 void Renderer::EvictTextures() {
+    // The pixels beneath a turned picture serve only frames drawn whole over it, one after another.
+    if (frame_ - underlayFrame_ > kIdleFrames) underlay_.Drop();
     std::erase_if(stretches_, [this](auto& entry) {
         const Stretch& stretch = entry.second;
         const bool unused = stretch.bitmap.expired() || frame_ - stretch.lastFrame > kIdleFrames;

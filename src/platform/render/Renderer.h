@@ -86,6 +86,9 @@ class Renderer {
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
     std::size_t TextureCount() const { return textures_.size(); }
+    // The pixels kept beneath a large turned picture, given back once no frame drew over them for
+    // kIdleFrames frames.
+    std::size_t UnderlayBytes() const { return underlay_.KeptBytes(); }
     // Frees each bitmap's pixels once they are a texture, where the bitmap can draw them again
     // (a texture made anew, after ForgetTextures, then comes from a new drawing). Such a texture
     // is kept while its bitmap lives, even when not drawn for a while. Off by default: a renderer
@@ -160,6 +163,7 @@ class Renderer {
     // The pixels beneath a turned picture of at least this share of the content are kept.
     static constexpr double kUnderlayShare = 0.25;
     Underlay underlay_;
+    std::uint64_t underlayFrame_ = 0;  // the last frame drawn over the kept pixels
     // While a frame is drawn whole: the batch before which the pixels beneath are kept.
     std::optional<std::size_t> keepUnderlayAt_;
     Color background_;

@@ -87,7 +87,9 @@ void Underlay::Restore(SDL_Surface* window) const {
 
 void Underlay::Drop() {
     valid_ = false;
-    pixels_ = {};
+    // Assigning an empty list would keep the capacity: a window's worth of pixels.
+    std::vector<std::uint32_t>().swap(pixels_);
+    list_ = DrawList();
     beneath_.Forget();
 }
 

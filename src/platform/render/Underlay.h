@@ -36,6 +36,7 @@ class Underlay {
     void Restore(SDL_Surface* window) const;
     // Frees the pixels; the next Changed() has nothing to compare with.
     void Drop();
+    std::size_t KeptBytes() const { return pixels_.capacity() * sizeof(std::uint32_t); }
 
   private:
     bool Copy(SDL_Surface* window, const PixelRect& rect, bool toWindow) const;

@@ -228,6 +228,30 @@ BitmapPtr Filled(int size, std::uint8_t alpha) {
     return bitmap;
 }
 
+TEST_P(RendererTest, GivesBackThePixelsBeneathATurnedPictureOnceNoFrameDrawsOverThem) {
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), Filled(16, 200), {0, 0, 1, 1});
+    renderer->SetRetained(true);
+    auto build = [&](float degrees) {
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(degrees), Vec3(0, 0, 1))});
+    };
+    build(10);
+    DrawFrame();
+    build(14);
+    DrawFrame();
+    if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
+    // The glow stops; the screen goes on with small changes drawn by rectangles.
+    for (std::uint64_t frame = 0; frame <= Renderer::kIdleFrames; ++frame) {
+        ASSERT_GT(renderer->UnderlayBytes(), 0u) << frame;
+        ASSERT_TRUE(renderer->Redraw(list, {{0, 0, 4, 4}}, Color::Black()));
+        renderer->Present();
+    }
+    EXPECT_EQ(renderer->UnderlayBytes(), 0u);
+}
+
 TEST_P(RendererTest, DrawsNothingOfWhatAnOpaquePictureOverTheWholeContentHides) {
     const MeshBuilder under = Quad({10, 10, 50, 50}, {1, 0, 0, 1}, Filled(4, 255));
     Add(under);
