@@ -23,6 +23,14 @@ void Component::SetEnabled(bool enabled) {
         world.Deactivate(*this);
 }
 
+void Component::OnFrame() {
+    idleFrame_ = true;
+}
+
+void Component::OnLateFrame() {
+    idleLateFrame_ = true;
+}
+
 Lifetime& Component::ActivationLifetime() {
     if (!activation_) activation_ = std::make_unique<Lifetime>();
     return *activation_;

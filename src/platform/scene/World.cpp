@@ -59,6 +59,7 @@ struct World::Impl {
     std::vector<std::function<void()>> running;
     std::vector<Node*> subtree;
     Scene* kept = nullptr;
+    std::size_t hooksCalled = 0;  // in the last frame
 
     void Compact() {
         if (holes == 0 || iterating > 0) return;
@@ -187,11 +188,13 @@ void World::RunBegin() {
 }
 
 void World::RunFrameHooks(bool late) {
+    if (!late) impl_->hooksCalled = 0;
     ++impl_->iterating;
     const std::size_t count = impl_->active.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = impl_->active[i];
-        if (!c || !c->begun_) continue;
+        if (!c || !c->begun_ || (late ? c->idleLateFrame_ : c->idleFrame_)) continue;
+        ++impl_->hooksCalled;
         if (late)
             Guarded(*c, "OnLateFrame", [c] { c->OnLateFrame(); });
         else
@@ -372,6 +375,10 @@ std::size_t World::NodeCount() const {
 
 std::size_t World::ActiveComponentCount() const {
     return impl_->active.size() - impl_->holes;
+}
+
+std::size_t World::FrameHookCount() const {
+    return impl_->hooksCalled;
 }
 
 }  // namespace pk

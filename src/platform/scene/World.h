@@ -86,6 +86,8 @@ class World {
     // Statistics for leak checks.
     std::size_t NodeCount() const;
     std::size_t ActiveComponentCount() const;
+    // How many OnFrame and OnLateFrame hooks the last frame called.
+    std::size_t FrameHookCount() const;
 
   private:
     World();
