@@ -74,6 +74,7 @@ class Component {
     // Set by the hooks given here: the component's own class has nothing to do in them.
     bool idleFrame_ = false;
     bool idleLateFrame_ = false;
+    bool resting_ = false;                     // active with no frame hooks, so out of the world's list
     std::size_t frameSlot_ = ~std::size_t{0};  // index in the world's active list
 };
 

@@ -99,6 +99,7 @@ class World {
     void QueueDestroy(Component& component);
     void FlushDestroyed();
     void Forget(Component& component);
+    void Rest(Component& component);
     void RunBegin();
     void RunFrameHooks(bool late);
     void DestroyNow(Node& node);

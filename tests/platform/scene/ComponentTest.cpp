@@ -90,16 +90,25 @@ TEST_F(ComponentTest, OnlyHooksWithWorkAreCalledEachFrameAndTheirOrderIsKept) {
     Frame();
     EXPECT_EQ(Take(), (Calls{"first.frame", "last.frame", "first.late", "middle.late", "last.late"}));
     EXPECT_EQ(world.FrameHookCount(), 5u);
+    EXPECT_EQ(world.ActiveComponentCount(), 53u);
 
     // Back from an inactive spell, or as a copy, a component keeps what its class does.
     node.SetActive(false);
+    EXPECT_EQ(world.ActiveComponentCount(), 0u);
     node.SetActive(true);
-    scene->AddRoot(node.Clone());
+    Node& copy = scene->AddRoot(node.Clone());
     Frame();
     Take();
     Frame();
     EXPECT_EQ(world.FrameHookCount(), 10u);
     EXPECT_EQ(Take().size(), 10u);
+    EXPECT_EQ(world.ActiveComponentCount(), 106u);
+    copy.Destroy();
+    Frame();
+    EXPECT_EQ(world.ActiveComponentCount(), 53u);
+    node.GetComponent<Plain>()->Destroy();
+    Frame();
+    EXPECT_EQ(world.ActiveComponentCount(), 52u);
 }
 
 TEST_F(ComponentTest, InactiveNodeDelaysCreationAndDisabledComponentIsCreatedButNotActivated) {
