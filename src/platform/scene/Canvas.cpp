@@ -152,9 +152,7 @@ void Canvas::LayoutRoots() {
         changed = Refresh(all[i]->seen_, all[i]->Fields()) || changed;
         if (all[i]->IsRoot()) all[i]->Layout();
     }
-    for (CanvasGroup* g : Groups())
-        changed = Refresh(g->seen_, {g->alpha, g->interactable, g->blocksRaycasts, g->ignoreParentGroups}) ||
-                  changed;
+    for (CanvasGroup* g : Groups()) changed = Refresh(g->seen_, g->Current()) || changed;
     if (changed) World::Instance().Touch();
 }
 
@@ -222,7 +220,7 @@ void Change(T& field, T value) {
 
 void CanvasGroup::OnActivate() {
     Groups().push_back(this);
-    seen_ = {alpha, interactable, blocksRaycasts, ignoreParentGroups};
+    seen_ = asked_ = Current();
 }
 void CanvasGroup::OnDeactivate() {
     std::erase(Groups(), this);
@@ -257,6 +255,14 @@ bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
     bool blocks = true;
     ForGroups(node, [&blocks](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });
     return blocks;
+}
+
+std::uint64_t CanvasGroup::FieldsRevision() {
+    static std::uint64_t revision = 0;
+    bool changed = false;
+    for (CanvasGroup* g : Groups()) changed = Refresh(g->asked_, g->Current()) || changed;
+    if (changed) ++revision;
+    return revision;
 }
 
 Rect RectMask::ScreenRect() const {

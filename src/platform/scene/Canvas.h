@@ -100,6 +100,9 @@ class CanvasGroup final : public Cloneable<CanvasGroup> {
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
+    // Moves when a group's fields differ from when this was last asked. While it and the world's
+    // structure revision stay, the answers above stay too, however the fields were set.
+    static std::uint64_t FieldsRevision();
 
     ~CanvasGroup() override;
 
@@ -109,7 +112,10 @@ class CanvasGroup final : public Cloneable<CanvasGroup> {
 
   private:
     friend class Canvas;
-    std::tuple<float, bool, bool, bool> seen_{};
+    using Fields = std::tuple<float, bool, bool, bool>;
+    Fields Current() const { return {alpha, interactable, blocksRaycasts, ignoreParentGroups}; }
+    Fields seen_{};
+    Fields asked_{};
 };
 
 // Clips the drawing and the touch of its subtree to its rectangle.

@@ -8,7 +8,7 @@ namespace pk {
 Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
 Component::~Component() {
-    if (frameSlot_ != ~std::size_t{0}) World::Instance().Forget(*this);
+    if (frameSlot_ != ~std::size_t{0} || resting_) World::Instance().Forget(*this);
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -21,6 +21,14 @@ void Component::SetEnabled(bool enabled) {
         world.Activate(*this);
     else
         world.Deactivate(*this);
+}
+
+void Component::OnFrame() {
+    idleFrame_ = true;
+}
+
+void Component::OnLateFrame() {
+    idleLateFrame_ = true;
 }
 
 Lifetime& Component::ActivationLifetime() {

@@ -8,6 +8,7 @@
 //   OnDeactivate  each time it stops being active and enabled (also before OnRemove); then the
 //                 activation's lifetime ends, whatever the override does
 //   OnRemove      once, when the component or its node is destroyed (at the end of the frame)
+// A component that keeps OnFrame or OnLateFrame as given here is not called for that hook again.
 // The application hooks OnAppPause, OnAppFocus and OnAppQuit reach every live component.
 // An exception that leaves a hook is logged as an error and the frame goes on.
 
@@ -50,8 +51,8 @@ class Component {
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnBegin() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    virtual void OnFrame();
+    virtual void OnLateFrame();
     virtual void OnDeactivate() {}
     virtual void OnRemove() {}
     virtual void OnAppPause(bool /*paused*/) {}
@@ -70,6 +71,10 @@ class Component {
     bool begun_ = false;
     bool active_ = false;  // OnActivate called without a matching OnDeactivate
     bool destroying_ = false;
+    // Set by the hooks given here: the component's own class has nothing to do in them.
+    bool idleFrame_ = false;
+    bool idleLateFrame_ = false;
+    bool resting_ = false;                     // active with no frame hooks, so out of the world's list
     std::size_t frameSlot_ = ~std::size_t{0};  // index in the world's active list
 };
 

@@ -49,6 +49,7 @@ std::size_t CountNodes(const Node& node) {
 struct World::Impl {
     std::vector<Component*> active;  // activation order; holes are nullptr until compacted
     std::size_t holes = 0;
+    std::size_t resting = 0;  // active, but out of the list
     int iterating = 0;
     std::vector<Weak<Component>> pendingBegin;
     std::vector<Weak<Component>> beginning;
@@ -59,6 +60,7 @@ struct World::Impl {
     std::vector<std::function<void()>> running;
     std::vector<Node*> subtree;
     Scene* kept = nullptr;
+    std::size_t hooksCalled = 0;  // in the last frame
 
     void Compact() {
         if (holes == 0 || iterating > 0) return;
@@ -187,11 +189,18 @@ void World::RunBegin() {
 }
 
 void World::RunFrameHooks(bool late) {
+    if (!late) impl_->hooksCalled = 0;
     ++impl_->iterating;
     const std::size_t count = impl_->active.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = impl_->active[i];
         if (!c || !c->begun_) continue;
+        if (late && c->idleFrame_ && c->idleLateFrame_) {
+            Rest(*c);
+            continue;
+        }
+        if (late ? c->idleLateFrame_ : c->idleFrame_) continue;
+        ++impl_->hooksCalled;
         if (late)
             Guarded(*c, "OnLateFrame", [c] { c->OnLateFrame(); });
         else
@@ -239,7 +248,20 @@ void World::Deactivate(Component& c) {
     if (auto activation = std::move(c.activation_)) activation->End();
 }
 
+// A component with neither frame hook leaves the list that each frame walks until it is deactivated.
+void World::Rest(Component& c) {
+    impl_->active[c.frameSlot_] = nullptr;
+    ++impl_->holes;
+    c.frameSlot_ = kNoSlot;
+    c.resting_ = true;
+    ++impl_->resting;
+}
+
 void World::Forget(Component& c) {
+    if (c.resting_) {
+        c.resting_ = false;
+        --impl_->resting;
+    }
     if (c.frameSlot_ == kNoSlot) return;
     if (c.frameSlot_ < impl_->active.size() && impl_->active[c.frameSlot_] == &c) {
         impl_->active[c.frameSlot_] = nullptr;
@@ -371,7 +393,11 @@ std::size_t World::NodeCount() const {
 }
 
 std::size_t World::ActiveComponentCount() const {
-    return impl_->active.size() - impl_->holes;
+    return impl_->active.size() - impl_->holes + impl_->resting;
+}
+
+std::size_t World::FrameHookCount() const {
+    return impl_->hooksCalled;
 }
 
 }  // namespace pk

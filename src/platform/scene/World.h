@@ -86,6 +86,8 @@ class World {
     // Statistics for leak checks.
     std::size_t NodeCount() const;
     std::size_t ActiveComponentCount() const;
+    // How many OnFrame and OnLateFrame hooks the last frame called.
+    std::size_t FrameHookCount() const;
 
   private:
     World();
@@ -97,6 +99,7 @@ class World {
     void QueueDestroy(Component& component);
     void FlushDestroyed();
     void Forget(Component& component);
+    void Rest(Component& component);
     void RunBegin();
     void RunFrameHooks(bool late);
     void DestroyNow(Node& node);

@@ -5,6 +5,7 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerSpace.h"
 #include "platform/ui/ScrollView.h"
@@ -36,7 +37,20 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetNode());
+    return interactable_ && IsActiveAndEnabled() && GroupsAllow();
+}
+
+// The groups above answer anew only after a change of structure (a group added, a node moved or
+// woken) or of a group's fields.
+bool Selectable::GroupsAllow() const {
+    const std::uint64_t structure = World::Instance().StructureRevision();
+    const std::uint64_t fields = CanvasGroup::FieldsRevision();
+    if (structure != groupsAskedAt_[0] || fields != groupsAskedAt_[1]) {
+        groupsAllow_ = CanvasGroup::InteractableAt(GetNode());
+        groupsAskedAt_[0] = structure;
+        groupsAskedAt_[1] = fields;
+    }
+    return groupsAllow_;
 }
 
 Selectable::State Selectable::CurrentState() const {
@@ -128,7 +142,8 @@ void Selectable::OnDeactivate() {
     ApplyState(true);
 }
 
-// Canvas groups can change without telling anyone, so the state is checked every frame.
+// Canvas groups can change without telling anyone, so the state is checked every frame (cheaply:
+// see GroupsAllow).
 void Selectable::OnFrame() {
     if (!targetGraphic && pressScale == 1 && scaleFactor_ == 1) return;  // nothing shows the state
     const State state = CurrentState();

@@ -94,6 +94,7 @@ class Selectable : public Component,
     void ApplySprite(State state);
     void ApplyPressScale(bool instant);
     bool ReleasedInside(const PointerEvent& event) const;
+    bool GroupsAllow() const;
     template <class Handler>
     Handler* DragReceiverAbove() const;
 
@@ -105,6 +106,9 @@ class Selectable : public Component,
     bool hovered_ = false;
     bool dragged_ = false;  // or the press only caught a gliding list: no click
     State shownState_ = State::Normal;
+    // The canvas groups' answer and the revisions it was asked at: every widget asks each frame.
+    mutable bool groupsAllow_ = true;
+    mutable std::uint64_t groupsAskedAt_[2] = {0, 0};
 
     // What the widget wrote last, so that a change by someone else becomes the new base.
     Weak<Graphic> tintedGraphic_;

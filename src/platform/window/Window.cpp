@@ -242,7 +242,9 @@ bool Window::PumpEvents() {
     EventSystem& input = EventSystem::Instance();
     bool keepRunning = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // Each SDL_PollEvent asks the X server anew; one pump a frame takes in what has come.
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (e.type) {
             case SDL_QUIT:
                 keepRunning = false;

@@ -63,6 +63,54 @@ TEST_F(ComponentTest, HooksRunInTheDocumentedOrderAcrossALifetime) {
     EXPECT_EQ(World::Instance().ActiveComponentCount(), 0u);
 }
 
+class Plain : public Cloneable<Plain> {};
+
+class LateOnly : public Cloneable<LateOnly> {
+  public:
+    explicit LateOnly(std::string name) : tag(std::move(name)) {}
+    std::string tag;
+
+  protected:
+    void OnLateFrame() override { calls.push_back(tag + ".late"); }
+};
+
+// A still screen holds hundreds of components with nothing to do each frame; only those whose class
+// has frame work are called, in activation order as before.
+TEST_F(ComponentTest, OnlyHooksWithWorkAreCalledEachFrameAndTheirOrderIsKept) {
+    World& world = World::Instance();
+    Node& node = scene->AddRoot("a");
+    for (int i = 0; i < 50; ++i) node.AddComponent<Plain>();
+    node.AddComponent<Probe>("first");
+    node.AddComponent<LateOnly>("middle");
+    node.AddComponent<Probe>("last");
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"first.begin", "last.begin", "first.frame", "last.frame", "first.late",
+                             "middle.late", "last.late"}));
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"first.frame", "last.frame", "first.late", "middle.late", "last.late"}));
+    EXPECT_EQ(world.FrameHookCount(), 5u);
+    EXPECT_EQ(world.ActiveComponentCount(), 53u);
+
+    // Back from an inactive spell, or as a copy, a component keeps what its class does.
+    node.SetActive(false);
+    EXPECT_EQ(world.ActiveComponentCount(), 0u);
+    node.SetActive(true);
+    Node& copy = scene->AddRoot(node.Clone());
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(world.FrameHookCount(), 10u);
+    EXPECT_EQ(Take().size(), 10u);
+    EXPECT_EQ(world.ActiveComponentCount(), 106u);
+    copy.Destroy();
+    Frame();
+    EXPECT_EQ(world.ActiveComponentCount(), 53u);
+    node.GetComponent<Plain>()->Destroy();
+    Frame();
+    EXPECT_EQ(world.ActiveComponentCount(), 52u);
+}
+
 TEST_F(ComponentTest, InactiveNodeDelaysCreationAndDisabledComponentIsCreatedButNotActivated) {
     Node& node = scene->AddRoot("a");
     node.SetActive(false);

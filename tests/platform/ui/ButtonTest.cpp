@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <functional>
+
 #include "WidgetScene.h"
 #include "platform/ui/Image.h"
 
@@ -81,6 +83,41 @@ TEST_F(ButtonTest, NotInteractableByItselfOrByAGroupAbove) {
     EXPECT_EQ(Shown(), button->tints.normal);
     button->Press();
     EXPECT_EQ(clicks, 1);
+}
+
+// The groups' answer is kept between changes, so every way a group's say can change must reach it:
+// the state is asked at once, and the tint follows in the next frame.
+TEST_F(ButtonTest, EveryChangeOfTheGroupsAboveReachesTheStateAtOnce) {
+    Node& panel = canvas.AddChild("panel");
+    auto& outer = panel.AddComponent<CanvasGroup>();
+    outer.interactable = false;
+    Node& inner = panel.AddChild("inner");
+    auto& nested = inner.AddComponent<CanvasGroup>();
+    Frame();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        State expected;
+    } steps[] = {
+        {"moved under a group that forbids", [&] { node.SetParent(&panel); }, State::Disabled},
+        {"the group's field written", [&] { outer.interactable = true; }, State::Normal},
+        {"the group's setter", [&] { outer.SetInteractable(false); }, State::Disabled},
+        {"the group disabled", [&] { outer.SetEnabled(false); }, State::Normal},
+        {"the group enabled", [&] { outer.SetEnabled(true); }, State::Disabled},
+        {"moved under a nested group", [&] { node.SetParent(&inner); }, State::Disabled},
+        {"the nested group ignores its parents", [&] { nested.ignoreParentGroups = true; }, State::Normal},
+        {"the nested group forbids", [&] { nested.SetInteractable(false); }, State::Disabled},
+        {"the nested group's field written", [&] { nested.interactable = true; }, State::Normal},
+        {"the nested group destroyed", [&] { nested.Destroy(); }, State::Disabled},
+        {"moved out of every group", [&] { node.SetParent(&canvas); }, State::Normal},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        EXPECT_EQ(button->CurrentState(), step.expected);
+        Frame();
+        EXPECT_EQ(Shown(), step.expected == State::Disabled ? button->tints.disabled : button->tints.normal);
+    }
 }
 
 TEST_F(ButtonTest, StatesTintTheGraphicOverItsOwnColour) {
