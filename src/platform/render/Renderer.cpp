@@ -596,7 +596,9 @@ bool Renderer::DrawOverUnderlay(const DrawList& list) {
         SDL_RenderFlush(renderer_);
         underlay_.Keep(window, content, Background(), &regions);
     }
+    stretchAbove_ = *turned;
     DrawBatches(list, std::nullopt, *turned, list.Batches().size());
+    stretchAbove_.reset();
     return true;
 }
 
@@ -785,6 +787,11 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
                     source = nullptr;
                 }
             }
+        } else if (width != blit.source.w || height != blit.source.h) {
+            if (SDL_Texture* kept = StretchedAboveTurned(texture, list, batch, blit.source, blit.target)) {
+                drawn = kept;
+                source = nullptr;
+            }
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
@@ -792,6 +799,7 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
             ++stats_.ownBlits;
         else
             SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
+        if (source && (width != source->w || height != source->h)) ++stats_.stretches;
         SDL_SetTextureColorMod(drawn, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawn, 255);
     }
@@ -867,6 +875,7 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     stretch.lastFrame = frame_;
     if (stretch.texture) return stretch.texture;
     stretch.bitmap = bitmap;
+    ++stats_.stretches;
     if (blitter_ && ownBlits_) return OwnStretch(stretch, texture, source, width, height);
     stretch.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -886,6 +895,33 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
     return stretch.texture;
+}
+
+// A frame drawn over the pixels kept beneath a turned picture draws all that lies above it in every
+// frame (a wheel over its turning glow), and stretching those pictures again each time costs more
+// than blending them. Above the turned picture, a stretched blit that the blitter would stretch
+// whole draws from a copy kept at its size instead; one that its own clip cuts inside the window
+// is sampled from a cut source, and stays as it is.
+SDL_Texture* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList& list,
+                                            const DrawBatch& batch, const SDL_Rect& source,
+                                            const SDL_FRect& target) {
+    if (!stretchAbove_ || !blitter_ || !ownBlits_ || !batch.bitmap) return nullptr;
+    if (static_cast<std::size_t>(&batch - list.Batches().data()) <= *stretchAbove_) return nullptr;
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    const PixelRect window{0, 0, OutputWidth(), OutputHeight()};
+    // A copy larger than the window (a background stretched past it) is not worth its memory.
+    if (width <= 0 || height <= 0 ||
+        static_cast<double>(width) * height > static_cast<double>(window.width) * window.height)
+        return nullptr;
+    const PixelRect content = ContentRect();
+    const PixelRect at{static_cast<int>(target.x) + content.x, static_cast<int>(target.y) + content.y, width,
+                       height};
+    PixelRect clip = Intersect(content, window);
+    if (drawClip_)
+        clip = Intersect(
+            clip, {drawClip_->x + content.x, drawClip_->y + content.y, drawClip_->width, drawClip_->height});
+    if (Intersect(at, window) == at && !(Intersect(at, clip) == at)) return nullptr;
+    return Prescaled(texture, batch.bitmap, source, width, height);
 }
 
 // A stretched copy that our own blits can read, stretched as SDL stretches into a target.

@@ -81,7 +81,8 @@ class Renderer {
         int batches = 0;
         int triangles = 0;
         int uploads = 0;
-        int ownBlits = 0;  // drawn by our own blending loops
+        int ownBlits = 0;   // drawn by our own blending loops
+        int stretches = 0;  // pictures stretched to the size shown, for a blit or a kept copy
     };
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
@@ -131,6 +132,8 @@ class Renderer {
     void EvictTextures();
     SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                            int height);
+    SDL_Texture* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                                      const SDL_Rect& source, const SDL_FRect& target);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
     void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole);
@@ -166,6 +169,9 @@ class Renderer {
     std::uint64_t underlayFrame_ = 0;  // the last frame drawn over the kept pixels
     // While a frame is drawn whole: the batch before which the pixels beneath are kept.
     std::optional<std::size_t> keepUnderlayAt_;
+    // While a frame is drawn over the pixels kept beneath a turned picture: that picture's batch,
+    // above which stretched blits draw from copies kept at their size.
+    std::optional<std::size_t> stretchAbove_;
     Color background_;
     // While a region is redrawn: the batch from which it is drawn.
     std::size_t regionStart_ = 0;

@@ -203,6 +203,57 @@ TEST_P(RendererTest, DrawsOverATurnedPictureAsWhenDrawnAfresh) {
     }
 }
 
+TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTheirSize) {
+    // A wheel over its turning glow: the stretched pictures above the glow are drawn in every
+    // frame. Each frame must equal the frame drawn afresh, while the picture changes size and
+    // place; one that its own clip cuts is stretched as SDL stretches it, from a cut source.
+    const Sprite rays = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
+        "test/rays");
+    const BitmapPtr raster = rays.RasterFor(160, 160);
+    auto face = std::make_shared<Bitmap>(12, 12);
+    for (int i = 0; i < 12 * 12; ++i) {
+        std::uint8_t* p = face->Pixels() + i * 4;
+        p[0] = static_cast<std::uint8_t>(i * 37), p[1] = static_cast<std::uint8_t>(i * 11),
+        p[2] = static_cast<std::uint8_t>(255 - i), p[3] = i % 5 == 0 ? 120 : 255;
+    }
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+    const MeshBuilder cut = Quad({150, 10, 40, 60}, Color::White(), face);
+    struct Step {
+        float degrees;
+        Rect wheel;
+        int stretches;  // on the software renderer
+    };
+    // The first frame keeps the pixels beneath; the second makes the copy, the third reuses it.
+    const Step steps[] = {{10, {60, 20, 50, 50}, 2}, {12, {60, 20, 50, 50}, 2}, {14, {60, 20, 50, 50}, 1},
+                          {16, {60, 20, 70, 64}, 2}, {18, {60, 20, 70, 64}, 1}, {20, {30, 10, 70, 64}, 1},
+                          {22, {30, 10, 70, 64}, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.degrees);
+        const MeshBuilder wheel = Quad(step.wheel, Color::White(), face);
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(step.degrees), Vec3(0, 0, 1))});
+        Add(wheel);
+        Add(cut, {.clip = Rect{150, 20, 40, 30}});
+        const auto kept = DrawFrame();
+        if (GetParam() == Renderer::Backend::Software) {
+            EXPECT_EQ(renderer->FrameStats().stretches, step.stretches);
+        }
+        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        ASSERT_TRUE(fresh);
+        fresh->BeginFrame(Color::Black());
+        fresh->Draw(list);
+        const auto afresh = fresh->ReadPixels();
+        ASSERT_TRUE(kept && afresh);
+        int differing = 0;
+        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += kept->Pixels()[i] != afresh->Pixels()[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_P(RendererTest, LetterboxesOutsideTheContent) {
     renderer->SetContentRect(PixelRect{50, 0, 100, 100});
     builder.Begin(list, 100, 100);
