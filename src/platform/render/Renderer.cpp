@@ -345,6 +345,7 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
     if (!onWindow &&
         (!canvas_ || canvasWidth_ != content.width || canvasHeight_ != content.height || !UseCanvas()))
         return false;
+    aboveTurned_.Forget();
     std::vector<PixelRect> grown = regions;
     BoundBatches(list);
     if (software_ && !CoverScaledBlits(list, grown)) {
@@ -548,6 +549,7 @@ void Renderer::Draw(const DrawList& list) {
     SDL_RenderSetViewport(renderer_, &content);
     if (!DrawOverUnderlay(list))
         DrawBatches(list, std::nullopt, FirstVisibleBatch(list), list.Batches().size());
+    NoteAboveTurned(list);
     keepUnderlayAt_.reset();
     SDL_RenderSetViewport(renderer_, nullptr);
 }
@@ -572,10 +574,12 @@ SDL_Surface* Renderer::WindowPixels() {
 bool Renderer::DrawOverUnderlay(const DrawList& list) {
     SDL_Surface* window = WindowPixels();
     const auto turned = window ? Underlay::FindTurned(list, kUnderlayShare) : std::nullopt;
+    underlayTurned_.reset();
     if (!turned || FirstVisibleBatch(list) > *turned) {
         underlay_.Drop();
         return false;
     }
+    underlayTurned_ = turned;
     const auto changed = underlay_.Changed(list, *turned);
     const PixelRect content = ContentRect();
     keepUnderlayAt_ = *turned;
@@ -600,6 +604,90 @@ bool Renderer::DrawOverUnderlay(const DrawList& list) {
     DrawBatches(list, std::nullopt, *turned, list.Batches().size());
     stretchAbove_.reset();
     return true;
+}
+
+// A frame drawn whole over a turned picture, with the pixels beneath it kept, is what a redraw over
+// the turned picture compares the next frame with.
+void Renderer::NoteAboveTurned(const DrawList& list) {
+    if (!underlayTurned_ || !software_ || !Retains() || !underlay_.Holds(ContentRect(), Background())) {
+        aboveTurned_.Forget();
+        return;
+    }
+    aboveTurned_.Changed(list, *underlayTurned_);
+    BoundBatches(list);
+    aboveTurned_.Shown(batchBounds_[*underlayTurned_]);
+    batchBounds_.clear();
+}
+
+bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
+    const PixelRect content = ContentRect();
+    SDL_Surface* window = WindowPixels();
+    if (!window || !blitter_ || !ownBlits_ || !aboveTurned_.Turned() || !(keptOnWindow_ == content) ||
+        content.width != list.Width() || content.height != list.Height())
+        return false;
+    background_ = background;
+    const auto turned = Underlay::FindTurned(list, kUnderlayShare);
+    if (turned != aboveTurned_.Turned() || FirstVisibleBatch(list) > *turned ||
+        !underlay_.Holds(content, Background()))
+        return false;
+    const auto above = aboveTurned_.Changed(list, *turned);
+    if (!above) return false;
+    BoundBatches(list);
+    std::vector<PixelRect> regions = RegionsOverTurned(list, *turned, *above);
+    const auto changed = underlay_.Changed(list, *turned);
+    if (!changed) {
+        // The pixels kept beneath no longer match what the batches beneath were compared with.
+        underlay_.Drop();
+        aboveTurned_.Forget();
+        batchBounds_.clear();
+        return false;
+    }
+    std::vector<PixelRect> beneath = *changed;
+    // Grown over the scaled blits they cut; how much of the content they take does not matter here.
+    CoverScaledBlits(list, beneath);
+    CoverScaledBlits(list, regions);
+    ++frame_;
+    stats_ = {};
+    underlayFrame_ = frame_;
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect viewport = ToSdl(content);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    for (const PixelRect& region : beneath) DrawBeneath(list, region, *turned);
+    if (!beneath.empty()) {
+        SDL_RenderFlush(renderer_);
+        underlay_.Keep(window, content, Background(), &beneath);
+    }
+    regions.insert(regions.end(), beneath.begin(), beneath.end());
+    // Each region is drawn whole from the pixels beneath, so regions may overlap.
+    for (const PixelRect& region : regions) {
+        SDL_RenderFlush(renderer_);
+        const std::vector<PixelRect> one{region};
+        underlay_.Restore(window, &one);
+        DrawBatches(list, region, *turned, list.Batches().size());
+        presentRects_.push_back({region.x + content.x, region.y + content.y, region.width, region.height});
+    }
+    aboveTurned_.Shown(batchBounds_[*turned]);
+    batchBounds_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return true;
+}
+
+// The regions of a frame over a turned picture: what changed above it, and the turned picture's
+// pixels, this frame's and the last's, beside what opaque pictures above it cover.
+std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::size_t turned,
+                                                   const std::vector<PixelRect>& above) {
+    std::vector<PixelRect> regions = above;
+    const PixelRect content = ContentRect();
+    const PixelRect& now = batchBounds_[turned];
+    const PixelRect& before = aboveTurned_.Glow();
+    PixelRect area = now.Empty() ? before : before.Empty() ? now : Bounds(now, before);
+    area = Intersect(area, {0, 0, list.Width(), list.Height()});
+    if (area.Empty()) return regions;
+    FindRowCover(list, list.Batches()[turned],
+                 {area.x + content.x, area.y + content.y, area.width, area.height});
+    AboveTurned::AddBands(area, cover_, content.x, content.y, kBandRows, regions);
+    return regions;
 }
 
 // Draws the batches beneath `end` again inside `region`, from the topmost of them that covers it.
