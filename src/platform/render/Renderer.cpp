@@ -659,6 +659,7 @@ bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
     }
     regions.insert(regions.end(), beneath.begin(), beneath.end());
     // Each region is drawn whole from the pixels beneath, so regions may overlap.
+    stretchAbove_ = *turned;
     for (const PixelRect& region : regions) {
         SDL_RenderFlush(renderer_);
         const std::vector<PixelRect> one{region};
@@ -666,6 +667,7 @@ bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
         DrawBatches(list, region, *turned, list.Batches().size());
         presentRects_.push_back({region.x + content.x, region.y + content.y, region.width, region.height});
     }
+    stretchAbove_.reset();
     aboveTurned_.Shown(batchBounds_[*turned]);
     batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -875,7 +877,8 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
                     source = nullptr;
                 }
             }
-        } else if (width != blit.source.w || height != blit.source.h) {
+        }
+        if (drawn == texture && (width != blit.source.w || height != blit.source.h)) {
             if (SDL_Texture* kept = StretchedAboveTurned(texture, list, batch, blit.source, blit.target)) {
                 drawn = kept;
                 source = nullptr;

@@ -358,6 +358,11 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
         const bool over = renderer->RedrawOverTurned(list, Color::Black());
         if (GetParam() == Renderer::Backend::Software) {
             EXPECT_EQ(over, step.overTurned);
+            // The wheel and the caption above the glow come from copies kept at their size, made by
+            // the first frame over it.
+            if (over) {
+                EXPECT_EQ(renderer->FrameStats().stretches, &step == &steps[1] ? 2 : 0);
+            }
         } else {
             EXPECT_FALSE(over);
         }
