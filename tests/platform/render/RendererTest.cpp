@@ -61,6 +61,20 @@ class RendererTest : public testing::TestWithParam<Renderer::Backend> {
         return frame;
     }
 
+    // The pixels of `frame` unlike the list drawn by a renderer that never drew before; -1 when it
+    // cannot draw.
+    int DifferingFromAfresh(const Bitmap& frame) {
+        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        if (!fresh) return -1;
+        fresh->BeginFrame(Color::Black());
+        fresh->Draw(list);
+        const auto afresh = fresh->ReadPixels();
+        if (!afresh) return -1;
+        int differing = 0;
+        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += frame.Pixels()[i] != afresh->Pixels()[i];
+        return differing;
+    }
+
     std::unique_ptr<Renderer> renderer;
     DrawList list;
     DrawListBuilder builder;
@@ -191,15 +205,8 @@ TEST_P(RendererTest, DrawsOverATurnedPictureAsWhenDrawnAfresh) {
         const MeshBuilder tile = Quad({step.tileX, 30, 30, 40}, step.tile);
         build(step, tile);
         const auto kept = DrawFrame();
-        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
-        ASSERT_TRUE(fresh);
-        fresh->BeginFrame(Color::Black());
-        fresh->Draw(list);
-        const auto afresh = fresh->ReadPixels();
-        ASSERT_TRUE(kept && afresh);
-        int differing = 0;
-        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += kept->Pixels()[i] != afresh->Pixels()[i];
-        EXPECT_EQ(differing, 0);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
     }
 }
 
@@ -242,15 +249,8 @@ TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTh
         if (GetParam() == Renderer::Backend::Software) {
             EXPECT_EQ(renderer->FrameStats().stretches, step.stretches);
         }
-        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
-        ASSERT_TRUE(fresh);
-        fresh->BeginFrame(Color::Black());
-        fresh->Draw(list);
-        const auto afresh = fresh->ReadPixels();
-        ASSERT_TRUE(kept && afresh);
-        int differing = 0;
-        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += kept->Pixels()[i] != afresh->Pixels()[i];
-        EXPECT_EQ(differing, 0);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
     }
 }
 
@@ -372,15 +372,8 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
         }
         const auto kept = renderer->ReadPixels();
         renderer->Present();
-        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
-        ASSERT_TRUE(fresh);
-        fresh->BeginFrame(Color::Black());
-        fresh->Draw(list);
-        const auto afresh = fresh->ReadPixels();
-        ASSERT_TRUE(kept && afresh);
-        int differing = 0;
-        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += kept->Pixels()[i] != afresh->Pixels()[i];
-        EXPECT_EQ(differing, 0);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
     }
 }
 
