@@ -30,6 +30,20 @@ void AboveTurned::Forget() {
 
 void AboveTurned::AddBands(const PixelRect& area, const RowCover& cover, int originX, int originY,
                            int bandRows, std::vector<PixelRect>& out) {
+    const std::size_t firstBand = out.size();
+    // A band as wide as one just above it joins it: each region redrawn costs a pass over the
+    // batches above the turned picture.
+    auto add = [&out, firstBand](const PixelRect& band) {
+        for (std::size_t i = out.size(); i-- > firstBand;) {
+            PixelRect& above = out[i];
+            if (above.y + above.height < band.y) break;
+            if (above.x == band.x && above.width == band.width && above.y + above.height == band.y) {
+                above.height += band.height;
+                return;
+            }
+        }
+        out.push_back(band);
+    };
     for (int top = area.y; top < area.y + area.height; top += bandRows) {
         const int rows = std::min(bandRows, area.y + area.height - top);
         // The columns that the cover takes in every row of the band, content pixels.
@@ -39,11 +53,11 @@ void AboveTurned::AddBands(const PixelRect& area, const RowCover& cover, int ori
             first = std::max(first, x0 - originX), end = std::min(end, x1 - originX);
         }
         if (first >= end) {
-            out.push_back({area.x, top, area.width, rows});
+            add({area.x, top, area.width, rows});
             continue;
         }
-        if (first > area.x) out.push_back({area.x, top, first - area.x, rows});
-        if (end < area.x + area.width) out.push_back({end, top, area.x + area.width - end, rows});
+        if (first > area.x) add({area.x, top, first - area.x, rows});
+        if (end < area.x + area.width) add({end, top, area.x + area.width - end, rows});
     }
 }
 
