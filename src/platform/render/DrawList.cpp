@@ -47,4 +47,17 @@ void DrawList::AddMesh(const std::vector<DrawVertex>& vertices, const std::vecto
     batch.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
+void DrawList::AppendBatches(const DrawList& from, std::size_t first, std::size_t end) {
+    for (std::size_t b = first; b < end && b < from.batches_.size(); ++b) {
+        DrawBatch batch = from.batches_[b];
+        const auto vertices = from.vertices_.begin() + batch.firstVertex;
+        const auto indices = from.indices_.begin() + batch.firstIndex;
+        batch.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+        batch.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        vertices_.insert(vertices_.end(), vertices, vertices + batch.vertexCount);
+        indices_.insert(indices_.end(), indices, indices + batch.indexCount);
+        batches_.push_back(std::move(batch));
+    }
+}
+
 }  // namespace pk

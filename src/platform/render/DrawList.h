@@ -66,6 +66,8 @@ class DrawList {
     // of these vertices.
     void AddMesh(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices);
     void SetContent(std::size_t batch, std::uint64_t content) { batches_[batch].content = content; }
+    // Appends the batches [first, end) of `from` as they stand, content marks included.
+    void AppendBatches(const DrawList& from, std::size_t first, std::size_t end);
 
   private:
     int width_ = 0, height_ = 0;

@@ -345,6 +345,7 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
     if (!onWindow &&
         (!canvas_ || canvasWidth_ != content.width || canvasHeight_ != content.height || !UseCanvas()))
         return false;
+    aboveTurned_.Forget();
     std::vector<PixelRect> grown = regions;
     BoundBatches(list);
     if (software_ && !CoverScaledBlits(list, grown)) {
@@ -548,6 +549,7 @@ void Renderer::Draw(const DrawList& list) {
     SDL_RenderSetViewport(renderer_, &content);
     if (!DrawOverUnderlay(list))
         DrawBatches(list, std::nullopt, FirstVisibleBatch(list), list.Batches().size());
+    NoteAboveTurned(list);
     keepUnderlayAt_.reset();
     SDL_RenderSetViewport(renderer_, nullptr);
 }
@@ -572,10 +574,12 @@ SDL_Surface* Renderer::WindowPixels() {
 bool Renderer::DrawOverUnderlay(const DrawList& list) {
     SDL_Surface* window = WindowPixels();
     const auto turned = window ? Underlay::FindTurned(list, kUnderlayShare) : std::nullopt;
+    underlayTurned_.reset();
     if (!turned || FirstVisibleBatch(list) > *turned) {
         underlay_.Drop();
         return false;
     }
+    underlayTurned_ = turned;
     const auto changed = underlay_.Changed(list, *turned);
     const PixelRect content = ContentRect();
     keepUnderlayAt_ = *turned;
@@ -596,8 +600,96 @@ bool Renderer::DrawOverUnderlay(const DrawList& list) {
         SDL_RenderFlush(renderer_);
         underlay_.Keep(window, content, Background(), &regions);
     }
+    stretchAbove_ = *turned;
     DrawBatches(list, std::nullopt, *turned, list.Batches().size());
+    stretchAbove_.reset();
     return true;
+}
+
+// A frame drawn whole over a turned picture, with the pixels beneath it kept, is what a redraw over
+// the turned picture compares the next frame with.
+void Renderer::NoteAboveTurned(const DrawList& list) {
+    if (!underlayTurned_ || !software_ || !Retains() || !underlay_.Holds(ContentRect(), Background())) {
+        aboveTurned_.Forget();
+        return;
+    }
+    aboveTurned_.Changed(list, *underlayTurned_);
+    BoundBatches(list);
+    aboveTurned_.Shown(batchBounds_[*underlayTurned_]);
+    batchBounds_.clear();
+}
+
+bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
+    const PixelRect content = ContentRect();
+    SDL_Surface* window = WindowPixels();
+    if (!window || !blitter_ || !ownBlits_ || !aboveTurned_.Turned() || !(keptOnWindow_ == content) ||
+        content.width != list.Width() || content.height != list.Height())
+        return false;
+    background_ = background;
+    const auto turned = Underlay::FindTurned(list, kUnderlayShare);
+    if (turned != aboveTurned_.Turned() || FirstVisibleBatch(list) > *turned ||
+        !underlay_.Holds(content, Background()))
+        return false;
+    const auto above = aboveTurned_.Changed(list, *turned);
+    if (!above) return false;
+    BoundBatches(list);
+    std::vector<PixelRect> regions = RegionsOverTurned(list, *turned, *above);
+    const auto changed = underlay_.Changed(list, *turned);
+    if (!changed) {
+        // The pixels kept beneath no longer match what the batches beneath were compared with.
+        underlay_.Drop();
+        aboveTurned_.Forget();
+        batchBounds_.clear();
+        return false;
+    }
+    std::vector<PixelRect> beneath = *changed;
+    // Grown over the scaled blits they cut; how much of the content they take does not matter here.
+    CoverScaledBlits(list, beneath);
+    CoverScaledBlits(list, regions);
+    ++frame_;
+    stats_ = {};
+    underlayFrame_ = frame_;
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect viewport = ToSdl(content);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    for (const PixelRect& region : beneath) DrawBeneath(list, region, *turned);
+    if (!beneath.empty()) {
+        SDL_RenderFlush(renderer_);
+        underlay_.Keep(window, content, Background(), &beneath);
+    }
+    regions.insert(regions.end(), beneath.begin(), beneath.end());
+    // Each region is drawn whole from the pixels beneath, so regions may overlap.
+    stretchAbove_ = *turned;
+    for (const PixelRect& region : regions) {
+        SDL_RenderFlush(renderer_);
+        const std::vector<PixelRect> one{region};
+        underlay_.Restore(window, &one);
+        DrawBatches(list, region, *turned, list.Batches().size());
+        presentRects_.push_back({region.x + content.x, region.y + content.y, region.width, region.height});
+    }
+    stretchAbove_.reset();
+    aboveTurned_.Shown(batchBounds_[*turned]);
+    batchBounds_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return true;
+}
+
+// The regions of a frame over a turned picture: what changed above it, and the turned picture's
+// pixels, this frame's and the last's, beside what opaque pictures above it cover.
+std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::size_t turned,
+                                                   const std::vector<PixelRect>& above) {
+    std::vector<PixelRect> regions = above;
+    const PixelRect content = ContentRect();
+    const PixelRect& now = batchBounds_[turned];
+    const PixelRect& before = aboveTurned_.Glow();
+    PixelRect area = now.Empty() ? before : before.Empty() ? now : Bounds(now, before);
+    area = Intersect(area, {0, 0, list.Width(), list.Height()});
+    if (area.Empty()) return regions;
+    FindRowCover(list, list.Batches()[turned],
+                 {area.x + content.x, area.y + content.y, area.width, area.height});
+    AboveTurned::AddBands(area, cover_, content.x, content.y, kBandRows, regions);
+    return regions;
 }
 
 // Draws the batches beneath `end` again inside `region`, from the topmost of them that covers it.
@@ -786,12 +878,19 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
                 }
             }
         }
+        if (drawn == texture && (width != blit.source.w || height != blit.source.h)) {
+            if (SDL_Texture* kept = StretchedAboveTurned(texture, list, batch, blit.source, blit.target)) {
+                drawn = kept;
+                source = nullptr;
+            }
+        }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
         if (OwnBlit(drawn, source, blit.target))
             ++stats_.ownBlits;
         else
             SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
+        if (source && (width != source->w || height != source->h)) ++stats_.stretches;
         SDL_SetTextureColorMod(drawn, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawn, 255);
     }
@@ -867,6 +966,7 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     stretch.lastFrame = frame_;
     if (stretch.texture) return stretch.texture;
     stretch.bitmap = bitmap;
+    ++stats_.stretches;
     if (blitter_ && ownBlits_) return OwnStretch(stretch, texture, source, width, height);
     stretch.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -886,6 +986,33 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
     return stretch.texture;
+}
+
+// A frame drawn over the pixels kept beneath a turned picture draws all that lies above it in every
+// frame (a wheel over its turning glow), and stretching those pictures again each time costs more
+// than blending them. Above the turned picture, a stretched blit that the blitter would stretch
+// whole draws from a copy kept at its size instead; one that its own clip cuts inside the window
+// is sampled from a cut source, and stays as it is.
+SDL_Texture* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList& list,
+                                            const DrawBatch& batch, const SDL_Rect& source,
+                                            const SDL_FRect& target) {
+    if (!stretchAbove_ || !blitter_ || !ownBlits_ || !batch.bitmap) return nullptr;
+    if (static_cast<std::size_t>(&batch - list.Batches().data()) <= *stretchAbove_) return nullptr;
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    const PixelRect window{0, 0, OutputWidth(), OutputHeight()};
+    // A copy larger than the window (a background stretched past it) is not worth its memory.
+    if (width <= 0 || height <= 0 ||
+        static_cast<double>(width) * height > static_cast<double>(window.width) * window.height)
+        return nullptr;
+    const PixelRect content = ContentRect();
+    const PixelRect at{static_cast<int>(target.x) + content.x, static_cast<int>(target.y) + content.y, width,
+                       height};
+    PixelRect clip = Intersect(content, window);
+    if (drawClip_)
+        clip = Intersect(
+            clip, {drawClip_->x + content.x, drawClip_->y + content.y, drawClip_->width, drawClip_->height});
+    if (Intersect(at, window) == at && !(Intersect(at, clip) == at)) return nullptr;
+    return Prescaled(texture, batch.bitmap, source, width, height);
 }
 
 // A stretched copy that our own blits can read, stretched as SDL stretches into a target.

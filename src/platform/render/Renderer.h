@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/AboveTurned.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RectRuns.h"
 #include "platform/render/SoftBlit.h"
@@ -76,12 +77,18 @@ class Renderer {
     // to `background` first. False, drawing nothing, when no picture of the list's size is kept:
     // the whole frame must be drawn instead.
     bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background);
+    // On the software renderer, over a large turned picture drawn in the frame before: draws the
+    // turned picture again only beside what opaque pictures above it cover, and what changed
+    // beneath or above it, each region over the pixels kept beneath the turned picture. False,
+    // drawing nothing, when the frame must be drawn whole.
+    bool RedrawOverTurned(const DrawList& list, Color background);
 
     struct Stats {
         int batches = 0;
         int triangles = 0;
         int uploads = 0;
-        int ownBlits = 0;  // drawn by our own blending loops
+        int ownBlits = 0;   // drawn by our own blending loops
+        int stretches = 0;  // pictures stretched to the size shown, for a blit or a kept copy
     };
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
@@ -131,6 +138,8 @@ class Renderer {
     void EvictTextures();
     SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                            int height);
+    SDL_Texture* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                                      const SDL_Rect& source, const SDL_FRect& target);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
     void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole);
@@ -142,6 +151,9 @@ class Renderer {
     SDL_Surface* WindowPixels();
     bool DrawOverUnderlay(const DrawList& list);
     void DrawBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
+    void NoteAboveTurned(const DrawList& list);
+    std::vector<PixelRect> RegionsOverTurned(const DrawList& list, std::size_t turned,
+                                             const std::vector<PixelRect>& above);
     std::uint32_t Background() const;
 
     SDL_Renderer* renderer_ = nullptr;
@@ -166,6 +178,14 @@ class Renderer {
     std::uint64_t underlayFrame_ = 0;  // the last frame drawn over the kept pixels
     // While a frame is drawn whole: the batch before which the pixels beneath are kept.
     std::optional<std::size_t> keepUnderlayAt_;
+    // While a frame is drawn over the pixels kept beneath a turned picture: that picture's batch,
+    // above which stretched blits draw from copies kept at their size.
+    std::optional<std::size_t> stretchAbove_;
+    // The turned picture found by the last frame drawn whole, and what lay above it on show.
+    std::optional<std::size_t> underlayTurned_;
+    AboveTurned aboveTurned_;
+    // The rows of each band that a redraw over a turned picture draws beside what covers it.
+    static constexpr int kBandRows = 16;
     Color background_;
     // While a region is redrawn: the batch from which it is drawn.
     std::size_t regionStart_ = 0;

@@ -157,13 +157,15 @@ struct Format {
 };
 
 // The target's pixel from the source's texel blended over it: modulated by the corner colour, its
-// colour scaled by its alpha, then added to the target scaled by what the alpha leaves.
+// colour scaled by its alpha, then added to the target scaled by what the alpha leaves. `kWhite`:
+// the corner colour is opaque white, which leaves the texel as it is (x * 255 / 255 is x).
+template <bool kWhite>
 inline std::uint32_t Blend(std::uint32_t texel, std::uint32_t target, const SDL_Color& tint,
                            const Format& f) {
-    const std::uint32_t a = Div255((texel >> 24) * tint.a);
+    const std::uint32_t a = kWhite ? texel >> 24 : Div255((texel >> 24) * tint.a);
     if (a == 0) return target;
-    std::uint32_t r = Div255((texel & 0xff) * tint.r), g = Div255((texel >> 8 & 0xff) * tint.g),
-                  b = Div255((texel >> 16 & 0xff) * tint.b);
+    std::uint32_t r = texel & 0xff, g = texel >> 8 & 0xff, b = texel >> 16 & 0xff;
+    if (!kWhite) r = Div255(r * tint.r), g = Div255(g * tint.g), b = Div255(b * tint.b);
     std::uint32_t dr = target >> f.r & 0xff, dg = target >> f.g & 0xff, db = target >> f.b & 0xff;
     std::uint32_t da = f.alphaMask ? target >> 24 : 255;
     if (a < 255) {
@@ -177,6 +179,7 @@ inline std::uint32_t Blend(std::uint32_t texel, std::uint32_t target, const SDL_
     return dr << f.r | dg << f.g | db << f.b | (f.alphaMask ? da << 24 : 0);
 }
 
+template <bool kWhite>
 void DrawSpan(const Triangle& t, const TexelSource& source, const Format& format, std::uint32_t* row, int y,
               int first, int last, const int w[3]) {
     // Texel = (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area, w0 and w1 growing along the row.
@@ -192,8 +195,19 @@ void DrawSpan(const Triangle& t, const TexelSource& source, const Format& format
     for (int x = first; x <= last; ++x, ++out, u.Next(), v.Next()) {
         const auto* texels =
             reinterpret_cast<const std::uint32_t*>(source.pixels + v.quotient * source.pitch);
-        *out = Blend(texels[u.quotient], *out, t.color, format);
+        const std::uint32_t texel = texels[u.quotient];
+        // A texel of no alpha leaves the pixel as it was (the glow between its rays).
+        if (texel >> 24 != 0) *out = Blend<kWhite>(texel, *out, t.color, format);
     }
+}
+
+void DrawSpan(const Triangle& t, const TexelSource& source, const Format& format, std::uint32_t* row, int y,
+              int first, int last, const int w[3]) {
+    const SDL_Color& c = t.color;
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
+        DrawSpan<true>(t, source, format, row, y, first, last, w);
+    else
+        DrawSpan<false>(t, source, format, row, y, first, last, w);
 }
 
 void Draw(const Triangle& t, const TexelSource& source, const Format& format, SDL_Surface* target,

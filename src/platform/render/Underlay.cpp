@@ -81,8 +81,12 @@ void Underlay::Keep(SDL_Surface* window, const PixelRect& content, std::uint32_t
     for (const PixelRect& rect : *rects) valid_ = valid_ && Copy(window, rect, false);
 }
 
-void Underlay::Restore(SDL_Surface* window) const {
-    Copy(window, {0, 0, content_.width, content_.height}, true);
+void Underlay::Restore(SDL_Surface* window, const std::vector<PixelRect>* rects) const {
+    if (!rects) {
+        Copy(window, {0, 0, content_.width, content_.height}, true);
+        return;
+    }
+    for (const PixelRect& rect : *rects) Copy(window, rect, true);
 }
 
 void Underlay::Drop() {

@@ -32,8 +32,8 @@ class Underlay {
     // Keeps the window's pixels of `content`, or only of `rects` (pixels of the content).
     void Keep(SDL_Surface* window, const PixelRect& content, std::uint32_t background,
               const std::vector<PixelRect>* rects = nullptr);
-    // Puts the kept pixels back on the window.
-    void Restore(SDL_Surface* window) const;
+    // Puts the kept pixels back on the window, or only those of `rects` (pixels of the content).
+    void Restore(SDL_Surface* window, const std::vector<PixelRect>* rects = nullptr) const;
     // Frees the pixels; the next Changed() has nothing to compare with.
     void Drop();
     std::size_t KeptBytes() const { return pixels_.capacity() * sizeof(std::uint32_t); }

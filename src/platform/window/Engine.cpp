@@ -77,7 +77,8 @@ bool Presenter::Draw(bool force, bool present) {
             return false;
         }
     }
-    if (whole || !renderer_.Redraw(list_, regions, Color::Black())) {
+    const bool redrawn = !whole && renderer_.Redraw(list_, regions, Color::Black());
+    if (!redrawn && (force || repaint_ || !renderer_.RedrawOverTurned(list_, Color::Black()))) {
         renderer_.BeginFrame(Color::Black());
         renderer_.Draw(list_);
     }

@@ -61,6 +61,20 @@ class RendererTest : public testing::TestWithParam<Renderer::Backend> {
         return frame;
     }
 
+    // The pixels of `frame` unlike the list drawn by a renderer that never drew before; -1 when it
+    // cannot draw.
+    int DifferingFromAfresh(const Bitmap& frame) {
+        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+        if (!fresh) return -1;
+        fresh->BeginFrame(Color::Black());
+        fresh->Draw(list);
+        const auto afresh = fresh->ReadPixels();
+        if (!afresh) return -1;
+        int differing = 0;
+        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += frame.Pixels()[i] != afresh->Pixels()[i];
+        return differing;
+    }
+
     std::unique_ptr<Renderer> renderer;
     DrawList list;
     DrawListBuilder builder;
@@ -191,15 +205,52 @@ TEST_P(RendererTest, DrawsOverATurnedPictureAsWhenDrawnAfresh) {
         const MeshBuilder tile = Quad({step.tileX, 30, 30, 40}, step.tile);
         build(step, tile);
         const auto kept = DrawFrame();
-        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
-        ASSERT_TRUE(fresh);
-        fresh->BeginFrame(Color::Black());
-        fresh->Draw(list);
-        const auto afresh = fresh->ReadPixels();
-        ASSERT_TRUE(kept && afresh);
-        int differing = 0;
-        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += kept->Pixels()[i] != afresh->Pixels()[i];
-        EXPECT_EQ(differing, 0);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
+    }
+}
+
+TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTheirSize) {
+    // A wheel over its turning glow: the stretched pictures above the glow are drawn in every
+    // frame. Each frame must equal the frame drawn afresh, while the picture changes size and
+    // place; one that its own clip cuts is stretched as SDL stretches it, from a cut source.
+    const Sprite rays = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
+        "test/rays");
+    const BitmapPtr raster = rays.RasterFor(160, 160);
+    auto face = std::make_shared<Bitmap>(12, 12);
+    for (int i = 0; i < 12 * 12; ++i) {
+        std::uint8_t* p = face->Pixels() + i * 4;
+        p[0] = static_cast<std::uint8_t>(i * 37), p[1] = static_cast<std::uint8_t>(i * 11),
+        p[2] = static_cast<std::uint8_t>(255 - i), p[3] = i % 5 == 0 ? 120 : 255;
+    }
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+    const MeshBuilder cut = Quad({150, 10, 40, 60}, Color::White(), face);
+    struct Step {
+        float degrees;
+        Rect wheel;
+        int stretches;  // on the software renderer
+    };
+    // The first frame keeps the pixels beneath; the second makes the copy, the third reuses it.
+    const Step steps[] = {{10, {60, 20, 50, 50}, 2}, {12, {60, 20, 50, 50}, 2}, {14, {60, 20, 50, 50}, 1},
+                          {16, {60, 20, 70, 64}, 2}, {18, {60, 20, 70, 64}, 1}, {20, {30, 10, 70, 64}, 1},
+                          {22, {30, 10, 70, 64}, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.degrees);
+        const MeshBuilder wheel = Quad(step.wheel, Color::White(), face);
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(step.degrees), Vec3(0, 0, 1))});
+        Add(wheel);
+        Add(cut, {.clip = Rect{150, 20, 40, 30}});
+        const auto kept = DrawFrame();
+        if (GetParam() == Renderer::Backend::Software) {
+            EXPECT_EQ(renderer->FrameStats().stretches, step.stretches);
+        }
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
     }
 }
 
@@ -250,6 +301,80 @@ TEST_P(RendererTest, GivesBackThePixelsBeneathATurnedPictureOnceNoFrameDrawsOver
         renderer->Present();
     }
     EXPECT_EQ(renderer->UnderlayBytes(), 0u);
+}
+
+TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh) {
+    // A wheel over its turning glow, presented frame after frame: each frame redrawn over the glow
+    // must equal the frame drawn by a renderer that never drew before, while the glow turns and
+    // fades, a light above the wheel blinks, the wheel moves and a tile beneath changes.
+    const Sprite rays = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
+        "test/rays");
+    const BitmapPtr raster = rays.RasterFor(160, 160);
+    const BitmapPtr rim = Filled(8, 255), label = Filled(6, 140);
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder caption = Quad({120, 70, 70, 20}, Color::White(), label);
+    renderer->SetRetained(true);
+    struct Step {
+        float degrees, glowAlpha;
+        float wheelX, tileX;
+        Color light;         // alpha 0: none
+        bool redrawnBefore;  // a flash drawn by rectangles comes between
+        bool overTurned;     // drawn over the glow rather than whole
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 0.5f}, none{0, 0, 0, 0};
+    const Step steps[] = {{10, 1, 70, 20, red, false, false},   {12, 1, 70, 20, red, false, true},
+                          {14, 1, 70, 20, none, false, true},   {16, 1, 70, 80, green, false, true},
+                          {18, 1, 40, 80, green, false, true},  {20, 0.5f, 40, 80, red, false, true},
+                          {22, 0.5f, 40, 80, red, true, false}, {24, 0.5f, 40, 10, red, false, true},
+                          {26, 0.5f, 40, 10, red, false, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.degrees);
+        const MeshBuilder tile = Quad({step.tileX, 30, 30, 40}, {1, 0.5f, 0, 1});
+        const MeshBuilder glow =
+            Quad({-80, -80, 160, 160}, {1, 1, 1, step.glowAlpha}, raster, rays.ContentUv(*raster));
+        const MeshBuilder wheel = Quad({step.wheelX, 20, 64, 60}, Color::White(), rim);
+        const MeshBuilder light = Quad({step.wheelX + 20, 40, 12, 12}, step.light);
+        const MeshBuilder flash = Quad({step.wheelX + 30, 25, 10, 10}, {0, 0, 1, 1});
+        auto build = [&](bool flashing) {
+            builder.Begin(list, kWidth, kHeight);
+            Add(wall);
+            Add(tile);
+            Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                                   glm::radians(step.degrees), Vec3(0, 0, 1))});
+            Add(wheel);
+            if (step.light.a > 0) Add(light);
+            Add(caption);
+            if (flashing) Add(flash);
+        };
+        if (step.redrawnBefore) {
+            // A flash over the wheel, drawn and gone by rectangles.
+            build(true);
+            ASSERT_TRUE(renderer->Redraw(list, {{static_cast<int>(step.wheelX) + 28, kHeight - 37, 14, 14}},
+                                         Color::Black()));
+            renderer->Present();
+        }
+        build(false);
+        const bool over = renderer->RedrawOverTurned(list, Color::Black());
+        if (GetParam() == Renderer::Backend::Software) {
+            EXPECT_EQ(over, step.overTurned);
+            // The wheel and the caption above the glow come from copies kept at their size, made by
+            // the first frame over it.
+            if (over) {
+                EXPECT_EQ(renderer->FrameStats().stretches, &step == &steps[1] ? 2 : 0);
+            }
+        } else {
+            EXPECT_FALSE(over);
+        }
+        if (!over) {
+            renderer->BeginFrame(Color::Black());
+            renderer->Draw(list);
+        }
+        const auto kept = renderer->ReadPixels();
+        renderer->Present();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
+    }
 }
 
 TEST_P(RendererTest, DrawsNothingOfWhatAnOpaquePictureOverTheWholeContentHides) {

@@ -1,0 +1,46 @@
+#pragma once
+// What lies above a large turned picture, compared from one frame to the next on the software
+// renderer. A glow turning behind a wheel changes its pixels in every frame, though only where it
+// shows: what an opaque picture above it paints over (the wheel's rim and face) stays as it was
+// while the pictures from there up stay. Such a frame draws again only the glow's rows beside that
+// cover, in bands, and whatever changed above the glow, each over the pixels kept beneath it.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
+#include "platform/render/TurnedBlit.h"
+
+namespace pk {
+
+class AboveTurned {
+  public:
+    // The rectangles where the batches above `turned` differ from those above it in the frame on
+    // show; nullopt when that frame had no such turned picture, or they differ too widely.
+    std::optional<std::vector<PixelRect>> Changed(const DrawList& list, std::size_t turned);
+    // The list last given to Changed is on show, its turned picture within `glow` (pixels of the
+    // content).
+    void Shown(const PixelRect& glow);
+    // What is on show is not known: the next Changed() has nothing to compare with.
+    void Forget();
+    // The turned picture's batch in the frame on show.
+    const std::optional<std::size_t>& Turned() const { return shown_; }
+    // Where the turned picture was on show.
+    const PixelRect& Glow() const { return glow_; }
+
+    // The pixels of `area` (of the content, whose corner lies at `originX`, `originY` in the
+    // window) that `cover` (window pixels) leaves out, as bands of `bandRows` rows: for each band
+    // the parts beside what the cover takes in every one of its rows.
+    static void AddBands(const PixelRect& area, const RowCover& cover, int originX, int originY, int bandRows,
+                         std::vector<PixelRect>& out);
+
+  private:
+    FrameDamage above_;
+    DrawList list_;
+    std::optional<std::size_t> shown_, pending_;
+    PixelRect glow_;
+};
+
+}  // namespace pk
