@@ -977,15 +977,16 @@ void Renderer::DropUnused() {
     });
 }
 
-// The small stretched copies beyond their share of memory, least recently drawn first; those
-// drawn in this frame stay.
+// The small stretched copies beyond their share of memory, least recently drawn first, down to
+// an eighth below it so that the next few new ones fit; those drawn in this frame stay.
 void Renderer::DropOldestStretches() {
+    constexpr std::size_t kKeptAfter = kStretchBytes - kStretchBytes / 8;
     std::vector<std::pair<std::uint64_t, StretchKey>> old;
     for (const auto& [key, stretch] : stretches_)
         if (stretch.lastFrame != frame_ && stretch.bytes > 0) old.emplace_back(stretch.lastFrame, key);
     std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [lastFrame, key] : old) {
-        if (stretchBytes_ <= kStretchBytes) break;
+        if (stretchBytes_ <= kKeptAfter) break;
         const auto entry = stretches_.find(key);
         DestroyStretch(entry->second);
         stretches_.erase(entry);
