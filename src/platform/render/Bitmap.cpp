@@ -15,6 +15,7 @@ namespace pk {
 namespace {
 
 std::atomic<std::uint64_t> lastBitmapId{0};
+std::atomic<std::uint64_t> lifeChanges{0};
 // Pictures are the process's large blocks, made and freed by the screenful, many on worker
 // threads. By default glibc raises the size from which it maps a block of its own to that of the
 // largest block freed so far; past the first screen, freed rasters and drawing surfaces then stay
@@ -39,6 +40,11 @@ Bitmap::Bitmap(int width, int height)
 
 Bitmap::~Bitmap() {
     Free();
+    ++lifeChanges;
+}
+
+std::uint64_t Bitmap::LifeChanges() {
+    return lifeChanges.load();
 }
 
 void Bitmap::Allocate() const {
@@ -56,6 +62,7 @@ std::uint8_t* Bitmap::EnsurePixels() const {
         Allocate();
         letGo_ = false;
         redraw_(const_cast<Bitmap&>(*this));
+        ++lifeChanges;
     }
     return pixels_;
 }

@@ -30,6 +30,8 @@ class Bitmap {
     int Pitch() const { return width_ * 4; }
     // Unique for the life of the process; the renderer keys its textures by it.
     std::uint64_t Id() const { return id_; }
+    // Counts the bitmaps freed and the pixels drawn again after being let go, in the process.
+    static std::uint64_t LifeChanges();
 
     // How to draw the pixels again, which lets them go when the renderer holds a copy of its own.
     void SetRedraw(Redraw redraw) { redraw_ = std::move(redraw); }

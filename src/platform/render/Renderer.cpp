@@ -423,7 +423,7 @@ void Renderer::KeepTexture(const DrawBatch& batch) {
 
 SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     if (!bitmap) return nullptr;
-    Texture& entry = textures_[bitmap->Id()];
+    Texture& entry = TextureEntry(*bitmap);
     entry.lastFrame = frame_;
     if (entry.texture || entry.failed) return entry.texture;
     entry.bitmap = bitmap;
@@ -448,9 +448,16 @@ SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
     return entry.texture;
 }
 
+// A new entry is looked at by the next present, whatever it holds.
+Renderer::Texture& Renderer::TextureEntry(const Bitmap& bitmap) {
+    const auto [entry, added] = textures_.try_emplace(bitmap.Id());
+    if (added) nextEviction_ = 0;
+    return entry->second;
+}
+
 // Whether the picture is opaque throughout, and otherwise the longest opaque run of each row.
 Renderer::Texture& Renderer::FindOpacity(const BitmapPtr& bitmap) {
-    Texture& entry = textures_[bitmap->Id()];
+    Texture& entry = TextureEntry(*bitmap);
     if (entry.opacity != Texture::Opacity::Unknown || !bitmap->HoldsPixels()) return entry;
     entry.bitmap = bitmap;
     entry.opacity = Texture::Opacity::Opaque;
@@ -864,14 +871,16 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         SDL_Texture* drawn = texture;
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
-        if (regionClip_ && (width != blit.source.w || height != blit.source.h)) {
+        if (width != blit.source.w || height != blit.source.h) {
             const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y), width,
                                    height};
             // Only the region cuts it: drawn whole it is stretched as the copy is. One that its own
             // clip cuts is drawn as the whole picture draws it, the region having grown to hold it.
+            // Uncut, our blit would stretch it anyway: a copy kept saves stretching it each frame.
             const bool cutByItsOwn =
                 !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
-            if (!cutByItsOwn && !(Intersect(target, *regionClip_) == target)) {
+            const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
+            if (!cutByItsOwn && (cutByRegion || KeepsStretch(width, height))) {
                 if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
                     drawn = stretched;
                     source = nullptr;
@@ -960,6 +969,12 @@ std::size_t Renderer::StretchHash::operator()(const StretchKey& key) const {
     return hash;
 }
 
+// Whether a blit stretched to this size and drawn whole is drawn from a copy kept between frames.
+bool Renderer::KeepsStretch(int width, int height) const {
+    return blitter_ && ownBlits_ &&
+           static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <= kLargestKeptStretch;
+}
+
 SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
                                  int width, int height) {
     Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
@@ -967,7 +982,8 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     if (stretch.texture) return stretch.texture;
     stretch.bitmap = bitmap;
     ++stats_.stretches;
-    if (blitter_ && ownBlits_) return OwnStretch(stretch, texture, source, width, height);
+    nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
+    if (blitter_ && ownBlits_) return Kept(stretch, OwnStretch(stretch, texture, source, width, height));
     stretch.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!stretch.texture) return nullptr;
@@ -985,7 +1001,18 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
-    return stretch.texture;
+    return Kept(stretch, stretch.texture);
+}
+
+SDL_Texture* Renderer::Kept(Stretch& stretch, SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (KeepsStretch(width, height)) {
+        stretch.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        stretchBytes_ += stretch.bytes;
+    }
+    return texture;
 }
 
 // A frame drawn over the pixels kept beneath a turned picture draws all that lies above it in every
@@ -1034,6 +1061,7 @@ void Renderer::ForgetTextures() {
     for (auto& [key, stretch] : stretches_)
         if (stretch.texture) SDL_DestroyTexture(stretch.texture);
     stretches_.clear();
+    stretchBytes_ = 0;
     for (auto& [id, texture] : textures_)
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     textures_.clear();
@@ -1042,21 +1070,60 @@ void Renderer::ForgetTextures() {
 void Renderer::EvictTextures() {
     // The pixels beneath a turned picture serve only frames drawn whole over it, one after another.
     if (frame_ - underlayFrame_ > kIdleFrames) underlay_.Drop();
-    std::erase_if(stretches_, [this](auto& entry) {
-        const Stretch& stretch = entry.second;
-        const bool unused = stretch.bitmap.expired() || frame_ - stretch.lastFrame > kIdleFrames;
-        if (unused && stretch.texture) SDL_DestroyTexture(stretch.texture);
-        return unused;
-    });
+    // Until then nothing can have become unused: no picture was freed or drawn again, and none
+    // went undrawn for long enough.
+    if (Bitmap::LifeChanges() != bitmapChanges_ || frame_ >= nextEviction_) DropUnused();
+    if (stretchBytes_ > kStretchBytes) DropOldestStretches();
+}
+
+void Renderer::DropUnused() {
+    bitmapChanges_ = Bitmap::LifeChanges();
+    nextEviction_ = kNever;
+    for (auto entry = stretches_.begin(); entry != stretches_.end();) {
+        Stretch& stretch = entry->second;
+        if (!stretch.bitmap.expired() && frame_ - stretch.lastFrame <= kIdleFrames) {
+            nextEviction_ = std::min(nextEviction_, stretch.lastFrame + kIdleFrames + 1);
+            ++entry;
+            continue;
+        }
+        DestroyStretch(stretch);
+        entry = stretches_.erase(entry);
+    }
     std::erase_if(textures_, [this](auto& entry) {
         const Texture& texture = entry.second;
         const BitmapPtr bitmap = texture.bitmap.lock();
         // A texture that is its picture's only copy stays while the picture lives: made anew, it
         // would have to be drawn again, not just uploaded.
-        const bool unused = !bitmap || (frame_ - texture.lastFrame > kIdleFrames && bitmap->HoldsPixels());
+        const bool idleCounts = bitmap && bitmap->HoldsPixels();
+        const bool unused = !bitmap || (frame_ - texture.lastFrame > kIdleFrames && idleCounts);
         if (unused && texture.texture) SDL_DestroyTexture(texture.texture);
+        if (!unused && idleCounts)
+            nextEviction_ = std::min(nextEviction_, texture.lastFrame + kIdleFrames + 1);
         return unused;
     });
+}
+
+// The small stretched copies beyond their share of memory, least recently drawn first, down to
+// an eighth below it so that the next few new ones fit; those drawn in this frame stay.
+void Renderer::DropOldestStretches() {
+    constexpr std::size_t kKeptAfter = kStretchBytes - kStretchBytes / 8;
+    std::vector<std::pair<std::uint64_t, StretchKey>> old;
+    for (const auto& [key, stretch] : stretches_)
+        if (stretch.lastFrame != frame_ && stretch.bytes > 0) old.emplace_back(stretch.lastFrame, key);
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastFrame, key] : old) {
+        if (stretchBytes_ <= kKeptAfter) break;
+        const auto entry = stretches_.find(key);
+        DestroyStretch(entry->second);
+        stretches_.erase(entry);
+    }
+}
+
+void Renderer::DestroyStretch(Stretch& stretch) {
+    if (stretch.texture) SDL_DestroyTexture(stretch.texture);
+    stretch.texture = nullptr;
+    stretchBytes_ -= stretch.bytes;
+    stretch.bytes = 0;
 }
 
 }  // namespace pk

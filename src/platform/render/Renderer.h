@@ -108,6 +108,14 @@ class Renderer {
     void ForgetTextures();
     // Frames a texture may go undrawn before it is dropped.
     static constexpr std::uint64_t kIdleFrames = 120;
+    // The pixels of the small stretched copies (those also kept for blits drawn whole), beyond
+    // which the least recently drawn are dropped. A larger copy, made only for a region that cuts
+    // its blit, goes when unused.
+    static constexpr std::size_t kStretchBytes = 4 << 20;
+    // Blits drawn whole are stretched from a copy kept for them too, up to this many bytes.
+    static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;
+    std::size_t StretchBytes() const { return stretchBytes_; }
+    std::size_t StretchCount() const { return stretches_.size(); }
 
   private:
     struct Texture {
@@ -119,6 +127,7 @@ class Renderer {
         // Translucent: each row's longest opaque run, [first, end).
         std::vector<std::pair<int, int>> opaqueRows;
     };
+    Texture& TextureEntry(const Bitmap& bitmap);
     Texture& FindOpacity(const BitmapPtr& bitmap);
     bool IsOpaque(const BitmapPtr& bitmap);
     bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
@@ -136,6 +145,8 @@ class Renderer {
                     const std::vector<SDL_Vertex>& triangles);
     void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);
     void EvictTextures();
+    void DropUnused();
+    void DropOldestStretches();
     SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                            int height);
     SDL_Texture* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
@@ -194,6 +205,7 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
+        std::size_t bytes = 0;
     };
     struct StretchKey {
         std::uint64_t bitmap = 0;
@@ -204,8 +216,17 @@ class Renderer {
         std::size_t operator()(const StretchKey& key) const;
     };
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
+    std::size_t stretchBytes_ = 0;
+    bool KeepsStretch(int width, int height) const;
     SDL_Texture* OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
                             int height);
+    SDL_Texture* Kept(Stretch& stretch, SDL_Texture* texture);
+    void DestroyStretch(Stretch& stretch);
+    // The present from which a texture or stretched copy may be unused, and the count of bitmaps
+    // freed or drawn again at the last look.
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    std::uint64_t nextEviction_ = kNever;
+    std::uint64_t bitmapChanges_ = 0;
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;

@@ -44,15 +44,23 @@ inline std::uint32_t Div255(std::uint32_t x) {
     return x / 255;
 }
 
+// A fixed step of n, divided once for a triangle rather than for each row.
+struct Step {
+    std::int64_t quotient = 0, rest = 0;
+    Step() = default;
+    Step(std::int64_t step, std::int64_t area)
+        : quotient(FloorDiv(step, area)), rest(step - quotient * area) {}
+};
+
 // One texel coordinate along a row: (n / area) with n growing by a fixed step each pixel.
 struct Stepper {
     std::int64_t quotient = 0, rest = 0, stepQuotient = 0, stepRest = 0, area = 1;
-    void Start(std::int64_t n, std::int64_t step, std::int64_t denominator) {
+    void Start(std::int64_t n, const Step& step, std::int64_t denominator) {
         area = denominator;
         quotient = FloorDiv(n, area);
         rest = n - quotient * area;
-        stepQuotient = FloorDiv(step, area);
-        stepRest = step - stepQuotient * area;
+        stepQuotient = step.quotient;
+        stepRest = step.rest;
     }
     void Next() {
         quotient += stepQuotient;
@@ -69,6 +77,9 @@ struct Triangle {
     std::int64_t area = 0;
     // Edge functions at the first pixel's centre, their steps along x and y, and the top-left bias.
     int rowW[3] = {}, stepX[3] = {}, stepY[3] = {}, bias[3] = {};
+    // The texel coordinates' differences from the third corner's, and their steps along x.
+    std::int64_t du0 = 0, du1 = 0, dv0 = 0, dv1 = 0;
+    Step uStep, vStep;
 };
 
 bool SameColour(const SDL_Color& a, const SDL_Color& b) {
@@ -130,6 +141,11 @@ bool Place(Triangle& t, const PixelRect& clip) {
         t.stepY[i] = sign * ((b.x - a.x) << kFixedBits);
         t.bias[i] = IsTopLeft(a, b, clockwise) ? 0 : -1;
     }
+    // Texel = (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area, w0 and w1 growing along the row.
+    t.du0 = t.s[0].x - t.s[2].x, t.du1 = t.s[1].x - t.s[2].x;
+    t.dv0 = t.s[0].y - t.s[2].y, t.dv1 = t.s[1].y - t.s[2].y;
+    t.uStep = Step(t.stepX[0] * t.du0 + t.stepX[1] * t.du1, t.area);
+    t.vStep = Step(t.stepX[0] * t.dv0 + t.stepX[1] * t.dv1, t.area);
     return true;
 }
 
@@ -182,14 +198,11 @@ inline std::uint32_t Blend(std::uint32_t texel, std::uint32_t target, const SDL_
 template <bool kWhite>
 void DrawSpan(const Triangle& t, const TexelSource& source, const Format& format, std::uint32_t* row, int y,
               int first, int last, const int w[3]) {
-    // Texel = (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area, w0 and w1 growing along the row.
-    const std::int64_t du0 = t.s[0].x - t.s[2].x, du1 = t.s[1].x - t.s[2].x;
-    const std::int64_t dv0 = t.s[0].y - t.s[2].y, dv1 = t.s[1].y - t.s[2].y;
     const std::int64_t w0 = w[0] + static_cast<std::int64_t>(t.stepX[0]) * first,
                        w1 = w[1] + static_cast<std::int64_t>(t.stepX[1]) * first;
     Stepper u, v;
-    u.Start(w0 * du0 + w1 * du1 + t.s[2].x * t.area, t.stepX[0] * du0 + t.stepX[1] * du1, t.area);
-    v.Start(w0 * dv0 + w1 * dv1 + t.s[2].y * t.area, t.stepX[0] * dv0 + t.stepX[1] * dv1, t.area);
+    u.Start(w0 * t.du0 + w1 * t.du1 + t.s[2].x * t.area, t.uStep, t.area);
+    v.Start(w0 * t.dv0 + w1 * t.dv1 + t.s[2].y * t.area, t.vStep, t.area);
     (void)y;
     std::uint32_t* out = row + t.bounds.x + first;
     for (int x = first; x <= last; ++x, ++out, u.Next(), v.Next()) {

@@ -522,6 +522,90 @@ TEST_P(RendererTest, KeepsTheTextureThatIsAPicturesOnlyCopyWhileThePictureLives)
     EXPECT_EQ(renderer->TextureCount(), 0u);
 }
 
+// Each texture goes at the very present at which it becomes unused, however long nothing else
+// changed: a picture idle for long enough, and one whose let-go pixels came back.
+TEST_P(RendererTest, DropsATextureAtThePresentItBecomesUnused) {
+    renderer->SetLetPixelsGo(true);
+    const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-unused-card");
+    const BitmapPtr raster = card.RasterFor(60, 84);
+    auto plain = std::make_shared<Bitmap>(4, 4);
+    MeshBuilder onCard = Quad({10, 10, 60, 84}, Color::White(), raster);
+    MeshBuilder onPlain = Quad({100, 10, 10, 10}, Color::White(), plain);
+    Add(onCard);
+    Add(onPlain);
+    // Frames read back would free a bitmap each.
+    auto present = [this] {
+        renderer->BeginFrame(Color::Black());
+        renderer->Draw(list);
+        renderer->Present();
+    };
+    present();
+    builder.Begin(list, kWidth, kHeight);
+    for (std::uint64_t i = 0; i < Renderer::kIdleFrames; ++i) present();
+    EXPECT_EQ(renderer->TextureCount(), 2u);
+    present();
+    EXPECT_EQ(renderer->TextureCount(), 1u);
+    for (int i = 0; i < 5; ++i) present();
+    EXPECT_EQ(renderer->TextureCount(), 1u);
+    ASSERT_TRUE(raster->Pixels());
+    present();
+    EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
+// On the software renderer a blit stretched to a new size is stretched once into a copy, kept
+// while it is drawn, given back two seconds of frames after its last draw or with its picture,
+// and the small copies together stay within their share of memory, the oldest going first.
+TEST_P(RendererTest, KeepsStretchedCopiesWhileDrawnAndWithinTheirMemory) {
+    if (!renderer->IsSoftware()) GTEST_SKIP() << "only the software renderer stretches copies";
+    auto picture = std::make_shared<Bitmap>(16, 16);
+    MeshBuilder stretched = Quad({10, 10, 40, 30}, Color::White(), picture);
+    Add(stretched);
+    DrawFrame();
+    EXPECT_EQ(renderer->FrameStats().stretches, 1);
+    EXPECT_EQ(renderer->StretchBytes(), 40u * 30 * 4);
+    DrawFrame();
+    EXPECT_EQ(renderer->FrameStats().stretches, 0);
+
+    builder.Begin(list, kWidth, kHeight);
+    for (std::uint64_t i = 0; i < Renderer::kIdleFrames; ++i) DrawFrame();
+    EXPECT_EQ(renderer->StretchCount(), 1u);
+    DrawFrame();
+    EXPECT_EQ(renderer->StretchCount(), 0u);
+    EXPECT_EQ(renderer->StretchBytes(), 0u);
+
+    builder.Begin(list, kWidth, kHeight);
+    Add(stretched);
+    DrawFrame();
+    EXPECT_EQ(renderer->StretchCount(), 1u);
+    builder.Begin(list, kWidth, kHeight);
+    stretched.bitmap.reset();
+    picture.reset();
+    DrawFrame();
+    EXPECT_EQ(renderer->StretchCount(), 0u);
+
+    // Sizes of 40 to 80 kB: more than the share holds.
+    auto sizes = std::make_shared<Bitmap>(16, 16);
+    std::vector<int> widths;
+    for (int width = 101; width <= 200; ++width) widths.push_back(width);
+    std::size_t drawnBytes = 0;
+    auto drawAt = [&](int width) {
+        builder.Begin(list, kWidth, kHeight);
+        const MeshBuilder quad = Quad({0, 0, static_cast<float>(width), 100}, Color::White(), sizes);
+        Add(quad);
+        DrawFrame();
+    };
+    for (const int width : widths) {
+        drawAt(width);
+        drawnBytes += static_cast<std::size_t>(width) * 100 * 4;
+        EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes) << width;
+    }
+    ASSERT_GT(drawnBytes, Renderer::kStretchBytes);
+    drawAt(widths[widths.size() - 2]);
+    EXPECT_EQ(renderer->FrameStats().stretches, 0);
+    drawAt(widths.front());
+    EXPECT_EQ(renderer->FrameStats().stretches, 1);
+}
+
 TEST_P(RendererTest, KeepsPixelsUnlessAskedToLetThemGo) {
     const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-keep-card");
     const BitmapPtr raster = card.RasterFor(60, 84);

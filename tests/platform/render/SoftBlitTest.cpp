@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,49 @@ TEST_F(SoftBlitTest, BlitsTheVeryPixelsOfSdlsSoftwareRenderer) {
         EXPECT_EQ(test::FirstDifference(*got, *want), "");
         EXPECT_EQ(sdl->FrameStats().ownBlits, 0);
         EXPECT_EQ(ownBlits, static_cast<int>(c.quads.size()) - (c.ownPath ? 0 : 1));
+    }
+}
+
+// A stretched blit drawn whole comes from a copy kept between frames, which follows whatever the
+// frame draws: another picture, its pixels made anew, another part or size, another tint.
+TEST_F(SoftBlitTest, DrawsStretchedBlitsFromKeptCopiesThatFollowTheFrame) {
+    auto picture = std::const_pointer_cast<Bitmap>(Sweep(37, 53, 91));
+    const BitmapPtr other = Sweep(37, 53, 13);
+    struct Step {
+        std::string what;
+        Quad quad;
+        std::function<void()> before = [] {};
+    };
+    const std::vector<Step> steps{
+        {"stretched up", {picture, 10, 20, 211, 263, 0, 0, 1, 1, 255, 255, 255, 230}},
+        {"the same again, from the copy", {picture, 10, 20, 211, 263, 0, 0, 1, 1, 255, 255, 255, 230}},
+        {"another tint", {picture, 10, 20, 211, 263, 0, 0, 1, 1, 40, 200, 90, 120}},
+        {"another size", {picture, 10, 20, 212, 261, 0, 0, 1, 1, 40, 200, 90, 120}},
+        {"another part", {picture, 10, 20, 212, 261, 0.25f, 0, 1, 0.5f, 40, 200, 90, 120}},
+        {"another picture at that size", {other, 10, 20, 212, 261, 0.25f, 0, 1, 0.5f, 40, 200, 90, 120}},
+        {"the first size once more", {picture, 10, 20, 211, 263, 0, 0, 1, 1, 255, 255, 255, 230}},
+        {"its pixels drawn anew for new textures",
+         {picture, 10, 20, 211, 263, 0, 0, 1, 1, 255, 255, 255, 230},
+         [&] {
+             for (int i = 0; i < picture->Pitch() * picture->Height(); i += 4) picture->Pixels()[i] ^= 0x5a;
+             own->ForgetTextures();
+             sdl->ForgetTextures();
+         }},
+        {"stretched down past the edge", {picture, 250, 200, 275, 290}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        DrawList list;
+        list.Clear(kWidth, kHeight);
+        Add(list, {ground, 0, 0, kWidth, kHeight});
+        Add(list, step.quad);
+        const auto got = Frame(*own, list);
+        const auto want = Frame(*sdl, list);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+        EXPECT_EQ(own->FrameStats().ownBlits, 2);
+        EXPECT_GT(own->StretchCount(), 0u);
     }
 }
 

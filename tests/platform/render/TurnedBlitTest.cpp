@@ -136,7 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Shrunk", 200.6f, 90.2f, 41, 37, 301, {255, 255, 255, 200}, {0, 0, kW, kH}, {0, 0, kW, kH}},
         Case{
             "InAViewport", 100, 80, 150, 120, 17, {255, 255, 255, 255}, {30, 20, 250, 200}, {0, 0, 250, 200}},
-        Case{"Clipped", 160, 120, 200, 170, 128, {255, 255, 255, 230}, {10, 0, 300, 240}, {40, 50, 120, 90}}),
+        Case{"Clipped", 160, 120, 200, 170, 128, {255, 255, 255, 230}, {10, 0, 300, 240}, {40, 50, 120, 90}},
+        Case{
+            "SparkleSized", 160.7f, 120.2f, 17, 15, 41, {255, 240, 200, 180}, {0, 0, kW, kH}, {0, 0, kW, kH}},
+        Case{"SparkleSteep",
+             90.4f,
+             60.9f,
+             23,
+             21,
+             247.5f,
+             {255, 255, 255, 255},
+             {0, 0, kW, kH},
+             {0, 0, kW, kH}}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 }  // namespace
