@@ -232,8 +232,9 @@ TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTh
         Rect wheel;
         int stretches;  // on the software renderer
     };
-    // The first frame keeps the pixels beneath; the second makes the copy, the third reuses it.
-    const Step steps[] = {{10, {60, 20, 50, 50}, 2}, {12, {60, 20, 50, 50}, 2}, {14, {60, 20, 50, 50}, 1},
+    // The first frame keeps the pixels beneath and makes the wheel's copy, which the next reuse;
+    // the picture that its clip cuts is stretched at each blit.
+    const Step steps[] = {{10, {60, 20, 50, 50}, 2}, {12, {60, 20, 50, 50}, 1}, {14, {60, 20, 50, 50}, 1},
                           {16, {60, 20, 70, 64}, 2}, {18, {60, 20, 70, 64}, 1}, {20, {30, 10, 70, 64}, 1},
                           {22, {30, 10, 70, 64}, 1}};
     for (const Step& step : steps) {
@@ -359,9 +360,9 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
         if (GetParam() == Renderer::Backend::Software) {
             EXPECT_EQ(over, step.overTurned);
             // The wheel and the caption above the glow come from copies kept at their size, made by
-            // the first frame over it.
+            // the first frame, drawn whole.
             if (over) {
-                EXPECT_EQ(renderer->FrameStats().stretches, &step == &steps[1] ? 2 : 0);
+                EXPECT_EQ(renderer->FrameStats().stretches, 0);
             }
         } else {
             EXPECT_FALSE(over);
