@@ -6,7 +6,8 @@
 // blended by our own loops (SoftBlit.h) into the same pixels that SDL's blitters give.
 // Whatever lies under an opaque picture that covers the whole content is not drawn. A frame drawn
 // whole over a large turned picture on the software renderer starts from the pixels beneath it,
-// kept from the frame before.
+// kept from the frame before, and a redrawn region from the pixels kept beneath its lowest change
+// (Backdrop.h).
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Backdrop.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/RectRuns.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/TurnedBlit.h"
@@ -74,14 +77,18 @@ class Renderer {
     bool Retains() const { return retain_ && !canvasFailed_; }
     // Draws `list` again only inside `regions` (content pixels) over the kept picture, each cleared
     // to `background` first. False, drawing nothing, when no picture of the list's size is kept:
-    // the whole frame must be drawn instead.
-    bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background);
+    // the whole frame must be drawn instead. With `damage`, which has just compared `list` with the
+    // picture on show, a region on the software renderer may start from the pixels kept beneath its
+    // lowest change.
+    bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background,
+                const FrameDamage* damage = nullptr);
 
     struct Stats {
         int batches = 0;
         int triangles = 0;
         int uploads = 0;
-        int ownBlits = 0;  // drawn by our own blending loops
+        int ownBlits = 0;   // drawn by our own blending loops
+        int backdrops = 0;  // regions redrawn from the pixels kept beneath their lowest change
     };
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
@@ -89,6 +96,9 @@ class Renderer {
     // The pixels kept beneath a large turned picture, given back once no frame drew over them for
     // kIdleFrames frames.
     std::size_t UnderlayBytes() const { return underlay_.KeptBytes(); }
+    // The pixels kept beneath the changes of redrawn regions, given back once no region used them
+    // for kIdleFrames frames.
+    std::size_t BackdropBytes() const { return backdrops_.KeptBytes(); }
     // Frees each bitmap's pixels once they are a texture, where the bitmap can draw them again
     // (a texture made anew, after ForgetTextures, then comes from a new drawing). Such a texture
     // is kept while its bitmap lives, even when not drawn for a while. Off by default: a renderer
@@ -142,6 +152,11 @@ class Renderer {
     SDL_Surface* WindowPixels();
     bool DrawOverUnderlay(const DrawList& list);
     void DrawBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
+    std::optional<std::size_t> CoverBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
+    std::optional<std::size_t> FromBackdrop(const DrawList& list, const PixelRect& region, std::size_t start,
+                                            const FrameDamage& damage);
+    bool BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop, std::size_t at,
+                       SDL_Surface* window);
     std::uint32_t Background() const;
 
     SDL_Renderer* renderer_ = nullptr;
@@ -167,6 +182,15 @@ class Renderer {
     // While a frame is drawn whole: the batch before which the pixels beneath are kept.
     std::optional<std::size_t> keepUnderlayAt_;
     Color background_;
+    // The pixels beneath the lowest change of a redrawn region, kept for the regions of the next
+    // frames; no more than this share of the content each, and these bytes in all.
+    static constexpr double kBackdropShare = 1.0 / 8;
+    static constexpr std::size_t kBackdropBytes = 6u << 20;
+    Backdrops backdrops_;
+    std::vector<std::uint64_t> marks_;
+    // While the pixels beneath a batch are composited for a backdrop: the batches that turned
+    // pictures beneath it may count on to paint over their rows.
+    std::size_t coverEnd_ = SIZE_MAX;
     // While a region is redrawn: the batch from which it is drawn.
     std::size_t regionStart_ = 0;
     // A part of a picture stretched to the size it is shown at, for blits that a region cuts.

@@ -77,7 +77,7 @@ bool Presenter::Draw(bool force, bool present) {
             return false;
         }
     }
-    if (whole || !renderer_.Redraw(list_, regions, Color::Black())) {
+    if (whole || !renderer_.Redraw(list_, regions, Color::Black(), &damage_)) {
         renderer_.BeginFrame(Color::Black());
         renderer_.Draw(list_);
     }
