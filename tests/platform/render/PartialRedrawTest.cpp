@@ -69,6 +69,31 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         }
     }
 
+    // Draws the list on `kept` by the rectangles that changed where it can, else whole; true when
+    // by rectangles.
+    bool DrawKept(Color background, std::vector<PixelRect>& regions) {
+        regions = damage.Changed(list);
+        const bool redrew = !damage.Whole() && kept->Redraw(list, regions, background, &damage);
+        if (!redrew) {
+            kept->BeginFrame(background);
+            kept->Draw(list);
+        }
+        damage.Accept();
+        return redrew;
+    }
+
+    std::shared_ptr<Bitmap> Shown(Renderer& renderer) {
+        auto pixels = renderer.ReadPixels();
+        renderer.Present();
+        return pixels;
+    }
+
+    std::shared_ptr<Bitmap> DrawnWhole(Renderer& renderer, Color background) {
+        renderer.BeginFrame(background);
+        renderer.Draw(list);
+        return Shown(renderer);
+    }
+
     // Draws whole with SDL's own blits alone.
     std::unique_ptr<Renderer> kept, whole, sdl;
     std::unique_ptr<Sprite> card;
@@ -141,31 +166,19 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         SCOPED_TRACE(step.what);
         step.change();
         Build(items);
-        const std::vector<PixelRect> regions = damage.Changed(list);
+        std::vector<PixelRect> regions;
+        const bool redrew = DrawKept(background, regions);
         EXPECT_EQ(!damage.Whole(), step.redrawsPart);
-        const bool redrew = !damage.Whole() && kept->Redraw(list, regions, background, &damage);
-        if (!redrew) {
-            kept->BeginFrame(background);
-            kept->Draw(list);
-        }
         if (step.redrawsPart && !regions.empty()) redrawnInParts += redrew ? 1 : 0;
-        damage.Accept();
         if (step.what == "nothing moves" ||
             (kept->IsSoftware() && step.what == "the veil creeps and stretches by a tenth of a pixel")) {
             EXPECT_TRUE(regions.empty());
         } else if (step.redrawsPart) {
             EXPECT_FALSE(regions.empty());
         }
-        const auto got = kept->ReadPixels();
-        kept->Present();
-        whole->BeginFrame(background);
-        whole->Draw(list);
-        const auto want = whole->ReadPixels();
-        whole->Present();
-        sdl->BeginFrame(background);
-        sdl->Draw(list);
-        const auto sdlWant = sdl->ReadPixels();
-        sdl->Present();
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        const auto sdlWant = DrawnWhole(*sdl, background);
         ASSERT_TRUE(got && want && sdlWant);
         EXPECT_EQ(test::FirstDifference(*got, *want), "");
         EXPECT_EQ(test::FirstDifference(*want, *sdlWant), "");
@@ -237,21 +250,12 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
         step.change();
         if (step.what != "first frame") breathe();
         Build(items);
-        const std::vector<PixelRect> regions = damage.Changed(list);
-        const bool redrew = !damage.Whole() && kept->Redraw(list, regions, background, &damage);
-        if (!redrew) {
-            kept->BeginFrame(background);
-            kept->Draw(list);
-        }
+        std::vector<PixelRect> regions;
+        const bool redrew = DrawKept(background, regions);
         EXPECT_EQ(redrew, step.what != "first frame");
         const int backdrops = redrew ? kept->FrameStats().backdrops : 0;
-        damage.Accept();
-        const auto got = kept->ReadPixels();
-        kept->Present();
-        whole->BeginFrame(background);
-        whole->Draw(list);
-        const auto want = whole->ReadPixels();
-        whole->Present();
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
         ASSERT_TRUE(got && want);
         EXPECT_EQ(test::FirstDifference(*got, *want), "");
         if (kept->IsSoftware()) {
@@ -266,14 +270,12 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
         kept->Present();
     }
     EXPECT_EQ(kept->BackdropBytes(), 0u);
-    breathe();
-    Build(items);
-    kept->Redraw(list, damage.Changed(list), background, &damage);
-    damage.Accept();
-    breathe();
-    Build(items);
-    kept->Redraw(list, damage.Changed(list), background, &damage);
-    damage.Accept();
+    std::vector<PixelRect> regions;
+    for (int frame = 0; frame < 2; ++frame) {
+        breathe();
+        Build(items);
+        DrawKept(background, regions);
+    }
     EXPECT_GT(kept->BackdropBytes(), 0u);
     kept->BeginFrame(background);
     kept->Draw(list);
