@@ -656,10 +656,10 @@ std::optional<std::size_t> Renderer::FromBackdrop(const DrawList& list, const Pi
         if (!CoverScaledBlits(list, area) || static_cast<double>(area[0].width) * area[0].height > maxPixels)
             return std::nullopt;
         if (Backdrops::Backdrop* added = backdrops_.Add(area[0], maxPixels, frame_))
-            damage.AreaMarks(added->area, added->marks);
+            damage.AreaMarks(added->area, AreaCover(list, added->area), added->marks);
         return std::nullopt;
     }
-    damage.AreaMarks(backdrop->area, marks_);
+    damage.AreaMarks(backdrop->area, AreaCover(list, backdrop->area), marks_);
     const std::size_t same = Backdrops::SameUpTo(backdrop->marks, marks_);
     backdrop->marks.swap(marks_);
     backdrop->lastFrame = frame_;
@@ -670,6 +670,11 @@ std::optional<std::size_t> Renderer::FromBackdrop(const DrawList& list, const Pi
     if (!backdrops_.Restore(window, *backdrop, region)) return std::nullopt;
     ++stats_.backdrops;
     return backdrop->start;
+}
+
+// The topmost batch that covers the whole area: what lies beneath it, changed or not, never shows.
+std::size_t Renderer::AreaCover(const DrawList& list, const PixelRect& area) {
+    return CoverBeneath(list, area, list.Batches().size()).value_or(0);
 }
 
 // Composites the batches beneath `at` over the backdrop's area and keeps them, the window's

@@ -155,6 +155,7 @@ class Renderer {
     std::optional<std::size_t> CoverBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
     std::optional<std::size_t> FromBackdrop(const DrawList& list, const PixelRect& region, std::size_t start,
                                             const FrameDamage& damage);
+    std::size_t AreaCover(const DrawList& list, const PixelRect& area);
     bool BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop, std::size_t at,
                        SDL_Surface* window);
     std::uint32_t Background() const;

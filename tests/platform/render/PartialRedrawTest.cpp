@@ -282,6 +282,56 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
     EXPECT_EQ(kept->BackdropBytes(), 0u);
 }
 
+// The same over an opaque lid: what changes beneath the lid never shows, until the lid lets it.
+TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUntilItOpens) {
+    const Color background = Color::Grey(0.2f);
+    const Rect content{0, 0, kWidth, kHeight};
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"hidden", {112, 70, 10, 10}, Color::White(), true},
+        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, content},
+        {"panel", {104, 64, 32, 38}, Color::White(), true},
+        {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+    };
+    auto at = [&items](const std::string& name) {
+        return std::find_if(items.begin(), items.end(),
+                            [&name](const Item& item) { return item.name == name; });
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"the button breathes", [] {}},
+        {"and breathes on", [] {}},
+        {"the picture beneath the lid moves", [&] { at("hidden")->rect.x += 3; }},
+        {"it turns red beneath the lid",
+         [&] {
+             at("hidden")->color = {1, 0, 0, 1};
+         }},
+        {"the lid narrows and shows it",
+         [&] {
+             at("lid")->rect = {90, 50, 24, 60};
+         }},
+        {"the picture moves where it shows", [&] { at("hidden")->rect.x -= 2; }},
+        {"the button breathes over it", [] {}},
+    };
+    int breath = 0, fromBackdrop = 0;
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        const float grow = (++breath % 3) * 1.5f;
+        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+        Build(items);
+        std::vector<PixelRect> regions;
+        if (DrawKept(background, regions)) fromBackdrop += kept->FrameStats().backdrops > 0;
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+    }
+    if (kept->IsSoftware()) {
+        EXPECT_GE(fromBackdrop, 4);
+    }
+}
+
 TEST_P(PartialRedrawTest, AnotherContentSizeIsDrawnWhole) {
     std::vector<Item> items{{"red", {0, 0, 100, 100}, {1, 0, 0, 1}}};
     Build(items);
