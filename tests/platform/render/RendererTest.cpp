@@ -62,6 +62,19 @@ class RendererTest : public testing::TestWithParam<Renderer::Backend> {
         return frame;
     }
 
+    // The bytes of `frame` unlike the list drawn whole by a renderer that never drew before.
+    int DifferingFromAfresh(const Bitmap& frame, int width, int height) {
+        auto fresh = Renderer::CreateHidden(width, height, GetParam());
+        if (!fresh) return -1;
+        fresh->BeginFrame(Color::Black());
+        fresh->Draw(list);
+        const auto afresh = fresh->ReadPixels();
+        if (!afresh) return -1;
+        int differing = 0;
+        for (int i = 0; i < width * height * 4; ++i) differing += frame.Pixels()[i] != afresh->Pixels()[i];
+        return differing;
+    }
+
     std::unique_ptr<Renderer> renderer;
     DrawList list;
     DrawListBuilder builder;
@@ -192,15 +205,8 @@ TEST_P(RendererTest, DrawsOverATurnedPictureAsWhenDrawnAfresh) {
         const MeshBuilder tile = Quad({step.tileX, 30, 30, 40}, step.tile);
         build(step, tile);
         const auto kept = DrawFrame();
-        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
-        ASSERT_TRUE(fresh);
-        fresh->BeginFrame(Color::Black());
-        fresh->Draw(list);
-        const auto afresh = fresh->ReadPixels();
-        ASSERT_TRUE(kept && afresh);
-        int differing = 0;
-        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += kept->Pixels()[i] != afresh->Pixels()[i];
-        EXPECT_EQ(differing, 0);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept, kWidth, kHeight), 0);
     }
 }
 
@@ -245,15 +251,8 @@ TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueO
         damage.Accept();
         const auto got = large->ReadPixels();
         large->Present();
-        auto fresh = Renderer::CreateHidden(kLarge, kTall, GetParam());
-        ASSERT_TRUE(fresh);
-        fresh->BeginFrame(Color::Black());
-        fresh->Draw(list);
-        const auto want = fresh->ReadPixels();
-        ASSERT_TRUE(got && want);
-        int differing = 0;
-        for (int i = 0; i < kLarge * kTall * 4; ++i) differing += got->Pixels()[i] != want->Pixels()[i];
-        EXPECT_EQ(differing, 0);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(DifferingFromAfresh(*got, kLarge, kTall), 0);
     }
     if (large->IsSoftware()) {
         EXPECT_GE(keptFrames, 3);
