@@ -197,6 +197,24 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
     return rects;
 }
 
+void FrameDamage::AreaMarks(const PixelRect& area, std::size_t from,
+                            std::vector<std::uint64_t>& marks) const {
+    marks.clear();
+    marks.reserve(nowBatches_.size() + 1);
+    std::uint64_t mark = Mix(0, static_cast<std::uint64_t>(static_cast<std::uint32_t>(width_)) << 32 |
+                                    static_cast<std::uint32_t>(height_));
+    mark = Mix(mark, from);
+    for (const BatchItems& batch : nowBatches_) {
+        marks.push_back(mark);
+        // The batch's place counts too: from a mark on, the same batches are drawn.
+        mark = Mix(mark, marks.size());
+        if (marks.size() <= from) continue;
+        for (std::size_t i = batch.first; i < batch.first + batch.count; ++i)
+            if (!Intersect(now_[i].bounds, area).Empty()) mark = Mix(mark, now_[i].key);
+    }
+    marks.push_back(mark);
+}
+
 void FrameDamage::Accept() {
     shown_.swap(now_);
     shownBatches_.swap(nowBatches_);

@@ -29,6 +29,11 @@ class FrameDamage {
     void Accept();
     // The next Changed() asks for the whole picture.
     void Forget() { hasShown_ = false; }
+    // For the list last given to Changed(), before Accept(): a mark at each batch's start and one at
+    // the end, each telling the items that may touch `area` in every batch from `from` (a batch
+    // that covers the area, or 0) to it. Where two lists give the same mark at a batch, the
+    // batches before it draw the same pixels there.
+    void AreaMarks(const PixelRect& area, std::size_t from, std::vector<std::uint64_t>& marks) const;
 
     // The items of a list, bottom to top. With `wholePixels`, a rectangle is one item, as the
     // software renderer blits it (whole pixels of the screen and of its picture), so that a move or

@@ -196,6 +196,8 @@ void Renderer::BeginFrame(Color background) {
     background_ = background;
     stats_ = {};
     presentWhole_ = true;
+    // Drawn whole, the frame is not known to keep what lay beneath the regions' changes.
+    backdrops_.Drop();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a blended fill costs far more
@@ -338,7 +340,8 @@ bool Renderer::GrowOverScaledBlits(std::vector<PixelRect>& regions) const {
     return any;
 }
 
-bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background) {
+bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background,
+                      const FrameDamage* damage) {
     const PixelRect content = ContentRect();
     if (content.width != list.Width() || content.height != list.Height()) return false;
     const bool onWindow = software_ && keptOnWindow_ == content;
@@ -364,10 +367,19 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
     } else {
         SDL_RenderSetViewport(renderer_, nullptr);
     }
+    background_ = background;
     for (const PixelRect& region : grown) {
         // Under an opaque cover of the whole region nothing shows: neither the background nor
         // the batches beneath it are drawn.
-        if (!RegionCover(list, region)) {
+        const bool covered = RegionCover(list, region).has_value();
+        const std::size_t start = regionStart_;
+        const auto fromBackdrop =
+            onWindow && damage ? FromBackdrop(list, region, start, *damage) : std::nullopt;
+        if (fromBackdrop) {
+            DrawBatches(list, region, *fromBackdrop, list.Batches().size());
+            continue;
+        }
+        if (!covered) {
             const SDL_Rect clip = ToSdl(region);
             SDL_RenderSetClipRect(renderer_, &clip);
             const SDL_FRect fill{static_cast<float>(clip.x), static_cast<float>(clip.y),
@@ -380,7 +392,7 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             }
         }
-        DrawBatches(list, region, regionStart_, list.Batches().size());
+        DrawBatches(list, region, start, list.Batches().size());
     }
     batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -699,11 +711,17 @@ std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::si
     return regions;
 }
 
+// The topmost batch beneath `end` that covers the whole region.
+std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const PixelRect& region,
+                                                  std::size_t end) {
+    for (std::size_t i = end; i-- > 0;)
+        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, list.Batches()[i], region)) return i;
+    return std::nullopt;
+}
+
 // Draws the batches beneath `end` again inside `region`, from the topmost of them that covers it.
 void Renderer::DrawBeneath(const DrawList& list, const PixelRect& region, std::size_t end) {
-    std::optional<std::size_t> cover;
-    for (std::size_t i = end; i-- > 0 && !cover;)
-        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, list.Batches()[i], region)) cover = i;
+    const std::optional<std::size_t> cover = CoverBeneath(list, region, end);
     if (!cover) {
         const SDL_Rect clip = ToSdl(region);
         SDL_RenderSetClipRect(renderer_, &clip);
@@ -714,6 +732,68 @@ void Renderer::DrawBeneath(const DrawList& list, const PixelRect& region, std::s
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     DrawBatches(list, region, cover.value_or(0), end);
+}
+
+// Puts back the pixels kept beneath the region's lowest change and returns the batch above them,
+// when they hold and lie above `start`, where the region's redraw would start otherwise. A region
+// that no backdrop holds gets one, whose pixels are composited at the next frame's redraw: only
+// then is its lowest change known.
+std::optional<std::size_t> Renderer::FromBackdrop(const DrawList& list, const PixelRect& region,
+                                                  std::size_t start, const FrameDamage& damage) {
+    SDL_Surface* window = WindowPixels();
+    if (!window) return std::nullopt;
+    backdrops_.SetUp(ContentRect(), Background());
+    const double maxPixels = kBackdropShare * list.Width() * list.Height();
+    Backdrops::Backdrop* backdrop = backdrops_.Holding(region);
+    if (!backdrop) {
+        // A moving item's regions wander within a little of its size.
+        const int margin = 8 + std::max(region.width, region.height) / 8;
+        std::vector<PixelRect> area{Intersect(
+            {region.x - margin, region.y - margin, region.width + 2 * margin, region.height + 2 * margin},
+            {0, 0, list.Width(), list.Height()})};
+        // Scaled blits cut by their own clips show as drawn whole only when held whole.
+        if (!CoverScaledBlits(list, area) || static_cast<double>(area[0].width) * area[0].height > maxPixels)
+            return std::nullopt;
+        if (Backdrops::Backdrop* added = backdrops_.Add(area[0], maxPixels, frame_))
+            damage.AreaMarks(added->area, AreaCover(list, added->area), added->marks);
+        return std::nullopt;
+    }
+    damage.AreaMarks(backdrop->area, AreaCover(list, backdrop->area), marks_);
+    const std::size_t same = Backdrops::SameUpTo(backdrop->marks, marks_);
+    backdrop->marks.swap(marks_);
+    backdrop->lastFrame = frame_;
+    if ((backdrop->start == 0 || same < backdrop->start) && !BuildBackdrop(list, *backdrop, same, window))
+        return std::nullopt;
+    if (backdrop->start <= start) return std::nullopt;
+    SDL_RenderFlush(renderer_);
+    if (!backdrops_.Restore(window, *backdrop, region)) return std::nullopt;
+    ++stats_.backdrops;
+    return backdrop->start;
+}
+
+// The topmost batch that covers the whole area: what lies beneath it, changed or not, never shows.
+std::size_t Renderer::AreaCover(const DrawList& list, const PixelRect& area) {
+    return CoverBeneath(list, area, list.Batches().size()).value_or(0);
+}
+
+// Composites the batches beneath `at` over the backdrop's area and keeps them, the window's
+// pixels there left as they were. False when it would save nothing, or the pixels are not to be
+// had.
+bool Renderer::BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop, std::size_t at,
+                             SDL_Surface* window) {
+    backdrop.start = 0;
+    const std::optional<std::size_t> cover = CoverBeneath(list, backdrop.area, at);
+    if (at <= cover.value_or(0) + 1) return false;
+    std::vector<PixelRect> area{backdrop.area};
+    if (!CoverScaledBlits(list, area) || !(area[0] == backdrop.area)) return false;
+    SDL_RenderFlush(renderer_);
+    if (!backdrops_.Hold(window, backdrop.area)) return false;
+    coverEnd_ = at;
+    DrawBeneath(list, backdrop.area, at);
+    coverEnd_ = SIZE_MAX;
+    SDL_RenderFlush(renderer_);
+    const bool kept = backdrops_.Keep(window, backdrop, at, kBackdropBytes);
+    return backdrops_.PutBack(window) && kept;
 }
 
 void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region, std::size_t first,
@@ -827,7 +907,8 @@ void Renderer::FindRowCover(const DrawList& list, const DrawBatch& turned, const
         return PixelRect{r.x + content.x, r.y + content.y, r.width, r.height};
     };
     const auto& batches = list.Batches();
-    for (std::size_t i = static_cast<std::size_t>(&turned - batches.data()) + 1; i < batches.size(); ++i) {
+    const std::size_t end = std::min(batches.size(), coverEnd_);
+    for (std::size_t i = static_cast<std::size_t>(&turned - batches.data()) + 1; i < end; ++i) {
         const DrawBatch& batch = batches[i];
         if (batch.indexCount == 0) continue;
         if (i < batchBounds_.size() && Intersect(toWindow(batchBounds_[i]), within).Empty()) continue;
@@ -1058,6 +1139,7 @@ SDL_Texture* Renderer::OwnStretch(Stretch& stretch, SDL_Texture* texture, const 
 }
 
 void Renderer::ForgetTextures() {
+    backdrops_.Drop();
     for (auto& [key, stretch] : stretches_)
         if (stretch.texture) SDL_DestroyTexture(stretch.texture);
     stretches_.clear();
@@ -1070,6 +1152,7 @@ void Renderer::ForgetTextures() {
 void Renderer::EvictTextures() {
     // The pixels beneath a turned picture serve only frames drawn whole over it, one after another.
     if (frame_ - underlayFrame_ > kIdleFrames) underlay_.Drop();
+    backdrops_.Evict(frame_, kIdleFrames);
     // Until then nothing can have become unused: no picture was freed or drawn again, and none
     // went undrawn for long enough.
     if (Bitmap::LifeChanges() != bitmapChanges_ || frame_ >= nextEviction_) DropUnused();

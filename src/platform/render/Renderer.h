@@ -6,7 +6,8 @@
 // blended by our own loops (SoftBlit.h) into the same pixels that SDL's blitters give.
 // Whatever lies under an opaque picture that covers the whole content is not drawn. A frame drawn
 // whole over a large turned picture on the software renderer starts from the pixels beneath it,
-// kept from the frame before.
+// kept from the frame before, and a redrawn region from the pixels kept beneath its lowest change
+// (Backdrop.h).
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,9 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/AboveTurned.h"
+#include "platform/render/Backdrop.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/RectRuns.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/TurnedBlit.h"
@@ -75,8 +78,11 @@ class Renderer {
     bool Retains() const { return retain_ && !canvasFailed_; }
     // Draws `list` again only inside `regions` (content pixels) over the kept picture, each cleared
     // to `background` first. False, drawing nothing, when no picture of the list's size is kept:
-    // the whole frame must be drawn instead.
-    bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background);
+    // the whole frame must be drawn instead. With `damage`, which has just compared `list` with the
+    // picture on show, a region on the software renderer may start from the pixels kept beneath its
+    // lowest change.
+    bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background,
+                const FrameDamage* damage = nullptr);
     // On the software renderer, over a large turned picture drawn in the frame before: draws the
     // turned picture again only beside what opaque pictures above it cover, and what changed
     // beneath or above it, each region over the pixels kept beneath the turned picture. False,
@@ -89,6 +95,7 @@ class Renderer {
         int uploads = 0;
         int ownBlits = 0;   // drawn by our own blending loops
         int stretches = 0;  // pictures stretched to the size shown, for a blit or a kept copy
+        int backdrops = 0;  // regions redrawn from the pixels kept beneath their lowest change
     };
     // Counts since the last BeginFrame.
     const Stats& FrameStats() const { return stats_; }
@@ -96,6 +103,9 @@ class Renderer {
     // The pixels kept beneath a large turned picture, given back once no frame drew over them for
     // kIdleFrames frames.
     std::size_t UnderlayBytes() const { return underlay_.KeptBytes(); }
+    // The pixels kept beneath the changes of redrawn regions, given back once no region used them
+    // for kIdleFrames frames.
+    std::size_t BackdropBytes() const { return backdrops_.KeptBytes(); }
     // Frees each bitmap's pixels once they are a texture, where the bitmap can draw them again
     // (a texture made anew, after ForgetTextures, then comes from a new drawing). Such a texture
     // is kept while its bitmap lives, even when not drawn for a while. Off by default: a renderer
@@ -165,6 +175,12 @@ class Renderer {
     void NoteAboveTurned(const DrawList& list);
     std::vector<PixelRect> RegionsOverTurned(const DrawList& list, std::size_t turned,
                                              const std::vector<PixelRect>& above);
+    std::optional<std::size_t> CoverBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
+    std::optional<std::size_t> FromBackdrop(const DrawList& list, const PixelRect& region, std::size_t start,
+                                            const FrameDamage& damage);
+    std::size_t AreaCover(const DrawList& list, const PixelRect& area);
+    bool BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop, std::size_t at,
+                       SDL_Surface* window);
     std::uint32_t Background() const;
 
     SDL_Renderer* renderer_ = nullptr;
@@ -198,6 +214,15 @@ class Renderer {
     // The rows of each band that a redraw over a turned picture draws beside what covers it.
     static constexpr int kBandRows = 16;
     Color background_;
+    // The pixels beneath the lowest change of a redrawn region, kept for the regions of the next
+    // frames; no more than this share of the content each, and these bytes in all.
+    static constexpr double kBackdropShare = 1.0 / 8;
+    static constexpr std::size_t kBackdropBytes = 6u << 20;
+    Backdrops backdrops_;
+    std::vector<std::uint64_t> marks_;
+    // While the pixels beneath a batch are composited for a backdrop: the batches that turned
+    // pictures beneath it may count on to paint over their rows.
+    std::size_t coverEnd_ = SIZE_MAX;
     // While a region is redrawn: the batch from which it is drawn.
     std::size_t regionStart_ = 0;
     // A part of a picture stretched to the size it is shown at, for blits that a region cuts.

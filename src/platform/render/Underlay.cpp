@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/Backdrop.h"
 #include "platform/render/RectRuns.h"
 
 namespace pk {
@@ -98,26 +99,8 @@ void Underlay::Drop() {
 }
 
 bool Underlay::Copy(SDL_Surface* window, const PixelRect& rect, bool toWindow) const {
-    if (window->format->BytesPerPixel != 4 || content_.x < 0 || content_.y < 0 ||
-        content_.x + content_.width > window->w || content_.y + content_.height > window->h)
-        return false;
-    const PixelRect within = Intersect(rect, {0, 0, content_.width, content_.height});
-    if (within.Empty()) return true;
-    const bool locked = SDL_MUSTLOCK(window) && SDL_LockSurface(window) == 0;
-    if (SDL_MUSTLOCK(window) && !locked) return false;
-    const auto width = static_cast<std::size_t>(within.width) * 4;
-    for (int y = within.y; y < within.y + within.height; ++y) {
-        auto* row = static_cast<std::uint8_t*>(window->pixels) +
-                    static_cast<std::ptrdiff_t>(y + content_.y) * window->pitch +
-                    static_cast<std::ptrdiff_t>(within.x + content_.x) * 4;
-        std::uint32_t* kept = pixels_.data() + static_cast<std::size_t>(y) * content_.width + within.x;
-        if (toWindow)
-            std::memcpy(row, kept, width);
-        else
-            std::memcpy(kept, row, width);
-    }
-    if (locked) SDL_UnlockSurface(window);
-    return true;
+    return CopyWindowPixels(window, content_, rect, pixels_.data(), {0, 0, content_.width, content_.height},
+                            toWindow);
 }
 
 }  // namespace pk

@@ -77,7 +77,7 @@ bool Presenter::Draw(bool force, bool present) {
             return false;
         }
     }
-    const bool redrawn = !whole && renderer_.Redraw(list_, regions, Color::Black());
+    const bool redrawn = !whole && renderer_.Redraw(list_, regions, Color::Black(), &damage_);
     if (!redrawn && (force || repaint_ || !renderer_.RedrawOverTurned(list_, Color::Black()))) {
         renderer_.BeginFrame(Color::Black());
         renderer_.Draw(list_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -66,6 +67,31 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
             builder.Add({.mesh = &mesh, .localToWorld = m, .clip = item.clip},
                         Projection::Overlay({kWidth, kHeight}));
         }
+    }
+
+    // Draws the list on `kept` by the rectangles that changed where it can, else whole; true when
+    // by rectangles.
+    bool DrawKept(Color background, std::vector<PixelRect>& regions) {
+        regions = damage.Changed(list);
+        const bool redrew = !damage.Whole() && kept->Redraw(list, regions, background, &damage);
+        if (!redrew) {
+            kept->BeginFrame(background);
+            kept->Draw(list);
+        }
+        damage.Accept();
+        return redrew;
+    }
+
+    std::shared_ptr<Bitmap> Shown(Renderer& renderer) {
+        auto pixels = renderer.ReadPixels();
+        renderer.Present();
+        return pixels;
+    }
+
+    std::shared_ptr<Bitmap> DrawnWhole(Renderer& renderer, Color background) {
+        renderer.BeginFrame(background);
+        renderer.Draw(list);
+        return Shown(renderer);
     }
 
     // Draws whole with SDL's own blits alone.
@@ -140,31 +166,19 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
         SCOPED_TRACE(step.what);
         step.change();
         Build(items);
-        const std::vector<PixelRect> regions = damage.Changed(list);
+        std::vector<PixelRect> regions;
+        const bool redrew = DrawKept(background, regions);
         EXPECT_EQ(!damage.Whole(), step.redrawsPart);
-        const bool redrew = !damage.Whole() && kept->Redraw(list, regions, background);
-        if (!redrew) {
-            kept->BeginFrame(background);
-            kept->Draw(list);
-        }
         if (step.redrawsPart && !regions.empty()) redrawnInParts += redrew ? 1 : 0;
-        damage.Accept();
         if (step.what == "nothing moves" ||
             (kept->IsSoftware() && step.what == "the veil creeps and stretches by a tenth of a pixel")) {
             EXPECT_TRUE(regions.empty());
         } else if (step.redrawsPart) {
             EXPECT_FALSE(regions.empty());
         }
-        const auto got = kept->ReadPixels();
-        kept->Present();
-        whole->BeginFrame(background);
-        whole->Draw(list);
-        const auto want = whole->ReadPixels();
-        whole->Present();
-        sdl->BeginFrame(background);
-        sdl->Draw(list);
-        const auto sdlWant = sdl->ReadPixels();
-        sdl->Present();
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        const auto sdlWant = DrawnWhole(*sdl, background);
         ASSERT_TRUE(got && want && sdlWant);
         EXPECT_EQ(test::FirstDifference(*got, *want), "");
         EXPECT_EQ(test::FirstDifference(*want, *sdlWant), "");
@@ -172,6 +186,150 @@ TEST_P(PartialRedrawTest, RedrawingTheChangedRectanglesGivesTheWholeFramesPixels
     // Scaled pictures that a change touches grow its rectangle on the software renderer, which
     // may then draw the whole frame; most changes here still go by rectangles.
     EXPECT_GE(redrawnInParts, 6);
+}
+
+// A small picture breathes over still layers, as a dialog's button does; in between, the layers
+// beneath it change. Each region must come out as the frame drawn whole, whatever was kept
+// beneath the breathing picture from the frames before.
+TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsItWas) {
+    const Color background = Color::Grey(0.2f);
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"far", {4, 4, 16, 20}, Color::White(), true},
+        {"under", {104, 62, 30, 40}, Color::White(), true},
+        {"veil", {0, 0, 240, 160}, {0.2f, 0.3f, 0.9f, 0.5f}},
+        {"panel", {100, 60, 40, 44}, {1, 1, 1, 0.8f}, true},
+        {"tile", {108, 66, 24, 30}, {0.9f, 0.8f, 0.1f, 0.7f}},
+        {"button", {110, 68, 20, 26}, Color::White(), true},
+    };
+    auto at = [&items](const std::string& name) {
+        return std::find_if(items.begin(), items.end(),
+                            [&name](const Item& item) { return item.name == name; });
+    };
+    int breath = 0;
+    auto breathe = [&] {
+        const float grow = (++breath % 3) * 1.5f;
+        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+    };
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        // On the software renderer: the breathing picture's region starts from the pixels kept
+        // beneath it, composited anew in this frame where a change beneath made them stale.
+        bool fromBackdrop;
+    };
+    const std::vector<Step> steps{
+        {"first frame", [] {}, false},
+        {"the button breathes", [] {}, false},
+        {"and breathes on", [] {}, true},
+        {"and on", [] {}, true},
+        {"the tile beneath changes colour",
+         [&] {
+             at("tile")->color = {0.1f, 0.8f, 0.9f, 0.7f};
+         },
+         true},
+        {"the button breathes over it", [] {}, true},
+        {"the tile beneath moves", [&] { at("tile")->rect.x += 2; }, true},
+        {"the button breathes over the moved tile", [] {}, true},
+        {"a picture appears beneath",
+         [&] {
+             items.insert(at("panel"), {"new", {112, 70, 12, 12}, Color::White(), true});
+         },
+         true},
+        {"the button breathes over the new picture", [] {}, true},
+        // It shares its batch with the picture far away, just above the floor: nothing to keep.
+        {"the picture beneath the panel goes", [&] { items.erase(at("under")); }, false},
+        {"the button breathes where it went", [] {}, true},
+        {"two pictures beneath trade places", [&] { std::iter_swap(at("panel"), at("new")); }, true},
+        {"the button breathes over them", [] {}, true},
+        {"a picture far from the button goes from beneath it", [&] { items.erase(at("far")); }, false},
+        {"the button breathes once more", [] {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        if (step.what != "first frame") breathe();
+        Build(items);
+        std::vector<PixelRect> regions;
+        const bool redrew = DrawKept(background, regions);
+        EXPECT_EQ(redrew, step.what != "first frame");
+        const int backdrops = redrew ? kept->FrameStats().backdrops : 0;
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+        if (kept->IsSoftware()) {
+            EXPECT_EQ(backdrops > 0, step.fromBackdrop);
+        }
+    }
+    if (!kept->IsSoftware()) return;
+    // The pixels kept go once no region uses them for a while, and with a frame drawn whole.
+    EXPECT_GT(kept->BackdropBytes(), 0u);
+    for (std::uint64_t frame = 0; frame <= Renderer::kIdleFrames; ++frame) {
+        ASSERT_TRUE(kept->Redraw(list, {{0, 0, 8, 8}}, background));
+        kept->Present();
+    }
+    EXPECT_EQ(kept->BackdropBytes(), 0u);
+    std::vector<PixelRect> regions;
+    for (int frame = 0; frame < 2; ++frame) {
+        breathe();
+        Build(items);
+        DrawKept(background, regions);
+    }
+    EXPECT_GT(kept->BackdropBytes(), 0u);
+    kept->BeginFrame(background);
+    kept->Draw(list);
+    EXPECT_EQ(kept->BackdropBytes(), 0u);
+}
+
+// The same over an opaque lid: what changes beneath the lid never shows, until the lid lets it.
+TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUntilItOpens) {
+    const Color background = Color::Grey(0.2f);
+    const Rect content{0, 0, kWidth, kHeight};
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"hidden", {112, 70, 10, 10}, Color::White(), true},
+        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, content},
+        {"panel", {104, 64, 32, 38}, Color::White(), true},
+        {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+    };
+    auto at = [&items](const std::string& name) {
+        return std::find_if(items.begin(), items.end(),
+                            [&name](const Item& item) { return item.name == name; });
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"the button breathes", [] {}},
+        {"and breathes on", [] {}},
+        {"the picture beneath the lid moves", [&] { at("hidden")->rect.x += 3; }},
+        {"it turns red beneath the lid",
+         [&] {
+             at("hidden")->color = {1, 0, 0, 1};
+         }},
+        {"the lid narrows and shows it",
+         [&] {
+             at("lid")->rect = {90, 50, 24, 60};
+         }},
+        {"the picture moves where it shows", [&] { at("hidden")->rect.x -= 2; }},
+        {"the button breathes over it", [] {}},
+    };
+    int breath = 0, fromBackdrop = 0;
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        const float grow = (++breath % 3) * 1.5f;
+        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+        Build(items);
+        std::vector<PixelRect> regions;
+        if (DrawKept(background, regions)) fromBackdrop += kept->FrameStats().backdrops > 0;
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+    }
+    if (kept->IsSoftware()) {
+        EXPECT_GE(fromBackdrop, 4);
+    }
 }
 
 TEST_P(PartialRedrawTest, AnotherContentSizeIsDrawnWhole) {

@@ -7,6 +7,7 @@
 
 #include "TestArt.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "support/ExpectLog.h"
@@ -61,17 +62,17 @@ class RendererTest : public testing::TestWithParam<Renderer::Backend> {
         return frame;
     }
 
-    // The pixels of `frame` unlike the list drawn by a renderer that never drew before; -1 when it
-    // cannot draw.
-    int DifferingFromAfresh(const Bitmap& frame) {
-        auto fresh = Renderer::CreateHidden(kWidth, kHeight, GetParam());
+    // The bytes of `frame` unlike the list drawn whole by a renderer that never drew before; -1 when
+    // it cannot draw.
+    int DifferingFromAfresh(const Bitmap& frame, int width = kWidth, int height = kHeight) {
+        auto fresh = Renderer::CreateHidden(width, height, GetParam());
         if (!fresh) return -1;
         fresh->BeginFrame(Color::Black());
         fresh->Draw(list);
         const auto afresh = fresh->ReadPixels();
         if (!afresh) return -1;
         int differing = 0;
-        for (int i = 0; i < kWidth * kHeight * 4; ++i) differing += frame.Pixels()[i] != afresh->Pixels()[i];
+        for (int i = 0; i < width * height * 4; ++i) differing += frame.Pixels()[i] != afresh->Pixels()[i];
         return differing;
     }
 
@@ -252,6 +253,55 @@ TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTh
         }
         ASSERT_TRUE(kept);
         EXPECT_EQ(DifferingFromAfresh(*kept), 0);
+    }
+}
+
+TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueOneAboveCoversSomeOfIt) {
+    // A large turned picture beneath a breathing square, and a small opaque lid over both that
+    // moves away: what was kept beneath the square must hold the turned picture under the lid too.
+    constexpr int kLarge = 1024, kTall = 768;
+    auto large = Renderer::CreateHidden(kLarge, kTall, GetParam());
+    ASSERT_TRUE(large);
+    large->SetRetained(true);
+    const Sprite rays = Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
+        "test/rays");
+    const BitmapPtr raster = rays.RasterFor(360, 360);
+    const MeshBuilder wall = Quad({0, 0, kLarge, kTall}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-180, -180, 360, 360}, Color::White(), raster, rays.ContentUv(*raster));
+    FrameDamage damage;
+    damage.SetWholePixels(large->IsSoftware());
+    int keptFrames = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        const float grow = static_cast<float>(frame % 2) * 2;
+        const MeshBuilder square =
+            Quad({412 - grow, 284 - grow, 200 + 2 * grow, 200 + 2 * grow}, {1, 0, 0, 0.5f});
+        const MeshBuilder lid = Quad({frame < 4 ? 490.0f : 530.0f, 364, 40, 40}, {0, 0, 1, 1});
+        builder.Begin(list, kLarge, kTall);
+        const auto overlay = Projection::Overlay({kLarge, kTall});
+        builder.Add({.mesh = &wall}, overlay);
+        builder.Add({.mesh = &glow,
+                     .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(512, 384, 0)),
+                                                 glm::radians(20.0f), Vec3(0, 0, 1))},
+                    overlay);
+        builder.Add({.mesh = &square}, overlay);
+        builder.Add({.mesh = &lid, .clip = Rect{0, 0, kLarge, kTall}}, overlay);
+        const auto regions = damage.Changed(list);
+        if (damage.Whole() || !large->Redraw(list, regions, Color::Black(), &damage)) {
+            large->BeginFrame(Color::Black());
+            large->Draw(list);
+        } else {
+            keptFrames += large->FrameStats().backdrops > 0;
+        }
+        damage.Accept();
+        const auto got = large->ReadPixels();
+        large->Present();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(DifferingFromAfresh(*got, kLarge, kTall), 0);
+    }
+    if (large->IsSoftware()) {
+        EXPECT_GE(keptFrames, 3);
     }
 }
 

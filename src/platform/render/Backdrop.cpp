@@ -1,0 +1,139 @@
+#include "platform/render/Backdrop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace pk {
+namespace {
+
+double Area(const PixelRect& r) {
+    return static_cast<double>(r.width) * r.height;
+}
+
+}  // namespace
+
+bool CopyWindowPixels(SDL_Surface* window, const PixelRect& content, const PixelRect& rect,
+                      std::uint32_t* kept, const PixelRect& keptArea, bool toWindow) {
+    if (window->format->BytesPerPixel != 4 || content.x < 0 || content.y < 0 ||
+        content.x + content.width > window->w || content.y + content.height > window->h)
+        return false;
+    const PixelRect within = Intersect(Intersect(rect, keptArea), {0, 0, content.width, content.height});
+    if (within.Empty()) return true;
+    const bool locked = SDL_MUSTLOCK(window) && SDL_LockSurface(window) == 0;
+    if (SDL_MUSTLOCK(window) && !locked) return false;
+    const auto width = static_cast<std::size_t>(within.width) * 4;
+    for (int y = within.y; y < within.y + within.height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(window->pixels) +
+                    static_cast<std::ptrdiff_t>(y + content.y) * window->pitch +
+                    static_cast<std::ptrdiff_t>(within.x + content.x) * 4;
+        std::uint32_t* at =
+            kept + static_cast<std::size_t>(y - keptArea.y) * keptArea.width + (within.x - keptArea.x);
+        if (toWindow)
+            std::memcpy(row, at, width);
+        else
+            std::memcpy(at, row, width);
+    }
+    if (locked) SDL_UnlockSurface(window);
+    return true;
+}
+
+void Backdrops::SetUp(const PixelRect& content, std::uint32_t background) {
+    if (content == content_ && background == background_) return;
+    Drop();
+    content_ = content;
+    background_ = background;
+}
+
+Backdrops::Backdrop* Backdrops::Holding(const PixelRect& region) {
+    Backdrop* found = nullptr;
+    for (Backdrop& backdrop : kept_)
+        if (Intersect(backdrop.area, region) == region && (!found || Area(backdrop.area) < Area(found->area)))
+            found = &backdrop;
+    return found;
+}
+
+Backdrops::Backdrop* Backdrops::Add(const PixelRect& area, double maxPixels, std::uint64_t frame) {
+    PixelRect joined = area;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Backdrop& backdrop : kept_)
+            if (!Intersect(backdrop.area, joined).Empty() &&
+                !(Intersect(backdrop.area, joined) == backdrop.area)) {
+                joined = Bounds(joined, backdrop.area);
+                grew = true;
+            }
+    }
+    if (Area(joined) > maxPixels) return nullptr;
+    std::erase_if(kept_,
+                  [&joined](const Backdrop& backdrop) { return !Intersect(backdrop.area, joined).Empty(); });
+    Backdrop& added = kept_.emplace_back();
+    added.area = joined;
+    added.lastFrame = frame;
+    return &added;
+}
+
+std::size_t Backdrops::SameUpTo(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b) {
+    std::size_t same = 0;
+    while (same + 1 < std::min(a.size(), b.size()) && a[same + 1] == b[same + 1]) ++same;
+    return same;
+}
+
+bool Backdrops::Keep(SDL_Surface* window, Backdrop& backdrop, std::size_t start, std::size_t maxBytes) {
+    backdrop.start = 0;
+    backdrop.pixels.resize(static_cast<std::size_t>(backdrop.area.width) *
+                           static_cast<std::size_t>(backdrop.area.height));
+    if (!CopyWindowPixels(window, content_, backdrop.area, backdrop.pixels.data(), backdrop.area, false)) {
+        std::vector<std::uint32_t>().swap(backdrop.pixels);
+        return false;
+    }
+    backdrop.start = start;
+    while (KeptBytes() > maxBytes) {
+        auto oldest = kept_.end();
+        for (auto it = kept_.begin(); it != kept_.end(); ++it)
+            if (&*it != &backdrop && !it->pixels.empty() &&
+                (oldest == kept_.end() || it->lastFrame < oldest->lastFrame))
+                oldest = it;
+        if (oldest == kept_.end()) break;
+        // Erasing would move the backdrop being kept; its pixels go instead.
+        oldest->start = 0;
+        std::vector<std::uint32_t>().swap(oldest->pixels);
+    }
+    return true;
+}
+
+bool Backdrops::Restore(SDL_Surface* window, Backdrop& backdrop, const PixelRect& region) {
+    return backdrop.start > 0 &&
+           CopyWindowPixels(window, content_, region, backdrop.pixels.data(), backdrop.area, true);
+}
+
+bool Backdrops::Hold(SDL_Surface* window, const PixelRect& area) {
+    heldArea_ = area;
+    held_.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    return CopyWindowPixels(window, content_, area, held_.data(), area, false);
+}
+
+bool Backdrops::PutBack(SDL_Surface* window) {
+    const bool put = CopyWindowPixels(window, content_, heldArea_, held_.data(), heldArea_, true);
+    // Held for one build only: a window's worth of pixels must not stay behind.
+    std::vector<std::uint32_t>().swap(held_);
+    return put;
+}
+
+void Backdrops::Evict(std::uint64_t frame, std::uint64_t idleFrames) {
+    std::erase_if(kept_, [&](const Backdrop& backdrop) { return frame - backdrop.lastFrame > idleFrames; });
+}
+
+void Backdrops::Drop() {
+    std::vector<Backdrop>().swap(kept_);
+    std::vector<std::uint32_t>().swap(held_);
+}
+
+std::size_t Backdrops::KeptBytes() const {
+    std::size_t bytes = 0;
+    for (const Backdrop& backdrop : kept_) bytes += backdrop.pixels.capacity() * sizeof(std::uint32_t);
+    return bytes;
+}
+
+}  // namespace pk
