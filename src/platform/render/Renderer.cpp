@@ -961,7 +961,8 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
             const bool cutByItsOwn =
                 !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
             const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
-            if (!cutByItsOwn && (cutByRegion || KeepsStretch(width, height))) {
+            if (!cutByItsOwn &&
+                (cutByRegion || KeepsWholeStretch(*batch.bitmap, blit.source, width, height))) {
                 if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
                     drawn = stretched;
                     source = nullptr;
@@ -1054,6 +1055,17 @@ std::size_t Renderer::StretchHash::operator()(const StretchKey& key) const {
 bool Renderer::KeepsStretch(int width, int height) const {
     return blitter_ && ownBlits_ &&
            static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <= kLargestKeptStretch;
+}
+
+// A blit drawn whole gets a kept copy only while the copies fit their share: a loop through more
+// sizes than the share holds keeps its first sizes and stretches the rest at each blit, where
+// dropping the least recently drawn would drop each size just before it is drawn again.
+bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const {
+    if (!KeepsStretch(width, height)) return false;
+    if (stretches_.contains({bitmap.Id(), source.x, source.y, source.w, source.h, width, height}))
+        return true;
+    return stretchBytes_ + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <=
+           kStretchBytes;
 }
 
 SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,

@@ -243,6 +243,7 @@ class Renderer {
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
     std::size_t stretchBytes_ = 0;
     bool KeepsStretch(int width, int height) const;
+    bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const;
     SDL_Texture* OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
                             int height);
     SDL_Texture* Kept(Stretch& stretch, SDL_Texture* texture);

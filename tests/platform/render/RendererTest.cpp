@@ -634,7 +634,9 @@ TEST_P(RendererTest, KeepsStretchedCopiesWhileDrawnAndWithinTheirMemory) {
     DrawFrame();
     EXPECT_EQ(renderer->StretchCount(), 0u);
 
-    // Sizes of 40 to 80 kB: more than the share holds.
+    // Sizes of 40 to 80 kB, more than the share holds, drawn in a loop as a breathing picture is:
+    // the first sizes that fit stay, the rest are stretched at each blit, and no pass drops a copy
+    // to make another.
     auto sizes = std::make_shared<Bitmap>(16, 16);
     std::vector<int> widths;
     for (int width = 101; width <= 200; ++width) widths.push_back(width);
@@ -651,9 +653,19 @@ TEST_P(RendererTest, KeepsStretchedCopiesWhileDrawnAndWithinTheirMemory) {
         EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes) << width;
     }
     ASSERT_GT(drawnBytes, Renderer::kStretchBytes);
-    drawAt(widths[widths.size() - 2]);
-    EXPECT_EQ(renderer->FrameStats().stretches, 0);
+    const std::size_t kept = renderer->StretchCount();
+    ASSERT_GT(kept, 0u);
+    ASSERT_LT(kept, widths.size());
+    int stretchedAgain = 0;
+    for (const int width : widths) {
+        drawAt(width);
+        stretchedAgain += renderer->FrameStats().stretches;
+    }
+    EXPECT_EQ(renderer->StretchCount(), kept);
+    EXPECT_EQ(stretchedAgain, static_cast<int>(widths.size() - kept));
     drawAt(widths.front());
+    EXPECT_EQ(renderer->FrameStats().stretches, 0);
+    drawAt(widths.back());
     EXPECT_EQ(renderer->FrameStats().stretches, 1);
 }
 
