@@ -952,28 +952,9 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         SDL_Texture* drawn = texture;
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
-        if (width != blit.source.w || height != blit.source.h) {
-            const PixelRect target{static_cast<int>(blit.target.x), static_cast<int>(blit.target.y), width,
-                                   height};
-            // Only the region cuts it: drawn whole it is stretched as the copy is. One that its own
-            // clip cuts is drawn as the whole picture draws it, the region having grown to hold it.
-            // Uncut, our blit would stretch it anyway: a copy kept saves stretching it each frame.
-            const bool cutByItsOwn =
-                !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
-            const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
-            if (!cutByItsOwn &&
-                (cutByRegion || KeepsWholeStretch(*batch.bitmap, blit.source, width, height))) {
-                if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, blit.source, width, height)) {
-                    drawn = stretched;
-                    source = nullptr;
-                }
-            }
-        }
-        if (drawn == texture && (width != blit.source.w || height != blit.source.h)) {
-            if (SDL_Texture* kept = StretchedAboveTurned(texture, list, batch, blit.source, blit.target)) {
-                drawn = kept;
-                source = nullptr;
-            }
+        if (SDL_Texture* stretched = StretchedCopy(texture, list, batch, blit.source, blit.target)) {
+            drawn = stretched;
+            source = nullptr;
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
@@ -985,6 +966,24 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         SDL_SetTextureColorMod(drawn, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawn, 255);
     }
+}
+
+// The stretched copy that a stretched blit is drawn from, or nullptr when the blit stretches it.
+SDL_Texture* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                                     const SDL_Rect& source, const SDL_FRect& at) {
+    const int width = static_cast<int>(at.w), height = static_cast<int>(at.h);
+    if (width == source.w && height == source.h) return nullptr;
+    const PixelRect target{static_cast<int>(at.x), static_cast<int>(at.y), width, height};
+    // Only the region cuts it: drawn whole it is stretched as the copy is. One that its own clip
+    // cuts is drawn as the whole picture draws it, the region having grown to hold it. Uncut, our
+    // blit would stretch it anyway: a copy kept saves stretching it each frame.
+    const bool cutByItsOwn =
+        !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
+    const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
+    if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height)))
+        if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, source, width, height))
+            return stretched;
+    return StretchedAboveTurned(texture, list, batch, source, at);
 }
 
 bool Renderer::OwnBlit(const SDL_FRect& target, softblit::Tint colour) {

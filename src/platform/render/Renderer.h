@@ -159,6 +159,8 @@ class Renderer {
     void DropOldestStretches();
     SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                            int height);
+    SDL_Texture* StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                               const SDL_Rect& source, const SDL_FRect& at);
     SDL_Texture* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                                       const SDL_Rect& source, const SDL_FRect& target);
     bool UseCanvas();
