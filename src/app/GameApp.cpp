@@ -236,15 +236,16 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
             Sprite::ReleaseUnusedRasters();
             lastRelease = now;
         }
-        // Frames come at the rate that the game asks for up to the display's, as on a phone, whose
-        // screen sets the pace of a game that asks for more; a present that waits for the display
-        // needs only half a refresh since the last one.
+        // A present that waits for the display needs only half a refresh since the last one.
         const int displayRate = std::max(1, window->DisplayRefreshRate());
         const double refresh = 1.0 / displayRate;
         const bool presentDue = Seconds(now - lastPresent).count() >= (window->VSync() ? 0.5 : 0.9) * refresh;
         const bool drew = presentDue && presenter.Draw(false, true);
         if (drew) lastPresent = SteadyClock::now();
-        const auto next = now + Seconds(1.0 / std::clamp(Time::TargetFrameRate(), 1, displayRate));
+        // While the window holds its picture for pictures still being drawn (the start, behind the
+        // splash), what moves frame by frame, the splash's bar, keeps the game's own pace.
+        const auto next =
+            now + Seconds(Engine::FrameSeconds(Time::TargetFrameRate(), displayRate, !presenter.Holding()));
         // A frame that changed nothing is followed by a wait for input, as long as nothing is
         // due: a still screen costs next to nothing.
         const auto after = SteadyClock::now();

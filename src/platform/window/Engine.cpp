@@ -33,6 +33,11 @@ double Engine::IdleSeconds() {
     return std::min(kIdlePoll, Routines::SecondsUntilDue(kIdlePoll));
 }
 
+double Engine::FrameSeconds(int targetRate, int displayRate, bool shown) {
+    const int rate = std::max(1, targetRate);
+    return 1.0 / (shown ? std::min(rate, std::max(1, displayRate)) : rate);
+}
+
 Presenter::Presenter(Renderer& renderer) : renderer_(renderer) {
     // The software renderer blits rectangles at whole pixels: a change below a pixel shows nothing.
     damage_.SetWholePixels(renderer.IsSoftware());

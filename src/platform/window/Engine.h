@@ -28,6 +28,10 @@ class Engine {
     // 0 while a tween moves, a routine waits for the next frame or other threads posted work.
     static double IdleSeconds();
     static constexpr double kIdlePoll = 0.1;
+    // The seconds from one frame's start to the next: the rate the game asks for, held to the
+    // display's while the frames reach it, as a phone's screen sets the pace of a game that asks
+    // for more. Frames that the window does not show keep the game's own pace.
+    static double FrameSeconds(int targetRate, int displayRate, bool shown);
     // Shapes outside 4:3 to 21:9 are letterboxed.
     static constexpr float kMinAspect = 4.0f / 3.0f;
     static constexpr float kMaxAspect = 21.0f / 9.0f;
@@ -49,6 +53,8 @@ class Presenter {
     void Repaint() { repaint_ = true; }
     // Whether the world changed since the last picture.
     bool Stale() const;
+    // Whether the window holds its last picture while the new one's pictures are being drawn.
+    bool Holding() const { return holdingSince_.has_value(); }
     // The last drawn picture to a PNG file.
     bool SaveShot(const std::string& path, std::string& error);
     const DrawList& LastList() const { return list_; }

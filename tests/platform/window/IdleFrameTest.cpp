@@ -12,6 +12,8 @@
 #include "platform/core/MainThread.h"
 #include "platform/render/CanvasKit.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TestArt.h"
 #include "platform/scene/SceneFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/window/Engine.h"
@@ -119,6 +121,52 @@ class PresenterTest : public test::SceneTest {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Presenter> presenter;
 };
+
+TEST_F(PresenterTest, HoldsTheWindowsPictureUntilANewPicturesRasterIsDrawn) {
+    AddRedBox();
+    EXPECT_FALSE(presenter->Holding());
+    Sprite::SetRasteriseInBackground(true);
+    Node& card = test::AddCanvas(*scene, Canvas::Mode::Overlay).AddChild("card");
+    // Large enough that its raster outlasts a frame's short wait for it.
+    card.SetSizeDelta({12000, 16800});
+    card.AddComponent<Image>().SetSprite(Sprite::FromSvgText(test::CardSvg(), "presenter/held-card"));
+    Frame();
+    const bool drew = presenter->Draw(false, true);
+    const bool held = presenter->Holding();
+    Sprite::FinishBackgroundRasters();
+    Frame();
+    const bool drewOnceReady = presenter->Draw(false, true);
+    const bool heldOnceReady = presenter->Holding();
+    Sprite::SetRasteriseInBackground(false);
+    EXPECT_FALSE(drew);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(drewOnceReady);
+    EXPECT_FALSE(heldOnceReady);
+}
+
+struct PaceCase {
+    const char* name;
+    int target, display;
+    bool shown;
+    double seconds;
+};
+
+class FramePaceTest : public testing::TestWithParam<PaceCase> {};
+
+TEST_P(FramePaceTest, TheDisplayHoldsOnlyTheFramesItShows) {
+    const PaceCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(Engine::FrameSeconds(c.target, c.display, c.shown), c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FramePaceTest,
+                         testing::Values(PaceCase{"moreThanTheDisplayShown", 120, 60, true, 1.0 / 60},
+                                         PaceCase{"moreThanTheDisplayHeld", 120, 60, false, 1.0 / 120},
+                                         PaceCase{"lessThanTheDisplay", 30, 60, true, 1.0 / 30},
+                                         PaceCase{"lessThanTheDisplayHeld", 30, 60, false, 1.0 / 30},
+                                         PaceCase{"noRateAsked", 0, 60, true, 1.0}),
+                         [](const testing::TestParamInfo<PaceCase>& test) {
+                             return std::string(test.param.name);
+                         });
 
 TEST_F(PresenterTest, AFrameThatChangedNothingIsNeitherDrawnNorPresented) {
     Node& box = AddRedBox();
