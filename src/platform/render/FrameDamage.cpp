@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 namespace pk {
 namespace {
@@ -174,9 +173,11 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
         return now.first >= head && now.first + now.count <= nowEnd && shown.first >= head &&
                shown.first + shown.count <= shownEnd;
     };
-    std::vector<bool> block(nowBatches_.size());
+    std::vector<bool>& block = blocks_;
+    block.assign(nowBatches_.size(), false);
     for (std::size_t b = 0; b < nowBatches_.size(); ++b) block[b] = inMiddle(b);
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>>& sorted = sorted_;
+    sorted.clear();
     for (std::size_t b = 0; b < shownBatches_.size(); ++b) {
         if (b < block.size() && block[b]) continue;
         const BatchItems& shown = shownBatches_[b];
@@ -185,19 +186,24 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
             sorted.emplace_back(shown_[i].key, static_cast<std::uint32_t>(i));
     }
     std::sort(sorted.begin(), sorted.end());
+    // At the first entry of each key, the next entry of that key still unmatched.
+    std::vector<std::uint32_t>& next = next_;
+    next.resize(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) next[i] = static_cast<std::uint32_t>(i);
+    std::vector<bool>& matched = matched_;
+    matched.assign(sorted.size(), false);
     matchedOneByOne_ = sorted.size();
-    std::vector<bool> matched(sorted.size(), false);
-    std::unordered_map<std::uint64_t, std::size_t> cursor;
     std::int64_t last = static_cast<std::int64_t>(head) - 1;
     const auto match = [&](const Item& item) {
-        auto [at, fresh] = cursor.try_emplace(item.key, 0);
-        if (fresh)
-            at->second = static_cast<std::size_t>(
-                std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(item.key, std::uint32_t{0})) -
-                sorted.begin());
-        if (at->second < sorted.size() && sorted[at->second].first == item.key) {
-            matched[at->second] = true;
-            const std::uint32_t old = sorted[at->second++].second;
+        ++matchedOneByOne_;
+        const auto first = static_cast<std::size_t>(
+            std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(item.key, std::uint32_t{0})) -
+            sorted.begin());
+        const std::size_t at = first < sorted.size() ? next[first] : first;
+        if (at < sorted.size() && sorted[at].first == item.key) {
+            matched[at] = true;
+            next[first] = static_cast<std::uint32_t>(at + 1);
+            const std::uint32_t old = sorted[at].second;
             if (static_cast<std::int64_t>(old) > last)
                 last = old;
             else
@@ -218,9 +224,8 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
         for (std::size_t n = std::max(now.first, head); n < std::min(now.first + now.count, nowEnd); ++n)
             match(now_[n]);
     }
-    matchedOneByOne_ += cursor.size();
-    for (std::size_t s = 0; s < sorted.size(); ++s)
-        if (!matched[s]) mark(shown_[sorted[s].second].bounds);
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        if (!matched[i]) mark(shown_[sorted[i].second].bounds);
     whole_ = !Merge(rects, width_, height_, kMaxShare);
     if (whole_) rects.clear();
     return rects;

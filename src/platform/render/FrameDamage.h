@@ -6,6 +6,7 @@
 // only the marked rectangles yields the picture that drawing it whole would.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -49,8 +50,8 @@ class FrameDamage {
     static constexpr double kMaxShare = 0.5;
     static constexpr std::size_t kMaxRects = 8;
 
-    // The old items and distinct new keys that the last Changed() matched one by one, outside
-    // the batches kept as they were.
+    // The old and new items that the last Changed() matched one by one, outside the batches kept
+    // as they were.
     std::size_t MatchedOneByOne() const { return matchedOneByOne_; }
 
   private:
@@ -72,6 +73,10 @@ class FrameDamage {
     bool whole_ = true;
     bool wholePixels_ = false;
     std::size_t matchedOneByOne_ = 0;
+    // Changed()'s own, kept between frames.
+    std::vector<bool> blocks_, matched_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted_;
+    std::vector<std::uint32_t> next_;
 };
 
 }  // namespace pk
