@@ -24,6 +24,13 @@ void DrawList::Clear(int width, int height) {
     batches_.clear();
 }
 
+void DrawList::KeepBatches(std::size_t batches) {
+    if (batches >= batches_.size()) return;
+    vertices_.resize(batches_[batches].firstVertex);
+    indices_.resize(batches_[batches].firstIndex);
+    batches_.resize(batches);
+}
+
 int DrawList::Open(const BitmapPtr& bitmap, const std::optional<PixelRect>& clip) {
     if (batches_.empty() || batches_.back().bitmap != bitmap || batches_.back().clip != clip) {
         DrawBatch batch;

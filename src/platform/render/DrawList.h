@@ -42,6 +42,8 @@ struct DrawBatch {
 class DrawList {
   public:
     void Clear(int width, int height);
+    // Drops every batch from `batches` on, with their vertices and indices.
+    void KeepBatches(std::size_t batches);
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }

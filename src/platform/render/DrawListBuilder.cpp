@@ -77,15 +77,35 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     builtStructure_ = order.WalkedStructure();
     builtWidth_ = width;
     builtHeight_ = height;
-    list.Clear(width, height);
-    Assemble(list);
+    Assemble(list, keep ? KeptBatches(list) : 0);
 }
 
-void DrawListBuilder::Assemble(DrawList& list) {
+// The batches of the list last assembled that the list can keep as they are: those below the
+// first piece projected anew whose next batch lies below it too, since a piece changed just
+// above a batch may join it.
+std::size_t DrawListBuilder::KeptBatches(const DrawList& list) const {
+    if (&list != assembled_.list || list.Width() != builtWidth_ || list.Height() != builtHeight_ ||
+        list.Vertices().size() != assembled_.vertices || list.Indices().size() != assembled_.indices ||
+        list.Batches().size() != spans_.size())
+        return 0;
+    std::size_t firstFresh = 0;
+    while (firstFresh < pieces_.size() && !pieces_[firstFresh].fresh) ++firstFresh;
+    std::size_t kept = 0;
+    while (kept + 1 < spans_.size() && spans_[kept + 1].last < firstFresh) ++kept;
+    return kept;
+}
+
+void DrawListBuilder::Assemble(DrawList& list, std::size_t keptBatches) {
     freshBefore_.assign(pieces_.size() + 1, 0);
     for (std::size_t i = 0; i < pieces_.size(); ++i) freshBefore_[i + 1] = freshBefore_[i] + pieces_[i].fresh;
-    nextSpans_.clear();
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    nextSpans_.assign(spans_.begin(), spans_.begin() + static_cast<std::ptrdiff_t>(keptBatches));
+    const std::size_t from = keptBatches > 0 ? spans_[keptBatches].first : 0;
+    if (keptBatches > 0)
+        list.KeepBatches(keptBatches);
+    else
+        list.Clear(builtWidth_, builtHeight_);
+    leftAsTheyWere_ = keptBatches;
+    for (std::size_t i = from; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
         if (piece.indices.empty()) continue;
         const std::size_t batches = list.Batches().size();
@@ -105,9 +125,11 @@ void DrawListBuilder::Assemble(DrawList& list) {
         list.SetContent(b, span.content);
     }
     spans_.swap(nextSpans_);
+    assembled_ = {&list, list.Vertices().size(), list.Indices().size()};
 }
 
 void DrawListBuilder::Begin(DrawList& list, int width, int height) {
+    if (&list == assembled_.list) assembled_ = {};
     list_ = &list;
     height_ = height;
     list.Clear(width, height);

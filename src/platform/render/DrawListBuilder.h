@@ -42,6 +42,9 @@ class DrawListBuilder {
     void Build(DrawList& list, const DrawOrder& order);
     // Shown graphics that the last Build left out while their rasters are drawn in the background.
     int AwaitingRasters() const { return awaitingRasters_; }
+    // The batches at the bottom of the list that the last Build left in it as they were, where it
+    // was the list that this builder filled last: the others are copied again from their pieces.
+    std::size_t LeftAsTheyWere() const { return leftAsTheyWere_; }
 
     void Begin(DrawList& list, int width, int height);
     // Appends one mesh. Triangles that reach behind the camera are dropped, as are back faces when
@@ -70,7 +73,8 @@ class DrawListBuilder {
     void Project(const MeshDraw& draw, const Projection& projection, Piece& piece);
     bool Keep(const Projected& a, const Projected& b, const Projected& c, bool cullBackFace) const;
     void AddKept(const MeshDraw& draw, Piece& piece);
-    void Assemble(DrawList& list);
+    std::size_t KeptBatches(const DrawList& list) const;
+    void Assemble(DrawList& list, std::size_t keptBatches);
     PixelRect ToPixels(const Rect& clip) const;
 
     DrawList* list_ = nullptr;
@@ -87,6 +91,12 @@ class DrawListBuilder {
     std::vector<int> remap_;
     std::optional<PixelRect> clip_;
     int awaitingRasters_ = 0;
+    // The list that Build filled last, as it left it.
+    struct Assembled {
+        const DrawList* list = nullptr;
+        std::size_t vertices = 0, indices = 0;
+    } assembled_;
+    std::size_t leftAsTheyWere_ = 0;
 };
 
 }  // namespace pk

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 namespace pk {
 namespace {
@@ -130,20 +129,22 @@ void FrameDamage::Collect(const DrawList& list) {
     for (std::size_t b = 0; b < list.Batches().size(); ++b) {
         const DrawBatch& batch = list.Batches()[b];
         const std::size_t first = now_.size();
-        if (reuse && batch.content != 0 && b < shownBatches_.size() &&
-            shownBatches_[b].content == batch.content) {
+        const bool kept = reuse && batch.content != 0 && b < shownBatches_.size() &&
+                          shownBatches_[b].content == batch.content;
+        if (kept) {
             const BatchItems& shown = shownBatches_[b];
             now_.insert(now_.end(), shown_.begin() + static_cast<std::ptrdiff_t>(shown.first),
                         shown_.begin() + static_cast<std::ptrdiff_t>(shown.first + shown.count));
         } else {
             AddItems(list, batch, wholePixels_, now_, runs_);
         }
-        nowBatches_.push_back({batch.content, first, now_.size() - first});
+        nowBatches_.push_back({batch.content, first, now_.size() - first, kept});
     }
 }
 
 std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
     Collect(list);
+    matchedOneByOne_ = 0;
     std::vector<PixelRect> rects;
     if (!hasShown_ || list.Width() != width_ || list.Height() != height_) {
         width_ = list.Width(), height_ = list.Height();
@@ -162,26 +163,47 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
     while (tail < shared - head && shown_[shown_.size() - 1 - tail].key == now_[now_.size() - 1 - tail].key)
         ++tail;
     const std::size_t shownEnd = shown_.size() - tail, nowEnd = now_.size() - tail;
-    // Each new item takes the earliest unmatched old one with the same key. Matched items keep
-    // their pixels only while they stay in the same order; one that moved past others is marked.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
-    sorted.reserve(shownEnd - head);
-    for (std::size_t i = head; i < shownEnd; ++i)
-        sorted.emplace_back(shown_[i].key, static_cast<std::uint32_t>(i));
+    // A batch kept as it was, wholly between the ends, holds at its place the items it had: it
+    // is matched as one block. Each other new item takes the earliest unmatched old one with the
+    // same key among the other batches. Matched items keep their pixels only while they stay in
+    // the same order; one that moved past others is marked.
+    const auto inMiddle = [&](std::size_t b) {
+        if (!nowBatches_[b].kept) return false;
+        const BatchItems &now = nowBatches_[b], &shown = shownBatches_[b];
+        return now.first >= head && now.first + now.count <= nowEnd && shown.first >= head &&
+               shown.first + shown.count <= shownEnd;
+    };
+    std::vector<bool>& block = blocks_;
+    block.assign(nowBatches_.size(), false);
+    for (std::size_t b = 0; b < nowBatches_.size(); ++b) block[b] = inMiddle(b);
+    std::vector<std::pair<std::uint64_t, std::uint32_t>>& sorted = sorted_;
+    sorted.clear();
+    for (std::size_t b = 0; b < shownBatches_.size(); ++b) {
+        if (b < block.size() && block[b]) continue;
+        const BatchItems& shown = shownBatches_[b];
+        for (std::size_t i = std::max(shown.first, head); i < std::min(shown.first + shown.count, shownEnd);
+             ++i)
+            sorted.emplace_back(shown_[i].key, static_cast<std::uint32_t>(i));
+    }
     std::sort(sorted.begin(), sorted.end());
-    std::vector<bool> matched(shown_.size(), false);
-    std::unordered_map<std::uint64_t, std::size_t> cursor;
+    // At the first entry of each key, the next entry of that key still unmatched.
+    std::vector<std::uint32_t>& next = next_;
+    next.resize(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) next[i] = static_cast<std::uint32_t>(i);
+    std::vector<bool>& matched = matched_;
+    matched.assign(sorted.size(), false);
+    matchedOneByOne_ = sorted.size();
     std::int64_t last = static_cast<std::int64_t>(head) - 1;
-    for (std::size_t n = head; n < nowEnd; ++n) {
-        const Item& item = now_[n];
-        auto [at, fresh] = cursor.try_emplace(item.key, 0);
-        if (fresh)
-            at->second = static_cast<std::size_t>(
-                std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(item.key, std::uint32_t{0})) -
-                sorted.begin());
-        if (at->second < sorted.size() && sorted[at->second].first == item.key) {
-            const std::uint32_t old = sorted[at->second++].second;
-            matched[old] = true;
+    const auto match = [&](const Item& item) {
+        ++matchedOneByOne_;
+        const auto first = static_cast<std::size_t>(
+            std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(item.key, std::uint32_t{0})) -
+            sorted.begin());
+        const std::size_t at = first < sorted.size() ? next[first] : first;
+        if (at < sorted.size() && sorted[at].first == item.key) {
+            matched[at] = true;
+            next[first] = static_cast<std::uint32_t>(at + 1);
+            const std::uint32_t old = sorted[at].second;
             if (static_cast<std::int64_t>(old) > last)
                 last = old;
             else
@@ -189,9 +211,21 @@ std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
         } else {
             mark(item.bounds);
         }
+    };
+    for (std::size_t b = 0; b < nowBatches_.size(); ++b) {
+        const BatchItems& now = nowBatches_[b];
+        if (block[b]) {
+            const std::size_t old = shownBatches_[b].first;
+            for (std::size_t k = 0; k < now.count && static_cast<std::int64_t>(old + k) <= last; ++k)
+                mark(now_[now.first + k].bounds);
+            if (now.count > 0) last = std::max(last, static_cast<std::int64_t>(old + now.count - 1));
+            continue;
+        }
+        for (std::size_t n = std::max(now.first, head); n < std::min(now.first + now.count, nowEnd); ++n)
+            match(now_[n]);
     }
-    for (std::size_t i = head; i < shownEnd; ++i)
-        if (!matched[i]) mark(shown_[i].bounds);
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        if (!matched[i]) mark(shown_[sorted[i].second].bounds);
     whole_ = !Merge(rects, width_, height_, kMaxShare);
     if (whole_) rects.clear();
     return rects;

@@ -6,6 +6,7 @@
 // only the marked rectangles yields the picture that drawing it whole would.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -49,10 +50,15 @@ class FrameDamage {
     static constexpr double kMaxShare = 0.5;
     static constexpr std::size_t kMaxRects = 8;
 
+    // The old and new items that the last Changed() matched one by one, outside the batches kept
+    // as they were.
+    std::size_t MatchedOneByOne() const { return matchedOneByOne_; }
+
   private:
     struct BatchItems {
         std::uint64_t content;
         std::size_t first, count;
+        bool kept = false;  // as the builder kept it from the list on show, at the same place
     };
     static void AddItems(const DrawList& list, const DrawBatch& batch, bool wholePixels,
                          std::vector<Item>& items, std::vector<RectRun>& runs);
@@ -66,6 +72,11 @@ class FrameDamage {
     bool hasShown_ = false;
     bool whole_ = true;
     bool wholePixels_ = false;
+    std::size_t matchedOneByOne_ = 0;
+    // Changed()'s own, kept between frames.
+    std::vector<bool> blocks_, matched_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted_;
+    std::vector<std::uint32_t> next_;
 };
 
 }  // namespace pk

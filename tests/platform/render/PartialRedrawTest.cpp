@@ -6,6 +6,7 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FrameDifference.h"
@@ -427,6 +428,76 @@ TEST(FrameDamage, ComparesRectanglesAsBlittedAtWholePixelsWhenAsked) {
         const auto rects = damage.Changed(list);
         EXPECT_FALSE(damage.Whole());
         EXPECT_EQ(rects.size(), c.rects);
+    }
+}
+
+// Forty overlapping quads, each a batch of its own (the clips of neighbours differ), marked as the builder
+// marks the batches it kept; a reference compares the same lists item by item, with no batch marked.
+TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
+    constexpr int kBatches = 40;
+    DrawListBuilder builder;
+    MeshBuilder quad;
+    quad.AddGridQuad({0, 0, 30, 30}, {0, 0, 1, 1}, {0.4f, 0.6f, 0.9f, 1}, 1, 1);
+    struct Batch {
+        float x, y;
+        std::uint64_t content;
+    };
+    std::vector<Batch> batches;
+    for (int b = 0; b < kBatches; ++b)
+        batches.push_back({10.f * b, 40.f + 5 * (b % 3), static_cast<std::uint64_t>(b + 1)});
+    FrameDamage blocks, reference;
+    blocks.SetWholePixels(true);
+    reference.SetWholePixels(true);
+    std::uint64_t nextContent = 1000;
+    auto frame = [&] {
+        DrawList list;
+        builder.Begin(list, 480, 160);
+        for (int b = 0; b < kBatches; ++b)
+            builder.Add({.mesh = &quad,
+                         .localToWorld = glm::translate(Mat4(1), Vec3(batches[b].x, batches[b].y, 0)),
+                         .clip = Rect{0, 0, 480.f - b % 2, 160}},
+                        Projection::Overlay({480, 160}));
+        for (int b = 0; b < kBatches; ++b) list.SetContent(b, batches[b].content);
+        DrawList unmarked = list;
+        for (int b = 0; b < kBatches; ++b) unmarked.SetContent(b, 0);
+        auto rects = blocks.Changed(list);
+        auto expected = reference.Changed(unmarked);
+        blocks.Accept();
+        reference.Accept();
+        const auto order = [](const PixelRect& a, const PixelRect& b) {
+            return std::tie(a.x, a.y, a.width, a.height) < std::tie(b.x, b.y, b.width, b.height);
+        };
+        std::sort(rects.begin(), rects.end(), order);
+        std::sort(expected.begin(), expected.end(), order);
+        EXPECT_EQ(blocks.Whole(), reference.Whole());
+        EXPECT_EQ(rects, expected);
+        return rects.size();
+    };
+    frame();
+    const auto change = [&](int b, float dx) {
+        batches[b].x += dx;
+        batches[b].content = ++nextContent;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        std::size_t rects, oneByOne;
+    } cases[] = {
+        {"nothing changes", [] {}, 0, 0},
+        {"the second and the second to last move", [&] { change(1, 3), change(38, -2); }, 2, 4},
+        {"one moves and its neighbour changes without moving", [&] { change(20, 60), change(21, 0); }, 2, 2},
+        {"the sixth and the thirty-second trade places beneath the kept ones between",
+         [&] {
+             std::swap(batches[5], batches[31]);
+             change(5, 0), change(31, 0);
+         },
+         1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.step();
+        EXPECT_EQ(frame(), c.rects);
+        EXPECT_EQ(blocks.MatchedOneByOne(), c.oneByOne);
     }
 }
 

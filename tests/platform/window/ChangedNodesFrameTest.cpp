@@ -227,5 +227,52 @@ TEST_F(ChangedNodesFrameTest, OnlyTheChangedBatchesAreComparedAgain) {
     ExpectSameAsWhole("the card moved");
 }
 
+// A change high in the list leaves the batches below it in the list, and only while the list is
+// the one that the builder filled last, as it left it.
+TEST_F(ChangedNodesFrameTest, TheBatchesBelowTheFirstChangeStayInTheList) {
+    Frame();
+    DrawListBuilder builder;
+    DrawList list;
+    builder.Build(list, DrawOrder::Current());
+    Node* pictured = scene->FindByTail("pictured");
+    ASSERT_NE(pictured, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool leftBelow;
+    } steps[] = {
+        {"nothing", [] {}, true},
+        {"a picture high in the list moved",
+         [&] {
+             pictured->SetAnchoredPosition({10, 0});
+         },
+         true},
+        {"the wall at the bottom changed colour",
+         [&] {
+             scene->FindByTail("back")->GetComponent<Image>()->SetTint(Color{0.2f, 0.3f, 0.2f, 1});
+         },
+         false},
+        {"the list refilled by another builder", [&] { DrawListBuilder().Begin(list, kWidth, kHeight); },
+         false},
+        {"the list given a batch more",
+         [&] {
+             list.Open(nullptr, PixelRect{0, 0, 5, 5});
+             pictured->SetAnchoredPosition({14, 0});
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        Frame();
+        builder.Build(list, DrawOrder::Current());
+        DrawListBuilder fresh;
+        DrawList wholeList;
+        fresh.Build(wholeList, DrawOrder::Current());
+        ExpectSameList(list, wholeList, step.name);
+        EXPECT_EQ(builder.LeftAsTheyWere() > 0, step.leftBelow) << step.name;
+        EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
+    }
+}
+
 }  // namespace
 }  // namespace pk
