@@ -424,6 +424,7 @@ void Renderer::BoundBatches(const DrawList& list) {
         }
         batchBounds_.push_back(bounds);
     }
+    KeepCovers(list);
 }
 
 // A batch not drawn this time is still on show: its texture stays.
@@ -530,18 +531,60 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
 }
 
 // Whether a rectangle of the batch, opaque and at full alpha, paints every pixel of `region`.
-bool Renderer::Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region) {
+bool Renderer::Covers(const DrawList& list, std::size_t index, const PixelRect& region) {
+    const DrawBatch& batch = list.Batches()[index];
     if (batch.indexCount == 0) return false;
     if (batch.clip && !(Intersect(*batch.clip, region) == region)) return false;
-    return AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
-        // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
-        // centres lie inside.
-        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) return false;
-        return software_ ? Intersect(blit.target, region) == region
-                         : run.x0 <= static_cast<float>(region.x) && run.y0 <= static_cast<float>(region.y) &&
-                               run.x1 >= static_cast<float>(region.x + region.width) &&
-                               run.y1 >= static_cast<float>(region.y + region.height);
+    // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
+    // centres lie inside.
+    for (const CoverRect& cover : CoverRects(list, index))
+        if (software_
+                ? Intersect(cover.target, region) == region
+                : cover.x0 <= static_cast<float>(region.x) && cover.y0 <= static_cast<float>(region.y) &&
+                      cover.x1 >= static_cast<float>(region.x + region.width) &&
+                      cover.y1 >= static_cast<float>(region.y + region.height))
+            return true;
+    return false;
+}
+
+// The batch's rectangles that paint every pixel beneath them, found once for its content: a
+// region's cover is asked of every batch above it at each redraw, and most of a list stays.
+const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& list, std::size_t index) {
+    const bool kept =
+        !batchBounds_.empty() && covers_.size() == batchBounds_.size() && index < covers_.size();
+    BatchCovers& covers = kept ? covers_[index] : scratchCovers_;
+    if (kept && covers.found) return covers.rects;
+    const DrawBatch& batch = list.Batches()[index];
+    covers.content = batch.content;
+    covers.found = kept;
+    covers.rects.clear();
+    AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
+        if (!batch.bitmap || IsOpaqueWithin(batch.bitmap, blit.source))
+            covers.rects.push_back({blit.target, run.x0, run.y0, run.x1, run.y1});
+        return false;
     });
+    return covers.rects;
+}
+
+// The covers found for the last list's batches stay with the batches of the same content.
+void Renderer::KeepCovers(const DrawList& list) {
+    const auto& batches = list.Batches();
+    nextCovers_.resize(batches.size());
+    std::unordered_map<std::uint64_t, std::size_t> byContent;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        BatchCovers& next = nextCovers_[b];
+        next.found = false;
+        const std::uint64_t content = batches[b].content;
+        if (content == 0) continue;
+        BatchCovers* last = b < covers_.size() && covers_[b].content == content ? &covers_[b] : nullptr;
+        if (!last && byContent.empty())
+            for (std::size_t i = 0; i < covers_.size(); ++i)
+                if (covers_[i].found && covers_[i].content != 0) byContent.emplace(covers_[i].content, i);
+        if (!last)
+            if (auto at = byContent.find(content); at != byContent.end()) last = &covers_[at->second];
+        if (last && last->found) std::swap(next, *last);
+    }
+    covers_.swap(nextCovers_);
 }
 
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
@@ -551,7 +594,7 @@ std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const Pix
     const auto& batches = list.Batches();
     for (std::size_t i = batches.size(); i-- > 0;) {
         if (i < batchBounds_.size() && Intersect(batchBounds_[i], region).Empty()) continue;
-        if (Covers(list, batches[i], region)) {
+        if (Covers(list, i, region)) {
             regionStart_ = i;
             return i;
         }
@@ -715,7 +758,7 @@ std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::si
 std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const PixelRect& region,
                                                   std::size_t end) {
     for (std::size_t i = end; i-- > 0;)
-        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, list.Batches()[i], region)) return i;
+        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, i, region)) return i;
     return std::nullopt;
 }
 

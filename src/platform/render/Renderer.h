@@ -142,7 +142,19 @@ class Renderer {
     bool IsOpaque(const BitmapPtr& bitmap);
     bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
     std::size_t FirstVisibleBatch(const DrawList& list);
-    bool Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region);
+    bool Covers(const DrawList& list, std::size_t index, const PixelRect& region);
+    // A rectangle of a batch, opaque and at full alpha: as blitted and as drawn.
+    struct CoverRect {
+        PixelRect target;
+        float x0, y0, x1, y1;
+    };
+    struct BatchCovers {
+        std::uint64_t content = 0;
+        bool found = false;
+        std::vector<CoverRect> rects;
+    };
+    const std::vector<CoverRect>& CoverRects(const DrawList& list, std::size_t index);
+    void KeepCovers(const DrawList& list);
     std::optional<std::size_t> RegionCover(const DrawList& list, const PixelRect& region);
     void KeepTexture(const DrawBatch& batch);
     SDL_Texture* TextureFor(const BitmapPtr& bitmap);
@@ -272,6 +284,9 @@ class Renderer {
     bool presentWhole_ = true;
     // Each batch's pixels this frame, while a frame is redrawn by regions; empty for none.
     std::vector<PixelRect> batchBounds_;
+    // While batchBounds_ holds the list's bounds: each batch's covers, once found.
+    std::vector<BatchCovers> covers_, nextCovers_;
+    BatchCovers scratchCovers_;
 };
 
 }  // namespace pk

@@ -69,6 +69,23 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         }
     }
 
+    // Marks each batch with its content, as a builder does for the batches it kept: the same mark
+    // for the same triangles, picture and clip.
+    void MarkContent() {
+        for (std::size_t b = 0; b < list.Batches().size(); ++b) {
+            const DrawBatch& batch = list.Batches()[b];
+            std::string bytes(reinterpret_cast<const char*>(list.Vertices().data() + batch.firstVertex),
+                              batch.vertexCount * sizeof(DrawVertex));
+            bytes.append(reinterpret_cast<const char*>(list.Indices().data() + batch.firstIndex),
+                         batch.indexCount * sizeof(int));
+            const PixelRect clip = batch.clip.value_or(PixelRect{});
+            bytes += std::to_string(batch.bitmap ? batch.bitmap->Id() : 0) + "/" + std::to_string(clip.x) +
+                     "," + std::to_string(clip.y) + "," + std::to_string(clip.width) + "," +
+                     std::to_string(clip.height);
+            list.SetContent(b, std::hash<std::string>{}(bytes) | 1);
+        }
+    }
+
     // Draws the list on `kept` by the rectangles that changed where it can, else whole; true when
     // by rectangles.
     bool DrawKept(Color background, std::vector<PixelRect>& regions) {
@@ -329,6 +346,58 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUnti
     }
     if (kept->IsSoftware()) {
         EXPECT_GE(fromBackdrop, 4);
+    }
+}
+
+// What covers a region is found once for a batch's content and kept while the batch keeps it.
+TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
+    const Color background = Color::Grey(0.2f);
+    const Rect content{0, 0, kWidth, kHeight};
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"hidden", {112, 70, 10, 10}, Color::White(), true},
+        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, content},
+        {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+    };
+    auto at = [&items](const std::string& name) {
+        return std::find_if(items.begin(), items.end(),
+                            [&name](const Item& item) { return item.name == name; });
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"the button breathes over the lid", [] {}},
+        {"and breathes on", [] {}},
+        {"the lid narrows",
+         [&] {
+             at("lid")->rect = {90, 50, 24, 60};
+         }},
+        {"the button breathes over what it shows", [] {}},
+        {"a picture beneath moves every batch up",
+         [&] {
+             items.insert(at("hidden"), {"corner", {2, 2, 8, 8}, Color::White(), true});
+             items.insert(at("hidden"), {"strip", {0, 150, 240, 4}, {0, 0, 0, 1}, false, 0, 0, content});
+         }},
+        {"the lid widens again",
+         [&] {
+             at("lid")->rect = {90, 50, 60, 60};
+         }},
+        {"the lid goes", [&] { items.erase(at("lid")); }},
+        {"the button breathes over the floor", [] {}},
+    };
+    int breath = 0;
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        const float grow = (++breath % 3) * 1.5f;
+        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+        Build(items);
+        MarkContent();
+        std::vector<PixelRect> regions;
+        EXPECT_EQ(DrawKept(background, regions), what != "first frame");
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
     }
 }
 
