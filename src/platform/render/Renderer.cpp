@@ -400,6 +400,17 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
     return true;
 }
 
+void Renderer::LeaveOutHidden(const DrawList& list, std::vector<PixelRect>& regions,
+                              const FrameDamage& damage) {
+    if (regions.empty()) return;
+    BoundBatches(list);
+    std::erase_if(regions, [&](const PixelRect& region) {
+        const auto cover = RegionCover(list, region);
+        return cover && damage.SameAbove(region, *cover);
+    });
+    batchBounds_.clear();
+}
+
 // The pixels each batch may touch, with a pixel of margin for the blits' rounding.
 void Renderer::BoundBatches(const DrawList& list) {
     batchBounds_.clear();

@@ -83,6 +83,10 @@ class Renderer {
     // lowest change.
     bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background,
                 const FrameDamage* damage = nullptr);
+    // Leaves out of `regions` those whose change lies beneath an opaque picture that covers them
+    // and is, with all above it there, as it was on show: their pixels stay as they are. `damage`
+    // has just compared `list` with the picture on show.
+    void LeaveOutHidden(const DrawList& list, std::vector<PixelRect>& regions, const FrameDamage& damage);
     // On the software renderer, over a large turned picture drawn in the frame before: draws the
     // turned picture again only beside what opaque pictures above it cover, and what changed
     // beneath or above it, each region over the pixels kept beneath the turned picture. False,
