@@ -89,6 +89,48 @@ bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectR
     return false;
 }
 
+// The pixels of a blit's picture that the pixels `part` of its target are stretched from, with a
+// pixel more on each side for the filtering.
+PixelRect SampledSource(const PixelRect& target, const PixelRect& source, const PixelRect& part) {
+    auto span = [](int from, int to, int at, int size, int sourceAt, int sourceSize) {
+        const double scale = static_cast<double>(sourceSize) / size;
+        const int first = static_cast<int>(std::floor((from - at) * scale)) - 1;
+        const int last = static_cast<int>(std::ceil((to - at) * scale)) + 1;
+        return std::pair{sourceAt + std::max(first, 0), sourceAt + std::min(last, sourceSize)};
+    };
+    const auto [x0, x1] = span(part.x, part.x + part.width, target.x, target.width, source.x, source.width);
+    const auto [y0, y1] =
+        span(part.y, part.y + part.height, target.y, target.height, source.y, source.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Takes `cut` out of the rectangles of `pieces`. False, leaving them as they were, once they would
+// be too many to be worth following.
+bool Subtract(std::vector<PixelRect>& pieces, const PixelRect& cut) {
+    constexpr std::size_t kMostPieces = 64;
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const PixelRect p = pieces[i];
+        const PixelRect o = Intersect(p, cut);
+        if (o.Empty()) {
+            pieces.push_back(p);
+            continue;
+        }
+        const int right = p.x + p.width, bottom = p.y + p.height;
+        if (o.y > p.y) pieces.push_back({p.x, p.y, p.width, o.y - p.y});
+        if (o.y + o.height < bottom)
+            pieces.push_back({p.x, o.y + o.height, p.width, bottom - o.y - o.height});
+        if (o.x > p.x) pieces.push_back({p.x, o.y, o.x - p.x, o.height});
+        if (o.x + o.width < right) pieces.push_back({o.x + o.width, o.y, right - o.x - o.width, o.height});
+    }
+    if (pieces.size() - count > kMostPieces) {
+        pieces.resize(count);
+        return false;
+    }
+    pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
 // The pixels of the content that the triangles may touch.
 PixelRect TriangleBounds(const std::vector<SDL_Vertex>& triangles) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -541,20 +583,32 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
     return 0;
 }
 
-// Whether a rectangle of the batch, opaque and at full alpha, paints every pixel of `region`.
+// Whether rectangles of the batch, opaque and at full alpha, paint every pixel of `region`: one of
+// them, or on the software renderer the opaque parts of several, such as a nine-slice's cells.
 bool Renderer::Covers(const DrawList& list, std::size_t index, const PixelRect& region) {
     const DrawBatch& batch = list.Batches()[index];
     if (batch.indexCount == 0) return false;
     if (batch.clip && !(Intersect(*batch.clip, region) == region)) return false;
+    const auto& rects = CoverRects(list, index);
     // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
     // centres lie inside.
-    for (const CoverRect& cover : CoverRects(list, index))
-        if (software_
-                ? Intersect(cover.target, region) == region
-                : cover.x0 <= static_cast<float>(region.x) && cover.y0 <= static_cast<float>(region.y) &&
-                      cover.x1 >= static_cast<float>(region.x + region.width) &&
-                      cover.y1 >= static_cast<float>(region.y + region.height))
+    for (const CoverRect& cover : rects)
+        if (cover.opaque && (software_ ? Intersect(cover.target, region) == region
+                                       : cover.x0 <= static_cast<float>(region.x) &&
+                                             cover.y0 <= static_cast<float>(region.y) &&
+                                             cover.x1 >= static_cast<float>(region.x + region.width) &&
+                                             cover.y1 >= static_cast<float>(region.y + region.height)))
             return true;
+    if (!software_) return false;
+    uncovered_.assign(1, region);
+    for (const CoverRect& cover : rects) {
+        const PixelRect part = Intersect(cover.target, region);
+        if (part.Empty()) continue;
+        if (!cover.opaque && !IsOpaqueWithin(batch.bitmap, SampledSource(cover.target, cover.source, part)))
+            continue;
+        if (!Subtract(uncovered_, part)) return false;
+        if (uncovered_.empty()) return true;
+    }
     return false;
 }
 
@@ -570,8 +624,9 @@ const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& lis
     covers.found = kept;
     covers.rects.clear();
     AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
-        if (!batch.bitmap || IsOpaqueWithin(batch.bitmap, blit.source))
-            covers.rects.push_back({blit.target, run.x0, run.y0, run.x1, run.y1});
+        const bool opaque = !batch.bitmap || IsOpaqueWithin(batch.bitmap, blit.source);
+        if (opaque || software_)
+            covers.rects.push_back({blit.target, blit.source, run.x0, run.y0, run.x1, run.y1, opaque});
         return false;
     });
     return covers.rects;

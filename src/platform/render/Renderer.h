@@ -147,10 +147,12 @@ class Renderer {
     bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
     std::size_t FirstVisibleBatch(const DrawList& list);
     bool Covers(const DrawList& list, std::size_t index, const PixelRect& region);
-    // A rectangle of a batch, opaque and at full alpha: as blitted and as drawn.
+    // A rectangle of a batch at full alpha: as blitted and as drawn, and whether all of its
+    // picture is opaque.
     struct CoverRect {
-        PixelRect target;
+        PixelRect target, source;
         float x0, y0, x1, y1;
+        bool opaque;
     };
     struct BatchCovers {
         std::uint64_t content = 0;
@@ -291,6 +293,7 @@ class Renderer {
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
     std::vector<BatchCovers> covers_, nextCovers_;
     BatchCovers scratchCovers_;
+    std::vector<PixelRect> uncovered_;
 };
 
 }  // namespace pk

@@ -401,6 +401,66 @@ TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
     }
 }
 
+// A card drawn as a grid of four cells, each with a clear rounded corner of the card: a change
+// beneath the card's opaque middle, where the cells meet, never shows.
+TEST_P(PartialRedrawTest, LeavesOutAChangeThatTheOpaquePartsOfAPictureHide) {
+    const Color background = Color::Grey(0.2f);
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"button", {110, 68, 20, 24}, {0.9f, 0.8f, 0.1f, 1}},
+        {"card", {70, 20, 100, 120}, Color::White(), true},
+        {"dot", {116, 76, 6, 6}, {0.1f, 0.2f, 0.9f, 0.6f}},
+    };
+    auto at = [&items](const std::string& name) {
+        return std::find_if(items.begin(), items.end(),
+                            [&name](const Item& item) { return item.name == name; });
+    };
+    const struct {
+        std::string what;
+        std::function<void()> change;
+        bool shows;  // on the software renderer: a region is left to draw
+    } steps[] = {
+        {"first frame", [] {}, true},
+        {"the button grows beneath the card's middle",
+         [&] {
+             at("button")->rect = {106, 64, 28, 32};
+         },
+         false},
+        {"and turns red there",
+         [&] {
+             at("button")->color = {1, 0, 0, 1};
+         },
+         false},
+        {"the dot above moves over the cells' meeting", [&] { at("dot")->rect.x += 3; }, true},
+        {"the button grows to the card's clear corner",
+         [&] {
+             at("button")->rect = {66, 16, 60, 60};
+         },
+         true},
+        {"the card moves off the button", [&] { at("card")->rect.x += 50; }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Build(items);
+        std::vector<PixelRect> regions = damage.Changed(list);
+        const bool first = damage.Whole();
+        if (!first) kept->LeaveOutHidden(list, regions, damage);
+        if (kept->IsSoftware()) {
+            EXPECT_EQ(first || !regions.empty(), step.shows);
+        }
+        if (first || !kept->Redraw(list, regions, background, &damage)) {
+            kept->BeginFrame(background);
+            kept->Draw(list);
+        }
+        damage.Accept();
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+    }
+}
+
 TEST_P(PartialRedrawTest, AnotherContentSizeIsDrawnWhole) {
     std::vector<Item> items{{"red", {0, 0, 100, 100}, {1, 0, 0, 1}}};
     Build(items);
