@@ -327,7 +327,7 @@ bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& re
         for (std::size_t i = 0; i < batches.size(); ++i) {
             if (looked[i] || !Touches(regions, batchBounds_[i])) continue;
             looked[i] = more = true;
-            AddScaledBlits(list, batches[i], whole);
+            AddScaledBlits(list, i, whole);
         }
         if (more) more = GrowOverScaledBlits(regions);
     }
@@ -346,11 +346,18 @@ PixelRect Renderer::ScaledCutAt(const DrawBatch& batch, const PixelRect& whole) 
     return {-kFar, -kFar, 2 * kFar, 2 * kFar};
 }
 
-void Renderer::AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole) {
+void Renderer::AddScaledBlits(const DrawList& list, std::size_t index, const PixelRect& whole) {
+    const DrawBatch& batch = list.Batches()[index];
     if (!batch.bitmap || batch.indexCount == 0) return;
     const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
     if (limit.width <= 0 || limit.height <= 0) return;
     const PixelRect cutAt = ScaledCutAt(batch, whole);
+    KeptBatch* kept = Kept(index);
+    if (kept && kept->scaledFound && kept->scaledCut == cutAt && kept->scaledWhole == whole) {
+        scaledBlits_.insert(scaledBlits_.end(), kept->scaled.begin(), kept->scaled.end());
+        return;
+    }
+    const std::size_t first = scaledBlits_.size();
     SplitIntoRects(list, batch, runs_);
     const float w = static_cast<float>(batch.bitmap->Width()), h = static_cast<float>(batch.bitmap->Height());
     for (const RectRun& run : runs_) {
@@ -364,6 +371,11 @@ void Renderer::AddScaledBlits(const DrawList& list, const DrawBatch& batch, cons
         const PixelRect shown = Intersect(target, limit);
         if (!shown.Empty()) scaledBlits_.push_back(shown);
     }
+    if (!kept) return;
+    if (kept->content != batch.content) *kept = {.content = batch.content};
+    kept->scaledFound = true;
+    kept->scaledCut = cutAt, kept->scaledWhole = whole;
+    kept->scaled.assign(scaledBlits_.begin() + static_cast<std::ptrdiff_t>(first), scaledBlits_.end());
 }
 
 // Grows each region that cuts one of the scaled blits to hold it; true when one grew.
@@ -455,9 +467,17 @@ void Renderer::LeaveOutHidden(const DrawList& list, std::vector<PixelRect>& regi
 
 // The pixels each batch may touch, with a pixel of margin for the blits' rounding.
 void Renderer::BoundBatches(const DrawList& list) {
+    KeepCovers(list);
     batchBounds_.clear();
     const auto& vertices = list.Vertices();
-    for (const DrawBatch& batch : list.Batches()) {
+    const auto& batches = list.Batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
+        KeptBatch& kept = covers_[b];
+        if (kept.bounded && kept.content == batch.content) {
+            batchBounds_.push_back(kept.bounds);
+            continue;
+        }
         PixelRect bounds;
         if (batch.vertexCount > 0) {
             float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -476,8 +496,11 @@ void Renderer::BoundBatches(const DrawList& list) {
             if (batch.clip) bounds = Intersect(bounds, *batch.clip);
         }
         batchBounds_.push_back(bounds);
+        if (batch.content == 0) continue;
+        if (kept.content != batch.content) kept = {.content = batch.content};
+        kept.bounded = true;
+        kept.bounds = bounds;
     }
-    KeepCovers(list);
 }
 
 // A batch not drawn this time is still on show: its texture stays.
@@ -615,13 +638,12 @@ bool Renderer::Covers(const DrawList& list, std::size_t index, const PixelRect& 
 // The batch's rectangles that paint every pixel beneath them, found once for its content: a
 // region's cover is asked of every batch above it at each redraw, and most of a list stays.
 const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& list, std::size_t index) {
-    const bool kept =
-        !batchBounds_.empty() && covers_.size() == batchBounds_.size() && index < covers_.size();
-    BatchCovers& covers = kept ? covers_[index] : scratchCovers_;
-    if (kept && covers.found) return covers.rects;
     const DrawBatch& batch = list.Batches()[index];
-    covers.content = batch.content;
-    covers.found = kept;
+    KeptBatch* kept = batch.content != 0 ? Kept(index) : nullptr;
+    if (kept && kept->content == batch.content && kept->found) return kept->rects;
+    KeptBatch& covers = kept ? *kept : scratchCovers_;
+    if (covers.content != batch.content) covers = {.content = batch.content};
+    covers.found = kept != nullptr;
     covers.rects.clear();
     AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
         const bool opaque = !batch.bitmap || IsOpaqueWithin(batch.bitmap, blit.source);
@@ -632,23 +654,31 @@ const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& lis
     return covers.rects;
 }
 
-// The covers found for the last list's batches stay with the batches of the same content.
+// The facts kept of a batch of the list whose bounds batchBounds_ holds; nullptr outside.
+Renderer::KeptBatch* Renderer::Kept(std::size_t index) {
+    if (batchBounds_.empty() || covers_.size() != batchBounds_.size() || index >= covers_.size())
+        return nullptr;
+    return &covers_[index];
+}
+
+// What was found of the last list's batches stays with the batches of the same content.
 void Renderer::KeepCovers(const DrawList& list) {
     const auto& batches = list.Batches();
     nextCovers_.resize(batches.size());
     std::unordered_map<std::uint64_t, std::size_t> byContent;
     for (std::size_t b = 0; b < batches.size(); ++b) {
-        BatchCovers& next = nextCovers_[b];
-        next.found = false;
+        KeptBatch& next = nextCovers_[b];
+        next.content = 0;
+        next.bounded = next.found = next.scaledFound = false;
         const std::uint64_t content = batches[b].content;
         if (content == 0) continue;
-        BatchCovers* last = b < covers_.size() && covers_[b].content == content ? &covers_[b] : nullptr;
+        KeptBatch* last = b < covers_.size() && covers_[b].content == content ? &covers_[b] : nullptr;
         if (!last && byContent.empty())
             for (std::size_t i = 0; i < covers_.size(); ++i)
-                if (covers_[i].found && covers_[i].content != 0) byContent.emplace(covers_[i].content, i);
+                if (covers_[i].content != 0) byContent.emplace(covers_[i].content, i);
         if (!last)
             if (auto at = byContent.find(content); at != byContent.end()) last = &covers_[at->second];
-        if (last && last->found) std::swap(next, *last);
+        if (last) std::swap(next, *last);
     }
     covers_.swap(nextCovers_);
 }

@@ -154,11 +154,18 @@ class Renderer {
         float x0, y0, x1, y1;
         bool opaque;
     };
-    struct BatchCovers {
+    // What is found of a batch, kept while its content stays.
+    struct KeptBatch {
         std::uint64_t content = 0;
-        bool found = false;
+        bool bounded = false, found = false, scaledFound = false;
+        PixelRect bounds;
         std::vector<CoverRect> rects;
+        // The scaled blits that the batch's clip or the content's edge cuts, as shown, for a cut
+        // at `scaledCut` within `scaledWhole`.
+        PixelRect scaledCut, scaledWhole;
+        std::vector<PixelRect> scaled;
     };
+    KeptBatch* Kept(std::size_t index);
     const std::vector<CoverRect>& CoverRects(const DrawList& list, std::size_t index);
     void KeepCovers(const DrawList& list);
     std::optional<std::size_t> RegionCover(const DrawList& list, const PixelRect& region);
@@ -183,7 +190,7 @@ class Renderer {
                                       const SDL_Rect& source, const SDL_FRect& target);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
-    void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole);
+    void AddScaledBlits(const DrawList& list, std::size_t index, const PixelRect& whole);
     PixelRect ScaledCutAt(const DrawBatch& batch, const PixelRect& whole) const;
     bool GrowOverScaledBlits(std::vector<PixelRect>& regions) const;
     void BoundBatches(const DrawList& list);
@@ -291,8 +298,8 @@ class Renderer {
     // Each batch's pixels this frame, while a frame is redrawn by regions; empty for none.
     std::vector<PixelRect> batchBounds_;
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
-    std::vector<BatchCovers> covers_, nextCovers_;
-    BatchCovers scratchCovers_;
+    std::vector<KeptBatch> covers_, nextCovers_;
+    KeptBatch scratchCovers_;
     std::vector<PixelRect> uncovered_;
 };
 

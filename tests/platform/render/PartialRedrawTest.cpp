@@ -358,6 +358,8 @@ TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
         {"hidden", {112, 70, 10, 10}, Color::White(), true},
         {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, content},
         {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+        // Stretched and cut by its clip: a region that reaches it grows to hold it as shown.
+        {"stretched", {126, 40, 61, 70}, Color::White(), true, 0, 0, Rect{126, 20, 40, 110}},
     };
     auto at = [&items](const std::string& name) {
         return std::find_if(items.begin(), items.end(),
@@ -367,6 +369,9 @@ TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
         {"first frame", [] {}},
         {"the button breathes over the lid", [] {}},
         {"and breathes on", [] {}},
+        {"the stretched picture moves within its clip", [&] { at("stretched")->rect.y -= 9; }},
+        {"the button breathes beside it", [] {}},
+        {"and again", [] {}},
         {"the lid narrows",
          [&] {
              at("lid")->rect = {90, 50, 24, 60};
