@@ -32,6 +32,25 @@ struct Item {
     std::optional<Rect> clip;
 };
 
+std::vector<Item>::iterator Named(std::vector<Item>& items, const std::string& name) {
+    return std::find_if(items.begin(), items.end(), [&name](const Item& item) { return item.name == name; });
+}
+
+// A floor and a small picture beneath an opaque lid, a batch of its own.
+std::vector<Item> UnderALid() {
+    return {
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"hidden", {112, 70, 10, 10}, Color::White(), true},
+        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, Rect{0, 0, kWidth, kHeight}},
+    };
+}
+
+// The button of the lid's scenes at a step of its breath.
+void Breathe(Item& button, int breath) {
+    const float grow = (breath % 3) * 1.5f;
+    button.rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+}
+
 class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
   protected:
     void SetUp() override {
@@ -109,6 +128,14 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         renderer.BeginFrame(background);
         renderer.Draw(list);
         return Shown(renderer);
+    }
+
+    // The kept picture, presented, is the list drawn whole.
+    void ExpectShownAsDrawnWhole(Color background) {
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
     }
 
     // Draws whole with SDL's own blits alone.
@@ -224,10 +251,7 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
                             [&name](const Item& item) { return item.name == name; });
     };
     int breath = 0;
-    auto breathe = [&] {
-        const float grow = (++breath % 3) * 1.5f;
-        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
-    };
+    auto breathe = [&] { Breathe(*at("button"), ++breath); };
     struct Step {
         std::string what;
         std::function<void()> change;
@@ -302,14 +326,9 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
 // The same over an opaque lid: what changes beneath the lid never shows, until the lid lets it.
 TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUntilItOpens) {
     const Color background = Color::Grey(0.2f);
-    const Rect content{0, 0, kWidth, kHeight};
-    std::vector<Item> items{
-        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
-        {"hidden", {112, 70, 10, 10}, Color::White(), true},
-        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, content},
-        {"panel", {104, 64, 32, 38}, Color::White(), true},
-        {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
-    };
+    std::vector<Item> items = UnderALid();
+    items.insert(items.end(), {{"panel", {104, 64, 32, 38}, Color::White(), true},
+                               {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}}});
     auto at = [&items](const std::string& name) {
         return std::find_if(items.begin(), items.end(),
                             [&name](const Item& item) { return item.name == name; });
@@ -334,8 +353,7 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUnti
     for (const auto& [what, change] : steps) {
         SCOPED_TRACE(what);
         change();
-        const float grow = (++breath % 3) * 1.5f;
-        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+        Breathe(*at("button"), ++breath);
         Build(items);
         std::vector<PixelRect> regions;
         if (DrawKept(background, regions)) fromBackdrop += kept->FrameStats().backdrops > 0;
@@ -353,18 +371,12 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUnti
 TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
     const Color background = Color::Grey(0.2f);
     const Rect content{0, 0, kWidth, kHeight};
-    std::vector<Item> items{
-        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
-        {"hidden", {112, 70, 10, 10}, Color::White(), true},
-        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, content},
-        {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
-        // Stretched and cut by its clip: a region that reaches it grows to hold it as shown.
-        {"stretched", {126, 40, 61, 70}, Color::White(), true, 0, 0, Rect{126, 20, 40, 110}},
-    };
-    auto at = [&items](const std::string& name) {
-        return std::find_if(items.begin(), items.end(),
-                            [&name](const Item& item) { return item.name == name; });
-    };
+    std::vector<Item> items = UnderALid();
+    items.insert(items.end(),
+                 {{"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+                  // Stretched and cut by its clip: a region that reaches it grows to hold it as shown.
+                  {"stretched", {126, 40, 61, 70}, Color::White(), true, 0, 0, Rect{126, 20, 40, 110}}});
+    auto at = [&items](const std::string& name) { return Named(items, name); };
     const std::vector<std::pair<std::string, std::function<void()>>> steps{
         {"first frame", [] {}},
         {"the button breathes over the lid", [] {}},
@@ -393,16 +405,12 @@ TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
     for (const auto& [what, change] : steps) {
         SCOPED_TRACE(what);
         change();
-        const float grow = (++breath % 3) * 1.5f;
-        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+        Breathe(*at("button"), ++breath);
         Build(items);
         MarkContent();
         std::vector<PixelRect> regions;
         EXPECT_EQ(DrawKept(background, regions), what != "first frame");
-        const auto got = Shown(*kept);
-        const auto want = DrawnWhole(*whole, background);
-        ASSERT_TRUE(got && want);
-        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+        ExpectShownAsDrawnWhole(background);
     }
 }
 
@@ -416,10 +424,7 @@ TEST_P(PartialRedrawTest, LeavesOutAChangeThatTheOpaquePartsOfAPictureHide) {
         {"card", {70, 20, 100, 120}, Color::White(), true},
         {"dot", {116, 76, 6, 6}, {0.1f, 0.2f, 0.9f, 0.6f}},
     };
-    auto at = [&items](const std::string& name) {
-        return std::find_if(items.begin(), items.end(),
-                            [&name](const Item& item) { return item.name == name; });
-    };
+    auto at = [&items](const std::string& name) { return Named(items, name); };
     const struct {
         std::string what;
         std::function<void()> change;
@@ -459,10 +464,7 @@ TEST_P(PartialRedrawTest, LeavesOutAChangeThatTheOpaquePartsOfAPictureHide) {
             kept->Draw(list);
         }
         damage.Accept();
-        const auto got = Shown(*kept);
-        const auto want = DrawnWhole(*whole, background);
-        ASSERT_TRUE(got && want);
-        EXPECT_EQ(test::FirstDifference(*got, *want), "");
+        ExpectShownAsDrawnWhole(background);
     }
 }
 
