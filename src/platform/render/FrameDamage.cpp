@@ -249,6 +249,18 @@ void FrameDamage::AreaMarks(const PixelRect& area, std::size_t from,
     marks.push_back(mark);
 }
 
+bool FrameDamage::SameAbove(const PixelRect& area, std::size_t from) const {
+    if (!hasShown_ || from >= nowBatches_.size()) return false;
+    const std::size_t bottom = nowBatches_[from].first;
+    auto touches = [&area](const Item& item) { return !Intersect(item.bounds, area).Empty(); };
+    for (std::size_t now = now_.size(), shown = shown_.size();; --now, --shown) {
+        while (now > bottom && !touches(now_[now - 1])) --now;
+        if (now == bottom) return true;
+        while (shown > 0 && !touches(shown_[shown - 1])) --shown;
+        if (shown == 0 || shown_[shown - 1].key != now_[now - 1].key) return false;
+    }
+}
+
 void FrameDamage::Accept() {
     shown_.swap(now_);
     shownBatches_.swap(nowBatches_);

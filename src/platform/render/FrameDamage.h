@@ -35,6 +35,10 @@ class FrameDamage {
     // that covers the area, or 0) to it. Where two lists give the same mark at a batch, the
     // batches before it draw the same pixels there.
     void AreaMarks(const PixelRect& area, std::size_t from, std::vector<std::uint64_t>& marks) const;
+    // For the list last given to Changed(), before Accept(): whether the items that may touch
+    // `area` from batch `from` up are the topmost of those that touched it on show, in the same
+    // order. Over an opaque cover in that batch, the area then shows what it showed.
+    bool SameAbove(const PixelRect& area, std::size_t from) const;
 
     // The items of a list, bottom to top. With `wholePixels`, a rectangle is one item, as the
     // software renderer blits it (whole pixels of the screen and of its picture), so that a move or

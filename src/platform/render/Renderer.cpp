@@ -89,6 +89,48 @@ bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectR
     return false;
 }
 
+// The pixels of a blit's picture that the pixels `part` of its target are stretched from, with a
+// pixel more on each side for the filtering.
+PixelRect SampledSource(const PixelRect& target, const PixelRect& source, const PixelRect& part) {
+    auto span = [](int from, int to, int at, int size, int sourceAt, int sourceSize) {
+        const double scale = static_cast<double>(sourceSize) / size;
+        const int first = static_cast<int>(std::floor((from - at) * scale)) - 1;
+        const int last = static_cast<int>(std::ceil((to - at) * scale)) + 1;
+        return std::pair{sourceAt + std::max(first, 0), sourceAt + std::min(last, sourceSize)};
+    };
+    const auto [x0, x1] = span(part.x, part.x + part.width, target.x, target.width, source.x, source.width);
+    const auto [y0, y1] =
+        span(part.y, part.y + part.height, target.y, target.height, source.y, source.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Takes `cut` out of the rectangles of `pieces`. False, leaving them as they were, once they would
+// be too many to be worth following.
+bool Subtract(std::vector<PixelRect>& pieces, const PixelRect& cut) {
+    constexpr std::size_t kMostPieces = 64;
+    const std::size_t count = pieces.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const PixelRect p = pieces[i];
+        const PixelRect o = Intersect(p, cut);
+        if (o.Empty()) {
+            pieces.push_back(p);
+            continue;
+        }
+        const int right = p.x + p.width, bottom = p.y + p.height;
+        if (o.y > p.y) pieces.push_back({p.x, p.y, p.width, o.y - p.y});
+        if (o.y + o.height < bottom)
+            pieces.push_back({p.x, o.y + o.height, p.width, bottom - o.y - o.height});
+        if (o.x > p.x) pieces.push_back({p.x, o.y, o.x - p.x, o.height});
+        if (o.x + o.width < right) pieces.push_back({o.x + o.width, o.y, right - o.x - o.width, o.height});
+    }
+    if (pieces.size() - count > kMostPieces) {
+        pieces.resize(count);
+        return false;
+    }
+    pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
 // The pixels of the content that the triangles may touch.
 PixelRect TriangleBounds(const std::vector<SDL_Vertex>& triangles) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -285,7 +327,7 @@ bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& re
         for (std::size_t i = 0; i < batches.size(); ++i) {
             if (looked[i] || !Touches(regions, batchBounds_[i])) continue;
             looked[i] = more = true;
-            AddScaledBlits(list, batches[i], whole);
+            AddScaledBlits(list, i, whole);
         }
         if (more) more = GrowOverScaledBlits(regions);
     }
@@ -304,11 +346,18 @@ PixelRect Renderer::ScaledCutAt(const DrawBatch& batch, const PixelRect& whole) 
     return {-kFar, -kFar, 2 * kFar, 2 * kFar};
 }
 
-void Renderer::AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole) {
+void Renderer::AddScaledBlits(const DrawList& list, std::size_t index, const PixelRect& whole) {
+    const DrawBatch& batch = list.Batches()[index];
     if (!batch.bitmap || batch.indexCount == 0) return;
     const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
     if (limit.width <= 0 || limit.height <= 0) return;
     const PixelRect cutAt = ScaledCutAt(batch, whole);
+    KeptBatch* kept = Kept(index);
+    if (kept && kept->scaledFound && kept->scaledCut == cutAt && kept->scaledWhole == whole) {
+        scaledBlits_.insert(scaledBlits_.end(), kept->scaled.begin(), kept->scaled.end());
+        return;
+    }
+    const std::size_t first = scaledBlits_.size();
     SplitIntoRects(list, batch, runs_);
     const float w = static_cast<float>(batch.bitmap->Width()), h = static_cast<float>(batch.bitmap->Height());
     for (const RectRun& run : runs_) {
@@ -322,6 +371,11 @@ void Renderer::AddScaledBlits(const DrawList& list, const DrawBatch& batch, cons
         const PixelRect shown = Intersect(target, limit);
         if (!shown.Empty()) scaledBlits_.push_back(shown);
     }
+    if (!kept) return;
+    if (kept->content != batch.content) *kept = {.content = batch.content};
+    kept->scaledFound = true;
+    kept->scaledCut = cutAt, kept->scaledWhole = whole;
+    kept->scaled.assign(scaledBlits_.begin() + static_cast<std::ptrdiff_t>(first), scaledBlits_.end());
 }
 
 // Grows each region that cuts one of the scaled blits to hold it; true when one grew.
@@ -400,11 +454,30 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
     return true;
 }
 
+void Renderer::LeaveOutHidden(const DrawList& list, std::vector<PixelRect>& regions,
+                              const FrameDamage& damage) {
+    if (regions.empty()) return;
+    BoundBatches(list);
+    std::erase_if(regions, [&](const PixelRect& region) {
+        const auto cover = RegionCover(list, region);
+        return cover && damage.SameAbove(region, *cover);
+    });
+    batchBounds_.clear();
+}
+
 // The pixels each batch may touch, with a pixel of margin for the blits' rounding.
 void Renderer::BoundBatches(const DrawList& list) {
+    KeepCovers(list);
     batchBounds_.clear();
     const auto& vertices = list.Vertices();
-    for (const DrawBatch& batch : list.Batches()) {
+    const auto& batches = list.Batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const DrawBatch& batch = batches[b];
+        KeptBatch& kept = covers_[b];
+        if (kept.bounded && kept.content == batch.content) {
+            batchBounds_.push_back(kept.bounds);
+            continue;
+        }
         PixelRect bounds;
         if (batch.vertexCount > 0) {
             float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -423,6 +496,10 @@ void Renderer::BoundBatches(const DrawList& list) {
             if (batch.clip) bounds = Intersect(bounds, *batch.clip);
         }
         batchBounds_.push_back(bounds);
+        if (batch.content == 0) continue;
+        if (kept.content != batch.content) kept = {.content = batch.content};
+        kept.bounded = true;
+        kept.bounds = bounds;
     }
 }
 
@@ -529,19 +606,81 @@ std::size_t Renderer::FirstVisibleBatch(const DrawList& list) {
     return 0;
 }
 
-// Whether a rectangle of the batch, opaque and at full alpha, paints every pixel of `region`.
-bool Renderer::Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region) {
+// Whether rectangles of the batch, opaque and at full alpha, paint every pixel of `region`: one of
+// them, or on the software renderer the opaque parts of several, such as a nine-slice's cells.
+bool Renderer::Covers(const DrawList& list, std::size_t index, const PixelRect& region) {
+    const DrawBatch& batch = list.Batches()[index];
     if (batch.indexCount == 0) return false;
     if (batch.clip && !(Intersect(*batch.clip, region) == region)) return false;
-    return AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
-        // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
-        // centres lie inside.
-        if (batch.bitmap && !IsOpaqueWithin(batch.bitmap, blit.source)) return false;
-        return software_ ? Intersect(blit.target, region) == region
-                         : run.x0 <= static_cast<float>(region.x) && run.y0 <= static_cast<float>(region.y) &&
-                               run.x1 >= static_cast<float>(region.x + region.width) &&
-                               run.y1 >= static_cast<float>(region.y + region.height);
+    const auto& rects = CoverRects(list, index);
+    // The blitter rounds a rectangle's edges to whole pixels; triangles take the pixels whose
+    // centres lie inside.
+    for (const CoverRect& cover : rects)
+        if (cover.opaque && (software_ ? Intersect(cover.target, region) == region
+                                       : cover.x0 <= static_cast<float>(region.x) &&
+                                             cover.y0 <= static_cast<float>(region.y) &&
+                                             cover.x1 >= static_cast<float>(region.x + region.width) &&
+                                             cover.y1 >= static_cast<float>(region.y + region.height)))
+            return true;
+    if (!software_) return false;
+    uncovered_.assign(1, region);
+    for (const CoverRect& cover : rects) {
+        const PixelRect part = Intersect(cover.target, region);
+        if (part.Empty()) continue;
+        if (!cover.opaque && !IsOpaqueWithin(batch.bitmap, SampledSource(cover.target, cover.source, part)))
+            continue;
+        if (!Subtract(uncovered_, part)) return false;
+        if (uncovered_.empty()) return true;
+    }
+    return false;
+}
+
+// The batch's rectangles that paint every pixel beneath them, found once for its content: a
+// region's cover is asked of every batch above it at each redraw, and most of a list stays.
+const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& list, std::size_t index) {
+    const DrawBatch& batch = list.Batches()[index];
+    KeptBatch* kept = batch.content != 0 ? Kept(index) : nullptr;
+    if (kept && kept->content == batch.content && kept->found) return kept->rects;
+    KeptBatch& covers = kept ? *kept : scratchCovers_;
+    if (covers.content != batch.content) covers = {.content = batch.content};
+    covers.found = kept != nullptr;
+    covers.rects.clear();
+    AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
+        const bool opaque = !batch.bitmap || IsOpaqueWithin(batch.bitmap, blit.source);
+        if (opaque || software_)
+            covers.rects.push_back({blit.target, blit.source, run.x0, run.y0, run.x1, run.y1, opaque});
+        return false;
     });
+    return covers.rects;
+}
+
+// The facts kept of a batch of the list whose bounds batchBounds_ holds; nullptr outside.
+Renderer::KeptBatch* Renderer::Kept(std::size_t index) {
+    if (batchBounds_.empty() || covers_.size() != batchBounds_.size() || index >= covers_.size())
+        return nullptr;
+    return &covers_[index];
+}
+
+// What was found of the last list's batches stays with the batches of the same content.
+void Renderer::KeepCovers(const DrawList& list) {
+    const auto& batches = list.Batches();
+    nextCovers_.resize(batches.size());
+    std::unordered_map<std::uint64_t, std::size_t> byContent;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        KeptBatch& next = nextCovers_[b];
+        next.content = 0;
+        next.bounded = next.found = next.scaledFound = false;
+        const std::uint64_t content = batches[b].content;
+        if (content == 0) continue;
+        KeptBatch* last = b < covers_.size() && covers_[b].content == content ? &covers_[b] : nullptr;
+        if (!last && byContent.empty())
+            for (std::size_t i = 0; i < covers_.size(); ++i)
+                if (covers_[i].content != 0) byContent.emplace(covers_[i].content, i);
+        if (!last)
+            if (auto at = byContent.find(content); at != byContent.end()) last = &covers_[at->second];
+        if (last) std::swap(next, *last);
+    }
+    covers_.swap(nextCovers_);
 }
 
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
@@ -551,7 +690,7 @@ std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const Pix
     const auto& batches = list.Batches();
     for (std::size_t i = batches.size(); i-- > 0;) {
         if (i < batchBounds_.size() && Intersect(batchBounds_[i], region).Empty()) continue;
-        if (Covers(list, batches[i], region)) {
+        if (Covers(list, i, region)) {
             regionStart_ = i;
             return i;
         }
@@ -715,7 +854,7 @@ std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::si
 std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const PixelRect& region,
                                                   std::size_t end) {
     for (std::size_t i = end; i-- > 0;)
-        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, list.Batches()[i], region)) return i;
+        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, i, region)) return i;
     return std::nullopt;
 }
 

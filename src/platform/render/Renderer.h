@@ -83,6 +83,10 @@ class Renderer {
     // lowest change.
     bool Redraw(const DrawList& list, const std::vector<PixelRect>& regions, Color background,
                 const FrameDamage* damage = nullptr);
+    // Leaves out of `regions` those whose change lies beneath an opaque picture that covers them
+    // and is, with all above it there, as it was on show: their pixels stay as they are. `damage`
+    // has just compared `list` with the picture on show.
+    void LeaveOutHidden(const DrawList& list, std::vector<PixelRect>& regions, const FrameDamage& damage);
     // On the software renderer, over a large turned picture drawn in the frame before: draws the
     // turned picture again only beside what opaque pictures above it cover, and what changed
     // beneath or above it, each region over the pixels kept beneath the turned picture. False,
@@ -142,7 +146,28 @@ class Renderer {
     bool IsOpaque(const BitmapPtr& bitmap);
     bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
     std::size_t FirstVisibleBatch(const DrawList& list);
-    bool Covers(const DrawList& list, const DrawBatch& batch, const PixelRect& region);
+    bool Covers(const DrawList& list, std::size_t index, const PixelRect& region);
+    // A rectangle of a batch at full alpha: as blitted and as drawn, and whether all of its
+    // picture is opaque.
+    struct CoverRect {
+        PixelRect target, source;
+        float x0, y0, x1, y1;
+        bool opaque;
+    };
+    // What is found of a batch, kept while its content stays.
+    struct KeptBatch {
+        std::uint64_t content = 0;
+        bool bounded = false, found = false, scaledFound = false;
+        PixelRect bounds;
+        std::vector<CoverRect> rects;
+        // The scaled blits that the batch's clip or the content's edge cuts, as shown, for a cut
+        // at `scaledCut` within `scaledWhole`.
+        PixelRect scaledCut, scaledWhole;
+        std::vector<PixelRect> scaled;
+    };
+    KeptBatch* Kept(std::size_t index);
+    const std::vector<CoverRect>& CoverRects(const DrawList& list, std::size_t index);
+    void KeepCovers(const DrawList& list);
     std::optional<std::size_t> RegionCover(const DrawList& list, const PixelRect& region);
     void KeepTexture(const DrawBatch& batch);
     SDL_Texture* TextureFor(const BitmapPtr& bitmap);
@@ -165,7 +190,7 @@ class Renderer {
                                       const SDL_Rect& source, const SDL_FRect& target);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
-    void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole);
+    void AddScaledBlits(const DrawList& list, std::size_t index, const PixelRect& whole);
     PixelRect ScaledCutAt(const DrawBatch& batch, const PixelRect& whole) const;
     bool GrowOverScaledBlits(std::vector<PixelRect>& regions) const;
     void BoundBatches(const DrawList& list);
@@ -272,6 +297,10 @@ class Renderer {
     bool presentWhole_ = true;
     // Each batch's pixels this frame, while a frame is redrawn by regions; empty for none.
     std::vector<PixelRect> batchBounds_;
+    // While batchBounds_ holds the list's bounds: each batch's covers, once found.
+    std::vector<KeptBatch> covers_, nextCovers_;
+    KeptBatch scratchCovers_;
+    std::vector<PixelRect> uncovered_;
 };
 
 }  // namespace pk

@@ -77,6 +77,7 @@ bool Presenter::Draw(bool force, bool present) {
     if (renderer_.Retains()) {
         regions = damage_.Changed(list_);
         whole = whole || damage_.Whole();
+        if (!whole) renderer_.LeaveOutHidden(list_, regions, damage_);
         if (!whole && regions.empty()) {
             damage_.Accept();
             return false;

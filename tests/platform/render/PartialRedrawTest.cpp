@@ -33,6 +33,25 @@ struct Item {
     std::optional<Rect> clip;
 };
 
+std::vector<Item>::iterator Named(std::vector<Item>& items, const std::string& name) {
+    return std::find_if(items.begin(), items.end(), [&name](const Item& item) { return item.name == name; });
+}
+
+// A floor and a small picture beneath an opaque lid, a batch of its own.
+std::vector<Item> UnderALid() {
+    return {
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"hidden", {112, 70, 10, 10}, Color::White(), true},
+        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, Rect{0, 0, kWidth, kHeight}},
+    };
+}
+
+// The button of the lid's scenes at a step of its breath.
+void Breathe(Item& button, int breath) {
+    const float grow = (breath % 3) * 1.5f;
+    button.rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+}
+
 class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
   protected:
     void SetUp() override {
@@ -70,6 +89,23 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         }
     }
 
+    // Marks each batch with its content, as a builder does for the batches it kept: the same mark
+    // for the same triangles, picture and clip.
+    void MarkContent() {
+        for (std::size_t b = 0; b < list.Batches().size(); ++b) {
+            const DrawBatch& batch = list.Batches()[b];
+            std::string bytes(reinterpret_cast<const char*>(list.Vertices().data() + batch.firstVertex),
+                              batch.vertexCount * sizeof(DrawVertex));
+            bytes.append(reinterpret_cast<const char*>(list.Indices().data() + batch.firstIndex),
+                         batch.indexCount * sizeof(int));
+            const PixelRect clip = batch.clip.value_or(PixelRect{});
+            bytes += std::to_string(batch.bitmap ? batch.bitmap->Id() : 0) + "/" + std::to_string(clip.x) +
+                     "," + std::to_string(clip.y) + "," + std::to_string(clip.width) + "," +
+                     std::to_string(clip.height);
+            list.SetContent(b, std::hash<std::string>{}(bytes) | 1);
+        }
+    }
+
     // Draws the list on `kept` by the rectangles that changed where it can, else whole; true when
     // by rectangles.
     bool DrawKept(Color background, std::vector<PixelRect>& regions) {
@@ -93,6 +129,14 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         renderer.BeginFrame(background);
         renderer.Draw(list);
         return Shown(renderer);
+    }
+
+    // The kept picture, presented, is the list drawn whole.
+    void ExpectShownAsDrawnWhole(Color background) {
+        const auto got = Shown(*kept);
+        const auto want = DrawnWhole(*whole, background);
+        ASSERT_TRUE(got && want);
+        EXPECT_EQ(test::FirstDifference(*got, *want), "");
     }
 
     // Draws whole with SDL's own blits alone.
@@ -208,10 +252,7 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
                             [&name](const Item& item) { return item.name == name; });
     };
     int breath = 0;
-    auto breathe = [&] {
-        const float grow = (++breath % 3) * 1.5f;
-        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
-    };
+    auto breathe = [&] { Breathe(*at("button"), ++breath); };
     struct Step {
         std::string what;
         std::function<void()> change;
@@ -286,14 +327,9 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
 // The same over an opaque lid: what changes beneath the lid never shows, until the lid lets it.
 TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUntilItOpens) {
     const Color background = Color::Grey(0.2f);
-    const Rect content{0, 0, kWidth, kHeight};
-    std::vector<Item> items{
-        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
-        {"hidden", {112, 70, 10, 10}, Color::White(), true},
-        {"lid", {90, 50, 60, 60}, {0.3f, 0.2f, 0.6f, 1}, false, 0, 0, content},
-        {"panel", {104, 64, 32, 38}, Color::White(), true},
-        {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
-    };
+    std::vector<Item> items = UnderALid();
+    items.insert(items.end(), {{"panel", {104, 64, 32, 38}, Color::White(), true},
+                               {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}}});
     auto at = [&items](const std::string& name) {
         return std::find_if(items.begin(), items.end(),
                             [&name](const Item& item) { return item.name == name; });
@@ -318,8 +354,7 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUnti
     for (const auto& [what, change] : steps) {
         SCOPED_TRACE(what);
         change();
-        const float grow = (++breath % 3) * 1.5f;
-        at("button")->rect = {110 - grow, 68 - grow, 20 + 2 * grow, 26 + 2 * grow};
+        Breathe(*at("button"), ++breath);
         Build(items);
         std::vector<PixelRect> regions;
         if (DrawKept(background, regions)) fromBackdrop += kept->FrameStats().backdrops > 0;
@@ -330,6 +365,107 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUnti
     }
     if (kept->IsSoftware()) {
         EXPECT_GE(fromBackdrop, 4);
+    }
+}
+
+// What covers a region is found once for a batch's content and kept while the batch keeps it.
+TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
+    const Color background = Color::Grey(0.2f);
+    const Rect content{0, 0, kWidth, kHeight};
+    std::vector<Item> items = UnderALid();
+    items.insert(items.end(),
+                 {{"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+                  // Stretched and cut by its clip: a region that reaches it grows to hold it as shown.
+                  {"stretched", {126, 40, 61, 70}, Color::White(), true, 0, 0, Rect{126, 20, 40, 110}}});
+    auto at = [&items](const std::string& name) { return Named(items, name); };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"the button breathes over the lid", [] {}},
+        {"and breathes on", [] {}},
+        {"the stretched picture moves within its clip", [&] { at("stretched")->rect.y -= 9; }},
+        {"the button breathes beside it", [] {}},
+        {"and again", [] {}},
+        {"the lid narrows",
+         [&] {
+             at("lid")->rect = {90, 50, 24, 60};
+         }},
+        {"the button breathes over what it shows", [] {}},
+        {"a picture beneath moves every batch up",
+         [&] {
+             items.insert(at("hidden"), {"corner", {2, 2, 8, 8}, Color::White(), true});
+             items.insert(at("hidden"), {"strip", {0, 150, 240, 4}, {0, 0, 0, 1}, false, 0, 0, content});
+         }},
+        {"the lid widens again",
+         [&] {
+             at("lid")->rect = {90, 50, 60, 60};
+         }},
+        {"the lid goes", [&] { items.erase(at("lid")); }},
+        {"the button breathes over the floor", [] {}},
+    };
+    int breath = 0;
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        Breathe(*at("button"), ++breath);
+        Build(items);
+        MarkContent();
+        std::vector<PixelRect> regions;
+        EXPECT_EQ(DrawKept(background, regions), what != "first frame");
+        ExpectShownAsDrawnWhole(background);
+    }
+}
+
+// A card drawn as a grid of four cells, each with a clear rounded corner of the card: a change
+// beneath the card's opaque middle, where the cells meet, never shows.
+TEST_P(PartialRedrawTest, LeavesOutAChangeThatTheOpaquePartsOfAPictureHide) {
+    const Color background = Color::Grey(0.2f);
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"button", {110, 68, 20, 24}, {0.9f, 0.8f, 0.1f, 1}},
+        {"card", {70, 20, 100, 120}, Color::White(), true},
+        {"dot", {116, 76, 6, 6}, {0.1f, 0.2f, 0.9f, 0.6f}},
+    };
+    auto at = [&items](const std::string& name) { return Named(items, name); };
+    const struct {
+        std::string what;
+        std::function<void()> change;
+        bool shows;  // on the software renderer: a region is left to draw
+    } steps[] = {
+        {"first frame", [] {}, true},
+        {"the button grows beneath the card's middle",
+         [&] {
+             at("button")->rect = {106, 64, 28, 32};
+         },
+         false},
+        {"and turns red there",
+         [&] {
+             at("button")->color = {1, 0, 0, 1};
+         },
+         false},
+        {"the dot above moves over the cells' meeting", [&] { at("dot")->rect.x += 3; }, true},
+        {"the button grows to the card's clear corner",
+         [&] {
+             at("button")->rect = {66, 16, 60, 60};
+         },
+         true},
+        {"the card moves off the button", [&] { at("card")->rect.x += 50; }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Build(items);
+        std::vector<PixelRect> regions = damage.Changed(list);
+        const bool first = damage.Whole();
+        if (!first) kept->LeaveOutHidden(list, regions, damage);
+        if (kept->IsSoftware()) {
+            EXPECT_EQ(first || !regions.empty(), step.shows);
+        }
+        if (first || !kept->Redraw(list, regions, background, &damage)) {
+            kept->BeginFrame(background);
+            kept->Draw(list);
+        }
+        damage.Accept();
+        ExpectShownAsDrawnWhole(background);
     }
 }
 

@@ -472,6 +472,11 @@ TEST_P(RendererTest, RedrawsARegionFromTheOpaquePictureThatCoversIt) {
         }
     const MeshBuilder middle = Quad({40, 20, 80, 60}, Color::White(), framed, {0.25f, 0.25f, 0.5f, 0.5f});
     const MeshBuilder edged = Quad({40, 20, 80, 60}, Color::White(), framed);
+    // The same with a clear line down it, which the region holds.
+    auto lined = std::make_shared<Bitmap>(12, 12);
+    std::memcpy(lined->Pixels(), framed->Pixels(), 12 * 12 * 4);
+    for (int y = 0; y < 12; ++y) lined->Pixels()[(y * 12 + 5) * 4 + 3] = 0;
+    const MeshBuilder crossed = Quad({40, 20, 80, 60}, Color::White(), lined);
     const struct {
         const char* what;
         const MeshBuilder* middle;
@@ -482,7 +487,8 @@ TEST_P(RendererTest, RedrawsARegionFromTheOpaquePictureThatCoversIt) {
         {"a faded one", &faded, 3},
         {"one that covers a part of the region", &short_, 3},
         {"the opaque middle of a picture with a clear edge", &middle, 2},
-        {"that picture whole, its edge in the region", &edged, 3},
+        {"that picture whole, its edge outside the region", &edged, 2},
+        {"that picture with a clear line in the region", &crossed, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -493,7 +499,9 @@ TEST_P(RendererTest, RedrawsARegionFromTheOpaquePictureThatCoversIt) {
         const auto whole = DrawFrame();
         ASSERT_TRUE(whole);
         ASSERT_TRUE(renderer->Redraw(list, {region}, Color::Black()));
-        EXPECT_EQ(renderer->FrameStats().batches, c.batches);
+        // Drawn as triangles, only a picture opaque throughout is taken for a cover.
+        const bool throughout = c.middle != &edged || renderer->IsSoftware();
+        EXPECT_EQ(renderer->FrameStats().batches, throughout ? c.batches : 3);
         const auto redrawn = renderer->ReadPixels();
         renderer->Present();
         ASSERT_TRUE(redrawn);

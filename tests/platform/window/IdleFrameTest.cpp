@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "platform/async/Wait.h"
 #include "platform/core/MainThread.h"
 #include "platform/render/CanvasKit.h"
+#include "platform/render/FrameDifference.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TestArt.h"
@@ -203,6 +205,58 @@ TEST_F(PresenterTest, OnAKeptPictureAChangeThatShowsNothingIsNeitherDrawnNorPres
     EXPECT_TRUE(presenter->Stale());
     EXPECT_TRUE(presenter->Draw(false, true));
     EXPECT_FALSE(presenter->Draw(false, true));
+}
+
+TEST_F(PresenterTest, OnAKeptPictureAChangeBeneathAnOpaqueLidIsNeitherDrawnNorPresentedUntilItShows) {
+    renderer->SetRetained(true);
+    // The canvas shows 1920 x 1080 units on 320 x 180 pixels: six units a pixel.
+    Node& box = AddRedBox();
+    box.SetSizeDelta({240, 240});
+    Node& lid = box.Parent()->AddChild("lid");
+    lid.SetSizeDelta({600, 600});
+    // A picture of its own, so that the lid is a batch apart from the plain boxes.
+    auto opaque = std::make_shared<Bitmap>(4, 4);
+    for (int i = 0; i < 16; ++i)
+        std::memcpy(opaque->Pixels() + (i / 4) * opaque->Pitch() + (i % 4) * 4, "\x30\x50\xe0\xff", 4);
+    lid.AddComponent<Image>().SetSprite(Sprite::FromBitmap(opaque));
+    Node& dot = box.Parent()->AddChild("dot");
+    dot.SetSizeDelta({36, 36});
+    dot.SetAnchoredPosition({180, 180});
+    dot.AddComponent<Image>().SetTint(Color{1, 1, 0, 0.5f});
+    Frame();
+    EXPECT_TRUE(presenter->Draw(false, true));
+    auto shownThenWhole = [this] {
+        const auto shown = renderer->ReadPixels();
+        presenter->Draw(true, false);
+        return std::pair{shown, renderer->ReadPixels()};
+    };
+    // The box breathes and turns beneath the lid: nothing to show.
+    for (int i = 0; i < 3; ++i) {
+        box.SetSizeDelta({240.0f + 18 * i, 240.0f + 18 * i});
+        box.GetComponent<Image>()->SetTint(Color{1, 0.1f * i, 0, 1});
+        Frame();
+        EXPECT_FALSE(presenter->Draw(false, true)) << "hidden change " << i;
+    }
+    // A translucent dot above the lid moves too: only its own rectangle is drawn.
+    box.SetSizeDelta({180, 180});
+    dot.SetAnchoredPosition({192, 180});
+    Frame();
+    EXPECT_TRUE(presenter->Draw(false, true));
+    {
+        const auto [shown, whole] = shownThenWhole();
+        ASSERT_TRUE(shown && whole);
+        EXPECT_EQ(test::FirstDifference(*shown, *whole), "");
+    }
+    // The lid narrows and shows a part of the box, which then moves where it shows.
+    lid.SetSizeDelta({120, 600});
+    Frame();
+    EXPECT_TRUE(presenter->Draw(false, true));
+    box.SetAnchoredPosition({-24, 0});
+    Frame();
+    EXPECT_TRUE(presenter->Draw(false, true));
+    const auto [shown, whole] = shownThenWhole();
+    ASSERT_TRUE(shown && whole);
+    EXPECT_EQ(test::FirstDifference(*shown, *whole), "");
 }
 
 }  // namespace
