@@ -191,7 +191,9 @@ def write_profile(bin_dir, folder):
     lines = ["until HomeCanvas/HomeScene/background 10"]
     lines += [f"set {key} {'int' if isinstance(value, int) else 'text'} {value}"
               for key, value in ADVANCED_PROFILE.items()]
-    done = subprocess.run([str(bin_dir / "pikora-drive"), "--data-dir", str(folder)],
+    # On the driver's clock: a profile stamped later than the driver's day would not offer it the
+    # free coins.
+    done = subprocess.run([str(bin_dir / "pikora-drive"), "--data-dir", str(folder), "--now", NOW],
                           input="\n".join(lines + ["quit"]) + "\n", text=True,
                           capture_output=True, timeout=120)
     if done.returncode != 0:
