@@ -8,12 +8,14 @@
 
 #include "FrameTimes.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -123,25 +125,54 @@ void WriteAll(int fd, const void* data, std::size_t size) {
     }
 }
 
-// Runs `body` in a child process and brings back its groups; the child tells its error on
-// standard error.
-Run RunForked(const std::function<Run()>& body) {
+// Names the descriptor to which a run started by RunForked writes its groups.
+constexpr const char* kRunFd = "PIKORA_BENCH_RUN_FD";
+
+void SendRun(int fd, const Run& run) {
+    for (const auto& [name, micros] : run.groups) {
+        const std::size_t sizes[2] = {name.size(), micros.size()};
+        WriteAll(fd, sizes, sizeof sizes);
+        WriteAll(fd, name.data(), name.size());
+        WriteAll(fd, micros.data(), micros.size() * sizeof(double));
+    }
+    close(fd);
+}
+
+// Runs `body` for the benchmark named `benchmark` in a process of its own and brings back its
+// groups; the process tells its error on standard error. The process is this program started
+// afresh for that benchmark alone: a forked copy would inherit the state of the worker threads
+// that the benchmarks before it started, without the threads, and wait for them for ever.
+Run RunForked(const std::string& benchmark, const std::function<Run()>& body) {
+    if (const char* fd = std::getenv(kRunFd)) {
+        const Run run = body();
+        SendRun(std::atoi(fd), run);
+        if (!run.error.empty()) std::fprintf(stderr, "%s\n", run.error.c_str());
+        std::fflush(stderr);
+        _exit(run.error.empty() ? 0 : 3);
+    }
     int ends[2];
     if (pipe(ends) != 0) return {{}, "no pipe"};
+    // Made before the fork: the child of a process with threads may only exec.
+    const std::string program = "/proc/self/exe", filter = "--benchmark_filter=^" + benchmark + "/",
+                      format = "--benchmark_format=json",
+                      fd = std::string(kRunFd) + "=" + std::to_string(ends[1]);
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()),
+                            const_cast<char*>(format.c_str()), nullptr};
+    std::vector<char*> env;
+    for (char** at = environ; *at; ++at)
+        if (std::strncmp(*at, kRunFd, std::strlen(kRunFd)) != 0) env.push_back(*at);
+    env.push_back(const_cast<char*>(fd.c_str()));
+    env.push_back(nullptr);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const pid_t pid = fork();
     if (pid == 0) {
         close(ends[0]);
-        const Run run = body();
-        for (const auto& [name, micros] : run.groups) {
-            const std::size_t sizes[2] = {name.size(), micros.size()};
-            WriteAll(ends[1], sizes, sizeof sizes);
-            WriteAll(ends[1], name.data(), name.size());
-            WriteAll(ends[1], micros.data(), micros.size() * sizeof(double));
-        }
-        close(ends[1]);
-        if (!run.error.empty()) std::fprintf(stderr, "%s\n", run.error.c_str());
-        _exit(run.error.empty() ? 0 : 3);
+        // The child's own report of the benchmark is not wanted; its errors are.
+        if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+        execve(program.c_str(), argv.data(), env.data());
+        _exit(127);
     }
+    if (quiet >= 0) close(quiet);
     close(ends[1]);
     Run run;
     std::string bytes;
@@ -215,7 +246,7 @@ void Report(benchmark::State& state, const Run& run) {
 
 // From the first frame to the home screen taking input, then ten seconds of the idle home.
 void HomeScreen(benchmark::State& state) {
-    Report(state, RunForked([] {
+    Report(state, RunForked("HomeScreen", [] {
                bench::TempFolder data;
                FrameClock clock;
                std::string error;
@@ -236,7 +267,7 @@ BENCHMARK(HomeScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisec
 
 // The frame in which the dialog is built and shown for the first time, then two seconds with it open.
 void DialogFirstOpening(benchmark::State& state, const std::string& name) {
-    Report(state, RunForked([name] {
+    Report(state, RunForked("DialogFirstOpening/" + name, [name] {
                bench::TempFolder data;
                FrameClock clock;
                std::string error;
@@ -257,8 +288,8 @@ void DialogFirstOpening(benchmark::State& state, const std::string& name) {
 
 // A whole match from the home screen's tile to the home screen again: the deal, the bids, every
 // trick, the score dialogs and the result screen, the human's cards chosen by the bots' own play.
-void WholeMatch(benchmark::State& state, int rounds) {
-    Report(state, RunForked([rounds] {
+void WholeMatch(benchmark::State& state, const std::string& name, int rounds) {
+    Report(state, RunForked("WholeMatch/" + name, [rounds] {
                bench::TempFolder data;
                FrameClock clock;
                std::string error;
@@ -278,8 +309,14 @@ void WholeMatch(benchmark::State& state, int rounds) {
                return run;
            }));
 }
-BENCHMARK_CAPTURE(WholeMatch, three_rounds, 3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeMatch, five_rounds, 5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeMatch, three_rounds, "three_rounds", 3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeMatch, five_rounds, "five_rounds", 5)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const std::string& name : HomeDialogPreview::Names())
