@@ -952,9 +952,15 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         SDL_Texture* drawn = texture;
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
-        if (SDL_Texture* stretched = StretchedCopy(texture, list, batch, blit.source, blit.target)) {
-            drawn = stretched;
-            source = nullptr;
+        if (const Stretch* stretched = StretchedCopy(texture, list, batch, blit.source, blit.target)) {
+            if (DrawStretch(*stretched, blit.target, {run.r, run.g, run.b, run.a})) {
+                ++stats_.ownBlits;
+                continue;
+            }
+            if (stretched->texture) {
+                drawn = stretched->texture;
+                source = nullptr;
+            }
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
@@ -969,8 +975,8 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
 }
 
 // The stretched copy that a stretched blit is drawn from, or nullptr when the blit stretches it.
-SDL_Texture* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                                     const SDL_Rect& source, const SDL_FRect& at) {
+Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                                           const SDL_Rect& source, const SDL_FRect& at) {
     const int width = static_cast<int>(at.w), height = static_cast<int>(at.h);
     if (width == source.w && height == source.h) return nullptr;
     const PixelRect target{static_cast<int>(at.x), static_cast<int>(at.y), width, height};
@@ -981,9 +987,16 @@ SDL_Texture* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list,
         !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
     const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
     if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height)))
-        if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, source, width, height))
-            return stretched;
+        if (Stretch* stretched = Prescaled(texture, batch.bitmap, source, width, height)) return stretched;
     return StretchedAboveTurned(texture, list, batch, source, at);
+}
+
+bool Renderer::DrawStretch(const Stretch& stretch, const SDL_FRect& at, softblit::Tint tint) {
+    if (!stretch.buffer.pixels || !blitter_ || !ownBlits_) return false;
+    const softblit::Pixels pixels{stretch.buffer.pixels.get(), stretch.width * 4, stretch.width,
+                                  stretch.height};
+    return blitter_->Copy(
+        pixels, {static_cast<int>(at.x), static_cast<int>(at.y), stretch.width, stretch.height}, tint);
 }
 
 bool Renderer::OwnBlit(const SDL_FRect& target, softblit::Tint colour) {
@@ -1067,15 +1080,17 @@ bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, i
            kStretchBytes;
 }
 
-SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
-                                 int width, int height) {
+Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
+                                       int width, int height) {
     Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
     stretch.lastFrame = frame_;
-    if (stretch.texture) return stretch.texture;
+    if (stretch.texture || stretch.buffer.pixels) return &stretch;
     stretch.bitmap = bitmap;
+    stretch.width = width;
+    stretch.height = height;
     ++stats_.stretches;
     nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
-    if (blitter_ && ownBlits_) return Kept(stretch, OwnStretch(stretch, texture, source, width, height));
+    if (blitter_ && ownBlits_) return OwnStretch(stretch, texture, source) ? Kept(stretch) : nullptr;
     stretch.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!stretch.texture) return nullptr;
@@ -1093,18 +1108,17 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
-    return Kept(stretch, stretch.texture);
+    return Kept(stretch);
 }
 
-SDL_Texture* Renderer::Kept(Stretch& stretch, SDL_Texture* texture) {
-    if (!texture) return nullptr;
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (KeepsStretch(width, height)) {
-        stretch.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+Renderer::Stretch* Renderer::Kept(Stretch& stretch) {
+    if (KeepsStretch(stretch.width, stretch.height)) {
+        stretch.bytes =
+            static_cast<std::size_t>(stretch.width) * static_cast<std::size_t>(stretch.height) * 4;
         stretchBytes_ += stretch.bytes;
+        stretchPool_.Trim(StretchPoolRoom());
     }
-    return texture;
+    return &stretch;
 }
 
 // A frame drawn over the pixels kept beneath a turned picture draws all that lies above it in every
@@ -1112,9 +1126,9 @@ SDL_Texture* Renderer::Kept(Stretch& stretch, SDL_Texture* texture) {
 // than blending them. Above the turned picture, a stretched blit that the blitter would stretch
 // whole draws from a copy kept at its size instead; one that its own clip cuts inside the window
 // is sampled from a cut source, and stays as it is.
-SDL_Texture* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList& list,
-                                            const DrawBatch& batch, const SDL_Rect& source,
-                                            const SDL_FRect& target) {
+Renderer::Stretch* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList& list,
+                                                  const DrawBatch& batch, const SDL_Rect& source,
+                                                  const SDL_FRect& target) {
     if (!stretchAbove_ || !blitter_ || !ownBlits_ || !batch.bitmap) return nullptr;
     if (static_cast<std::size_t>(&batch - list.Batches().data()) <= *stretchAbove_) return nullptr;
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
@@ -1134,19 +1148,24 @@ SDL_Texture* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList
     return Prescaled(texture, batch.bitmap, source, width, height);
 }
 
-// A stretched copy that our own blits can read, stretched as SDL stretches into a target.
-SDL_Texture* Renderer::OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
-                                  int height) {
-    stretch.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (stretch.texture && blitter_->Stretch(texture, source, stretch.texture)) {
-        SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
-        return stretch.texture;
-    }
-    if (stretch.texture) SDL_DestroyTexture(stretch.texture);
-    stretch.texture = nullptr;
-    return nullptr;
+// A stretched copy that our own blits read, stretched as SDL stretches into a target, in a buffer
+// that an earlier copy may have held: the stretch writes every pixel of it.
+bool Renderer::OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source) {
+    const std::size_t count =
+        static_cast<std::size_t>(stretch.width) * static_cast<std::size_t>(stretch.height);
+    stretch.buffer = stretchPool_.Take(count);
+    const softblit::Pixels pixels{stretch.buffer.pixels.get(), stretch.width * 4, stretch.width,
+                                  stretch.height};
+    if (blitter_->Stretch(texture, source, pixels)) return true;
+    stretchPool_.Give(std::move(stretch.buffer), frame_, StretchPoolRoom());
+    stretch.buffer = {};
+    return false;
+}
+
+// What the buffers given back may keep: the small copies' share less what they hold, and no more
+// than the pool's own bound.
+std::size_t Renderer::StretchPoolRoom() const {
+    return std::min(kStretchPoolBytes, kStretchBytes - std::min(kStretchBytes, stretchBytes_));
 }
 
 void Renderer::ForgetTextures() {
@@ -1155,6 +1174,7 @@ void Renderer::ForgetTextures() {
         if (stretch.texture) SDL_DestroyTexture(stretch.texture);
     stretches_.clear();
     stretchBytes_ = 0;
+    stretchPool_.Drop();
     for (auto& [id, texture] : textures_)
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     textures_.clear();
@@ -1164,6 +1184,7 @@ void Renderer::EvictTextures() {
     // The pixels beneath a turned picture serve only frames drawn whole over it, one after another.
     if (frame_ - underlayFrame_ > kIdleFrames) underlay_.Drop();
     backdrops_.Evict(frame_, kIdleFrames);
+    stretchPool_.Evict(frame_, kIdleFrames);
     // Until then nothing can have become unused: no picture was freed or drawn again, and none
     // went undrawn for long enough.
     if (Bitmap::LifeChanges() != bitmapChanges_ || frame_ >= nextEviction_) DropUnused();
@@ -1218,6 +1239,8 @@ void Renderer::DestroyStretch(Stretch& stretch) {
     stretch.texture = nullptr;
     stretchBytes_ -= stretch.bytes;
     stretch.bytes = 0;
+    if (stretch.buffer.pixels) stretchPool_.Give(std::move(stretch.buffer), frame_, StretchPoolRoom());
+    stretch.buffer = {};
 }
 
 }  // namespace pk

@@ -20,6 +20,7 @@
 #include "platform/render/Backdrop.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameDamage.h"
+#include "platform/render/PixelPool.h"
 #include "platform/render/RectRuns.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/TurnedBlit.h"
@@ -126,6 +127,10 @@ class Renderer {
     static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;
     std::size_t StretchBytes() const { return stretchBytes_; }
     std::size_t StretchCount() const { return stretches_.size(); }
+    // The pixels of copies given back, kept for the next copies made, within the share of the
+    // small copies and at most this many bytes, each for kIdleFrames frames.
+    static constexpr std::size_t kStretchPoolBytes = 1 << 20;
+    std::size_t StretchPoolBytes() const { return stretchPool_.KeptBytes(); }
 
   private:
     struct Texture {
@@ -157,12 +162,14 @@ class Renderer {
     void EvictTextures();
     void DropUnused();
     void DropOldestStretches();
-    SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
-                           int height);
-    SDL_Texture* StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                               const SDL_Rect& source, const SDL_FRect& at);
-    SDL_Texture* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                                      const SDL_Rect& source, const SDL_FRect& target);
+    struct Stretch;
+    Stretch* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
+                       int height);
+    Stretch* StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                           const SDL_Rect& source, const SDL_FRect& at);
+    Stretch* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                                  const SDL_Rect& source, const SDL_FRect& target);
+    bool DrawStretch(const Stretch& stretch, const SDL_FRect& at, softblit::Tint tint);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
     void AddScaledBlits(const DrawList& list, const DrawBatch& batch, const PixelRect& whole);
@@ -229,7 +236,9 @@ class Renderer {
     std::size_t regionStart_ = 0;
     // A part of a picture stretched to the size it is shown at, for blits that a region cuts.
     struct Stretch {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // drawn by SDL, when our own blits are off
+        PixelPool::Buffer buffer;        // read by our own blits
+        int width = 0, height = 0;
         std::weak_ptr<const Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
         std::size_t bytes = 0;
@@ -246,10 +255,11 @@ class Renderer {
     std::size_t stretchBytes_ = 0;
     bool KeepsStretch(int width, int height) const;
     bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const;
-    SDL_Texture* OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
-                            int height);
-    SDL_Texture* Kept(Stretch& stretch, SDL_Texture* texture);
+    bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
+    Stretch* Kept(Stretch& stretch);
     void DestroyStretch(Stretch& stretch);
+    std::size_t StretchPoolRoom() const;
+    PixelPool stretchPool_;
     // The present from which a texture or stretched copy may be unused, and the count of bitmaps
     // freed or drawn again at the last look.
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};

@@ -243,9 +243,23 @@ bool SoftBlitter::Fill(const SDL_Rect& target, softblit::Tint colour) {
     return true;
 }
 
-bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, SDL_Texture* stretched) {
-    softblit::Pixels from, to;
-    if (!Lock(texture, from) || !Lock(stretched, to)) return false;
+bool SoftBlitter::Copy(const softblit::Pixels& picture, const SDL_Rect& target, softblit::Tint tint) {
+    if (target.w != picture.width || target.h != picture.height) return false;
+    if (target.w <= 0 || target.h <= 0) return true;
+    softblit::Pixels pixels;
+    PixelRect clip;
+    if (!Target(pixels, clip)) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const PixelRect at{target.x + viewport.x, target.y + viewport.y, target.w, target.h};
+    const PixelRect shown = Intersect(at, clip);
+    if (!shown.Empty()) softblit::Blend(pixels, shown, picture, shown.x - at.x, shown.y - at.y, tint);
+    return true;
+}
+
+bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& to) {
+    softblit::Pixels from;
+    if (!Lock(texture, from)) return false;
     SDL_Surface* a = Wrap(from);
     SDL_Surface* b = Wrap(to);
     const bool done = a && b && SDL_SoftStretchLinear(a, &source, b, nullptr) == 0;

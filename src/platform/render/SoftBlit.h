@@ -55,9 +55,11 @@ class SoftBlitter {
     bool Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
     // What SDL_RenderFillRect does with the colour and an opaque or blended mode.
     bool Fill(const SDL_Rect& target, softblit::Tint colour);
-    // `texture`'s `source` stretched to `stretched` (RGBA, streaming, its size), as the renderer
-    // stretches a copy into a texture of its own.
-    bool Stretch(SDL_Texture* texture, const SDL_Rect& source, SDL_Texture* stretched);
+    // `texture`'s `source` stretched to `stretched` (RGBA pixels of our own, its size), as the
+    // renderer stretches a copy into a texture of its own.
+    bool Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& stretched);
+    // What Copy does with our own RGBA pixels, drawn unstretched at `target` with `tint`.
+    bool Copy(const softblit::Pixels& picture, const SDL_Rect& target, softblit::Tint tint);
 
   private:
     explicit SoftBlitter(SDL_Renderer* renderer) : renderer_(renderer) {}
