@@ -1113,10 +1113,11 @@ Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bi
 
 Renderer::Stretch* Renderer::Kept(Stretch& stretch) {
     if (KeepsStretch(stretch.width, stretch.height)) {
-        stretch.bytes =
-            static_cast<std::size_t>(stretch.width) * static_cast<std::size_t>(stretch.height) * 4;
+        // A buffer taken from a larger copy holds all of its size.
+        stretch.bytes = stretch.buffer.pixels ? stretch.buffer.Bytes()
+                                              : static_cast<std::size_t>(stretch.width) *
+                                                    static_cast<std::size_t>(stretch.height) * 4;
         stretchBytes_ += stretch.bytes;
-        stretchPool_.Trim(StretchPoolRoom());
     }
     return &stretch;
 }
@@ -1153,19 +1154,13 @@ Renderer::Stretch* Renderer::StretchedAboveTurned(SDL_Texture* texture, const Dr
 bool Renderer::OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source) {
     const std::size_t count =
         static_cast<std::size_t>(stretch.width) * static_cast<std::size_t>(stretch.height);
-    stretch.buffer = stretchPool_.Take(count);
+    stretch.buffer = stretchPool_.Take(count, frame_);
     const softblit::Pixels pixels{stretch.buffer.pixels.get(), stretch.width * 4, stretch.width,
                                   stretch.height};
     if (blitter_->Stretch(texture, source, pixels)) return true;
-    stretchPool_.Give(std::move(stretch.buffer), frame_, StretchPoolRoom());
+    stretchPool_.Give(std::move(stretch.buffer), kStretchPoolBytes);
     stretch.buffer = {};
     return false;
-}
-
-// What the buffers given back may keep: the small copies' share less what they hold, and no more
-// than the pool's own bound.
-std::size_t Renderer::StretchPoolRoom() const {
-    return std::min(kStretchPoolBytes, kStretchBytes - std::min(kStretchBytes, stretchBytes_));
 }
 
 void Renderer::ForgetTextures() {
@@ -1239,7 +1234,7 @@ void Renderer::DestroyStretch(Stretch& stretch) {
     stretch.texture = nullptr;
     stretchBytes_ -= stretch.bytes;
     stretch.bytes = 0;
-    if (stretch.buffer.pixels) stretchPool_.Give(std::move(stretch.buffer), frame_, StretchPoolRoom());
+    if (stretch.buffer.pixels) stretchPool_.Give(std::move(stretch.buffer), kStretchPoolBytes);
     stretch.buffer = {};
 }
 

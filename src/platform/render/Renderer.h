@@ -127,8 +127,8 @@ class Renderer {
     static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;
     std::size_t StretchBytes() const { return stretchBytes_; }
     std::size_t StretchCount() const { return stretches_.size(); }
-    // The pixels of copies given back, kept for the next copies made, within the share of the
-    // small copies and at most this many bytes, each for kIdleFrames frames.
+    // The pixels of copies given back, kept for the next copies made: at most this many bytes,
+    // all given back once kIdleFrames frames pass without a copy made.
     static constexpr std::size_t kStretchPoolBytes = 1 << 20;
     std::size_t StretchPoolBytes() const { return stretchPool_.KeptBytes(); }
 
@@ -258,7 +258,6 @@ class Renderer {
     bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
     Stretch* Kept(Stretch& stretch);
     void DestroyStretch(Stretch& stretch);
-    std::size_t StretchPoolRoom() const;
     PixelPool stretchPool_;
     // The present from which a texture or stretched copy may be unused, and the count of bitmaps
     // freed or drawn again at the last look.
