@@ -79,7 +79,88 @@ PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint c
     }
 }
 
+// One axis of a linear stretch of `source` pixels to `stretched`, as SDL samples it: 16.16 positions
+// of each pixel's centre, the first pixel before the first centre and the last after the last,
+// and between them a weight of 7 bits for the next pixel.
+struct Tap {
+    int index = 0, weight = 0;
+};
+
+void Taps(int source, int stretched, int first, int count, std::vector<Tap>& taps) {
+    taps.resize(static_cast<std::size_t>(count));
+    const std::int64_t step = (std::int64_t{source} << 16) / stretched;
+    const std::int64_t start = (std::int64_t{0x8000} * source + stretched / 2) / stretched - 0x8000;
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t at = start + step * (first + i);
+        const auto index = static_cast<int>(at >> 16);
+        if (at < 0)
+            taps[i] = {0, 0};
+        else if (index > source - 2)
+            taps[i] = {source - 1, 0};
+        else
+            taps[i] = {index, static_cast<int>((at & 0xffff) >> 9)};
+    }
+}
+
+// A source pixel's channels, red and blue in the low and high half of one word, green and alpha of
+// the other, weighted down a column: each half at most 255 * 128.
+struct Column {
+    std::uint64_t redBlue, greenAlpha;
+};
+
+PK_ROW_LOOP void WeighColumns(Column* __restrict out, const std::uint32_t* __restrict top,
+                              const std::uint32_t* __restrict bottom, int count, int weight) {
+    const std::uint64_t upper = 128 - weight, lower = weight;
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t t = top[i], b = bottom[i];
+        const std::uint64_t tRb = (t & 0xffu) | ((t & 0xff0000u) << 16),
+                            bRb = (b & 0xffu) | ((b & 0xff0000u) << 16);
+        const std::uint64_t tGa = ((t >> 8) & 0xffu) | ((t & 0xff000000u) << 8),
+                            bGa = ((b >> 8) & 0xffu) | ((b & 0xff000000u) << 8);
+        out[i] = {tRb * upper + bRb * lower, tGa * upper + bGa * lower};
+    }
+}
+
+void StretchRow(std::uint32_t* __restrict out, const Column* __restrict columns, const Tap* __restrict taps,
+                int count) {
+    constexpr std::uint64_t kChannels = 0xff000000ffu;
+    for (int i = 0; i < count; ++i) {
+        const Column& left = columns[taps[i].index];
+        const Column& right = columns[taps[i].index + (taps[i].weight != 0)];
+        const std::uint64_t weight = static_cast<std::uint64_t>(taps[i].weight), rest = 128 - weight;
+        const std::uint64_t rb = ((left.redBlue * rest + right.redBlue * weight) >> 14) & kChannels;
+        const std::uint64_t ga = ((left.greenAlpha * rest + right.greenAlpha * weight) >> 14) & kChannels;
+        out[i] = static_cast<std::uint32_t>(rb | (rb >> 16) | (ga << 8) | (ga >> 8));
+    }
+}
+
 }  // namespace
+
+void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
+             const Pixels& out) {
+    if (part.Empty() || source.Empty()) return;
+    thread_local std::vector<Tap> across, down;
+    thread_local std::vector<Column> columns;
+    Taps(source.width, width, part.x, part.width, across);
+    Taps(source.height, height, part.y, part.height, down);
+    // Only the source columns that the part reads are weighed.
+    const int firstColumn = across.front().index;
+    const int endColumn = std::min(source.width, across.back().index + 2);
+    for (Tap& tap : across) tap.index -= firstColumn;
+    columns.resize(static_cast<std::size_t>(endColumn - firstColumn) + 1);
+    Tap weighed{-1, -1};
+    for (int y = 0; y < part.height; ++y) {
+        const Tap row = down[static_cast<std::size_t>(y)];
+        if (row.index != weighed.index || row.weight != weighed.weight) {
+            const std::uint32_t* top = Row(picture, source.y + row.index) + source.x + firstColumn;
+            const std::uint32_t* bottom =
+                row.weight ? Row(picture, source.y + row.index + 1) + source.x + firstColumn : top;
+            WeighColumns(columns.data(), top, bottom, endColumn - firstColumn, row.weight);
+            weighed = row;
+        }
+        StretchRow(Row(out, y), columns.data(), across.data(), part.width);
+    }
+}
 
 void Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
     const PixelRect cut = Intersect(target, {0, 0, pixels.width, pixels.height});
@@ -121,11 +202,6 @@ constexpr std::size_t kLargestStretch = 4;
 
 PixelRect FromSdl(const SDL_Rect& r) {
     return {r.x, r.y, r.w, r.h};
-}
-
-SDL_Surface* Wrap(const softblit::Pixels& pixels) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(pixels.data, pixels.width, pixels.height, 32, pixels.pitch,
-                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace
@@ -217,17 +293,15 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     if (area >
         kLargestStretch * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
         return false;
-    scratch_.resize(area);
-    const softblit::Pixels stretched{scratch_.data(), target.w * 4, target.w, target.h};
-    SDL_Surface* from = Wrap(picture);
-    SDL_Surface* to = Wrap(stretched);
-    const bool done = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    if (done) softblit::Blend(pixels, shown, stretched, shown.x - at.x, shown.y - at.y, tint);
+    // Only the pixels shown are stretched.
+    scratch_.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));
+    const softblit::Pixels stretched{scratch_.data(), shown.width * 4, shown.width, shown.height};
+    softblit::Stretch(picture, FromSdl(source), target.w, target.h,
+                      {shown.x - at.x, shown.y - at.y, shown.width, shown.height}, stretched);
+    softblit::Blend(pixels, shown, stretched, 0, 0, tint);
     // A large stretch (a background) is not held between frames.
     if (scratch_.size() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_);
-    return done;
+    return true;
 }
 
 bool SoftBlitter::Fill(const SDL_Rect& target, softblit::Tint colour) {
@@ -260,12 +334,9 @@ bool SoftBlitter::Copy(const softblit::Pixels& picture, const SDL_Rect& target, 
 bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& to) {
     softblit::Pixels from;
     if (!Lock(texture, from)) return false;
-    SDL_Surface* a = Wrap(from);
-    SDL_Surface* b = Wrap(to);
-    const bool done = a && b && SDL_SoftStretchLinear(a, &source, b, nullptr) == 0;
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    return done;
+    if (!(Intersect(FromSdl(source), {0, 0, from.width, from.height}) == FromSdl(source))) return false;
+    softblit::Stretch(from, FromSdl(source), to.width, to.height, {0, 0, to.width, to.height}, to);
+    return true;
 }
 
 }  // namespace pk

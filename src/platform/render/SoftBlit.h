@@ -2,7 +2,8 @@
 // Blends rectangles straight into the window's pixels on the software renderer, a row at a time in
 // loops the compiler vectorises, where SDL's blitters take a pixel at a time. The pixels are the
 // very ones SDL's software renderer draws: the same integer formulas for a plain blit, a modulated
-// one and a translucent fill, the same clip, and a stretched blit from SDL's own stretch. Only RGBA
+// one and a translucent fill, the same clip, and a stretched blit as SDL's linear stretch samples it
+// (only its shown pixels stretched). Only RGBA
 // pictures on an XRGB window are drawn here; whatever else SDL draws, and any blit whose clip cuts
 // a stretched picture (SDL then samples it otherwise), the caller leaves to SDL.
 
@@ -36,6 +37,12 @@ struct Tint {
 void Fill(const Pixels& pixels, const PixelRect& target, Tint colour);
 void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
            Tint tint);
+// `source` of an RGBA picture stretched to `width` x `height` as SDL_SoftStretchLinear stretches
+// it, of which only the pixels of `part` (within the stretched picture) are written, into `out`
+// at its corner (RGBA, part's size). Each pixel is a pixel of the whole stretch: a part costs
+// only its own pixels.
+void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
+             const Pixels& out);
 
 }  // namespace softblit
 
