@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pk {
 namespace softblit {
 namespace {
@@ -102,35 +106,33 @@ void Taps(int source, int stretched, int first, int count, std::vector<Tap>& tap
     }
 }
 
-// A source pixel's channels, red and blue in the low and high half of one word, green and alpha of
-// the other, weighted down a column: each half at most 255 * 128.
-struct Column {
-    std::uint64_t redBlue, greenAlpha;
-};
-
-PK_ROW_LOOP void WeighColumns(Column* __restrict out, const std::uint32_t* __restrict top,
-                              const std::uint32_t* __restrict bottom, int count, int weight) {
-    const std::uint64_t upper = 128 - weight, lower = weight;
-    for (int i = 0; i < count; ++i) {
-        const std::uint64_t t = top[i], b = bottom[i];
-        const std::uint64_t tRb = (t & 0xffu) | ((t & 0xff0000u) << 16),
-                            bRb = (b & 0xffu) | ((b & 0xff0000u) << 16);
-        const std::uint64_t tGa = ((t >> 8) & 0xffu) | ((t & 0xff000000u) << 8),
-                            bGa = ((b >> 8) & 0xffu) | ((b & 0xff000000u) << 8);
-        out[i] = {tRb * upper + bRb * lower, tGa * upper + bGa * lower};
-    }
+// Each channel of a source pixel weighed down a column, at most 255 * 128.
+PK_ROW_LOOP void WeighColumns(std::int16_t* __restrict out, const std::uint8_t* __restrict top,
+                              const std::uint8_t* __restrict bottom, int channels, int weight) {
+    const int upper = 128 - weight;
+    for (int i = 0; i < channels; ++i)
+        out[i] = static_cast<std::int16_t>(top[i] * upper + bottom[i] * weight);
 }
 
-void StretchRow(std::uint32_t* __restrict out, const Column* __restrict columns, const Tap* __restrict taps,
-                int count) {
-    constexpr std::uint64_t kChannels = 0xff000000ffu;
+// Each pixel between two weighed columns, 4 channels of 16 bits each.
+void StretchRow(std::uint32_t* __restrict out, const std::int16_t* __restrict columns,
+                const Tap* __restrict taps, int count) {
     for (int i = 0; i < count; ++i) {
-        const Column& left = columns[taps[i].index];
-        const Column& right = columns[taps[i].index + (taps[i].weight != 0)];
-        const std::uint64_t weight = static_cast<std::uint64_t>(taps[i].weight), rest = 128 - weight;
-        const std::uint64_t rb = ((left.redBlue * rest + right.redBlue * weight) >> 14) & kChannels;
-        const std::uint64_t ga = ((left.greenAlpha * rest + right.greenAlpha * weight) >> 14) & kChannels;
-        out[i] = static_cast<std::uint32_t>(rb | (rb >> 16) | (ga << 8) | (ga >> 8));
+        const std::int16_t* left = columns + 4 * taps[i].index;
+        const std::int16_t* right = left + 4 * (taps[i].weight != 0);
+        const int weight = taps[i].weight, rest = 128 - weight;
+#if defined(__SSE2__)
+        const __m128i pairs = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)),
+                                                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(right)));
+        const __m128i sums = _mm_srai_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((weight << 16) | rest)), 14);
+        const __m128i words = _mm_packs_epi32(sums, sums);
+        out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+        std::uint32_t pixel = 0;
+        for (int c = 0; c < 4; ++c)
+            pixel |= static_cast<std::uint32_t>((left[c] * rest + right[c] * weight) >> 14) << (8 * c);
+        out[i] = pixel;
+#endif
     }
 }
 
@@ -140,14 +142,14 @@ void Stretch(const Pixels& picture, const PixelRect& source, int width, int heig
              const Pixels& out) {
     if (part.Empty() || source.Empty()) return;
     thread_local std::vector<Tap> across, down;
-    thread_local std::vector<Column> columns;
+    thread_local std::vector<std::int16_t> columns;
     Taps(source.width, width, part.x, part.width, across);
     Taps(source.height, height, part.y, part.height, down);
     // Only the source columns that the part reads are weighed.
     const int firstColumn = across.front().index;
     const int endColumn = std::min(source.width, across.back().index + 2);
     for (Tap& tap : across) tap.index -= firstColumn;
-    columns.resize(static_cast<std::size_t>(endColumn - firstColumn) + 1);
+    columns.resize(static_cast<std::size_t>(endColumn - firstColumn) * 4);
     Tap weighed{-1, -1};
     for (int y = 0; y < part.height; ++y) {
         const Tap row = down[static_cast<std::size_t>(y)];
@@ -155,7 +157,9 @@ void Stretch(const Pixels& picture, const PixelRect& source, int width, int heig
             const std::uint32_t* top = Row(picture, source.y + row.index) + source.x + firstColumn;
             const std::uint32_t* bottom =
                 row.weight ? Row(picture, source.y + row.index + 1) + source.x + firstColumn : top;
-            WeighColumns(columns.data(), top, bottom, endColumn - firstColumn, row.weight);
+            WeighColumns(columns.data(), reinterpret_cast<const std::uint8_t*>(top),
+                         reinterpret_cast<const std::uint8_t*>(bottom), 4 * (endColumn - firstColumn),
+                         row.weight);
             weighed = row;
         }
         StretchRow(Row(out, y), columns.data(), across.data(), part.width);
