@@ -952,7 +952,9 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         SDL_Texture* drawn = texture;
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
-        if (const Stretch* stretched = StretchedCopy(texture, list, batch, blit.source, blit.target)) {
+        bool stretchPart = false;
+        if (const Stretch* stretched =
+                StretchedCopy(texture, list, batch, blit.source, blit.target, stretchPart)) {
             if (DrawStretch(*stretched, blit.target, {run.r, run.g, run.b, run.a})) {
                 ++stats_.ownBlits;
                 continue;
@@ -964,7 +966,7 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
-        if (OwnBlit(drawn, source, blit.target))
+        if (OwnBlit(drawn, source, blit.target, stretchPart))
             ++stats_.ownBlits;
         else
             SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
@@ -976,7 +978,7 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
 
 // The stretched copy that a stretched blit is drawn from, or nullptr when the blit stretches it.
 Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                                           const SDL_Rect& source, const SDL_FRect& at) {
+                                           const SDL_Rect& source, const SDL_FRect& at, bool& stretchPart) {
     const int width = static_cast<int>(at.w), height = static_cast<int>(at.h);
     if (width == source.w && height == source.h) return nullptr;
     const PixelRect target{static_cast<int>(at.x), static_cast<int>(at.y), width, height};
@@ -986,6 +988,11 @@ Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList&
     const bool cutByItsOwn =
         !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
     const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
+    if (!cutByItsOwn && cutByRegion && blitter_ && ownBlits_ &&
+        !CutBefore(batch.bitmap, source, width, height)) {
+        stretchPart = true;
+        return nullptr;
+    }
     if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height)))
         if (Stretch* stretched = Prescaled(texture, batch.bitmap, source, width, height)) return stretched;
     return StretchedAboveTurned(texture, list, batch, source, at);
@@ -1006,13 +1013,15 @@ bool Renderer::OwnBlit(const SDL_FRect& target, softblit::Tint colour) {
                           colour);
 }
 
-bool Renderer::OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target) {
+bool Renderer::OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                       bool cutAsWhole) {
     if (!blitter_ || !ownBlits_) return false;
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     return blitter_->Copy(texture, source ? *source : SDL_Rect{0, 0, width, height},
                           {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                           static_cast<int>(target.h)});
+                           static_cast<int>(target.h)},
+                          cutAsWhole);
 }
 
 std::shared_ptr<Bitmap> Renderer::ReadPixels() const {
@@ -1063,6 +1072,12 @@ std::size_t Renderer::StretchHash::operator()(const StretchKey& key) const {
     return hash;
 }
 
+std::size_t Renderer::StretchCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(stretches_.begin(), stretches_.end(),
+                      [](const auto& entry) { return entry.second.texture || entry.second.buffer.pixels; }));
+}
+
 // Whether a blit stretched to this size and drawn whole is drawn from a copy kept between frames.
 bool Renderer::KeepsStretch(int width, int height) const {
     return blitter_ && ownBlits_ &&
@@ -1072,6 +1087,20 @@ bool Renderer::KeepsStretch(int width, int height) const {
 // A blit drawn whole gets a kept copy only while the copies fit their share: a loop through more
 // sizes than the share holds keeps its first sizes and stretches the rest at each blit, where
 // dropping the least recently drawn would drop each size just before it is drawn again.
+// A blit that a region cuts is stretched only where the region shows it until a later frame cuts it
+// at the same size: a breathing picture is seldom drawn twice at one size, a still one is, and is
+// then drawn from a copy.
+bool Renderer::CutBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height) {
+    Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
+    if (stretch.texture || stretch.buffer.pixels ||
+        (!stretch.bitmap.expired() && stretch.lastFrame != frame_))
+        return true;
+    stretch.bitmap = bitmap;
+    stretch.lastFrame = frame_;
+    nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
+    return false;
+}
+
 bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const {
     if (!KeepsStretch(width, height)) return false;
     if (stretches_.contains({bitmap.Id(), source.x, source.y, source.w, source.h, width, height}))

@@ -126,7 +126,7 @@ class Renderer {
     // Blits drawn whole are stretched from a copy kept for them too, up to this many bytes.
     static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;
     std::size_t StretchBytes() const { return stretchBytes_; }
-    std::size_t StretchCount() const { return stretches_.size(); }
+    std::size_t StretchCount() const;
     // The pixels of copies given back, kept for the next copies made: at most this many bytes,
     // all given back once kIdleFrames frames pass without a copy made.
     static constexpr std::size_t kStretchPoolBytes = 1 << 20;
@@ -155,7 +155,9 @@ class Renderer {
                       std::uint32_t firstIndex, std::uint32_t indexCount);
     void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
     bool OwnBlit(const SDL_FRect& target, softblit::Tint colour);
-    bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
+    // With `cutAsWhole`, a stretched blit that the clip cuts gives the pixels of the blit drawn whole.
+    bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                 bool cutAsWhole = false);
     bool DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                     const std::vector<SDL_Vertex>& triangles);
     void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);
@@ -166,7 +168,7 @@ class Renderer {
     Stretch* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                        int height);
     Stretch* StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                           const SDL_Rect& source, const SDL_FRect& at);
+                           const SDL_Rect& source, const SDL_FRect& at, bool& stretchPart);
     Stretch* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                                   const SDL_Rect& source, const SDL_FRect& target);
     bool DrawStretch(const Stretch& stretch, const SDL_FRect& at, softblit::Tint tint);
@@ -254,6 +256,7 @@ class Renderer {
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
     std::size_t stretchBytes_ = 0;
     bool KeepsStretch(int width, int height) const;
+    bool CutBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height);
     bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const;
     bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
     Stretch* Kept(Stretch& stretch);

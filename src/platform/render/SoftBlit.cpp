@@ -262,7 +262,8 @@ bool SoftBlitter::Lock(SDL_Texture* texture, softblit::Pixels& pixels) {
     return true;
 }
 
-bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target) {
+bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                       bool cutAsWhole) {
     softblit::Pixels picture;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     if (!Lock(texture, picture) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
@@ -290,12 +291,12 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     }
     // Stretched within the window, a blit that its clip cuts is sampled from a cut source.
     const bool inside = Intersect(at, {0, 0, pixels.width, pixels.height}) == at;
-    if (inside && !(shown == at)) return false;
+    if (inside && !(shown == at) && !cutAsWhole) return false;
     if (shown.Empty()) return true;
     // SDL would stretch a picture far larger than the window into a scratch picture as large.
     const auto area = static_cast<std::size_t>(target.w) * static_cast<std::size_t>(target.h);
-    if (area >
-        kLargestStretch * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
+    if (!cutAsWhole && area > kLargestStretch * static_cast<std::size_t>(pixels.width) *
+                                  static_cast<std::size_t>(pixels.height))
         return false;
     // Only the pixels shown are stretched.
     scratch_.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));

@@ -59,7 +59,9 @@ class SoftBlitter {
 
     // What SDL_RenderCopy of `texture` (RGBA, streaming) does with the renderer's viewport, clip
     // and the texture's colour and alpha; false, drawing nothing, when SDL must draw it.
-    bool Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
+    // With `cutAsWhole`, a stretched blit that the clip cuts is drawn as the whole blit draws it
+    // (SDL samples it from a cut source).
+    bool Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool cutAsWhole = false);
     // What SDL_RenderFillRect does with the colour and an opaque or blended mode.
     bool Fill(const SDL_Rect& target, softblit::Tint colour);
     // `texture`'s `source` stretched to `stretched` (RGBA pixels of our own, its size), as the

@@ -204,6 +204,53 @@ TEST_F(SoftBlitTest, RedrawsRegionsThroughStretchedCopiesAsSdlDoes) {
     EXPECT_EQ(test::FirstDifference(*frames[0], *Frame(*sdl, list)), "");
 }
 
+// A stretched picture too large for a kept copy of its own, cut by a region: stretched only where
+// the region shows it, with the pixels of the picture drawn whole, until a later frame cuts it at
+// the same size and it is drawn from a copy.
+TEST_F(SoftBlitTest, RedrawsOnlyThePartOfAStretchedPictureThatARegionCuts) {
+    DrawList list;
+    list.Clear(kWidth, kHeight);
+    Add(list, {ground, 0, 0, kWidth, kHeight});
+    Add(list, {odd, -150, -40, 583, 411, 0, 0, 1, 1, 255, 255, 255, 210});
+    Add(list, {sweep, 150, 100, 250, 150, 0, 0, 1, 1, 30, 255, 100, 255});
+    for (Renderer* renderer : {own.get(), sdl.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, list);
+    }
+    ASSERT_EQ(own->StretchCount(), 1u);  // the small one
+    const std::vector<PixelRect> regions{{37, 61, 53, 29}, {180, 110, 20, 70}};
+    for (const std::size_t copies : {1u, 2u, 2u}) {
+        SCOPED_TRACE(copies);
+        ASSERT_TRUE(own->Redraw(list, regions, Color::Grey(0.3f)));
+        const auto got = own->ReadPixels();
+        own->Present();
+        EXPECT_EQ(own->StretchCount(), copies);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
+    }
+
+    // Within the window at a size not drawn before, cut by its clip as SDL would sample it from a
+    // cut source: inside the regions the pixels are those of the picture drawn whole.
+    DrawList resized;
+    resized.Clear(kWidth, kHeight);
+    Add(resized, {ground, 0, 0, kWidth, kHeight});
+    Add(resized, {odd, -150, -40, 583, 411, 0, 0, 1, 1, 255, 255, 255, 210});
+    Add(resized, {sweep, 151, 99, 253, 152, 0, 0, 1, 1, 30, 255, 100, 255});
+    const std::vector<PixelRect> cuts{{160, 90, 40, 30}, {230, 140, 30, 20}};
+    ASSERT_TRUE(own->Redraw(resized, cuts, Color::Grey(0.3f)));
+    EXPECT_EQ(own->FrameStats().ownBlits, 6);
+    const auto got = own->ReadPixels();
+    own->Present();
+    const auto whole = Frame(*sdl, resized);
+    ASSERT_TRUE(got && whole);
+    int differing = 0;
+    for (const PixelRect& cut : cuts)
+        for (int y = cut.y; y < cut.y + cut.height; ++y)
+            differing += std::memcmp(got->Pixels() + y * got->Pitch() + cut.x * 4,
+                                     whole->Pixels() + y * whole->Pitch() + cut.x * 4, cut.width * 4) != 0;
+    EXPECT_EQ(differing, 0);
+}
+
 // Our stretch against SDL's own linear stretch, pixel for pixel: every width and height from one
 // to twice the source and some far smaller and larger, parts of a picture at its edges, and parts
 // of the stretched picture, each of which must be those pixels of the whole stretch.
