@@ -247,6 +247,17 @@ bool SoftBlitter::Target(softblit::Pixels& pixels, PixelRect& clip) {
     return true;
 }
 
+// Where a blit at `target` lies in the window's pixels, and the part of it that the clip shows.
+bool SoftBlitter::Place(const SDL_Rect& target, softblit::Pixels& pixels, PixelRect& at, PixelRect& shown) {
+    PixelRect clip;
+    if (!Target(pixels, clip)) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    at = {target.x + viewport.x, target.y + viewport.y, target.w, target.h};
+    shown = Intersect(at, clip);
+    return true;
+}
+
 // Software textures are the surfaces SDL blits from: locking one hands over its own pixels.
 bool SoftBlitter::Lock(SDL_Texture* texture, softblit::Pixels& pixels) {
     Uint32 format = 0;
@@ -277,12 +288,8 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
     SDL_GetTextureAlphaMod(texture, &tint.a);
     softblit::Pixels pixels;
-    PixelRect clip;
-    if (!Target(pixels, clip)) return false;
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const PixelRect at{target.x + viewport.x, target.y + viewport.y, target.w, target.h};
-    const PixelRect shown = Intersect(at, clip);
+    PixelRect at, shown;
+    if (!Place(target, pixels, at, shown)) return false;
     if (source.w == target.w && source.h == target.h) {
         if (!shown.Empty())
             softblit::Blend(pixels, shown, picture, source.x + shown.x - at.x, source.y + shown.y - at.y,
@@ -326,12 +333,8 @@ bool SoftBlitter::Copy(const softblit::Pixels& picture, const SDL_Rect& target, 
     if (target.w != picture.width || target.h != picture.height) return false;
     if (target.w <= 0 || target.h <= 0) return true;
     softblit::Pixels pixels;
-    PixelRect clip;
-    if (!Target(pixels, clip)) return false;
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const PixelRect at{target.x + viewport.x, target.y + viewport.y, target.w, target.h};
-    const PixelRect shown = Intersect(at, clip);
+    PixelRect at, shown;
+    if (!Place(target, pixels, at, shown)) return false;
     if (!shown.Empty()) softblit::Blend(pixels, shown, picture, shown.x - at.x, shown.y - at.y, tint);
     return true;
 }

@@ -73,6 +73,7 @@ class SoftBlitter {
   private:
     explicit SoftBlitter(SDL_Renderer* renderer) : renderer_(renderer) {}
     bool Target(softblit::Pixels& pixels, PixelRect& clip);
+    bool Place(const SDL_Rect& target, softblit::Pixels& pixels, PixelRect& at, PixelRect& shown);
     static bool Lock(SDL_Texture* texture, softblit::Pixels& pixels);
 
     SDL_Renderer* renderer_ = nullptr;
