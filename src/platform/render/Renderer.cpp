@@ -988,13 +988,13 @@ Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList&
     const bool cutByItsOwn =
         !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
     const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
-    if (!cutByItsOwn && cutByRegion && blitter_ && ownBlits_ &&
-        !CutBefore(batch.bitmap, source, width, height)) {
-        stretchPart = true;
-        return nullptr;
-    }
-    if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height)))
+    if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height))) {
+        if (regionClip_ && blitter_ && ownBlits_ && !DrawnBefore(batch.bitmap, source, width, height)) {
+            stretchPart = cutByRegion;
+            return cutByRegion ? nullptr : StretchedAboveTurned(texture, list, batch, source, at);
+        }
         if (Stretch* stretched = Prescaled(texture, batch.bitmap, source, width, height)) return stretched;
+    }
     return StretchedAboveTurned(texture, list, batch, source, at);
 }
 
@@ -1087,10 +1087,10 @@ bool Renderer::KeepsStretch(int width, int height) const {
 // A blit drawn whole gets a kept copy only while the copies fit their share: a loop through more
 // sizes than the share holds keeps its first sizes and stretches the rest at each blit, where
 // dropping the least recently drawn would drop each size just before it is drawn again.
-// A blit that a region cuts is stretched only where the region shows it until a later frame cuts it
-// at the same size: a breathing picture is seldom drawn twice at one size, a still one is, and is
-// then drawn from a copy.
-bool Renderer::CutBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height) {
+// In a redrawn region, a stretched blit is stretched where it is shown (only where a region that
+// cuts it shows it) until a later frame draws it at the same size: a breathing picture is seldom
+// drawn twice at one size, a still one is, and is then drawn from a copy.
+bool Renderer::DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height) {
     Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
     if (stretch.texture || stretch.buffer.pixels ||
         (!stretch.bitmap.expired() && stretch.lastFrame != frame_))
@@ -1103,8 +1103,8 @@ bool Renderer::CutBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int wi
 
 bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const {
     if (!KeepsStretch(width, height)) return false;
-    if (stretches_.contains({bitmap.Id(), source.x, source.y, source.w, source.h, width, height}))
-        return true;
+    const auto kept = stretches_.find({bitmap.Id(), source.x, source.y, source.w, source.h, width, height});
+    if (kept != stretches_.end() && (kept->second.texture || kept->second.buffer.pixels)) return true;
     return stretchBytes_ + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <=
            kStretchBytes;
 }

@@ -256,7 +256,7 @@ class Renderer {
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
     std::size_t stretchBytes_ = 0;
     bool KeepsStretch(int width, int height) const;
-    bool CutBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height);
+    bool DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height);
     bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const;
     bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
     Stretch* Kept(Stretch& stretch);

@@ -251,6 +251,40 @@ TEST_F(SoftBlitTest, RedrawsOnlyThePartOfAStretchedPictureThatARegionCuts) {
     EXPECT_EQ(differing, 0);
 }
 
+// A breathing picture redrawn in its region: a size not drawn before is stretched as it is drawn,
+// and a copy is made only of a size that a later frame comes back to, which later frames draw.
+TEST_F(SoftBlitTest, RedrawsABreathingPictureFromCopiesOnlyOfTheSizesItComesBackTo) {
+    auto breathing = [&](int size) {
+        DrawList list;
+        list.Clear(kWidth, kHeight);
+        Add(list, {ground, 0, 0, kWidth, kHeight});
+        Add(list, {odd, 20, 30, 20.0f + size, 30.0f + size, 0, 0, 1, 1, 255, 255, 255, 220});
+        return list;
+    };
+    for (Renderer* renderer : {own.get(), sdl.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, breathing(39));
+    }
+    ASSERT_EQ(own->StretchCount(), 1u);
+    struct Step {
+        int size;
+        std::size_t copies;
+        int stretches;
+    };
+    for (const Step step :
+         {Step{40, 1, 1}, {41, 1, 1}, {42, 1, 1}, {41, 2, 1}, {40, 3, 1}, {41, 3, 0}, {39, 3, 0}}) {
+        SCOPED_TRACE(step.size);
+        const DrawList list = breathing(step.size);
+        ASSERT_TRUE(own->Redraw(list, {{15, 25, 50, 50}}, Color::Grey(0.3f)));
+        EXPECT_EQ(own->FrameStats().stretches, step.stretches);
+        const auto got = own->ReadPixels();
+        own->Present();
+        EXPECT_EQ(own->StretchCount(), step.copies);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
+    }
+}
+
 // Our stretch against SDL's own linear stretch, pixel for pixel: every width and height from one
 // to twice the source and some far smaller and larger, parts of a picture at its edges, and parts
 // of the stretched picture, each of which must be those pixels of the whole stretch.
