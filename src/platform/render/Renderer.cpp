@@ -989,7 +989,10 @@ Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList&
         !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
     const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
     if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height))) {
-        if (regionClip_ && blitter_ && ownBlits_ && !DrawnBefore(batch.bitmap, source, width, height)) {
+        // A picture too large to keep drawn whole is never copied for the regions that cut it.
+        const bool large = cutByRegion && !KeepsStretch(width, height);
+        if (regionClip_ && blitter_ && ownBlits_ &&
+            (large || !DrawnBefore(batch.bitmap, source, width, height))) {
             stretchPart = cutByRegion;
             return cutByRegion ? nullptr : StretchedAboveTurned(texture, list, batch, source, at);
         }

@@ -120,8 +120,8 @@ class Renderer {
     // Frames a texture may go undrawn before it is dropped.
     static constexpr std::uint64_t kIdleFrames = 120;
     // The pixels of the small stretched copies (those also kept for blits drawn whole), beyond
-    // which the least recently drawn are dropped. A larger copy, made only for a region that cuts
-    // its blit, goes when unused.
+    // which the least recently drawn are dropped. A larger picture that a region cuts is stretched
+    // where the region shows it, without a copy.
     static constexpr std::size_t kStretchBytes = 4 << 20;
     // Blits drawn whole are stretched from a copy kept for them too, up to this many bytes.
     static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;

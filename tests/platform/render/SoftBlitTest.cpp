@@ -205,8 +205,7 @@ TEST_F(SoftBlitTest, RedrawsRegionsThroughStretchedCopiesAsSdlDoes) {
 }
 
 // A stretched picture too large for a kept copy of its own, cut by a region: stretched only where
-// the region shows it, with the pixels of the picture drawn whole, until a later frame cuts it at
-// the same size and it is drawn from a copy.
+// the region shows it, in every frame, with the pixels of the picture drawn whole.
 TEST_F(SoftBlitTest, RedrawsOnlyThePartOfAStretchedPictureThatARegionCuts) {
     DrawList list;
     list.Clear(kWidth, kHeight);
@@ -219,12 +218,13 @@ TEST_F(SoftBlitTest, RedrawsOnlyThePartOfAStretchedPictureThatARegionCuts) {
     }
     ASSERT_EQ(own->StretchCount(), 1u);  // the small one
     const std::vector<PixelRect> regions{{37, 61, 53, 29}, {180, 110, 20, 70}};
-    for (const std::size_t copies : {1u, 2u, 2u}) {
-        SCOPED_TRACE(copies);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
         ASSERT_TRUE(own->Redraw(list, regions, Color::Grey(0.3f)));
         const auto got = own->ReadPixels();
         own->Present();
-        EXPECT_EQ(own->StretchCount(), copies);
+        EXPECT_EQ(own->StretchCount(), 1u);
+        EXPECT_EQ(own->FrameStats().stretches, 2);
         ASSERT_TRUE(got);
         EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
     }
