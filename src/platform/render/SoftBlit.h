@@ -3,9 +3,9 @@
 // loops the compiler vectorises, where SDL's blitters take a pixel at a time. The pixels are the
 // very ones SDL's software renderer draws: the same integer formulas for a plain blit, a modulated
 // one and a translucent fill, the same clip, and a stretched blit as SDL's linear stretch samples it
-// (only its shown pixels stretched). Only RGBA
-// pictures on an XRGB window are drawn here; whatever else SDL draws, and any blit whose clip cuts
-// a stretched picture (SDL then samples it otherwise), the caller leaves to SDL.
+// (only its shown pixels stretched). Only RGBA pictures on an XRGB window are drawn here; whatever
+// else SDL draws, and any blit whose clip cuts a stretched picture (SDL then samples it otherwise,
+// unless the blit is to look as drawn whole), the caller leaves to SDL.
 
 #include <cstdint>
 #include <memory>
