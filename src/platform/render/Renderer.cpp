@@ -1091,13 +1091,21 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         SDL_Texture* drawn = texture;
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
-        if (SDL_Texture* stretched = StretchedCopy(texture, list, batch, blit.source, blit.target)) {
-            drawn = stretched;
-            source = nullptr;
+        bool stretchPart = false;
+        if (const Stretch* stretched =
+                StretchedCopy(texture, list, batch, blit.source, blit.target, stretchPart)) {
+            if (DrawStretch(*stretched, blit.target, {run.r, run.g, run.b, run.a})) {
+                ++stats_.ownBlits;
+                continue;
+            }
+            if (stretched->texture) {
+                drawn = stretched->texture;
+                source = nullptr;
+            }
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
-        if (OwnBlit(drawn, source, blit.target))
+        if (OwnBlit(drawn, source, blit.target, stretchPart))
             ++stats_.ownBlits;
         else
             SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
@@ -1108,8 +1116,8 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
 }
 
 // The stretched copy that a stretched blit is drawn from, or nullptr when the blit stretches it.
-SDL_Texture* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                                     const SDL_Rect& source, const SDL_FRect& at) {
+Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                                           const SDL_Rect& source, const SDL_FRect& at, bool& stretchPart) {
     const int width = static_cast<int>(at.w), height = static_cast<int>(at.h);
     if (width == source.w && height == source.h) return nullptr;
     const PixelRect target{static_cast<int>(at.x), static_cast<int>(at.y), width, height};
@@ -1119,10 +1127,25 @@ SDL_Texture* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList& list,
     const bool cutByItsOwn =
         !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
     const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
-    if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height)))
-        if (SDL_Texture* stretched = Prescaled(texture, batch.bitmap, source, width, height))
-            return stretched;
+    if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height))) {
+        // A picture too large to keep drawn whole is never copied for the regions that cut it.
+        const bool large = cutByRegion && !KeepsStretch(width, height);
+        if (regionClip_ && blitter_ && ownBlits_ &&
+            (large || !DrawnBefore(batch.bitmap, source, width, height))) {
+            stretchPart = cutByRegion;
+            return cutByRegion ? nullptr : StretchedAboveTurned(texture, list, batch, source, at);
+        }
+        if (Stretch* stretched = Prescaled(texture, batch.bitmap, source, width, height)) return stretched;
+    }
     return StretchedAboveTurned(texture, list, batch, source, at);
+}
+
+bool Renderer::DrawStretch(const Stretch& stretch, const SDL_FRect& at, softblit::Tint tint) {
+    if (!stretch.buffer.pixels || !blitter_ || !ownBlits_) return false;
+    const softblit::Pixels pixels{stretch.buffer.pixels.get(), stretch.width * 4, stretch.width,
+                                  stretch.height};
+    return blitter_->Copy(
+        pixels, {static_cast<int>(at.x), static_cast<int>(at.y), stretch.width, stretch.height}, tint);
 }
 
 bool Renderer::OwnBlit(const SDL_FRect& target, softblit::Tint colour) {
@@ -1132,13 +1155,15 @@ bool Renderer::OwnBlit(const SDL_FRect& target, softblit::Tint colour) {
                           colour);
 }
 
-bool Renderer::OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target) {
+bool Renderer::OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                       bool cutAsWhole) {
     if (!blitter_ || !ownBlits_) return false;
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     return blitter_->Copy(texture, source ? *source : SDL_Rect{0, 0, width, height},
                           {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                           static_cast<int>(target.h)});
+                           static_cast<int>(target.h)},
+                          cutAsWhole);
 }
 
 std::shared_ptr<Bitmap> Renderer::ReadPixels() const {
@@ -1189,6 +1214,12 @@ std::size_t Renderer::StretchHash::operator()(const StretchKey& key) const {
     return hash;
 }
 
+std::size_t Renderer::StretchCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(stretches_.begin(), stretches_.end(),
+                      [](const auto& entry) { return entry.second.texture || entry.second.buffer.pixels; }));
+}
+
 // Whether a blit stretched to this size and drawn whole is drawn from a copy kept between frames.
 bool Renderer::KeepsStretch(int width, int height) const {
     return blitter_ && ownBlits_ &&
@@ -1198,23 +1229,39 @@ bool Renderer::KeepsStretch(int width, int height) const {
 // A blit drawn whole gets a kept copy only while the copies fit their share: a loop through more
 // sizes than the share holds keeps its first sizes and stretches the rest at each blit, where
 // dropping the least recently drawn would drop each size just before it is drawn again.
+// In a redrawn region, a stretched blit is stretched where it is shown (only where a region that
+// cuts it shows it) until a later frame draws it at the same size: a breathing picture is seldom
+// drawn twice at one size, a still one is, and is then drawn from a copy.
+bool Renderer::DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height) {
+    Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
+    if (stretch.texture || stretch.buffer.pixels ||
+        (!stretch.bitmap.expired() && stretch.lastFrame != frame_))
+        return true;
+    stretch.bitmap = bitmap;
+    stretch.lastFrame = frame_;
+    nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
+    return false;
+}
+
 bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const {
     if (!KeepsStretch(width, height)) return false;
-    if (stretches_.contains({bitmap.Id(), source.x, source.y, source.w, source.h, width, height}))
-        return true;
+    const auto kept = stretches_.find({bitmap.Id(), source.x, source.y, source.w, source.h, width, height});
+    if (kept != stretches_.end() && (kept->second.texture || kept->second.buffer.pixels)) return true;
     return stretchBytes_ + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <=
            kStretchBytes;
 }
 
-SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
-                                 int width, int height) {
+Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
+                                       int width, int height) {
     Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
     stretch.lastFrame = frame_;
-    if (stretch.texture) return stretch.texture;
+    if (stretch.texture || stretch.buffer.pixels) return &stretch;
     stretch.bitmap = bitmap;
+    stretch.width = width;
+    stretch.height = height;
     ++stats_.stretches;
     nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
-    if (blitter_ && ownBlits_) return Kept(stretch, OwnStretch(stretch, texture, source, width, height));
+    if (blitter_ && ownBlits_) return OwnStretch(stretch, texture, source) ? Kept(stretch) : nullptr;
     stretch.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!stretch.texture) return nullptr;
@@ -1232,18 +1279,18 @@ SDL_Texture* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, 
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
-    return Kept(stretch, stretch.texture);
+    return Kept(stretch);
 }
 
-SDL_Texture* Renderer::Kept(Stretch& stretch, SDL_Texture* texture) {
-    if (!texture) return nullptr;
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (KeepsStretch(width, height)) {
-        stretch.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+Renderer::Stretch* Renderer::Kept(Stretch& stretch) {
+    if (KeepsStretch(stretch.width, stretch.height)) {
+        // A buffer taken from a larger copy holds all of its size.
+        stretch.bytes = stretch.buffer.pixels ? stretch.buffer.Bytes()
+                                              : static_cast<std::size_t>(stretch.width) *
+                                                    static_cast<std::size_t>(stretch.height) * 4;
         stretchBytes_ += stretch.bytes;
     }
-    return texture;
+    return &stretch;
 }
 
 // A frame drawn over the pixels kept beneath a turned picture draws all that lies above it in every
@@ -1251,9 +1298,9 @@ SDL_Texture* Renderer::Kept(Stretch& stretch, SDL_Texture* texture) {
 // than blending them. Above the turned picture, a stretched blit that the blitter would stretch
 // whole draws from a copy kept at its size instead; one that its own clip cuts inside the window
 // is sampled from a cut source, and stays as it is.
-SDL_Texture* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList& list,
-                                            const DrawBatch& batch, const SDL_Rect& source,
-                                            const SDL_FRect& target) {
+Renderer::Stretch* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList& list,
+                                                  const DrawBatch& batch, const SDL_Rect& source,
+                                                  const SDL_FRect& target) {
     if (!stretchAbove_ || !blitter_ || !ownBlits_ || !batch.bitmap) return nullptr;
     if (static_cast<std::size_t>(&batch - list.Batches().data()) <= *stretchAbove_) return nullptr;
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
@@ -1273,19 +1320,18 @@ SDL_Texture* Renderer::StretchedAboveTurned(SDL_Texture* texture, const DrawList
     return Prescaled(texture, batch.bitmap, source, width, height);
 }
 
-// A stretched copy that our own blits can read, stretched as SDL stretches into a target.
-SDL_Texture* Renderer::OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
-                                  int height) {
-    stretch.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (stretch.texture && blitter_->Stretch(texture, source, stretch.texture)) {
-        SDL_SetTextureBlendMode(stretch.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(stretch.texture, SDL_ScaleModeLinear);
-        return stretch.texture;
-    }
-    if (stretch.texture) SDL_DestroyTexture(stretch.texture);
-    stretch.texture = nullptr;
-    return nullptr;
+// A stretched copy that our own blits read, stretched as SDL stretches into a target, in a buffer
+// that an earlier copy may have held: the stretch writes every pixel of it.
+bool Renderer::OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source) {
+    const std::size_t count =
+        static_cast<std::size_t>(stretch.width) * static_cast<std::size_t>(stretch.height);
+    stretch.buffer = stretchPool_.Take(count, frame_);
+    const softblit::Pixels pixels{stretch.buffer.pixels.get(), stretch.width * 4, stretch.width,
+                                  stretch.height};
+    if (blitter_->Stretch(texture, source, pixels)) return true;
+    stretchPool_.Give(std::move(stretch.buffer), kStretchPoolBytes);
+    stretch.buffer = {};
+    return false;
 }
 
 void Renderer::ForgetTextures() {
@@ -1294,6 +1340,7 @@ void Renderer::ForgetTextures() {
         if (stretch.texture) SDL_DestroyTexture(stretch.texture);
     stretches_.clear();
     stretchBytes_ = 0;
+    stretchPool_.Drop();
     for (auto& [id, texture] : textures_)
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     textures_.clear();
@@ -1303,6 +1350,7 @@ void Renderer::EvictTextures() {
     // The pixels beneath a turned picture serve only frames drawn whole over it, one after another.
     if (frame_ - underlayFrame_ > kIdleFrames) underlay_.Drop();
     backdrops_.Evict(frame_, kIdleFrames);
+    stretchPool_.Evict(frame_, kIdleFrames);
     // Until then nothing can have become unused: no picture was freed or drawn again, and none
     // went undrawn for long enough.
     if (Bitmap::LifeChanges() != bitmapChanges_ || frame_ >= nextEviction_) DropUnused();
@@ -1357,6 +1405,8 @@ void Renderer::DestroyStretch(Stretch& stretch) {
     stretch.texture = nullptr;
     stretchBytes_ -= stretch.bytes;
     stretch.bytes = 0;
+    if (stretch.buffer.pixels) stretchPool_.Give(std::move(stretch.buffer), kStretchPoolBytes);
+    stretch.buffer = {};
 }
 
 }  // namespace pk

@@ -20,6 +20,7 @@
 #include "platform/render/Backdrop.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameDamage.h"
+#include "platform/render/PixelPool.h"
 #include "platform/render/RectRuns.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/TurnedBlit.h"
@@ -123,13 +124,17 @@ class Renderer {
     // Frames a texture may go undrawn before it is dropped.
     static constexpr std::uint64_t kIdleFrames = 120;
     // The pixels of the small stretched copies (those also kept for blits drawn whole), beyond
-    // which the least recently drawn are dropped. A larger copy, made only for a region that cuts
-    // its blit, goes when unused.
+    // which the least recently drawn are dropped. A larger picture that a region cuts is stretched
+    // where the region shows it, without a copy.
     static constexpr std::size_t kStretchBytes = 4 << 20;
     // Blits drawn whole are stretched from a copy kept for them too, up to this many bytes.
     static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;
     std::size_t StretchBytes() const { return stretchBytes_; }
-    std::size_t StretchCount() const { return stretches_.size(); }
+    std::size_t StretchCount() const;
+    // The pixels of copies given back, kept for the next copies made: at most this many bytes,
+    // all given back once kIdleFrames frames pass without a copy made.
+    static constexpr std::size_t kStretchPoolBytes = 1 << 20;
+    std::size_t StretchPoolBytes() const { return stretchPool_.KeptBytes(); }
 
   private:
     struct Texture {
@@ -175,19 +180,23 @@ class Renderer {
                       std::uint32_t firstIndex, std::uint32_t indexCount);
     void DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch);
     bool OwnBlit(const SDL_FRect& target, softblit::Tint colour);
-    bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target);
+    // With `cutAsWhole`, a stretched blit that the clip cuts gives the pixels of the blit drawn whole.
+    bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
+                 bool cutAsWhole = false);
     bool DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                     const std::vector<SDL_Vertex>& triangles);
     void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);
     void EvictTextures();
     void DropUnused();
     void DropOldestStretches();
-    SDL_Texture* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
-                           int height);
-    SDL_Texture* StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                               const SDL_Rect& source, const SDL_FRect& at);
-    SDL_Texture* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
-                                      const SDL_Rect& source, const SDL_FRect& target);
+    struct Stretch;
+    Stretch* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
+                       int height);
+    Stretch* StretchedCopy(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                           const SDL_Rect& source, const SDL_FRect& at, bool& stretchPart);
+    Stretch* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
+                                  const SDL_Rect& source, const SDL_FRect& target);
+    bool DrawStretch(const Stretch& stretch, const SDL_FRect& at, softblit::Tint tint);
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
     void AddScaledBlits(const DrawList& list, std::size_t index, const PixelRect& whole);
@@ -254,7 +263,9 @@ class Renderer {
     std::size_t regionStart_ = 0;
     // A part of a picture stretched to the size it is shown at, for blits that a region cuts.
     struct Stretch {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // drawn by SDL, when our own blits are off
+        PixelPool::Buffer buffer;        // read by our own blits
+        int width = 0, height = 0;
         std::weak_ptr<const Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
         std::size_t bytes = 0;
@@ -270,11 +281,12 @@ class Renderer {
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
     std::size_t stretchBytes_ = 0;
     bool KeepsStretch(int width, int height) const;
+    bool DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height);
     bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const;
-    SDL_Texture* OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source, int width,
-                            int height);
-    SDL_Texture* Kept(Stretch& stretch, SDL_Texture* texture);
+    bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
+    Stretch* Kept(Stretch& stretch);
     void DestroyStretch(Stretch& stretch);
+    PixelPool stretchPool_;
     // The present from which a texture or stretched copy may be unused, and the count of bitmaps
     // freed or drawn again at the last look.
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pk {
 namespace softblit {
 namespace {
@@ -79,7 +83,88 @@ PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint c
     }
 }
 
+// One axis of a linear stretch of `source` pixels to `stretched`, as SDL samples it: 16.16 positions
+// of each pixel's centre, the first pixel before the first centre and the last after the last,
+// and between them a weight of 7 bits for the next pixel.
+struct Tap {
+    int index = 0, weight = 0;
+};
+
+void Taps(int source, int stretched, int first, int count, std::vector<Tap>& taps) {
+    taps.resize(static_cast<std::size_t>(count));
+    const std::int64_t step = (std::int64_t{source} << 16) / stretched;
+    const std::int64_t start = (std::int64_t{0x8000} * source + stretched / 2) / stretched - 0x8000;
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t at = start + step * (first + i);
+        const auto index = static_cast<int>(at >> 16);
+        if (at < 0)
+            taps[i] = {0, 0};
+        else if (index > source - 2)
+            taps[i] = {source - 1, 0};
+        else
+            taps[i] = {index, static_cast<int>((at & 0xffff) >> 9)};
+    }
+}
+
+// Each channel of a source pixel weighed down a column, at most 255 * 128.
+PK_ROW_LOOP void WeighColumns(std::int16_t* __restrict out, const std::uint8_t* __restrict top,
+                              const std::uint8_t* __restrict bottom, int channels, int weight) {
+    const int upper = 128 - weight;
+    for (int i = 0; i < channels; ++i)
+        out[i] = static_cast<std::int16_t>(top[i] * upper + bottom[i] * weight);
+}
+
+// Each pixel between two weighed columns, 4 channels of 16 bits each.
+void StretchRow(std::uint32_t* __restrict out, const std::int16_t* __restrict columns,
+                const Tap* __restrict taps, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::int16_t* left = columns + 4 * taps[i].index;
+        const std::int16_t* right = left + 4 * (taps[i].weight != 0);
+        const int weight = taps[i].weight, rest = 128 - weight;
+#if defined(__SSE2__)
+        const __m128i pairs = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)),
+                                                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(right)));
+        const __m128i sums = _mm_srai_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((weight << 16) | rest)), 14);
+        const __m128i words = _mm_packs_epi32(sums, sums);
+        out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+        std::uint32_t pixel = 0;
+        for (int c = 0; c < 4; ++c)
+            pixel |= static_cast<std::uint32_t>((left[c] * rest + right[c] * weight) >> 14) << (8 * c);
+        out[i] = pixel;
+#endif
+    }
+}
+
 }  // namespace
+
+void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
+             const Pixels& out) {
+    if (part.Empty() || source.Empty()) return;
+    thread_local std::vector<Tap> across, down;
+    thread_local std::vector<std::int16_t> columns;
+    Taps(source.width, width, part.x, part.width, across);
+    Taps(source.height, height, part.y, part.height, down);
+    // Only the source columns that the part reads are weighed.
+    const int firstColumn = across.front().index;
+    const int endColumn = std::min(source.width, across.back().index + 2);
+    for (Tap& tap : across) tap.index -= firstColumn;
+    columns.resize(static_cast<std::size_t>(endColumn - firstColumn) * 4);
+    Tap weighed{-1, -1};
+    for (int y = 0; y < part.height; ++y) {
+        const Tap row = down[static_cast<std::size_t>(y)];
+        if (row.index != weighed.index || row.weight != weighed.weight) {
+            const std::uint32_t* top = Row(picture, source.y + row.index) + source.x + firstColumn;
+            const std::uint32_t* bottom =
+                row.weight ? Row(picture, source.y + row.index + 1) + source.x + firstColumn : top;
+            WeighColumns(columns.data(), reinterpret_cast<const std::uint8_t*>(top),
+                         reinterpret_cast<const std::uint8_t*>(bottom), 4 * (endColumn - firstColumn),
+                         row.weight);
+            weighed = row;
+        }
+        StretchRow(Row(out, y), columns.data(), across.data(), part.width);
+    }
+}
 
 void Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
     const PixelRect cut = Intersect(target, {0, 0, pixels.width, pixels.height});
@@ -123,11 +208,6 @@ PixelRect FromSdl(const SDL_Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-SDL_Surface* Wrap(const softblit::Pixels& pixels) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(pixels.data, pixels.width, pixels.height, 32, pixels.pitch,
-                                              SDL_PIXELFORMAT_RGBA32);
-}
-
 }  // namespace
 
 std::unique_ptr<SoftBlitter> SoftBlitter::For(SDL_Renderer* renderer) {
@@ -167,6 +247,17 @@ bool SoftBlitter::Target(softblit::Pixels& pixels, PixelRect& clip) {
     return true;
 }
 
+// Where a blit at `target` lies in the window's pixels, and the part of it that the clip shows.
+bool SoftBlitter::Place(const SDL_Rect& target, softblit::Pixels& pixels, PixelRect& at, PixelRect& shown) {
+    PixelRect clip;
+    if (!Target(pixels, clip)) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    at = {target.x + viewport.x, target.y + viewport.y, target.w, target.h};
+    shown = Intersect(at, clip);
+    return true;
+}
+
 // Software textures are the surfaces SDL blits from: locking one hands over its own pixels.
 bool SoftBlitter::Lock(SDL_Texture* texture, softblit::Pixels& pixels) {
     Uint32 format = 0;
@@ -182,7 +273,8 @@ bool SoftBlitter::Lock(SDL_Texture* texture, softblit::Pixels& pixels) {
     return true;
 }
 
-bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target) {
+bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                       bool cutAsWhole) {
     softblit::Pixels picture;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     if (!Lock(texture, picture) || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
@@ -196,12 +288,8 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
     SDL_GetTextureAlphaMod(texture, &tint.a);
     softblit::Pixels pixels;
-    PixelRect clip;
-    if (!Target(pixels, clip)) return false;
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const PixelRect at{target.x + viewport.x, target.y + viewport.y, target.w, target.h};
-    const PixelRect shown = Intersect(at, clip);
+    PixelRect at, shown;
+    if (!Place(target, pixels, at, shown)) return false;
     if (source.w == target.w && source.h == target.h) {
         if (!shown.Empty())
             softblit::Blend(pixels, shown, picture, source.x + shown.x - at.x, source.y + shown.y - at.y,
@@ -210,24 +298,22 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     }
     // Stretched within the window, a blit that its clip cuts is sampled from a cut source.
     const bool inside = Intersect(at, {0, 0, pixels.width, pixels.height}) == at;
-    if (inside && !(shown == at)) return false;
+    if (inside && !(shown == at) && !cutAsWhole) return false;
     if (shown.Empty()) return true;
     // SDL would stretch a picture far larger than the window into a scratch picture as large.
     const auto area = static_cast<std::size_t>(target.w) * static_cast<std::size_t>(target.h);
-    if (area >
-        kLargestStretch * static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height))
+    if (!cutAsWhole && area > kLargestStretch * static_cast<std::size_t>(pixels.width) *
+                                  static_cast<std::size_t>(pixels.height))
         return false;
-    scratch_.resize(area);
-    const softblit::Pixels stretched{scratch_.data(), target.w * 4, target.w, target.h};
-    SDL_Surface* from = Wrap(picture);
-    SDL_Surface* to = Wrap(stretched);
-    const bool done = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    if (done) softblit::Blend(pixels, shown, stretched, shown.x - at.x, shown.y - at.y, tint);
+    // Only the pixels shown are stretched.
+    scratch_.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));
+    const softblit::Pixels stretched{scratch_.data(), shown.width * 4, shown.width, shown.height};
+    softblit::Stretch(picture, FromSdl(source), target.w, target.h,
+                      {shown.x - at.x, shown.y - at.y, shown.width, shown.height}, stretched);
+    softblit::Blend(pixels, shown, stretched, 0, 0, tint);
     // A large stretch (a background) is not held between frames.
     if (scratch_.size() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_);
-    return done;
+    return true;
 }
 
 bool SoftBlitter::Fill(const SDL_Rect& target, softblit::Tint colour) {
@@ -243,15 +329,22 @@ bool SoftBlitter::Fill(const SDL_Rect& target, softblit::Tint colour) {
     return true;
 }
 
-bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, SDL_Texture* stretched) {
-    softblit::Pixels from, to;
-    if (!Lock(texture, from) || !Lock(stretched, to)) return false;
-    SDL_Surface* a = Wrap(from);
-    SDL_Surface* b = Wrap(to);
-    const bool done = a && b && SDL_SoftStretchLinear(a, &source, b, nullptr) == 0;
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    return done;
+bool SoftBlitter::Copy(const softblit::Pixels& picture, const SDL_Rect& target, softblit::Tint tint) {
+    if (target.w != picture.width || target.h != picture.height) return false;
+    if (target.w <= 0 || target.h <= 0) return true;
+    softblit::Pixels pixels;
+    PixelRect at, shown;
+    if (!Place(target, pixels, at, shown)) return false;
+    if (!shown.Empty()) softblit::Blend(pixels, shown, picture, shown.x - at.x, shown.y - at.y, tint);
+    return true;
+}
+
+bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& to) {
+    softblit::Pixels from;
+    if (!Lock(texture, from)) return false;
+    if (!(Intersect(FromSdl(source), {0, 0, from.width, from.height}) == FromSdl(source))) return false;
+    softblit::Stretch(from, FromSdl(source), to.width, to.height, {0, 0, to.width, to.height}, to);
+    return true;
 }
 
 }  // namespace pk

@@ -2,9 +2,10 @@
 // Blends rectangles straight into the window's pixels on the software renderer, a row at a time in
 // loops the compiler vectorises, where SDL's blitters take a pixel at a time. The pixels are the
 // very ones SDL's software renderer draws: the same integer formulas for a plain blit, a modulated
-// one and a translucent fill, the same clip, and a stretched blit from SDL's own stretch. Only RGBA
-// pictures on an XRGB window are drawn here; whatever else SDL draws, and any blit whose clip cuts
-// a stretched picture (SDL then samples it otherwise), the caller leaves to SDL.
+// one and a translucent fill, the same clip, and a stretched blit as SDL's linear stretch samples it
+// (only its shown pixels stretched). Only RGBA pictures on an XRGB window are drawn here; whatever
+// else SDL draws, and any blit whose clip cuts a stretched picture (SDL then samples it otherwise,
+// unless the blit is to look as drawn whole), the caller leaves to SDL.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,12 @@ struct Tint {
 void Fill(const Pixels& pixels, const PixelRect& target, Tint colour);
 void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
            Tint tint);
+// `source` of an RGBA picture stretched to `width` x `height` as SDL_SoftStretchLinear stretches
+// it, of which only the pixels of `part` (within the stretched picture) are written, into `out`
+// at its corner (RGBA, part's size). Each pixel is a pixel of the whole stretch: a part costs
+// only its own pixels.
+void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
+             const Pixels& out);
 
 }  // namespace softblit
 
@@ -52,16 +59,21 @@ class SoftBlitter {
 
     // What SDL_RenderCopy of `texture` (RGBA, streaming) does with the renderer's viewport, clip
     // and the texture's colour and alpha; false, drawing nothing, when SDL must draw it.
-    bool Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
+    // With `cutAsWhole`, a stretched blit that the clip cuts is drawn as the whole blit draws it
+    // (SDL samples it from a cut source).
+    bool Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool cutAsWhole = false);
     // What SDL_RenderFillRect does with the colour and an opaque or blended mode.
     bool Fill(const SDL_Rect& target, softblit::Tint colour);
-    // `texture`'s `source` stretched to `stretched` (RGBA, streaming, its size), as the renderer
-    // stretches a copy into a texture of its own.
-    bool Stretch(SDL_Texture* texture, const SDL_Rect& source, SDL_Texture* stretched);
+    // `texture`'s `source` stretched to `stretched` (RGBA pixels of our own, its size), as the
+    // renderer stretches a copy into a texture of its own.
+    bool Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& stretched);
+    // What Copy does with our own RGBA pixels, drawn unstretched at `target` with `tint`.
+    bool Copy(const softblit::Pixels& picture, const SDL_Rect& target, softblit::Tint tint);
 
   private:
     explicit SoftBlitter(SDL_Renderer* renderer) : renderer_(renderer) {}
     bool Target(softblit::Pixels& pixels, PixelRect& clip);
+    bool Place(const SDL_Rect& target, softblit::Pixels& pixels, PixelRect& at, PixelRect& shown);
     static bool Lock(SDL_Texture* texture, softblit::Pixels& pixels);
 
     SDL_Renderer* renderer_ = nullptr;

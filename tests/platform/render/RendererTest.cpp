@@ -677,6 +677,61 @@ TEST_P(RendererTest, KeepsStretchedCopiesWhileDrawnAndWithinTheirMemory) {
     EXPECT_EQ(renderer->FrameStats().stretches, 1);
 }
 
+// A copy made at a new size takes the buffer of one given back when it fits: the stretch must write
+// all of it, whatever the buffer held, two copies must never share one, and a buffer too small for
+// the size stays where it is.
+TEST_P(RendererTest, DrawsStretchedCopiesInBuffersGivenBackAsWhenDrawnAfresh) {
+    if (!renderer->IsSoftware()) GTEST_SKIP() << "only the software renderer stretches copies";
+    auto picture = [](int seed) {
+        auto bitmap = std::make_shared<Bitmap>(16, 16);
+        for (int i = 0; i < 16 * 16; ++i) {
+            std::uint8_t* p = bitmap->Pixels() + i * 4;
+            p[0] = static_cast<std::uint8_t>(i * seed), p[1] = static_cast<std::uint8_t>(255 - i * 3),
+            p[2] = static_cast<std::uint8_t>(seed * 40), p[3] = (i + seed) % 3 == 0 ? 0 : (i % 7 ? 255 : 90);
+        }
+        return bitmap;
+    };
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    auto drawn = [&](const std::vector<MeshBuilder>& quads) {
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        for (const MeshBuilder& quad : quads) Add(quad);
+        return DrawFrame();
+    };
+    auto giveBack = [&] {
+        for (std::uint64_t i = 0; i <= Renderer::kIdleFrames; ++i) drawn({});
+        ASSERT_EQ(renderer->StretchCount(), 0u);
+    };
+    const BitmapPtr first = picture(1), second = picture(2), third = picture(3), fourth = picture(4);
+    drawn({Quad({10, 10, 60, 40}, Color::White(), first), Quad({100, 10, 60, 40}, Color::White(), second)});
+    giveBack();
+    ASSERT_EQ(renderer->StretchPoolBytes(), 2u * 60 * 40 * 4);
+
+    // Somewhat smaller: each takes one of them, and their pixels are all their own.
+    auto frame = drawn({Quad({12, 14, 56, 38}, Color::White(), third),
+                        Quad({100, 10, 58, 40}, {1, 0.5f, 0.5f, 0.8f}, fourth)});
+    EXPECT_EQ(renderer->FrameStats().stretches, 2);
+    EXPECT_EQ(renderer->StretchPoolBytes(), 0u);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(DifferingFromAfresh(*frame), 0);
+    giveBack();
+    const std::size_t pooled = renderer->StretchPoolBytes();
+    ASSERT_EQ(pooled, 2u * 60 * 40 * 4);
+
+    // Larger than either: a buffer of its own.
+    frame = drawn({Quad({30, 20, 70, 50}, Color::White(), first)});
+    EXPECT_EQ(renderer->FrameStats().stretches, 1);
+    EXPECT_EQ(renderer->StretchPoolBytes(), pooled);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(DifferingFromAfresh(*frame), 0);
+
+    // The buffers kept go once no copy is made for as long as a copy may go undrawn.
+    giveBack();
+    drawn({});
+    EXPECT_EQ(renderer->StretchPoolBytes(), 0u);
+    EXPECT_EQ(renderer->StretchBytes(), 0u);
+}
+
 TEST_P(RendererTest, KeepsPixelsUnlessAskedToLetThemGo) {
     const Sprite card = Sprite::FromSvgText(test::CardSvg(), "renderer-keep-card");
     const BitmapPtr raster = card.RasterFor(60, 84);

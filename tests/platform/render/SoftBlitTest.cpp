@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "FrameDifference.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftBlit.h"
 
 namespace pk {
 namespace {
@@ -200,6 +202,142 @@ TEST_F(SoftBlitTest, RedrawsRegionsThroughStretchedCopiesAsSdlDoes) {
     ASSERT_TRUE(frames[0] && frames[1]);
     EXPECT_EQ(test::FirstDifference(*frames[0], *frames[1]), "");
     EXPECT_EQ(test::FirstDifference(*frames[0], *Frame(*sdl, list)), "");
+}
+
+// A stretched picture too large for a kept copy of its own, cut by a region: stretched only where
+// the region shows it, in every frame, with the pixels of the picture drawn whole.
+TEST_F(SoftBlitTest, RedrawsOnlyThePartOfAStretchedPictureThatARegionCuts) {
+    DrawList list;
+    list.Clear(kWidth, kHeight);
+    Add(list, {ground, 0, 0, kWidth, kHeight});
+    Add(list, {odd, -150, -40, 583, 411, 0, 0, 1, 1, 255, 255, 255, 210});
+    Add(list, {sweep, 150, 100, 250, 150, 0, 0, 1, 1, 30, 255, 100, 255});
+    for (Renderer* renderer : {own.get(), sdl.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, list);
+    }
+    ASSERT_EQ(own->StretchCount(), 1u);  // the small one
+    const std::vector<PixelRect> regions{{37, 61, 53, 29}, {180, 110, 20, 70}};
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_TRUE(own->Redraw(list, regions, Color::Grey(0.3f)));
+        const auto got = own->ReadPixels();
+        own->Present();
+        EXPECT_EQ(own->StretchCount(), 1u);
+        EXPECT_EQ(own->FrameStats().stretches, 2);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
+    }
+
+    // Within the window at a size not drawn before, cut by its clip as SDL would sample it from a
+    // cut source: inside the regions the pixels are those of the picture drawn whole.
+    DrawList resized;
+    resized.Clear(kWidth, kHeight);
+    Add(resized, {ground, 0, 0, kWidth, kHeight});
+    Add(resized, {odd, -150, -40, 583, 411, 0, 0, 1, 1, 255, 255, 255, 210});
+    Add(resized, {sweep, 151, 99, 253, 152, 0, 0, 1, 1, 30, 255, 100, 255});
+    const std::vector<PixelRect> cuts{{160, 90, 40, 30}, {230, 140, 30, 20}};
+    ASSERT_TRUE(own->Redraw(resized, cuts, Color::Grey(0.3f)));
+    EXPECT_EQ(own->FrameStats().ownBlits, 6);
+    const auto got = own->ReadPixels();
+    own->Present();
+    const auto whole = Frame(*sdl, resized);
+    ASSERT_TRUE(got && whole);
+    int differing = 0;
+    for (const PixelRect& cut : cuts)
+        for (int y = cut.y; y < cut.y + cut.height; ++y)
+            differing += std::memcmp(got->Pixels() + y * got->Pitch() + cut.x * 4,
+                                     whole->Pixels() + y * whole->Pitch() + cut.x * 4, cut.width * 4) != 0;
+    EXPECT_EQ(differing, 0);
+}
+
+// A breathing picture redrawn in its region: a size not drawn before is stretched as it is drawn,
+// and a copy is made only of a size that a later frame comes back to, which later frames draw.
+TEST_F(SoftBlitTest, RedrawsABreathingPictureFromCopiesOnlyOfTheSizesItComesBackTo) {
+    auto breathing = [&](int size) {
+        DrawList list;
+        list.Clear(kWidth, kHeight);
+        Add(list, {ground, 0, 0, kWidth, kHeight});
+        Add(list, {odd, 20, 30, 20.0f + size, 30.0f + size, 0, 0, 1, 1, 255, 255, 255, 220});
+        return list;
+    };
+    for (Renderer* renderer : {own.get(), sdl.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, breathing(39));
+    }
+    ASSERT_EQ(own->StretchCount(), 1u);
+    struct Step {
+        int size;
+        std::size_t copies;
+        int stretches;
+    };
+    for (const Step step :
+         {Step{40, 1, 1}, {41, 1, 1}, {42, 1, 1}, {41, 2, 1}, {40, 3, 1}, {41, 3, 0}, {39, 3, 0}}) {
+        SCOPED_TRACE(step.size);
+        const DrawList list = breathing(step.size);
+        ASSERT_TRUE(own->Redraw(list, {{15, 25, 50, 50}}, Color::Grey(0.3f)));
+        EXPECT_EQ(own->FrameStats().stretches, step.stretches);
+        const auto got = own->ReadPixels();
+        own->Present();
+        EXPECT_EQ(own->StretchCount(), step.copies);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
+    }
+}
+
+// Our stretch against SDL's own linear stretch, pixel for pixel: every width and height from one
+// to twice the source and some far smaller and larger, parts of a picture at its edges, and parts
+// of the stretched picture, each of which must be those pixels of the whole stretch.
+TEST(SoftStretch, GivesTheVeryPixelsOfSdlsLinearStretch) {
+    constexpr int kPicture = 23;
+    std::vector<std::uint32_t> noise(kPicture * kPicture);
+    std::uint32_t state = 12345;
+    for (std::uint32_t& pixel : noise) pixel = state = state * 1664525u + 1013904223u;
+    const softblit::Pixels picture{noise.data(), kPicture * 4, kPicture, kPicture};
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(noise.data(), kPicture, kPicture, 32, kPicture * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(from);
+    const std::vector<PixelRect> sources{{0, 0, 23, 23}, {0, 0, 1, 1},  {22, 3, 1, 17}, {5, 22, 13, 1},
+                                         {2, 3, 2, 2},   {7, 1, 16, 9}, {0, 11, 9, 12}};
+    std::vector<int> sizes;
+    for (int size = 1; size <= 46; ++size) sizes.push_back(size);
+    for (const int size : {61, 97, 128, 255, 333}) sizes.push_back(size);
+    std::vector<std::uint32_t> want, got;
+    int compared = 0;
+    auto compare = [&](const PixelRect& source, int width, int height) {
+        want.assign(static_cast<std::size_t>(width) * height, 0);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(want.data(), width, height, 32, width * 4,
+                                                             SDL_PIXELFORMAT_RGBA32);
+        const SDL_Rect cut{source.x, source.y, source.width, source.height};
+        ASSERT_EQ(SDL_SoftStretchLinear(from, &cut, to, nullptr), 0) << SDL_GetError();
+        SDL_FreeSurface(to);
+        const PixelRect parts[] = {{0, 0, width, height},
+                                   {width / 3, height / 2, width - width / 3, (height + 1) / 2 - height % 2},
+                                   {width - 1, 0, 1, height},
+                                   {0, height - 1, width, 1}};
+        for (const PixelRect& part : parts) {
+            if (part.Empty()) continue;
+            got.assign(static_cast<std::size_t>(part.width) * part.height, 0x5a5a5a5au);
+            softblit::Stretch(picture, source, width, height, part,
+                              {got.data(), part.width * 4, part.width, part.height});
+            for (int y = 0; y < part.height; ++y)
+                for (int x = 0; x < part.width; ++x)
+                    ASSERT_EQ(got[y * part.width + x], want[(part.y + y) * width + part.x + x])
+                        << "source " << source.x << "," << source.y << " " << source.width << "x"
+                        << source.height << " to " << width << "x" << height << ", part at " << part.x << ","
+                        << part.y << ", pixel " << part.x + x << "," << part.y + y;
+        }
+        ++compared;
+    };
+    for (const PixelRect& source : sources)
+        for (const int width : sizes)
+            for (const int height : {1, 2, 3, 7, 22, 23, 24, 45, 64, 200}) {
+                compare(source, width, height);
+                compare(source, height, width);
+                if (HasFatalFailure()) return SDL_FreeSurface(from);
+            }
+    SDL_FreeSurface(from);
+    EXPECT_GT(compared, 7000);
 }
 
 }  // namespace
