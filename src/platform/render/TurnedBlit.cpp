@@ -286,7 +286,11 @@ std::uint32_t FetchTexels(const std::uint32_t* __restrict picture, std::ptrdiff_
 }
 
 // The blends below are longer loops than the cheapest vectorising, all that -O2 allows, takes on.
+#if defined(__clang__)
+#define PK_BLEND_LOOP PK_ROW_LOOP
+#else
 #define PK_BLEND_LOOP PK_ROW_LOOP __attribute__((optimize("vect-cost-model=dynamic")))
+#endif
 
 // The texel blended over the target's pixel: its colour scaled by its alpha, then added to the
 // target scaled by what the alpha leaves; a clear texel leaves the pixel as it was, all of it.
