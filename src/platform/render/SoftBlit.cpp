@@ -9,23 +9,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/render/RowLoop.h"
+
 namespace pk {
 namespace softblit {
 namespace {
-
-// floor(x / 255) for x up to 65025, without a division, so that the loops vectorise.
-constexpr std::uint32_t Div255(std::uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
-// Each loop is also built for AVX2, taken where the processor has it: twice the pixels a step, and
-// a 32-bit multiply of its own. The choice is made by the loader, before the thread sanitizer's
-// runtime is up, whose instrumented chooser would then crash: under it, one plain build.
-#if defined(__SANITIZE_THREAD__)
-#define PK_ROW_LOOP
-#else
-#define PK_ROW_LOOP __attribute__((target_clones("avx2", "default")))
-#endif
 
 std::uint32_t* Row(const Pixels& pixels, int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels.data) +

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/render/RowLoop.h"
+
 namespace pk {
 namespace {
 
@@ -35,15 +37,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
-    return -FloorDiv(-a, b);
-}
-
-// x/255 truncated, as SDL's blitters divide.
-inline std::uint32_t Div255(std::uint32_t x) {
-    return x / 255;
-}
-
 // A fixed step of n, divided once for a triangle rather than for each row.
 struct Step {
     std::int64_t quotient = 0, rest = 0;
@@ -63,11 +56,32 @@ struct Stepper {
         stepRest = step.rest;
     }
     void Next() {
-        quotient += stepQuotient;
         rest += stepRest;
-        if (rest >= area) rest -= area, ++quotient;
+        const bool carry = rest >= area;
+        rest -= carry ? area : 0;
+        quotient += stepQuotient + carry;
     }
 };
+
+// Texel coordinates in fixed point: where a coordinate and its step are rounded up and what a span
+// adds up of their error stays below 1 / area, the sum floors to the texel of the exact quotient
+// (whose fraction, where not 0, lies at least 1 / area below the next texel). Pictures, and what
+// the steps add up to across a row, stay below kLargestFixed texels, so that nothing overflows.
+constexpr int kFraction = 46;
+constexpr std::int64_t kLargestFixed = std::int64_t{1} << 15;
+constexpr double kFixedOne = static_cast<double>(std::int64_t{1} << kFraction);
+
+// 1 / area in units of the fixed point's last place.
+inline double FixedScale(std::int64_t area) {
+    return kFixedOne / static_cast<double>(area);
+}
+
+// quotient + rest / area in fixed point, at most 3 units of its last place above.
+inline std::int64_t FixedAbove(std::int64_t quotient, std::int64_t rest, double scale) {
+    // In doubles the fraction lies within 0.05 of the exact one; 2 more keeps it above.
+    const double fraction = static_cast<double>(rest) * scale;
+    return quotient * (std::int64_t{1} << kFraction) + static_cast<std::int64_t>(fraction) + 2;
+}
 
 // A triangle set up as SDL's rasteriser sets it up.
 struct Triangle {
@@ -80,6 +94,10 @@ struct Triangle {
     // The texel coordinates' differences from the third corner's, and their steps along x.
     std::int64_t du0 = 0, du1 = 0, dv0 = 0, dv1 = 0;
     Step uStep, vStep;
+    // Whether the texels may be walked in fixed point (below), and its steps along x.
+    bool fixed = false;
+    std::int64_t uFixedStep = 0, vFixedStep = 0;
+    double fixedScale = 0;
 };
 
 bool SameColour(const SDL_Color& a, const SDL_Color& b) {
@@ -146,102 +164,229 @@ bool Place(Triangle& t, const PixelRect& clip) {
     t.dv0 = t.s[0].y - t.s[2].y, t.dv1 = t.s[1].y - t.s[2].y;
     t.uStep = Step(t.stepX[0] * t.du0 + t.stepX[1] * t.du1, t.area);
     t.vStep = Step(t.stepX[0] * t.dv0 + t.stepX[1] * t.dv1, t.area);
-    return true;
-}
-
-// The pixels [first, last] of a row, counted from the bounds' left, where every edge function
-// with its bias is at least 0.
-bool RowSpan(const Triangle& t, const int w[3], int& first, int& last) {
-    std::int64_t lo = 0, hi = t.bounds.width - 1;
-    for (int i = 0; i < 3; ++i) {
-        const std::int64_t need = -(static_cast<std::int64_t>(w[i]) + t.bias[i]);  // x * step >= need
-        if (t.stepX[i] > 0)
-            lo = std::max(lo, CeilDiv(need, t.stepX[i]));
-        else if (t.stepX[i] < 0)
-            hi = std::min(hi, FloorDiv(-need, -t.stepX[i]));
-        else if (need > 0)
-            return false;
+    const std::int64_t reach = t.bounds.width + 1;
+    t.fixed = (std::abs(t.uStep.quotient) + 1) * reach < kLargestFixed &&
+              (std::abs(t.vStep.quotient) + 1) * reach < kLargestFixed &&
+              3 * reach * t.area < (std::int64_t{1} << kFraction);
+    if (t.fixed) {
+        t.fixedScale = FixedScale(t.area);
+        t.uFixedStep = FixedAbove(t.uStep.quotient, t.uStep.rest, t.fixedScale);
+        t.vFixedStep = FixedAbove(t.vStep.quotient, t.vStep.rest, t.fixedScale);
     }
-    if (lo > hi) return false;
-    first = static_cast<int>(lo), last = static_cast<int>(hi);
     return true;
 }
 
-struct Format {
-    int r, g, b;  // shifts of the target's channels
-    std::uint32_t alphaMask;
+// floor(n / d) of an n >= 0 below 2^52 and a d > 0, in doubles corrected by one: a division of
+// doubles costs a fraction of one of 64-bit integers, which each row would otherwise pay twice.
+inline std::int64_t Quotient(std::int64_t n, std::int64_t d) {
+    std::int64_t q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    const std::int64_t rest = n - q * d;
+    if (rest < 0) --q;
+    if (rest >= d) ++q;
+    return q;
+}
+
+// Walks a triangle's rows: the span of each, where every edge function with its bias is at least
+// 0, and the texel coordinates at the row's left, all stepped from the row above without a
+// division.
+class Rows {
+  public:
+    explicit Rows(const Triangle& t) : t_(t) {
+        for (int i = 0; i < 3; ++i) {
+            // x * stepX >= -(w + bias): from the left a bound of floor((w + bias) / stepX) to the
+            // right, from the right one of floor((w + bias) / -stepX) to the left.
+            const std::int64_t m = static_cast<std::int64_t>(t.rowW[i]) + t.bias[i];
+            const std::int64_t divisor = std::abs(static_cast<std::int64_t>(t.stepX[i]));
+            if (divisor == 0)
+                level_[i] = m, levelStep_[i] = t.stepY[i];
+            else
+                edge_[i].Start(m, Step(t.stepY[i], divisor), divisor);
+        }
+        const std::int64_t uRow = static_cast<std::int64_t>(t.stepY[0]) * t.du0 +
+                                  static_cast<std::int64_t>(t.stepY[1]) * t.du1,
+                           vRow = static_cast<std::int64_t>(t.stepY[0]) * t.dv0 +
+                                  static_cast<std::int64_t>(t.stepY[1]) * t.dv1;
+        u_.Start(t.rowW[0] * t.du0 + t.rowW[1] * t.du1 + t.s[2].x * t.area, Step(uRow, t.area), t.area);
+        v_.Start(t.rowW[0] * t.dv0 + t.rowW[1] * t.dv1 + t.s[2].y * t.area, Step(vRow, t.area), t.area);
+    }
+
+    // The pixels [first, last] of this row, counted from the bounds' left; false when none.
+    bool Span(int& first, int& last) const {
+        std::int64_t lo = 0, hi = t_.bounds.width - 1;
+        for (int i = 0; i < 3; ++i) {
+            if (t_.stepX[i] > 0)
+                lo = std::max(lo, -edge_[i].quotient);
+            else if (t_.stepX[i] < 0)
+                hi = std::min(hi, edge_[i].quotient);
+            else if (level_[i] < 0)
+                return false;
+        }
+        if (lo > hi) return false;
+        first = static_cast<int>(lo), last = static_cast<int>(hi);
+        return true;
+    }
+
+    // The texel coordinate `x` pixels into this row: its quotient and rest over the area.
+    void U(int x, std::int64_t& quotient, std::int64_t& rest) const { At(u_, t_.uStep, x, quotient, rest); }
+    void V(int x, std::int64_t& quotient, std::int64_t& rest) const { At(v_, t_.vStep, x, quotient, rest); }
+    // The same in fixed point, for a triangle walked so: the row's left and `x` steps, each above.
+    std::int64_t FixedU(int x) const {
+        return FixedAbove(u_.quotient, u_.rest, t_.fixedScale) + x * t_.uFixedStep;
+    }
+    std::int64_t FixedV(int x) const {
+        return FixedAbove(v_.quotient, v_.rest, t_.fixedScale) + x * t_.vFixedStep;
+    }
+
+    void Next() {
+        for (int i = 0; i < 3; ++i) {
+            if (t_.stepX[i] != 0)
+                edge_[i].Next();
+            else
+                level_[i] += levelStep_[i];
+        }
+        u_.Next(), v_.Next();
+    }
+
+  private:
+    void At(const Stepper& row, const Step& step, int x, std::int64_t& quotient, std::int64_t& rest) const {
+        const std::int64_t along = row.rest + x * step.rest;
+        const std::int64_t carry = Quotient(along, t_.area);
+        quotient = row.quotient + x * step.quotient + carry;
+        rest = along - carry * t_.area;
+    }
+
+    const Triangle& t_;
+    Stepper edge_[3], u_, v_;
+    std::int64_t level_[3] = {}, levelStep_[3] = {};
 };
 
-// The target's pixel from the source's texel blended over it: modulated by the corner colour, its
-// colour scaled by its alpha, then added to the target scaled by what the alpha leaves. `kWhite`:
-// the corner colour is opaque white, which leaves the texel as it is (x * 255 / 255 is x).
-template <bool kWhite>
-inline std::uint32_t Blend(std::uint32_t texel, std::uint32_t target, const SDL_Color& tint,
-                           const Format& f) {
-    const std::uint32_t a = kWhite ? texel >> 24 : Div255((texel >> 24) * tint.a);
-    if (a == 0) return target;
-    std::uint32_t r = texel & 0xff, g = texel >> 8 & 0xff, b = texel >> 16 & 0xff;
-    if (!kWhite) r = Div255(r * tint.r), g = Div255(g * tint.g), b = Div255(b * tint.b);
-    std::uint32_t dr = target >> f.r & 0xff, dg = target >> f.g & 0xff, db = target >> f.b & 0xff;
-    std::uint32_t da = f.alphaMask ? target >> 24 : 255;
-    if (a < 255) {
-        r = Div255(r * a), g = Div255(g * a), b = Div255(b * a);
-        const std::uint32_t left = 255 - a;
-        dr = r + Div255(left * dr), dg = g + Div255(left * dg), db = b + Div255(left * db);
-        da = a + Div255(left * da);
+// The texels of `count` pixels along a row: from the texel at `place` (in pixels of the picture),
+// each pixel a fixed step on in u and v, their rests carried over the area; `place` and the rests
+// are left at the pixel after. Returns their alphas ORed.
+std::uint32_t FetchTexels(const std::uint32_t* __restrict picture, std::ptrdiff_t pitch,
+                          std::ptrdiff_t& place, std::int64_t& uRestAt, std::int64_t& vRestAt, const Step& u,
+                          const Step& v, std::int64_t area, std::uint32_t* __restrict out, int count) {
+    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(u.quotient + v.quotient * pitch);
+    std::ptrdiff_t at = place;
+    std::int64_t uRest = uRestAt, vRest = vRestAt;
+    std::uint32_t seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t texel = picture[at];
+        out[i] = texel;
+        seen |= texel;
+        uRest += u.rest;
+        vRest += v.rest;
+        const bool uCarry = uRest >= area, vCarry = vRest >= area;
+        uRest -= uCarry ? area : 0;
+        vRest -= vCarry ? area : 0;
+        at += stride + uCarry + (vCarry ? pitch : 0);
+    }
+    place = at, uRestAt = uRest, vRestAt = vRest;
+    return seen >> 24;
+}
+
+// The blends below are longer loops than the cheapest vectorising, all that -O2 allows, takes on.
+#if defined(__clang__)
+#define PK_BLEND_LOOP PK_ROW_LOOP
+#else
+#define PK_BLEND_LOOP PK_ROW_LOOP __attribute__((optimize("vect-cost-model=dynamic")))
+#endif
+
+// The texel blended over the target's pixel: its colour scaled by its alpha, then added to the
+// target scaled by what the alpha leaves; a clear texel leaves the pixel as it was, all of it.
+// `keptAlpha`: the target's fourth byte is its alpha, blended likewise; else it is cleared.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t d, std::uint32_t keptAlpha) {
+    const std::uint32_t a = s >> 24, left = 255 - a;
+    const std::uint32_t r = Div255((s & 0xffu) * a) + Div255(left * (d >> 16 & 0xffu));
+    const std::uint32_t g = Div255((s >> 8 & 0xffu) * a) + Div255(left * (d >> 8 & 0xffu));
+    const std::uint32_t b = Div255((s >> 16 & 0xffu) * a) + Div255(left * (d & 0xffu));
+    const std::uint32_t da = a + Div255(left * (d >> 24));
+    const std::uint32_t mixed = r << 16 | g << 8 | b | ((da << 24) & keptAlpha);
+    return a == 0 ? d : mixed;
+}
+
+PK_BLEND_LOOP void BlendTexels(std::uint32_t* __restrict row, const std::uint32_t* __restrict texels,
+                               int count, std::uint32_t keptAlpha) {
+    for (int i = 0; i < count; ++i) row[i] = Over(texels[i], row[i], keptAlpha);
+}
+
+// Each texel modulated by the corner colour, each channel divided down.
+PK_BLEND_LOOP void TintTexels(std::uint32_t* texels, int count, SDL_Color tint) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = texels[i];
+        texels[i] = Div255((s & 0xffu) * tint.r) | Div255((s >> 8 & 0xffu) * tint.g) << 8 |
+                    Div255((s >> 16 & 0xffu) * tint.b) << 16 | Div255((s >> 24) * tint.a) << 24;
+    }
+}
+
+// The same for a triangle walked in fixed point: `u` and `v` are left at the pixel after.
+std::uint32_t FetchFixedTexels(const std::uint32_t* __restrict picture, std::ptrdiff_t pitch,
+                               std::int64_t& uAt, std::int64_t& vAt, std::int64_t uStep, std::int64_t vStep,
+                               std::uint32_t* __restrict out, int count) {
+    std::int64_t u = uAt, v = vAt;
+    std::uint32_t seen = 0;
+    for (int i = 0; i < count; ++i, u += uStep, v += vStep) {
+        const std::uint32_t texel = picture[(v >> kFraction) * pitch + (u >> kFraction)];
+        out[i] = texel;
+        seen |= texel;
+    }
+    uAt = u, vAt = v;
+    return seen >> 24;
+}
+
+// The pixels [first, last] of a row: their texels fetched a run at a time, and blended unless the
+// whole run is clear (the glow between its rays).
+void DrawSpan(const Triangle& t, const Rows& rows, const TexelSource& source, std::uint32_t keptAlpha,
+              std::uint32_t* row, int first, int last) {
+    constexpr int kRun = 64, kShortRun = 16;
+    std::uint32_t texels[kRun];
+    const std::ptrdiff_t pitch = source.pitch / 4;
+    const auto* picture = reinterpret_cast<const std::uint32_t*>(source.pixels);
+    std::int64_t uQuotient = 0, uRest = 0, vQuotient = 0, vRest = 0, uFixed = 0, vFixed = 0;
+    if (t.fixed) {
+        uFixed = rows.FixedU(first), vFixed = rows.FixedV(first);
     } else {
-        dr = r, dg = g, db = b, da = 255;
+        rows.U(first, uQuotient, uRest);
+        rows.V(first, vQuotient, vRest);
     }
-    return dr << f.r | dg << f.g | db << f.b | (f.alphaMask ? da << 24 : 0);
-}
-
-template <bool kWhite>
-void DrawSpan(const Triangle& t, const TexelSource& source, const Format& format, std::uint32_t* row, int y,
-              int first, int last, const int w[3]) {
-    const std::int64_t w0 = w[0] + static_cast<std::int64_t>(t.stepX[0]) * first,
-                       w1 = w[1] + static_cast<std::int64_t>(t.stepX[1]) * first;
-    Stepper u, v;
-    u.Start(w0 * t.du0 + w1 * t.du1 + t.s[2].x * t.area, t.uStep, t.area);
-    v.Start(w0 * t.dv0 + w1 * t.dv1 + t.s[2].y * t.area, t.vStep, t.area);
-    (void)y;
+    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(vQuotient * pitch + uQuotient);
+    const bool white = t.color.r == 255 && t.color.g == 255 && t.color.b == 255 && t.color.a == 255;
     std::uint32_t* out = row + t.bounds.x + first;
-    for (int x = first; x <= last; ++x, ++out, u.Next(), v.Next()) {
-        const auto* texels =
-            reinterpret_cast<const std::uint32_t*>(source.pixels + v.quotient * source.pitch);
-        const std::uint32_t texel = texels[u.quotient];
-        // A texel of no alpha leaves the pixel as it was (the glow between its rays).
-        if (texel >> 24 != 0) *out = Blend<kWhite>(texel, *out, t.color, format);
+    for (int x = first; x <= last; x += kRun) {
+        const int count = std::min(kRun, last - x + 1);
+        const std::uint32_t alphas =
+            t.fixed
+                ? FetchFixedTexels(picture, pitch, uFixed, vFixed, t.uFixedStep, t.vFixedStep, texels, count)
+                : FetchTexels(picture, pitch, at, uRest, vRest, t.uStep, t.vStep, t.area, texels, count);
+        if (alphas != 0) {
+            if (!white) TintTexels(texels, count, t.color);
+            // A short run costs less blended in place than handed to the vectorised loop.
+            if (count < kShortRun)
+                for (int i = 0; i < count; ++i) out[i] = Over(texels[i], out[i], keptAlpha);
+            else
+                BlendTexels(out, texels, count, keptAlpha);
+        }
+        out += count;
     }
 }
 
-void DrawSpan(const Triangle& t, const TexelSource& source, const Format& format, std::uint32_t* row, int y,
-              int first, int last, const int w[3]) {
-    const SDL_Color& c = t.color;
-    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255)
-        DrawSpan<true>(t, source, format, row, y, first, last, w);
-    else
-        DrawSpan<false>(t, source, format, row, y, first, last, w);
-}
-
-void Draw(const Triangle& t, const TexelSource& source, const Format& format, SDL_Surface* target,
+void Draw(const Triangle& t, const TexelSource& source, std::uint32_t keptAlpha, SDL_Surface* target,
           const RowCover* cover) {
-    int w[3] = {t.rowW[0], t.rowW[1], t.rowW[2]};
+    Rows rows(t);
     auto* pixels = static_cast<std::uint8_t*>(target->pixels);
-    for (int y = 0; y < t.bounds.height; ++y) {
+    for (int y = 0; y < t.bounds.height; ++y, rows.Next()) {
         int first = 0, last = 0;
-        if (RowSpan(t, w, first, last)) {
-            auto* row = reinterpret_cast<std::uint32_t*>(
-                pixels + static_cast<std::ptrdiff_t>(t.bounds.y + y) * target->pitch);
-            const auto [c0, c1] = cover ? cover->At(t.bounds.y + y) : std::pair{0, 0};
-            const int coverFirst = c0 - t.bounds.x, coverLast = c1 - 1 - t.bounds.x;
-            if (coverFirst > coverLast || coverLast < first || coverFirst > last) {
-                DrawSpan(t, source, format, row, y, first, last, w);
-            } else {
-                if (coverFirst > first) DrawSpan(t, source, format, row, y, first, coverFirst - 1, w);
-                if (coverLast < last) DrawSpan(t, source, format, row, y, coverLast + 1, last, w);
-            }
+        if (!rows.Span(first, last)) continue;
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(t.bounds.y + y) *
+                                                                  target->pitch);
+        const auto [c0, c1] = cover ? cover->At(t.bounds.y + y) : std::pair{0, 0};
+        const int coverFirst = c0 - t.bounds.x, coverLast = c1 - 1 - t.bounds.x;
+        if (coverFirst > coverLast || coverLast < first || coverFirst > last) {
+            DrawSpan(t, rows, source, keptAlpha, row, first, last);
+        } else {
+            if (coverFirst > first) DrawSpan(t, rows, source, keptAlpha, row, first, coverFirst - 1);
+            if (coverLast < last) DrawSpan(t, rows, source, keptAlpha, row, coverLast + 1, last);
         }
-        for (int i = 0; i < 3; ++i) w[i] += t.stepY[i];
     }
 }
 
@@ -297,14 +442,15 @@ std::pair<int, int> RowCover::At(int row) const {
 
 bool BlitTurned(SDL_Surface* target, const PixelRect& clip, int originX, int originY,
                 const TexelSource& source, const SDL_Vertex* vertices, int count, const RowCover* cover) {
-    if (!target || !target->pixels || !source.pixels || count % 3 != 0) return false;
-    Format format{};
+    if (!target || !target->pixels || !source.pixels || source.pitch % 4 != 0 || count % 3 != 0 ||
+        source.width >= kLargestFixed || source.height >= kLargestFixed)
+        return false;
+    std::uint32_t keptAlpha = 0;
     switch (target->format->format) {
         case SDL_PIXELFORMAT_RGB888:
-            format = {16, 8, 0, 0};
             break;
         case SDL_PIXELFORMAT_ARGB8888:
-            format = {16, 8, 0, 0xff000000u};
+            keptAlpha = 0xff000000u;
             break;
         default:
             return false;
@@ -316,7 +462,7 @@ bool BlitTurned(SDL_Surface* target, const PixelRect& clip, int originX, int ori
     // At no alpha SDL leaves every pixel as it was.
     for (Triangle& t : triangles)
         if (t.color.a > 0 && Place(t, within))
-            Draw(t, source, format, target, cover && !cover->Empty() ? cover : nullptr);
+            Draw(t, source, keptAlpha, target, cover && !cover->Empty() ? cover : nullptr);
     return true;
 }
 

@@ -64,20 +64,24 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class TurnedBlitTest : public testing::TestWithParam<Case> {};
 
-// Whatever SDL's own rasteriser draws for a turned picture, the turned blit draws to the pixel.
-TEST_P(TurnedBlitTest, DrawsThePixelsOfSdlsRasteriser) {
-    const Case& c = GetParam();
-    constexpr int kPicW = 97, kPicH = 83;
-    std::vector<Uint8> texels = Picture(kPicW, kPicH, 7);
-    Surface bySdl = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 11);
-    Surface ours = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 11);
+struct Outcome {
+    int differing = 0, drawn = 0;
+};
+
+// Draws the case's picture, `picW` x `picH`, with SDL's rasteriser and with the turned blit onto
+// the same noise, `w` x `h`, and counts the pixels that differ and that SDL changed.
+Outcome Compare(const Case& c, int w, int h, int picW, int picH) {
+    std::vector<Uint8> texels = Picture(picW, picH, 7);
+    Surface bySdl = Noise(w, h, SDL_PIXELFORMAT_RGB888, 11);
+    Surface ours = Noise(w, h, SDL_PIXELFORMAT_RGB888, 11);
     const std::vector<SDL_Vertex> quad = TurnedQuad(c.cx, c.cy, c.w, c.h, c.degrees, c.color);
 
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(bySdl.get());
-    ASSERT_TRUE(renderer);
+    EXPECT_TRUE(renderer);
+    if (!renderer) return {};
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPicW, kPicH);
-    SDL_UpdateTexture(texture, nullptr, texels.data(), kPicW * 4);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picW, picH);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), picW * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_RenderSetViewport(renderer, &c.viewport);
@@ -88,28 +92,63 @@ TEST_P(TurnedBlitTest, DrawsThePixelsOfSdlsRasteriser) {
     const PixelRect viewport{c.viewport.x, c.viewport.y, c.viewport.w, c.viewport.h};
     const PixelRect clip =
         Intersect(viewport, {c.clip.x + c.viewport.x, c.clip.y + c.viewport.y, c.clip.w, c.clip.h});
-    ASSERT_TRUE(BlitTurned(ours.get(), clip, c.viewport.x, c.viewport.y,
-                           {texels.data(), kPicW, kPicH, kPicW * 4}, quad.data(),
-                           static_cast<int>(quad.size()), nullptr));
+    EXPECT_TRUE(BlitTurned(ours.get(), clip, c.viewport.x, c.viewport.y,
+                           {texels.data(), picW, picH, picW * 4}, quad.data(), static_cast<int>(quad.size()),
+                           nullptr))
+        << c.name;
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
 
-    int differing = 0, drawn = 0;
-    Surface before = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 11);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
+    Outcome outcome;
+    Surface before = Noise(w, h, SDL_PIXELFORMAT_RGB888, 11);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             const auto at = [&](const Surface& s) {
                 return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                        y * s->pitch)[x] &
                        0xffffff;
             };
-            drawn += at(bySdl) != at(before);
-            if (at(bySdl) != at(ours) && differing++ < 5)
-                ADD_FAILURE() << "at " << x << "," << y << ": SDL " << std::hex << at(bySdl) << ", ours "
-                              << at(ours) << ", beneath " << at(before);
+            outcome.drawn += at(bySdl) != at(before);
+            if (at(bySdl) != at(ours) && outcome.differing++ < 5)
+                ADD_FAILURE() << c.name << " at " << x << "," << y << ": SDL " << std::hex << at(bySdl)
+                              << ", ours " << at(ours) << ", beneath " << at(before);
         }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(drawn, 100);
+    return outcome;
+}
+
+// Whatever SDL's own rasteriser draws for a turned picture, the turned blit draws to the pixel.
+TEST_P(TurnedBlitTest, DrawsThePixelsOfSdlsRasteriser) {
+    const Outcome outcome = Compare(GetParam(), kW, kH, 97, 83);
+    EXPECT_EQ(outcome.differing, 0);
+    EXPECT_GT(outcome.drawn, 100);
+}
+
+// Turned pictures of every size, angle and colour, from slivers that cross a large picture's width
+// within a few pixels (many texels a pixel) to a glow nearly as large as the target, on a target
+// large enough for long rows.
+TEST(TurnedBlitSweep, DrawsThePixelsOfSdlsRasteriserAtAnySizeAndAngle) {
+    constexpr int kSweepW = 1100, kSweepH = 700;
+    std::mt19937 random(29);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int drawn = 0;
+    for (int i = 0; i < 120; ++i) {
+        const bool sliver = i % 4 == 3;
+        const float w = sliver ? 0.6f + unit(random) * 6 : 3 + unit(random) * unit(random) * 1000;
+        const float h = sliver ? 300 + unit(random) * 900 : w * (0.5f + unit(random));
+        const bool tinted = i % 3 == 1;
+        const SDL_Color color = tinted ? SDL_Color{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+                                                   static_cast<Uint8>(random()), static_cast<Uint8>(random())}
+                                       : SDL_Color{255, 255, 255, 255};
+        const Case c{"Sweep", unit(random) * kSweepW,   unit(random) * kSweepH,  w, h, unit(random) * 360,
+                     color,   {0, 0, kSweepW, kSweepH}, {0, 0, kSweepW, kSweepH}};
+
+        const bool large = i % 2 == 0 || sliver;
+        const Outcome outcome = Compare(c, kSweepW, kSweepH, large ? 300 : 97, large ? 260 : 83);
+        ASSERT_EQ(outcome.differing, 0) << "quad " << i << ": " << w << " x " << h << " at " << c.cx << ","
+                                        << c.cy << " turned " << c.degrees;
+        drawn += outcome.drawn;
+    }
+    EXPECT_GT(drawn, 1000000);
 }
 
 // A corner so far out that the edge sums would pass 32 bits is left to SDL, drawing nothing.
