@@ -59,7 +59,6 @@ class Backdrops {
     void Drop();
     // The bytes of the kept pixels, and of the buffers kept for the next ones.
     std::size_t KeptBytes() const;
-    std::size_t SpareBytes() const { return spare_.KeptBytes(); }
 
   private:
     std::size_t BackdropBytes() const;
