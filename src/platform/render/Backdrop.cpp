@@ -8,8 +8,15 @@
 namespace pk {
 namespace {
 
+// At most as much as the backdrops themselves keep: an area is at most an eighth of the content.
+constexpr std::size_t kSpareBytes = 6u << 20;
+
 double Area(const PixelRect& r) {
     return static_cast<double>(r.width) * r.height;
+}
+
+std::size_t Count(const PixelRect& r) {
+    return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
 }
 
 }  // namespace
@@ -66,8 +73,11 @@ Backdrops::Backdrop* Backdrops::Add(const PixelRect& area, double maxPixels, std
             }
     }
     if (Area(joined) > maxPixels) return nullptr;
-    std::erase_if(kept_,
-                  [&joined](const Backdrop& backdrop) { return !Intersect(backdrop.area, joined).Empty(); });
+    std::erase_if(kept_, [&](Backdrop& backdrop) {
+        if (Intersect(backdrop.area, joined).Empty()) return false;
+        GiveBack(backdrop);
+        return true;
+    });
     Backdrop& added = kept_.emplace_back();
     added.area = joined;
     added.lastFrame = frame;
@@ -82,58 +92,76 @@ std::size_t Backdrops::SameUpTo(const std::vector<std::uint64_t>& a, const std::
 
 bool Backdrops::Keep(SDL_Surface* window, Backdrop& backdrop, std::size_t start, std::size_t maxBytes) {
     backdrop.start = 0;
-    backdrop.pixels.resize(static_cast<std::size_t>(backdrop.area.width) *
-                           static_cast<std::size_t>(backdrop.area.height));
-    if (!CopyWindowPixels(window, content_, backdrop.area, backdrop.pixels.data(), backdrop.area, false)) {
-        std::vector<std::uint32_t>().swap(backdrop.pixels);
+    if (backdrop.pixels.capacity < Count(backdrop.area)) {
+        GiveBack(backdrop);
+        backdrop.pixels = spare_.Take(Count(backdrop.area), backdrop.lastFrame);
+    }
+    if (!CopyWindowPixels(window, content_, backdrop.area, backdrop.pixels.pixels.get(), backdrop.area,
+                          false)) {
+        GiveBack(backdrop);
         return false;
     }
     backdrop.start = start;
-    while (KeptBytes() > maxBytes) {
+    while (BackdropBytes() > maxBytes) {
         auto oldest = kept_.end();
         for (auto it = kept_.begin(); it != kept_.end(); ++it)
-            if (&*it != &backdrop && !it->pixels.empty() &&
+            if (&*it != &backdrop && it->pixels.pixels &&
                 (oldest == kept_.end() || it->lastFrame < oldest->lastFrame))
                 oldest = it;
         if (oldest == kept_.end()) break;
         // Erasing would move the backdrop being kept; its pixels go instead.
-        oldest->start = 0;
-        std::vector<std::uint32_t>().swap(oldest->pixels);
+        GiveBack(*oldest);
     }
     return true;
 }
 
 bool Backdrops::Restore(SDL_Surface* window, Backdrop& backdrop, const PixelRect& region) {
     return backdrop.start > 0 &&
-           CopyWindowPixels(window, content_, region, backdrop.pixels.data(), backdrop.area, true);
+           CopyWindowPixels(window, content_, region, backdrop.pixels.pixels.get(), backdrop.area, true);
 }
 
-bool Backdrops::Hold(SDL_Surface* window, const PixelRect& area) {
+bool Backdrops::Hold(SDL_Surface* window, const PixelRect& area, std::uint64_t frame) {
     heldArea_ = area;
-    held_.resize(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
-    return CopyWindowPixels(window, content_, area, held_.data(), area, false);
+    held_ = spare_.Take(Count(area), frame);
+    return CopyWindowPixels(window, content_, area, held_.pixels.get(), area, false);
 }
 
 bool Backdrops::PutBack(SDL_Surface* window) {
-    const bool put = CopyWindowPixels(window, content_, heldArea_, held_.data(), heldArea_, true);
-    // Held for one build only: a window's worth of pixels must not stay behind.
-    std::vector<std::uint32_t>().swap(held_);
+    const bool put = CopyWindowPixels(window, content_, heldArea_, held_.pixels.get(), heldArea_, true);
+    spare_.Give(std::move(held_), kSpareBytes);
+    held_ = {};
     return put;
 }
 
 void Backdrops::Evict(std::uint64_t frame, std::uint64_t idleFrames) {
-    std::erase_if(kept_, [&](const Backdrop& backdrop) { return frame - backdrop.lastFrame > idleFrames; });
+    std::erase_if(kept_, [&](Backdrop& backdrop) {
+        if (frame - backdrop.lastFrame <= idleFrames) return false;
+        GiveBack(backdrop);
+        return true;
+    });
+    spare_.Evict(frame, idleFrames);
 }
 
 void Backdrops::Drop() {
     std::vector<Backdrop>().swap(kept_);
-    std::vector<std::uint32_t>().swap(held_);
+    held_ = {};
+    spare_.Drop();
 }
 
 std::size_t Backdrops::KeptBytes() const {
+    return BackdropBytes() + spare_.KeptBytes();
+}
+
+std::size_t Backdrops::BackdropBytes() const {
     std::size_t bytes = 0;
-    for (const Backdrop& backdrop : kept_) bytes += backdrop.pixels.capacity() * sizeof(std::uint32_t);
+    for (const Backdrop& backdrop : kept_) bytes += backdrop.pixels.Bytes();
     return bytes;
+}
+
+void Backdrops::GiveBack(Backdrop& backdrop) {
+    backdrop.start = 0;
+    spare_.Give(std::move(backdrop.pixels), kSpareBytes);
+    backdrop.pixels = {};
 }
 
 }  // namespace pk

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/PixelPool.h"
 
 struct SDL_Surface;
 
@@ -29,7 +30,8 @@ class Backdrops {
         std::vector<std::uint64_t> marks;
         // The batch beneath which the pixels were composited; 0 while none are kept.
         std::size_t start = 0;
-        std::vector<std::uint32_t> pixels;
+        // The area's pixels row by row once kept, in a buffer that may have held others before.
+        PixelPool::Buffer pixels;
         std::uint64_t lastFrame = 0;
     };
 
@@ -49,19 +51,26 @@ class Backdrops {
     // Puts the kept pixels of `region` back on the window.
     bool Restore(SDL_Surface* window, Backdrop& backdrop, const PixelRect& region);
     // Holds the window's pixels of `area` meanwhile, and puts them back.
-    bool Hold(SDL_Surface* window, const PixelRect& area);
+    bool Hold(SDL_Surface* window, const PixelRect& area, std::uint64_t frame);
     bool PutBack(SDL_Surface* window);
 
     // Gives back the backdrops that no region used for more than `idleFrames` frames.
     void Evict(std::uint64_t frame, std::uint64_t idleFrames);
     void Drop();
+    // The bytes of the kept pixels, and of the buffers kept for the next ones.
     std::size_t KeptBytes() const;
 
   private:
+    std::size_t BackdropBytes() const;
+    void GiveBack(Backdrop& backdrop);
+
     std::vector<Backdrop> kept_;
     PixelRect content_;
     std::uint32_t background_ = 0;
-    std::vector<std::uint32_t> held_;
+    // The buffers of pixels given back, taken again by the next backdrops kept or held: a
+    // breathing item makes a backdrop every few breaths.
+    PixelPool spare_;
+    PixelPool::Buffer held_;
     PixelRect heldArea_;
 };
 

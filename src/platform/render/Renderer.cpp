@@ -926,7 +926,7 @@ bool Renderer::BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop
     std::vector<PixelRect> area{backdrop.area};
     if (!CoverScaledBlits(list, area) || !(area[0] == backdrop.area)) return false;
     SDL_RenderFlush(renderer_);
-    if (!backdrops_.Hold(window, backdrop.area)) return false;
+    if (!backdrops_.Hold(window, backdrop.area, frame_)) return false;
     coverEnd_ = at;
     DrawBeneath(list, backdrop.area, at);
     coverEnd_ = SIZE_MAX;

@@ -57,17 +57,20 @@ PK_ROW_LOOP void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32
 }
 
 // A colour at alpha `a` over XRGB as SDL blends a fill: the colour premultiplied, the window's
-// pixel scaled by what is left; the fourth byte is cleared.
+// pixel scaled by what is left; the fourth byte is cleared. Red and blue are scaled and divided in
+// one word, each in a half of its own: no product or sum there exceeds 16 bits, and neither
+// channel's sum with the colour exceeds 255.
 PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint colour) {
     const std::uint32_t rest = 255u - colour.a;
-    const std::uint32_t r = colour.r * colour.a / 255, g = colour.g * colour.a / 255,
-                        b = colour.b * colour.a / 255;
+    const std::uint32_t redBlue = (colour.r * colour.a / 255) << 16 | colour.b * colour.a / 255,
+                        green = (colour.g * colour.a / 255) << 8;
     for (int i = 0; i < count; ++i) {
         const std::uint32_t d = dst[i];
-        const std::uint32_t outR = Div255(rest * ((d >> 16) & 0xffu)) + r;
-        const std::uint32_t outG = Div255(rest * ((d >> 8) & 0xffu)) + g;
-        const std::uint32_t outB = Div255(rest * (d & 0xffu)) + b;
-        dst[i] = (outR << 16) | (outG << 8) | outB;
+        const std::uint32_t scaledRedBlue = (d & 0xff00ffu) * rest;
+        const std::uint32_t scaledGreen = ((d >> 8) & 0xffu) * rest;
+        const std::uint32_t outRedBlue =
+            ((scaledRedBlue + 0x10001u + ((scaledRedBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        dst[i] = (outRedBlue + redBlue) | ((Div255(scaledGreen) << 8) + green);
     }
 }
 

@@ -60,6 +60,17 @@ void Add(DrawList& list, const Quad& q) {
     list.AddTriangle(first, first + 2, first + 3);
 }
 
+// Translucent fills over the ground, one at each alpha from 1 to 254 and in another colour each,
+// the last ones reaching past the ground's every level.
+std::vector<Quad> EveryAlphaFills() {
+    std::vector<Quad> quads{{Ground(), 0, 0, kWidth, kHeight}};
+    for (int a = 1; a < 255; ++a)
+        quads.push_back({nullptr, static_cast<float>(a % 40), static_cast<float>(a % 23), kWidth, kHeight, 0,
+                         0, 1, 1, static_cast<std::uint8_t>(a * 37), static_cast<std::uint8_t>(255 - a * 3),
+                         static_cast<std::uint8_t>(a * 91), static_cast<std::uint8_t>(a)});
+    return quads;
+}
+
 class SoftBlitTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -120,6 +131,7 @@ TEST_F(SoftBlitTest, BlitsTheVeryPixelsOfSdlsSoftwareRenderer) {
           {nullptr, 30, 20, 290, 270, 0, 0, 1, 1, 20, 130, 250, 77},
           {nullptr, 100, 0, 160, 280, 0, 0, 1, 1, 255, 255, 255, 1},
           {nullptr, 5, 200, 295, 260, 0, 0, 1, 1, 0, 0, 0, 254}}},
+        {"a fill at every alpha and many colours, each over the last", EveryAlphaFills(), true},
         {"a fill narrower than a pixel",
          {{ground, 0, 0, w, h}, {nullptr, 40.2f, 30, 40.4f, 90, 0, 0, 1, 1, 255, 0, 0, 128}}},
     };
