@@ -34,6 +34,13 @@ MeshBuilder Quad(Rect rect, Color color, BitmapPtr bitmap = nullptr, Rect uv = {
     return mesh;
 }
 
+// Two translucent rays, a glow to turn.
+Sprite Rays() {
+    return Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
+        "test/rays");
+}
+
 #define EXPECT_RGB(frame, x, y, R, G, B, tolerance)                     \
     do {                                                                \
         const Rgb got = At(frame, x, y);                                \
@@ -260,12 +267,10 @@ TEST_P(RendererTest, KeepsTheCopiesAboveATurnedPictureWithinTheirShare) {
     // Above a turning glow every stretched picture is drawn in every frame, so none of their copies
     // is ever the least recently drawn: more of them than the share holds must not all be kept.
     if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
-    const Sprite rays = Sprite::FromSvgText(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
-        "test/rays");
+    const Sprite rays = Rays();
     const BitmapPtr raster = rays.RasterFor(160, 160);
-    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
     const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
     // 80 kB copies of 8 x 8 pictures, together 6.4 MB.
     std::vector<MeshBuilder> stars;
     for (int i = 0; i < 80; ++i) {
