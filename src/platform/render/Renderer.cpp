@@ -1136,6 +1136,11 @@ Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList&
             return cutByRegion ? nullptr : StretchedAboveTurned(texture, list, batch, source, at);
         }
         if (Stretch* stretched = Prescaled(texture, batch.bitmap, source, width, height)) return stretched;
+        // No room in the share: our blit stretches the part shown, as the whole picture draws it.
+        if (blitter_ && ownBlits_ && cutByRegion) {
+            stretchPart = true;
+            return nullptr;
+        }
     }
     return StretchedAboveTurned(texture, list, batch, source, at);
 }
@@ -1247,8 +1252,7 @@ bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, i
     if (!KeepsStretch(width, height)) return false;
     const auto kept = stretches_.find({bitmap.Id(), source.x, source.y, source.w, source.h, width, height});
     if (kept != stretches_.end() && (kept->second.texture || kept->second.buffer.pixels)) return true;
-    return stretchBytes_ + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <=
-           kStretchBytes;
+    return FitsStretchShare(width, height);
 }
 
 Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
@@ -1259,9 +1263,13 @@ Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bi
     stretch.bitmap = bitmap;
     stretch.width = width;
     stretch.height = height;
-    ++stats_.stretches;
     nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
-    if (blitter_ && ownBlits_) return OwnStretch(stretch, texture, source) ? Kept(stretch) : nullptr;
+    if (blitter_ && ownBlits_) {
+        if (!FitsStretchShare(width, height)) return nullptr;
+        ++stats_.stretches;
+        return OwnStretch(stretch, texture, source) ? Kept(stretch) : nullptr;
+    }
+    ++stats_.stretches;
     stretch.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!stretch.texture) return nullptr;
@@ -1282,8 +1290,15 @@ Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bi
     return Kept(stretch);
 }
 
+// Every copy that our own blits read counts in the share, whatever blit made it: those drawn in
+// each frame are never dropped for a new one, so a copy made beyond the share would stay beyond it.
+bool Renderer::FitsStretchShare(int width, int height) const {
+    return stretchBytes_ + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <=
+           kStretchBytes;
+}
+
 Renderer::Stretch* Renderer::Kept(Stretch& stretch) {
-    if (KeepsStretch(stretch.width, stretch.height)) {
+    if (stretch.buffer.pixels || KeepsStretch(stretch.width, stretch.height)) {
         // A buffer taken from a larger copy holds all of its size.
         stretch.bytes = stretch.buffer.pixels ? stretch.buffer.Bytes()
                                               : static_cast<std::size_t>(stretch.width) *

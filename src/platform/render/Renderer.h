@@ -123,9 +123,9 @@ class Renderer {
     void ForgetTextures();
     // Frames a texture may go undrawn before it is dropped.
     static constexpr std::uint64_t kIdleFrames = 120;
-    // The pixels of the small stretched copies (those also kept for blits drawn whole), beyond
-    // which the least recently drawn are dropped. A larger picture that a region cuts is stretched
-    // where the region shows it, without a copy.
+    // The pixels of every stretched copy that our own blits read, whatever blit made it: a copy
+    // is made only while the share has room for it, the blit stretching what it shows otherwise.
+    // A larger picture that a region cuts is stretched where the region shows it, without a copy.
     static constexpr std::size_t kStretchBytes = 4 << 20;
     // Blits drawn whole are stretched from a copy kept for them too, up to this many bytes.
     static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;
@@ -283,6 +283,7 @@ class Renderer {
     bool KeepsStretch(int width, int height) const;
     bool DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height);
     bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const;
+    bool FitsStretchShare(int width, int height) const;
     bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
     Stretch* Kept(Stretch& stretch);
     void DestroyStretch(Stretch& stretch);

@@ -34,6 +34,13 @@ MeshBuilder Quad(Rect rect, Color color, BitmapPtr bitmap = nullptr, Rect uv = {
     return mesh;
 }
 
+// Two translucent rays, a glow to turn.
+Sprite Rays() {
+    return Sprite::FromSvgText(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
+        "test/rays");
+}
+
 #define EXPECT_RGB(frame, x, y, R, G, B, tolerance)                     \
     do {                                                                \
         const Rgb got = At(frame, x, y);                                \
@@ -254,6 +261,45 @@ TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTh
         ASSERT_TRUE(kept);
         EXPECT_EQ(DifferingFromAfresh(*kept), 0);
     }
+}
+
+TEST_P(RendererTest, KeepsTheCopiesAboveATurnedPictureWithinTheirShare) {
+    // Above a turning glow every stretched picture is drawn in every frame, so none of their copies
+    // is ever the least recently drawn: more of them than the share holds must not all be kept.
+    if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
+    const Sprite rays = Rays();
+    const BitmapPtr raster = rays.RasterFor(160, 160);
+    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    // 80 kB copies of 8 x 8 pictures, together 6.4 MB.
+    std::vector<MeshBuilder> stars;
+    for (int i = 0; i < 80; ++i) {
+        auto star = std::make_shared<Bitmap>(8, 8);
+        for (int p = 0; p < 64; ++p) {
+            std::uint8_t* px = star->Pixels() + p * 4;
+            px[0] = static_cast<std::uint8_t>(i * 3 + p), px[1] = static_cast<std::uint8_t>(p * 4),
+            px[2] = static_cast<std::uint8_t>(255 - i), px[3] = p % 3 == 0 ? 0 : 6;
+        }
+        stars.push_back(Quad({0, 0, 200, 100}, Color::White(), star));
+    }
+    std::vector<int> stretched;
+    for (const float degrees : {10.0f, 12.0f, 14.0f, 16.0f}) {
+        SCOPED_TRACE(degrees);
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(degrees), Vec3(0, 0, 1))});
+        for (const MeshBuilder& star : stars) Add(star);
+        const auto kept = DrawFrame();
+        stretched.push_back(renderer->FrameStats().stretches);
+        EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
+    }
+    // The copies that fit are made once and drawn from; the rest are stretched at each blit.
+    const int kept = static_cast<int>(Renderer::kStretchBytes / (200 * 100 * 4));
+    EXPECT_EQ(renderer->StretchCount(), static_cast<std::size_t>(kept));
+    EXPECT_EQ(stretched.back(), 80 - kept);
 }
 
 TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueOneAboveCoversSomeOfIt) {

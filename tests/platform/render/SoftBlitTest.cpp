@@ -297,6 +297,38 @@ TEST_F(SoftBlitTest, RedrawsABreathingPictureFromCopiesOnlyOfTheSizesItComesBack
     }
 }
 
+TEST_F(SoftBlitTest, RedrawsACutPictureAsDrawnWholeWhenItsCopyFindsNoRoomInTheShare) {
+    // Thirteen pictures stretched over the window, 336 kB each, fill the copies' share before the
+    // small picture that the regions cut comes: it gets no copy, and its part is stretched as
+    // the whole picture draws it.
+    std::vector<BitmapPtr> veils;
+    for (int i = 0; i < 13; ++i) veils.push_back(Sweep(37, 53, i * 19));
+    auto still = [&](int size) {
+        DrawList list;
+        list.Clear(kWidth, kHeight);
+        Add(list, {ground, 0, 0, kWidth, kHeight});
+        for (const BitmapPtr& veil : veils)
+            Add(list, {veil, 0, 0, kWidth, kHeight, 0, 0, 1, 1, 255, 255, 255, 18});
+        Add(list, {odd, 20, 30, 20.0f + size, 30.0f + size, 0, 0, 1, 1, 255, 255, 255, 220});
+        return list;
+    };
+    for (Renderer* renderer : {own.get(), sdl.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, still(45));
+    }
+    const DrawList list = still(45);
+    for (const PixelRect cut :
+         {PixelRect{15, 25, 30, 30}, {15, 25, 30, 30}, {50, 60, 30, 20}, {30, 40, 8, 9}}) {
+        SCOPED_TRACE(cut.x);
+        ASSERT_TRUE(own->Redraw(list, {cut}, Color::Grey(0.3f)));
+        const auto got = own->ReadPixels();
+        own->Present();
+        EXPECT_LE(own->StretchBytes(), Renderer::kStretchBytes);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
+    }
+}
+
 // Our stretch against SDL's own linear stretch, pixel for pixel: every width and height from one
 // to twice the source and some far smaller and larger, parts of a picture at its edges, and parts
 // of the stretched picture, each of which must be those pixels of the whole stretch.
