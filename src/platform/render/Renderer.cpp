@@ -352,7 +352,7 @@ void Renderer::AddScaledBlits(const DrawList& list, std::size_t index, const Pix
     const PixelRect limit = batch.clip ? Intersect(*batch.clip, whole) : whole;
     if (limit.width <= 0 || limit.height <= 0) return;
     const PixelRect cutAt = ScaledCutAt(batch, whole);
-    KeptBatch* kept = Kept(index);
+    KeptBatch* kept = KeptBatchAt(index);
     if (kept && kept->scaledFound && kept->scaledCut == cutAt && kept->scaledWhole == whole) {
         scaledBlits_.insert(scaledBlits_.end(), kept->scaled.begin(), kept->scaled.end());
         return;
@@ -639,7 +639,7 @@ bool Renderer::Covers(const DrawList& list, std::size_t index, const PixelRect& 
 // region's cover is asked of every batch above it at each redraw, and most of a list stays.
 const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& list, std::size_t index) {
     const DrawBatch& batch = list.Batches()[index];
-    KeptBatch* kept = batch.content != 0 ? Kept(index) : nullptr;
+    KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
     if (kept && kept->content == batch.content && kept->found) return kept->rects;
     KeptBatch& covers = kept ? *kept : scratchCovers_;
     if (covers.content != batch.content) covers = {.content = batch.content};
@@ -655,7 +655,7 @@ const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& lis
 }
 
 // The facts kept of a batch of the list whose bounds batchBounds_ holds; nullptr outside.
-Renderer::KeptBatch* Renderer::Kept(std::size_t index) {
+Renderer::KeptBatch* Renderer::KeptBatchAt(std::size_t index) {
     if (batchBounds_.empty() || covers_.size() != batchBounds_.size() || index >= covers_.size())
         return nullptr;
     return &covers_[index];

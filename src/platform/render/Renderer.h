@@ -170,7 +170,7 @@ class Renderer {
         PixelRect scaledCut, scaledWhole;
         std::vector<PixelRect> scaled;
     };
-    KeptBatch* Kept(std::size_t index);
+    KeptBatch* KeptBatchAt(std::size_t index);
     const std::vector<CoverRect>& CoverRects(const DrawList& list, std::size_t index);
     void KeepCovers(const DrawList& list);
     std::optional<std::size_t> RegionCover(const DrawList& list, const PixelRect& region);
