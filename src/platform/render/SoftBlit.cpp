@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -72,6 +73,14 @@ PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint c
             ((scaledRedBlue + 0x10001u + ((scaledRedBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
         dst[i] = (outRedBlue + redBlue) | ((Div255(scaledGreen) << 8) + green);
     }
+}
+
+void FillRow(std::uint32_t* row, int count, Tint colour) {
+    if (colour.a == 255)
+        std::fill(row, row + count,
+                  (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b);
+    else
+        FillRowBlended(row, count, colour);
 }
 
 // One axis of a linear stretch of `source` pixels to `stretched`, as SDL samples it: 16.16 positions
@@ -160,14 +169,7 @@ void Stretch(const Pixels& picture, const PixelRect& source, int width, int heig
 void Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
     const PixelRect cut = Intersect(target, {0, 0, pixels.width, pixels.height});
     if (cut.Empty()) return;
-    const std::uint32_t opaque = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-    for (int y = cut.y; y < cut.y + cut.height; ++y) {
-        std::uint32_t* row = Row(pixels, y) + cut.x;
-        if (colour.a == 255)
-            std::fill(row, row + cut.width, opaque);
-        else
-            FillRowBlended(row, cut.width, colour);
-    }
+    for (int y = cut.y; y < cut.y + cut.height; ++y) FillRow(Row(pixels, y) + cut.x, cut.width, colour);
 }
 
 void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
@@ -185,6 +187,65 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
         else
             BlendRow(dst, src, cut.width);
     }
+}
+
+void Layers::Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
+    Add(Kind::Fill, pixels, target, {nullptr, 0, pixels.width, pixels.height}, target.x, target.y, colour);
+}
+
+void Layers::Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
+                   int sourceY, Tint tint) {
+    Add(tint == Tint{} ? Kind::Blend : Kind::Tinted, pixels, target, picture, sourceX, sourceY, tint);
+}
+
+void Layers::Copy(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
+                  int sourceY) {
+    Add(Kind::Copy, pixels, target, picture, sourceX, sourceY, {});
+}
+
+void Layers::Add(Kind kind, const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
+                 int sourceY, Tint tint) {
+    const PixelRect cut = Intersect(Intersect(target, {0, 0, pixels.width, pixels.height}),
+                                    {target.x - sourceX, target.y - sourceY, picture.width, picture.height});
+    if (cut.Empty()) return;
+    const std::uint32_t* source =
+        picture.data ? Row(picture, cut.y + sourceY - target.y) + cut.x + sourceX - target.x : nullptr;
+    layers_.push_back({kind, tint, cut, source, picture.pitch});
+}
+
+void Layers::Draw(const Pixels& pixels) {
+    if (layers_.empty()) return;
+    int top = layers_.front().cut.y, bottom = top;
+    for (const Layer& layer : layers_) {
+        top = std::min(top, layer.cut.y);
+        bottom = std::max(bottom, layer.cut.y + layer.cut.height);
+    }
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = Row(pixels, y);
+        for (const Layer& layer : layers_) {
+            const int line = y - layer.cut.y;
+            if (line < 0 || line >= layer.cut.height) continue;
+            std::uint32_t* dst = row + layer.cut.x;
+            const auto* src =
+                reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(layer.source) +
+                                                       static_cast<std::ptrdiff_t>(line) * layer.pitch);
+            switch (layer.kind) {
+                case Kind::Copy:
+                    std::memcpy(dst, src, static_cast<std::size_t>(layer.cut.width) * 4);
+                    break;
+                case Kind::Fill:
+                    FillRow(dst, layer.cut.width, layer.tint);
+                    break;
+                case Kind::Blend:
+                    BlendRow(dst, src, layer.cut.width);
+                    break;
+                case Kind::Tinted:
+                    BlendRowTinted(dst, src, layer.cut.width, layer.tint);
+                    break;
+            }
+        }
+    }
+    layers_.clear();
 }
 
 }  // namespace softblit
@@ -283,8 +344,7 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     if (!Place(target, pixels, at, shown)) return false;
     if (source.w == target.w && source.h == target.h) {
         if (!shown.Empty())
-            softblit::Blend(pixels, shown, picture, source.x + shown.x - at.x, source.y + shown.y - at.y,
-                            tint);
+            Blend(pixels, shown, picture, source.x + shown.x - at.x, source.y + shown.y - at.y, tint);
         return true;
     }
     // Stretched within the window, a blit that its clip cuts is sampled from a cut source.
@@ -301,6 +361,7 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     const softblit::Pixels stretched{scratch_.data(), shown.width * 4, shown.width, shown.height};
     softblit::Stretch(picture, FromSdl(source), target.w, target.h,
                       {shown.x - at.x, shown.y - at.y, shown.width, shown.height}, stretched);
+    DrawPutOff();  // the scratch picture is the next stretch's
     softblit::Blend(pixels, shown, stretched, 0, 0, tint);
     // A large stretch (a background) is not held between frames.
     if (scratch_.size() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_);
@@ -316,7 +377,13 @@ bool SoftBlitter::Fill(const SDL_Rect& target, softblit::Tint colour) {
     // SDL fills at least a pixel each way.
     const PixelRect at{target.x + viewport.x, target.y + viewport.y, std::max(target.w, 1),
                        std::max(target.h, 1)};
-    softblit::Fill(pixels, Intersect(at, clip), colour);
+    if (puttingOff_) {
+        if (putOffOn_.data != pixels.data) DrawPutOff();
+        putOffOn_ = pixels;
+        putOff_.Fill(pixels, Intersect(at, clip), colour);
+    } else {
+        softblit::Fill(pixels, Intersect(at, clip), colour);
+    }
     return true;
 }
 
@@ -326,8 +393,44 @@ bool SoftBlitter::Copy(const softblit::Pixels& picture, const SDL_Rect& target, 
     softblit::Pixels pixels;
     PixelRect at, shown;
     if (!Place(target, pixels, at, shown)) return false;
-    if (!shown.Empty()) softblit::Blend(pixels, shown, picture, shown.x - at.x, shown.y - at.y, tint);
+    if (!shown.Empty()) Blend(pixels, shown, picture, shown.x - at.x, shown.y - at.y, tint);
     return true;
+}
+
+bool SoftBlitter::Put(const softblit::Pixels& kept, const SDL_Rect& target) {
+    if (target.w != kept.width || target.h != kept.height) return false;
+    softblit::Pixels pixels;
+    PixelRect at, shown;
+    if (!Place(target, pixels, at, shown)) return false;
+    if (shown.Empty()) return true;
+    if (puttingOff_) {
+        if (putOffOn_.data != pixels.data) DrawPutOff();
+        putOffOn_ = pixels;
+        putOff_.Copy(pixels, shown, kept, shown.x - at.x, shown.y - at.y);
+        return true;
+    }
+    softblit::Layers now;
+    now.Copy(pixels, shown, kept, shown.x - at.x, shown.y - at.y);
+    now.Draw(pixels);
+    return true;
+}
+
+void SoftBlitter::Blend(const softblit::Pixels& pixels, const PixelRect& shown,
+                        const softblit::Pixels& picture, int sourceX, int sourceY, softblit::Tint tint) {
+    if (!puttingOff_) return softblit::Blend(pixels, shown, picture, sourceX, sourceY, tint);
+    if (putOffOn_.data != pixels.data) DrawPutOff();
+    putOffOn_ = pixels;
+    putOff_.Blend(pixels, shown, picture, sourceX, sourceY, tint);
+}
+
+void SoftBlitter::PutOff(bool on) {
+    if (!on) DrawPutOff();
+    puttingOff_ = on;
+}
+
+void SoftBlitter::DrawPutOff() {
+    if (putOff_.Empty()) return;
+    putOff_.Draw(putOffOn_);
 }
 
 bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& to) {

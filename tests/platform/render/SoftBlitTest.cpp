@@ -329,6 +329,80 @@ TEST_F(SoftBlitTest, RedrawsACutPictureAsDrawnWholeWhenItsCopyFindsNoRoomInTheSh
     }
 }
 
+// Layers drawn row by row give the pixels of the same blits drawn one after another, pass by
+// pass: the pixels kept beneath, a picture of every alpha plain and tinted, and a veil at every
+// alpha over them, in rows of odd widths, cut by the window's edges and by one another.
+TEST(SoftLayers, DrawRowByRowThePixelsOfSeparatePasses) {
+    constexpr int kWindowWidth = 131, kWindowHeight = 261;
+    std::uint32_t state = 777;
+    auto noise = [&state](int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (std::uint32_t& pixel : pixels) pixel = state = state * 1664525u + 1013904223u;
+        return pixels;
+    };
+    // Every alpha down its rows, noise in its colours.
+    std::vector<std::uint32_t> picture = noise(37, 256), label = noise(101, 256);
+    for (int y = 0; y < 256; ++y)
+        for (const auto& [pixels, width] : {std::pair{&picture, 37}, {&label, 101}})
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t& pixel = (*pixels)[static_cast<std::size_t>(y) * width + x];
+                pixel = (pixel & 0xffffffu) | static_cast<std::uint32_t>((y + x * (width == 101)) % 256)
+                                                  << 24;
+            }
+    std::vector<std::uint32_t> kept = noise(kWindowWidth, kWindowHeight);
+    for (std::uint32_t& pixel : kept) pixel &= 0xffffffu;
+    const softblit::Pixels keptPixels{kept.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight},
+        picturePixels{picture.data(), 37 * 4, 37, 256}, labelPixels{label.data(), 101 * 4, 101, 256};
+    const softblit::Tint tint{250, 131, 7, 201};
+    struct Blit {
+        PixelRect target;
+        const softblit::Pixels* picture;  // none: the veil
+        int sourceX = 0, sourceY = 0;
+        softblit::Tint tint{};
+    };
+    const std::vector<Blit> blits{
+        {{0, 0, kWindowWidth, kWindowHeight}, &keptPixels},
+        {{3, 2, 37, 256}, &picturePixels},
+        {{-9, 5, 37, 256}, &picturePixels, 0, 0, tint},              // past the left edge
+        {{100, -40, 37, 256}, &picturePixels},                       // past the top and right
+        {{20, 7, 101, 256}, &labelPixels, 0, 0, tint},               // the tinted label
+        {{51, 90, 1, 100}, &labelPixels, 44, 0},                     // a column of one pixel
+        {{40, 30, 13, 255}, nullptr, 0, 0, {10, 220, 70, 255}},      // an opaque fill beneath the veil
+        {{-5, -5, kWindowWidth + 10, kWindowHeight + 10}, nullptr},  // the veil over the window
+        {{17, 33, 29, 61}, nullptr, 0, 0, {255, 0, 128, 77}},        // another above it, odd width
+    };
+    std::vector<std::uint32_t> separate(kept.size()), layered(kept.size());
+    const softblit::Pixels separatePixels{separate.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight},
+        layeredPixels{layered.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight};
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        SCOPED_TRACE(alpha);
+        const softblit::Tint veil{static_cast<std::uint8_t>(alpha * 37),
+                                  static_cast<std::uint8_t>(255 - alpha),
+                                  static_cast<std::uint8_t>(alpha * 91), static_cast<std::uint8_t>(alpha)};
+        separate.assign(separate.size(), 0x5a5a5au);
+        layered.assign(layered.size(), 0xa5a5a5u);
+        softblit::Layers layers;
+        for (const Blit& blit : blits) {
+            if (!blit.picture) {
+                const softblit::Tint colour = blit.tint == softblit::Tint{} ? veil : blit.tint;
+                softblit::Fill(separatePixels, blit.target, colour);
+                layers.Fill(layeredPixels, blit.target, colour);
+            } else if (blit.picture == &keptPixels) {
+                separate = kept;
+                layers.Copy(layeredPixels, blit.target, keptPixels, 0, 0);
+            } else {
+                const int sourceY = (blit.sourceY + alpha) % 64;  // the picture's rows move with the veil
+                softblit::Blend(separatePixels, blit.target, *blit.picture, blit.sourceX, sourceY, blit.tint);
+                layers.Blend(layeredPixels, blit.target, *blit.picture, blit.sourceX, sourceY, blit.tint);
+            }
+        }
+        layers.Draw(layeredPixels);
+        EXPECT_TRUE(layers.Empty());
+        for (int i = 0; i < static_cast<int>(kept.size()); ++i)
+            ASSERT_EQ(layered[i], separate[i]) << "pixel " << i % kWindowWidth << "," << i / kWindowWidth;
+    }
+}
+
 // Our stretch against SDL's own linear stretch, pixel for pixel: every width and height from one
 // to twice the source and some far smaller and larger, parts of a picture at its edges, and parts
 // of the stretched picture, each of which must be those pixels of the whole stretch.
