@@ -336,7 +336,7 @@ TEST_P(PartialRedrawTest, RedrawsABreathingButtonBeneathAVeilAsDrawnWhole) {
             {"under", {104, 62, 30, 40}, Color::White(), true},
             {"panel", {97, 57, 47, 51}, {0.3f, 0.5f, 0.9f, 0.8f}},
             {"button", {110, 68, 20, 26}, Color::White(), true},
-            {"icon", {113, 71, 9, 7}, {0.9f, 0.2f, 0.6f, 0.55f}},
+            {"icon", {113, 71, 9, 14}, {0.9f, 0.2f, 0.6f, 0.55f}},  // reaching beneath the label
             {"label", {111, 83, 17, 9}, {0.95f, 0.8f, 0.3f, 0.9f}, true},
             {"veil", {0, 0, 240, 160}, {0.05f, 0.1f, 0.2f, veil}},
         };
