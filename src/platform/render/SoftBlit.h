@@ -44,6 +44,10 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
 void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
              const Pixels& out);
 
+// Whether the blend and the translucent fill take their loops for AVX2, where the processor has
+// it (as they do unless told); off, the loops for every processor. Gives what they now take.
+bool UseWideLoops(bool use);
+
 // Blits put off, then drawn row by row: each row takes every layer in turn while it is in the
 // cache, a pixel going through the very steps, in the same order, that separate passes take it
 // through. A layer reads its source when the rows are drawn: it must stay until then, and must

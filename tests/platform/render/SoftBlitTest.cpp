@@ -135,19 +135,24 @@ TEST_F(SoftBlitTest, BlitsTheVeryPixelsOfSdlsSoftwareRenderer) {
         {"a fill narrower than a pixel",
          {{ground, 0, 0, w, h}, {nullptr, 40.2f, 30, 40.4f, 90, 0, 0, 1, 1, 255, 0, 0, 128}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DrawList list;
-        list.Clear(kWidth, kHeight);
-        for (const Quad& q : c.quads) Add(list, q);
-        const auto got = Frame(*own, list);
-        const int ownBlits = own->FrameStats().ownBlits;
-        const auto want = Frame(*sdl, list);
-        ASSERT_TRUE(got && want);
-        EXPECT_EQ(test::FirstDifference(*got, *want), "");
-        EXPECT_EQ(sdl->FrameStats().ownBlits, 0);
-        EXPECT_EQ(ownBlits, static_cast<int>(c.quads.size()) - (c.ownPath ? 0 : 1));
-    }
+    const bool hasWide = softblit::UseWideLoops(true);
+    for (const bool wide : {true, false})
+        for (const Case& c : cases) {
+            if (wide && !hasWide) continue;
+            softblit::UseWideLoops(wide);
+            SCOPED_TRACE(c.what + (wide ? ", AVX2" : ", every processor"));
+            DrawList list;
+            list.Clear(kWidth, kHeight);
+            for (const Quad& q : c.quads) Add(list, q);
+            const auto got = Frame(*own, list);
+            const int ownBlits = own->FrameStats().ownBlits;
+            const auto want = Frame(*sdl, list);
+            ASSERT_TRUE(got && want);
+            EXPECT_EQ(test::FirstDifference(*got, *want), "");
+            EXPECT_EQ(sdl->FrameStats().ownBlits, 0);
+            EXPECT_EQ(ownBlits, static_cast<int>(c.quads.size()) - (c.ownPath ? 0 : 1));
+        }
+    softblit::UseWideLoops(true);
 }
 
 // A stretched blit drawn whole comes from a copy kept between frames, which follows whatever the
@@ -327,6 +332,57 @@ TEST_F(SoftBlitTest, RedrawsACutPictureAsDrawnWholeWhenItsCopyFindsNoRoomInTheSh
         ASSERT_TRUE(got);
         EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
     }
+}
+
+// Every level of each channel of a picture over every level of the window's, at every alpha,
+// against SDL's own blitter, by the loops for AVX2 and by those for every processor; rows of
+// every width up to 17 take each loop's rest of a row.
+TEST(SoftBlend, BlendsEveryLevelOverEveryLevelAsSdlsBlitter) {
+    constexpr int kSize = 256;
+    std::vector<std::uint32_t> picture(kSize * kSize), ground(kSize * kSize), got(kSize * kSize),
+        want(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            ground[y * kSize + x] =
+                static_cast<std::uint32_t>((y ^ 0x35) << 24 | y << 16 | (y ^ 0xaa) << 8 | (255 - y));
+            picture[y * kSize + x] = static_cast<std::uint32_t>(x | (x ^ 0x55) << 8 | (255 - x) << 16);
+        }
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), kSize, kSize, 32, kSize * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(want.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(from && to);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    const softblit::Pixels picturePixels{picture.data(), kSize * 4, kSize, kSize},
+        pixels{got.data(), kSize * 4, kSize, kSize};
+    const bool hasWide = softblit::UseWideLoops(true);
+    for (const bool wide : {true, false}) {
+        if (wide && !hasWide) continue;
+        softblit::UseWideLoops(wide);
+        SCOPED_TRACE(wide ? "AVX2" : "every processor");
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            for (std::uint32_t& pixel : picture)
+                pixel = (pixel & 0xffffffu) | static_cast<std::uint32_t>(alpha) << 24;
+            want = ground;
+            got = ground;
+            // Whole rows, then rows of 1 to 17 pixels beside them.
+            SDL_Rect whole{0, 0, kSize, kSize - 40};
+            SDL_BlitSurface(from, &whole, to, &whole);
+            softblit::Blend(pixels, {0, 0, kSize, kSize - 40}, picturePixels, 0, 0, {});
+            for (int width = 1; width <= 17; ++width) {
+                SDL_Rect part{width * 13 % 200, kSize - 40, width, 40};
+                SDL_Rect at = part;
+                SDL_BlitSurface(from, &part, to, &at);
+                softblit::Blend(pixels, {part.x, part.y, width, 40}, picturePixels, part.x, part.y, {});
+            }
+            for (int i = 0; i < kSize * kSize; ++i)
+                ASSERT_EQ(got[i], want[i])
+                    << "alpha " << alpha << ", pixel " << i % kSize << "," << i / kSize;
+        }
+    }
+    softblit::UseWideLoops(true);
+    SDL_FreeSurface(to);
+    SDL_FreeSurface(from);
 }
 
 // Layers drawn row by row give the pixels of the same blits drawn one after another, pass by
