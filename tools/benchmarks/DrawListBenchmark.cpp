@@ -3,7 +3,9 @@
 // hand of 13 and a trick of 4 at 0.6. Reports the 99th percentile of a frame. SoftwareBlits draws a
 // dialog's layers of rectangles on the software renderer with our blits and with SDL's.
 // BreathingUnderAVeil redraws the regions of four breathing buttons beneath a dialog's veil, at
-// 1920 x 1080 or 3840 x 2160, and gives the time of a frame and of a region's pixel.
+// 1920 x 1080 or 3840 x 2160, with the blending loops for AVX2 (1) or for every processor (0), and
+// gives the time of a frame and of a region's pixel. BlendLoops times the loops alone over a
+// button's pixels in the cache: a blend, a tinted one and the veil's fill, each with either loop.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/FrameDamage.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/DrawOrder.h"
 #include "platform/scene/Node.h"
@@ -201,6 +204,10 @@ void BreathingUnderAVeil(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     log::SetLevel(log::Level::Warning);
     const int scale = static_cast<int>(state.range(0));
+    if (softblit::UseWideLoops(state.range(1) != 0) != (state.range(1) != 0)) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
     auto renderer = Renderer::CreateHidden(1920 * scale, 1080 * scale, Renderer::Backend::Software);
     if (!renderer) {
         state.SkipWithError("no software renderer here");
@@ -256,8 +263,37 @@ void BreathingUnderAVeil(benchmark::State& state) {
     state.counters["ns_per_pixel"] =
         benchmark::Counter(pixels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["backdrops"] = renderer->FrameStats().backdrops;
+    softblit::UseWideLoops(true);
 }
-BENCHMARK(BreathingUnderAVeil)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+void BlendLoops(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    if (softblit::UseWideLoops(state.range(1) != 0) != (state.range(1) != 0)) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
+    // A button's size, rows of an odd width.
+    constexpr int kWidth = 125, kHeight = 135;
+    auto button = std::const_pointer_cast<Bitmap>(SoftPanel(kWidth, kHeight));
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(kWidth) * kHeight, 0x203040u);
+    const softblit::Pixels pixels{window.data(), kWidth * 4, kWidth, kHeight};
+    const softblit::Pixels picture{reinterpret_cast<std::uint32_t*>(button->Pixels()), button->Pitch(),
+                                   kWidth, kHeight};
+    for (auto _ : state) {
+        if (kind == 2)
+            softblit::Fill(pixels, {0, 0, kWidth, kHeight}, {10, 20, 40, 150});
+        else
+            softblit::Blend(pixels, {0, 0, kWidth, kHeight}, picture, 0, 0,
+                            kind == 0 ? softblit::Tint{} : softblit::Tint{250, 230, 120, 255});
+        benchmark::DoNotOptimize(window.data());
+    }
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    softblit::UseWideLoops(true);
+}
+BENCHMARK(BlendLoops)->ArgsProduct({{0, 1, 2}, {1, 0}})->ArgNames({"blend_tinted_fill", "avx2"});
+
+BENCHMARK(BreathingUnderAVeil)->ArgsProduct({{1, 2}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(SoftwareBlits, own, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareBlits, sdl, false)->Unit(benchmark::kMillisecond);
