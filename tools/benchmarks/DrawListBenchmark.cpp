@@ -2,6 +2,10 @@
 // draw list, and drawn at 1920 x 1080 by each renderer: all 52 cards at full size (the deal), or a
 // hand of 13 and a trick of 4 at 0.6. Reports the 99th percentile of a frame. SoftwareBlits draws a
 // dialog's layers of rectangles on the software renderer with our blits and with SDL's.
+// BreathingUnderAVeil redraws the regions of four breathing buttons beneath a dialog's veil, at
+// 1920 x 1080 or 3840 x 2160, with the blending loops for AVX2 (1) or for every processor (0), and
+// gives the time of a frame and of a region's pixel. BlendLoops times the loops alone over a
+// button's pixels in the cache: a blend, a tinted one and the veil's fill, each with either loop.
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +16,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/scene/Canvas.h"
 #include "platform/scene/DrawOrder.h"
 #include "platform/scene/Node.h"
@@ -191,6 +198,103 @@ void SoftwareBlits(benchmark::State& state, bool own) {
     });
     state.counters["own_blits"] = renderer->FrameStats().ownBlits;
 }
+// The home's row of offers beneath the lesson's dialog: each button a picture, an icon and a
+// tinted label, breathing a pixel each way in turn, the veil over the whole window above them.
+void BreathingUnderAVeil(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    log::SetLevel(log::Level::Warning);
+    const int scale = static_cast<int>(state.range(0));
+    if (softblit::UseWideLoops(state.range(1) != 0) != (state.range(1) != 0)) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
+    auto renderer = Renderer::CreateHidden(1920 * scale, 1080 * scale, Renderer::Backend::Software);
+    if (!renderer) {
+        state.SkipWithError("no software renderer here");
+        return;
+    }
+    const auto s = static_cast<float>(scale);
+    const BitmapPtr wall = SoftPanel(1920, 1080), button = SoftPanel(125 * scale, 135 * scale),
+                    icon = SoftPanel(60 * scale, 60 * scale), label = SoftPanel(100 * scale, 24 * scale),
+                    panel = SoftPanel(900 * scale, 500 * scale);
+    FrameDamage damage;
+    damage.SetWholePixels(true);
+    renderer->SetRetained(true);
+    DrawList list;
+    auto build = [&](int frame) {
+        list.Clear(1920 * scale, 1080 * scale);
+        AddRect(list, wall, 0, 0, 1920 * s, 1080 * s, 255);
+        for (int i = 0; i < 4; ++i) {
+            const float grow = static_cast<float>((frame + i) % 3) * s, x = (620.0f + i * 180) * s,
+                        y = 900 * s;
+            AddRect(list, button, x - grow, y - grow, x + 125 * s + grow, y + 135 * s + grow, 255);
+            AddRect(list, icon, x + 32 * s, y + 20 * s, x + 92 * s, y + 80 * s, 255);
+            const int first = list.Open(label, std::nullopt);
+            for (const auto& [vx, vy, u, v] : {std::tuple{x + 12 * s, y + 100 * s, 0.0f, 0.0f},
+                                               {x + 112 * s, y + 100 * s, 1.0f, 0.0f},
+                                               {x + 112 * s, y + 124 * s, 1.0f, 1.0f},
+                                               {x + 12 * s, y + 124 * s, 0.0f, 1.0f}})
+                list.AddVertex({vx, vy, 250, 230, 120, 255, u, v});
+            list.AddTriangle(first, first + 1, first + 2);
+            list.AddTriangle(first, first + 2, first + 3);
+        }
+        AddRect(list, nullptr, 0, 0, 1920 * s, 1080 * s, 150);  // the veil
+        AddRect(list, panel, 510 * s, 200 * s, 1410 * s, 700 * s, 255);
+    };
+    build(0);
+    renderer->BeginFrame(Color::Black());
+    renderer->Draw(list);
+    renderer->Present();
+    damage.Changed(list);
+    damage.Accept();
+    int frame = 0;
+    double pixels = 0;
+    for (auto _ : state) {
+        build(++frame);
+        const std::vector<PixelRect> regions = damage.Changed(list);
+        if (damage.Whole() || !renderer->Redraw(list, regions, Color::Black(), &damage)) {
+            state.SkipWithError("the frame was drawn whole");
+            return;
+        }
+        damage.Accept();
+        renderer->Present();
+        for (const PixelRect& region : regions) pixels += static_cast<double>(region.width) * region.height;
+    }
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(pixels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["backdrops"] = renderer->FrameStats().backdrops;
+    softblit::UseWideLoops(true);
+}
+void BlendLoops(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    if (softblit::UseWideLoops(state.range(1) != 0) != (state.range(1) != 0)) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
+    // A button's size, rows of an odd width.
+    constexpr int kWidth = 125, kHeight = 135;
+    auto button = std::const_pointer_cast<Bitmap>(SoftPanel(kWidth, kHeight));
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(kWidth) * kHeight, 0x203040u);
+    const softblit::Pixels pixels{window.data(), kWidth * 4, kWidth, kHeight};
+    const softblit::Pixels picture{reinterpret_cast<std::uint32_t*>(button->Pixels()), button->Pitch(),
+                                   kWidth, kHeight};
+    for (auto _ : state) {
+        if (kind == 2)
+            softblit::Fill(pixels, {0, 0, kWidth, kHeight}, {10, 20, 40, 150});
+        else
+            softblit::Blend(pixels, {0, 0, kWidth, kHeight}, picture, 0, 0,
+                            kind == 0 ? softblit::Tint{} : softblit::Tint{250, 230, 120, 255});
+        benchmark::DoNotOptimize(window.data());
+    }
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    softblit::UseWideLoops(true);
+}
+BENCHMARK(BlendLoops)->ArgsProduct({{0, 1, 2}, {1, 0}})->ArgNames({"blend_tinted_fill", "avx2"});
+
+BENCHMARK(BreathingUnderAVeil)->ArgsProduct({{1, 2}, {1, 0}})->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(SoftwareBlits, own, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoftwareBlits, sdl, false)->Unit(benchmark::kMillisecond);
 

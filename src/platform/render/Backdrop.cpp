@@ -120,6 +120,14 @@ bool Backdrops::Restore(SDL_Surface* window, Backdrop& backdrop, const PixelRect
            CopyWindowPixels(window, content_, region, backdrop.pixels.pixels.get(), backdrop.area, true);
 }
 
+softblit::Pixels Backdrops::KeptPixels(const Backdrop& backdrop, const PixelRect& region) {
+    const PixelRect& area = backdrop.area;
+    if (backdrop.start == 0 || !backdrop.pixels.pixels || !(Intersect(region, area) == region)) return {};
+    return {backdrop.pixels.pixels.get() + static_cast<std::size_t>(region.y - area.y) * area.width +
+                (region.x - area.x),
+            area.width * 4, region.width, region.height};
+}
+
 bool Backdrops::Hold(SDL_Surface* window, const PixelRect& area, std::uint64_t frame) {
     heldArea_ = area;
     held_ = spare_.Take(Count(area), frame);

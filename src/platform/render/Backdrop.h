@@ -11,6 +11,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelPool.h"
+#include "platform/render/SoftBlit.h"
 
 struct SDL_Surface;
 
@@ -50,6 +51,9 @@ class Backdrops {
     bool Keep(SDL_Surface* window, Backdrop& backdrop, std::size_t start, std::size_t maxBytes);
     // Puts the kept pixels of `region` back on the window.
     bool Restore(SDL_Surface* window, Backdrop& backdrop, const PixelRect& region);
+    // The kept pixels of `region`, which the area holds, for a blit to put back; none while none
+    // are kept.
+    static softblit::Pixels KeptPixels(const Backdrop& backdrop, const PixelRect& region);
     // Holds the window's pixels of `area` meanwhile, and puts them back.
     bool Hold(SDL_Surface* window, const PixelRect& area, std::uint64_t frame);
     bool PutBack(SDL_Surface* window);

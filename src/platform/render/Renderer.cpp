@@ -904,10 +904,23 @@ std::optional<std::size_t> Renderer::FromBackdrop(const DrawList& list, const Pi
     if ((backdrop->start == 0 || same < backdrop->start) && !BuildBackdrop(list, *backdrop, same, window))
         return std::nullopt;
     if (backdrop->start <= start) return std::nullopt;
-    SDL_RenderFlush(renderer_);
-    if (!backdrops_.Restore(window, *backdrop, region)) return std::nullopt;
+    if (!PutBackdrop(window, *backdrop, region)) return std::nullopt;
     ++stats_.backdrops;
     return backdrop->start;
+}
+
+// The kept pixels go back as the first layer of the region's rows, drawn with the batches above.
+bool Renderer::PutBackdrop(SDL_Surface* window, Backdrops::Backdrop& backdrop, const PixelRect& region) {
+    const softblit::Pixels kept = Backdrops::KeptPixels(backdrop, region);
+    if (blitter_ && ownBlits_ && kept.data) {
+        const SDL_Rect clip = ToSdl(region);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        blitter_->PutOff(true);
+        if (blitter_->Put(kept, clip)) return true;
+        blitter_->PutOff(false);
+    }
+    SDL_RenderFlush(renderer_);
+    return backdrops_.Restore(window, backdrop, region);
 }
 
 // The topmost batch that covers the whole area: what lies beneath it, changed or not, never shows.
@@ -939,6 +952,9 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
                            std::size_t end) {
     const auto& batches = list.Batches();
     for (std::size_t i = 0; i < first; ++i) KeepTexture(batches[i]);
+    // A region's layers are drawn a row at a time, the rows staying in the cache.
+    const bool putOff = region && blitter_ && ownBlits_;
+    if (putOff) blitter_->PutOff(true);
     for (std::size_t i = first; i < end; ++i) {
         const DrawBatch& batch = batches[i];
         if (!region && keepUnderlayAt_ == i) {
@@ -974,6 +990,7 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
         ++stats_.batches;
         stats_.triangles += static_cast<int>(batch.indexCount / 3);
     }
+    if (putOff) blitter_->PutOff(false);
     regionClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -983,6 +1000,7 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const Dr
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data()) + batch.firstVertex;
     const int* indices = list.Indices().data() + batch.firstIndex + firstIndex;
     const int texels = batch.bitmap ? std::max(batch.bitmap->Width(), batch.bitmap->Height()) : 0;
+    DrawnElsewhere();
     if (software_ && texture) {
         split_.clear();
         const bool large = HasLargeTriangle(vertices, indices, indexCount, texels);
@@ -1080,6 +1098,7 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
                 ++stats_.ownBlits;
                 continue;
             }
+            DrawnElsewhere();
             SDL_SetRenderDrawColor(renderer_, run.r, run.g, run.b, run.a);
             SDL_SetRenderDrawBlendMode(renderer_, run.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderFillRectF(renderer_, &target);
@@ -1105,10 +1124,12 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
-        if (OwnBlit(drawn, source, blit.target, stretchPart))
+        if (OwnBlit(drawn, source, blit.target, stretchPart)) {
             ++stats_.ownBlits;
-        else
+        } else {
+            DrawnElsewhere();
             SDL_RenderCopyF(renderer_, drawn, source, &blit.target);
+        }
         if (source && (width != source->w || height != source->h)) ++stats_.stretches;
         SDL_SetTextureColorMod(drawn, 255, 255, 255);
         SDL_SetTextureAlphaMod(drawn, 255);
@@ -1143,6 +1164,11 @@ Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList&
         }
     }
     return StretchedAboveTurned(texture, list, batch, source, at);
+}
+
+// Our blits put off are drawn before SDL or the turned blit draws.
+void Renderer::DrawnElsewhere() {
+    if (blitter_) blitter_->DrawPutOff();
 }
 
 bool Renderer::DrawStretch(const Stretch& stretch, const SDL_FRect& at, softblit::Tint tint) {

@@ -197,6 +197,7 @@ class Renderer {
     Stretch* StretchedAboveTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                                   const SDL_Rect& source, const SDL_FRect& target);
     bool DrawStretch(const Stretch& stretch, const SDL_FRect& at, softblit::Tint tint);
+    void DrawnElsewhere();
     bool UseCanvas();
     bool CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& regions);
     void AddScaledBlits(const DrawList& list, std::size_t index, const PixelRect& whole);
@@ -215,6 +216,7 @@ class Renderer {
     std::optional<std::size_t> FromBackdrop(const DrawList& list, const PixelRect& region, std::size_t start,
                                             const FrameDamage& damage);
     std::size_t AreaCover(const DrawList& list, const PixelRect& area);
+    bool PutBackdrop(SDL_Surface* window, Backdrops::Backdrop& backdrop, const PixelRect& region);
     bool BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop, std::size_t at,
                        SDL_Surface* window);
     std::uint32_t Background() const;

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define PK_WIDE_LOOPS 1
 #endif
 
 #include "platform/render/RowLoop.h"
@@ -23,7 +28,8 @@ std::uint32_t* Row(const Pixels& pixels, int y) {
 // RGBA bytes over XRGB as SDL blends a picture unmodulated: red and blue swapped, then both
 // blended in one word and green in another with a shift for the division, the alpha kept in the
 // fourth byte; a clear pixel leaves the window's, an opaque one replaces it.
-PK_ROW_LOOP void BlendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count) {
+PK_ROW_LOOP void BlendRowPlain(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src,
+                               int count) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t s = src[i], d = dst[i];
         const std::uint32_t alpha = s >> 24;
@@ -60,7 +66,7 @@ PK_ROW_LOOP void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32
 // pixel scaled by what is left; the fourth byte is cleared. Red and blue are scaled and divided in
 // one word, each in a half of its own: no product or sum there exceeds 16 bits, and neither
 // channel's sum with the colour exceeds 255.
-PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint colour) {
+PK_ROW_LOOP void FillRowBlendedPlain(std::uint32_t* __restrict dst, int count, Tint colour) {
     const std::uint32_t rest = 255u - colour.a;
     const std::uint32_t redBlue = (colour.r * colour.a / 255) << 16 | colour.b * colour.a / 255,
                         green = (colour.g * colour.a / 255) << 8;
@@ -72,6 +78,127 @@ PK_ROW_LOOP void FillRowBlended(std::uint32_t* __restrict dst, int count, Tint c
             ((scaledRedBlue + 0x10001u + ((scaledRedBlue >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
         dst[i] = (outRedBlue + redBlue) | ((Div255(scaledGreen) << 8) + green);
     }
+}
+
+bool wideLoops = false;
+#if defined(PK_WIDE_LOOPS)
+const bool hasWideLoops = [] {
+    __builtin_cpu_init();
+    return wideLoops = __builtin_cpu_supports("avx2");
+}();
+
+// Two pixels of each half of `s` (picture, red and blue swapped) over two of `d` (window), a
+// channel in each 16-bit word, `a` the picture's alpha in all four: each channel of the window
+// moves by floor((picture - window) * alpha / 256), modulo 256, which is what the word of red
+// and blue gives each of them (neither half's sum reaches the other); the fourth keeps
+// alpha + window * (255 - alpha) / 256. The product's low 16 bits are all the division needs.
+__attribute__((target("avx2"))) inline __m256i MixWords(__m256i s, __m256i d, __m256i a) {
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    const __m256i by = _mm256_blend_epi16(_mm256_sub_epi16(s, d), d, 0x88);
+    const __m256i scale = _mm256_blend_epi16(a, rest, 0x88);
+    const __m256i base = _mm256_blend_epi16(d, a, 0x88);
+    return _mm256_and_si256(_mm256_add_epi16(base, _mm256_srli_epi16(_mm256_mullo_epi16(by, scale), 8)),
+                            _mm256_set1_epi16(0xff));
+}
+
+// The lanes of a row's last `count` (1 to 7) pixels.
+__attribute__((target("avx2"))) inline __m256i FirstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// BlendRowPlain for eight pixels in 16-bit lanes, whose multiply costs half the 32-bit one.
+__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i s, __m256i d) {
+    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
+                                          5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    // The alpha of each of a lane's first two pixels, then of its last two, in each word.
+    const __m256i firstAlphas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3,
+                                                 -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i lastAlphas =
+        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11, -1, 11,
+                         -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i swapped = _mm256_shuffle_epi8(s, swap);
+    const __m256i mixed =
+        _mm256_packus_epi16(MixWords(_mm256_unpacklo_epi8(swapped, zero), _mm256_unpacklo_epi8(d, zero),
+                                     _mm256_shuffle_epi8(s, firstAlphas)),
+                            MixWords(_mm256_unpackhi_epi8(swapped, zero), _mm256_unpackhi_epi8(d, zero),
+                                     _mm256_shuffle_epi8(s, lastAlphas)));
+    const __m256i alpha = _mm256_srli_epi32(s, 24);
+    return _mm256_blendv_epi8(
+        _mm256_blendv_epi8(mixed, swapped, _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))), d,
+        _mm256_cmpeq_epi32(alpha, zero));
+}
+
+__attribute__((target("avx2"))) void BlendRowWide(std::uint32_t* __restrict dst,
+                                                  const std::uint32_t* __restrict src, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), BlendEight(s, d));
+    }
+    if (i == count) return;
+    const __m256i lanes = FirstLanes(count - i);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), lanes);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), lanes, BlendEight(s, d));
+}
+
+// Each channel of two pixels a half, a 16-bit word each, scaled and divided by 255 as
+// FillRowBlendedPlain does, the premultiplied colour added.
+__attribute__((target("avx2"))) inline __m256i FillWords(__m256i d, __m256i scale, __m256i colour) {
+    const __m256i scaled = _mm256_mullo_epi16(d, scale);
+    const __m256i divided = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(scaled, _mm256_set1_epi16(1)), _mm256_srli_epi16(scaled, 8)), 8);
+    return _mm256_add_epi16(divided, colour);
+}
+
+// FillRowBlendedPlain eight pixels a step; the fourth byte's scale and colour are 0.
+__attribute__((target("avx2"))) void FillRowBlendedWide(std::uint32_t* __restrict dst, int count,
+                                                        Tint colour) {
+    const auto rest = static_cast<short>(255 - colour.a);
+    const auto r = static_cast<short>(colour.r * colour.a / 255),
+               g = static_cast<short>(colour.g * colour.a / 255),
+               b = static_cast<short>(colour.b * colour.a / 255);
+    const __m256i scale =
+        _mm256_setr_epi16(rest, rest, rest, 0, rest, rest, rest, 0, rest, rest, rest, 0, rest, rest, rest, 0);
+    const __m256i premultiplied = _mm256_setr_epi16(b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0);
+    const __m256i zero = _mm256_setzero_si256();
+    auto fill = [&](__m256i d) __attribute__((target("avx2"))) {
+        return _mm256_packus_epi16(FillWords(_mm256_unpacklo_epi8(d, zero), scale, premultiplied),
+                                   FillWords(_mm256_unpackhi_epi8(d, zero), scale, premultiplied));
+    };
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            fill(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i))));
+    if (i == count) return;
+    const __m256i lanes = FirstLanes(count - i);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), lanes,
+                           fill(_mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), lanes)));
+}
+#endif
+
+void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
+#if defined(PK_WIDE_LOOPS)
+    if (wideLoops) return BlendRowWide(dst, src, count);
+#endif
+    BlendRowPlain(dst, src, count);
+}
+
+void FillRowBlended(std::uint32_t* dst, int count, Tint colour) {
+#if defined(PK_WIDE_LOOPS)
+    if (wideLoops) return FillRowBlendedWide(dst, count, colour);
+#endif
+    FillRowBlendedPlain(dst, count, colour);
+}
+
+void FillRow(std::uint32_t* row, int count, Tint colour) {
+    if (colour.a == 255)
+        std::fill(row, row + count,
+                  (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b);
+    else
+        FillRowBlended(row, count, colour);
 }
 
 // One axis of a linear stretch of `source` pixels to `stretched`, as SDL samples it: 16.16 positions
@@ -160,14 +287,7 @@ void Stretch(const Pixels& picture, const PixelRect& source, int width, int heig
 void Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
     const PixelRect cut = Intersect(target, {0, 0, pixels.width, pixels.height});
     if (cut.Empty()) return;
-    const std::uint32_t opaque = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-    for (int y = cut.y; y < cut.y + cut.height; ++y) {
-        std::uint32_t* row = Row(pixels, y) + cut.x;
-        if (colour.a == 255)
-            std::fill(row, row + cut.width, opaque);
-        else
-            FillRowBlended(row, cut.width, colour);
-    }
+    for (int y = cut.y; y < cut.y + cut.height; ++y) FillRow(Row(pixels, y) + cut.x, cut.width, colour);
 }
 
 void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
@@ -185,6 +305,74 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
         else
             BlendRow(dst, src, cut.width);
     }
+}
+
+bool UseWideLoops(bool use) {
+#if defined(PK_WIDE_LOOPS)
+    wideLoops = use && hasWideLoops;
+#else
+    (void)use;
+#endif
+    return wideLoops;
+}
+
+void Layers::Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
+    Add(Kind::Fill, pixels, target, {nullptr, 0, pixels.width, pixels.height}, target.x, target.y, colour);
+}
+
+void Layers::Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
+                   int sourceY, Tint tint) {
+    Add(tint == Tint{} ? Kind::Blend : Kind::Tinted, pixels, target, picture, sourceX, sourceY, tint);
+}
+
+void Layers::Copy(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
+                  int sourceY) {
+    Add(Kind::Copy, pixels, target, picture, sourceX, sourceY, {});
+}
+
+void Layers::Add(Kind kind, const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
+                 int sourceY, Tint tint) {
+    const PixelRect cut = Intersect(Intersect(target, {0, 0, pixels.width, pixels.height}),
+                                    {target.x - sourceX, target.y - sourceY, picture.width, picture.height});
+    if (cut.Empty()) return;
+    const std::uint32_t* source =
+        picture.data ? Row(picture, cut.y + sourceY - target.y) + cut.x + sourceX - target.x : nullptr;
+    layers_.push_back({kind, tint, cut, source, picture.pitch});
+}
+
+void Layers::Draw(const Pixels& pixels) {
+    if (layers_.empty()) return;
+    int top = layers_.front().cut.y, bottom = top;
+    for (const Layer& layer : layers_) {
+        top = std::min(top, layer.cut.y);
+        bottom = std::max(bottom, layer.cut.y + layer.cut.height);
+    }
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = Row(pixels, y);
+        for (const Layer& layer : layers_) {
+            const int line = y - layer.cut.y;
+            if (line < 0 || line >= layer.cut.height) continue;
+            std::uint32_t* dst = row + layer.cut.x;
+            const auto* src =
+                reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(layer.source) +
+                                                       static_cast<std::ptrdiff_t>(line) * layer.pitch);
+            switch (layer.kind) {
+                case Kind::Copy:
+                    std::memcpy(dst, src, static_cast<std::size_t>(layer.cut.width) * 4);
+                    break;
+                case Kind::Fill:
+                    FillRow(dst, layer.cut.width, layer.tint);
+                    break;
+                case Kind::Blend:
+                    BlendRow(dst, src, layer.cut.width);
+                    break;
+                case Kind::Tinted:
+                    BlendRowTinted(dst, src, layer.cut.width, layer.tint);
+                    break;
+            }
+        }
+    }
+    layers_.clear();
 }
 
 }  // namespace softblit
@@ -283,8 +471,7 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     if (!Place(target, pixels, at, shown)) return false;
     if (source.w == target.w && source.h == target.h) {
         if (!shown.Empty())
-            softblit::Blend(pixels, shown, picture, source.x + shown.x - at.x, source.y + shown.y - at.y,
-                            tint);
+            Blend(pixels, shown, picture, source.x + shown.x - at.x, source.y + shown.y - at.y, tint);
         return true;
     }
     // Stretched within the window, a blit that its clip cuts is sampled from a cut source.
@@ -301,6 +488,7 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
     const softblit::Pixels stretched{scratch_.data(), shown.width * 4, shown.width, shown.height};
     softblit::Stretch(picture, FromSdl(source), target.w, target.h,
                       {shown.x - at.x, shown.y - at.y, shown.width, shown.height}, stretched);
+    DrawPutOff();  // the scratch picture is the next stretch's
     softblit::Blend(pixels, shown, stretched, 0, 0, tint);
     // A large stretch (a background) is not held between frames.
     if (scratch_.size() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_);
@@ -316,7 +504,13 @@ bool SoftBlitter::Fill(const SDL_Rect& target, softblit::Tint colour) {
     // SDL fills at least a pixel each way.
     const PixelRect at{target.x + viewport.x, target.y + viewport.y, std::max(target.w, 1),
                        std::max(target.h, 1)};
-    softblit::Fill(pixels, Intersect(at, clip), colour);
+    if (puttingOff_) {
+        if (putOffOn_.data != pixels.data) DrawPutOff();
+        putOffOn_ = pixels;
+        putOff_.Fill(pixels, Intersect(at, clip), colour);
+    } else {
+        softblit::Fill(pixels, Intersect(at, clip), colour);
+    }
     return true;
 }
 
@@ -326,8 +520,44 @@ bool SoftBlitter::Copy(const softblit::Pixels& picture, const SDL_Rect& target, 
     softblit::Pixels pixels;
     PixelRect at, shown;
     if (!Place(target, pixels, at, shown)) return false;
-    if (!shown.Empty()) softblit::Blend(pixels, shown, picture, shown.x - at.x, shown.y - at.y, tint);
+    if (!shown.Empty()) Blend(pixels, shown, picture, shown.x - at.x, shown.y - at.y, tint);
     return true;
+}
+
+bool SoftBlitter::Put(const softblit::Pixels& kept, const SDL_Rect& target) {
+    if (target.w != kept.width || target.h != kept.height) return false;
+    softblit::Pixels pixels;
+    PixelRect at, shown;
+    if (!Place(target, pixels, at, shown)) return false;
+    if (shown.Empty()) return true;
+    if (puttingOff_) {
+        if (putOffOn_.data != pixels.data) DrawPutOff();
+        putOffOn_ = pixels;
+        putOff_.Copy(pixels, shown, kept, shown.x - at.x, shown.y - at.y);
+        return true;
+    }
+    softblit::Layers now;
+    now.Copy(pixels, shown, kept, shown.x - at.x, shown.y - at.y);
+    now.Draw(pixels);
+    return true;
+}
+
+void SoftBlitter::Blend(const softblit::Pixels& pixels, const PixelRect& shown,
+                        const softblit::Pixels& picture, int sourceX, int sourceY, softblit::Tint tint) {
+    if (!puttingOff_) return softblit::Blend(pixels, shown, picture, sourceX, sourceY, tint);
+    if (putOffOn_.data != pixels.data) DrawPutOff();
+    putOffOn_ = pixels;
+    putOff_.Blend(pixels, shown, picture, sourceX, sourceY, tint);
+}
+
+void SoftBlitter::PutOff(bool on) {
+    if (!on) DrawPutOff();
+    puttingOff_ = on;
+}
+
+void SoftBlitter::DrawPutOff() {
+    if (putOff_.Empty()) return;
+    putOff_.Draw(putOffOn_);
 }
 
 bool SoftBlitter::Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& to) {

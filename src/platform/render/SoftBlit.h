@@ -44,6 +44,40 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
 void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
              const Pixels& out);
 
+// Whether the blend and the translucent fill take their loops for AVX2, where the processor has
+// it (as they do unless told); off, the loops for every processor. Gives what they now take.
+bool UseWideLoops(bool use);
+
+// Blits put off, then drawn row by row: each row takes every layer in turn while it is in the
+// cache, a pixel going through the very steps, in the same order, that separate passes take it
+// through. A layer reads its source when the rows are drawn: it must stay until then, and must
+// not be the target.
+class Layers {
+  public:
+    // What Fill, Blend and a copy of opaque pixels would draw now.
+    void Fill(const Pixels& pixels, const PixelRect& target, Tint colour);
+    void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
+               Tint tint);
+    void Copy(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY);
+    // Draws the layers into `pixels` (those they were given) and forgets them.
+    void Draw(const Pixels& pixels);
+    bool Empty() const { return layers_.empty(); }
+
+  private:
+    enum class Kind : std::uint8_t { Copy, Fill, Blend, Tinted };
+    struct Layer {
+        Kind kind;
+        Tint tint;
+        PixelRect cut;
+        const std::uint32_t* source;  // the pixel for the cut's corner
+        int pitch;
+    };
+    void Add(Kind kind, const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
+             int sourceY, Tint tint);
+
+    std::vector<Layer> layers_;
+};
+
 }  // namespace softblit
 
 // The software renderer's blits, drawn by softblit into the window that the renderer draws in.
@@ -69,15 +103,29 @@ class SoftBlitter {
     bool Stretch(SDL_Texture* texture, const SDL_Rect& source, const softblit::Pixels& stretched);
     // What Copy does with our own RGBA pixels, drawn unstretched at `target` with `tint`.
     bool Copy(const softblit::Pixels& picture, const SDL_Rect& target, softblit::Tint tint);
+    // Opaque XRGB pixels of our own put on the window at `target`, their size.
+    bool Put(const softblit::Pixels& kept, const SDL_Rect& target);
+
+    // While on, the blits above that our loops draw unstretched are put off and drawn row by row
+    // at once when it goes off or before anything else draws: SDL must draw nothing meanwhile,
+    // and what they read must stay. A stretch at the blit draws what is put off, then itself.
+    void PutOff(bool on);
+    // Draws what is put off now, before another way of drawing writes or reads the window.
+    void DrawPutOff();
 
   private:
     explicit SoftBlitter(SDL_Renderer* renderer) : renderer_(renderer) {}
     bool Target(softblit::Pixels& pixels, PixelRect& clip);
     bool Place(const SDL_Rect& target, softblit::Pixels& pixels, PixelRect& at, PixelRect& shown);
     static bool Lock(SDL_Texture* texture, softblit::Pixels& pixels);
+    void Blend(const softblit::Pixels& pixels, const PixelRect& shown, const softblit::Pixels& picture,
+               int sourceX, int sourceY, softblit::Tint tint);
 
     SDL_Renderer* renderer_ = nullptr;
     std::vector<std::uint32_t> scratch_;
+    bool puttingOff_ = false;
+    softblit::Layers putOff_;
+    softblit::Pixels putOffOn_;
 };
 
 }  // namespace pk

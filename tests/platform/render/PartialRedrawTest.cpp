@@ -324,6 +324,39 @@ TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOnlyWhileItStaysAsI
     EXPECT_EQ(kept->BackdropBytes(), 0u);
 }
 
+// A button breathes beneath a dialog's veil, its picture, icon and tinted label under it: the
+// region, its layers drawn row by row from the pixels kept beneath, comes out as drawn whole,
+// blit after blit, at every alpha the veil takes.
+TEST_P(PartialRedrawTest, RedrawsABreathingButtonBeneathAVeilAsDrawnWhole) {
+    const Color background = Color::Grey(0.2f);
+    for (const float veil : {1 / 255.0f, 0.3f, 0.5f, 0.6f, 254 / 255.0f}) {
+        SCOPED_TRACE(veil);
+        std::vector<Item> items{
+            {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+            {"under", {104, 62, 30, 40}, Color::White(), true},
+            {"panel", {97, 57, 47, 51}, {0.3f, 0.5f, 0.9f, 0.8f}},
+            {"button", {110, 68, 20, 26}, Color::White(), true},
+            {"icon", {113, 71, 9, 14}, {0.9f, 0.2f, 0.6f, 0.55f}},  // reaching beneath the label
+            {"label", {111, 83, 17, 9}, {0.95f, 0.8f, 0.3f, 0.9f}, true},
+            {"veil", {0, 0, 240, 160}, {0.05f, 0.1f, 0.2f, veil}},
+        };
+        int backdrops = 0;
+        for (int breath = 0; breath < 6; ++breath) {
+            SCOPED_TRACE(breath);
+            Breathe(items[3], breath);
+            Build(items);
+            std::vector<PixelRect> regions;
+            const bool redrew = DrawKept(background, regions);
+            EXPECT_EQ(redrew, breath > 0);  // a new veil changes every pixel
+            backdrops += redrew ? kept->FrameStats().backdrops : 0;
+            ExpectShownAsDrawnWhole(background);
+        }
+        if (kept->IsSoftware()) {
+            EXPECT_GT(backdrops, 0);
+        }
+    }
+}
+
 // The same over an opaque lid: what changes beneath the lid never shows, until the lid lets it.
 TEST_P(PartialRedrawTest, RedrawsFromWhatLiesBeneathTheChangeOverAnOpaqueLidUntilItOpens) {
     const Color background = Color::Grey(0.2f);

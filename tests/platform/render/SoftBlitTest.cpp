@@ -135,19 +135,24 @@ TEST_F(SoftBlitTest, BlitsTheVeryPixelsOfSdlsSoftwareRenderer) {
         {"a fill narrower than a pixel",
          {{ground, 0, 0, w, h}, {nullptr, 40.2f, 30, 40.4f, 90, 0, 0, 1, 1, 255, 0, 0, 128}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DrawList list;
-        list.Clear(kWidth, kHeight);
-        for (const Quad& q : c.quads) Add(list, q);
-        const auto got = Frame(*own, list);
-        const int ownBlits = own->FrameStats().ownBlits;
-        const auto want = Frame(*sdl, list);
-        ASSERT_TRUE(got && want);
-        EXPECT_EQ(test::FirstDifference(*got, *want), "");
-        EXPECT_EQ(sdl->FrameStats().ownBlits, 0);
-        EXPECT_EQ(ownBlits, static_cast<int>(c.quads.size()) - (c.ownPath ? 0 : 1));
-    }
+    const bool hasWide = softblit::UseWideLoops(true);
+    for (const bool wide : {true, false})
+        for (const Case& c : cases) {
+            if (wide && !hasWide) continue;
+            softblit::UseWideLoops(wide);
+            SCOPED_TRACE(c.what + (wide ? ", AVX2" : ", every processor"));
+            DrawList list;
+            list.Clear(kWidth, kHeight);
+            for (const Quad& q : c.quads) Add(list, q);
+            const auto got = Frame(*own, list);
+            const int ownBlits = own->FrameStats().ownBlits;
+            const auto want = Frame(*sdl, list);
+            ASSERT_TRUE(got && want);
+            EXPECT_EQ(test::FirstDifference(*got, *want), "");
+            EXPECT_EQ(sdl->FrameStats().ownBlits, 0);
+            EXPECT_EQ(ownBlits, static_cast<int>(c.quads.size()) - (c.ownPath ? 0 : 1));
+        }
+    softblit::UseWideLoops(true);
 }
 
 // A stretched blit drawn whole comes from a copy kept between frames, which follows whatever the
@@ -326,6 +331,131 @@ TEST_F(SoftBlitTest, RedrawsACutPictureAsDrawnWholeWhenItsCopyFindsNoRoomInTheSh
         EXPECT_LE(own->StretchBytes(), Renderer::kStretchBytes);
         ASSERT_TRUE(got);
         EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdl, list)), "");
+    }
+}
+
+// Every level of each channel of a picture over every level of the window's, at every alpha,
+// against SDL's own blitter, by the loops for AVX2 and by those for every processor; rows of
+// every width up to 17 take each loop's rest of a row.
+TEST(SoftBlend, BlendsEveryLevelOverEveryLevelAsSdlsBlitter) {
+    constexpr int kSize = 256;
+    std::vector<std::uint32_t> picture(kSize * kSize), ground(kSize * kSize), got(kSize * kSize),
+        want(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            ground[y * kSize + x] =
+                static_cast<std::uint32_t>((y ^ 0x35) << 24 | y << 16 | (y ^ 0xaa) << 8 | (255 - y));
+            picture[y * kSize + x] = static_cast<std::uint32_t>(x | (x ^ 0x55) << 8 | (255 - x) << 16);
+        }
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), kSize, kSize, 32, kSize * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(want.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(from && to);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    const softblit::Pixels picturePixels{picture.data(), kSize * 4, kSize, kSize},
+        pixels{got.data(), kSize * 4, kSize, kSize};
+    const bool hasWide = softblit::UseWideLoops(true);
+    for (const bool wide : {true, false}) {
+        if (wide && !hasWide) continue;
+        softblit::UseWideLoops(wide);
+        SCOPED_TRACE(wide ? "AVX2" : "every processor");
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            for (std::uint32_t& pixel : picture)
+                pixel = (pixel & 0xffffffu) | static_cast<std::uint32_t>(alpha) << 24;
+            want = ground;
+            got = ground;
+            // Whole rows, then rows of 1 to 17 pixels beside them.
+            SDL_Rect whole{0, 0, kSize, kSize - 40};
+            SDL_BlitSurface(from, &whole, to, &whole);
+            softblit::Blend(pixels, {0, 0, kSize, kSize - 40}, picturePixels, 0, 0, {});
+            for (int width = 1; width <= 17; ++width) {
+                SDL_Rect part{width * 13 % 200, kSize - 40, width, 40};
+                SDL_Rect at = part;
+                SDL_BlitSurface(from, &part, to, &at);
+                softblit::Blend(pixels, {part.x, part.y, width, 40}, picturePixels, part.x, part.y, {});
+            }
+            for (int i = 0; i < kSize * kSize; ++i)
+                ASSERT_EQ(got[i], want[i])
+                    << "alpha " << alpha << ", pixel " << i % kSize << "," << i / kSize;
+        }
+    }
+    softblit::UseWideLoops(true);
+    SDL_FreeSurface(to);
+    SDL_FreeSurface(from);
+}
+
+// Layers drawn row by row give the pixels of the same blits drawn one after another, pass by
+// pass: the pixels kept beneath, a picture of every alpha plain and tinted, and a veil at every
+// alpha over them, in rows of odd widths, cut by the window's edges and by one another.
+TEST(SoftLayers, DrawRowByRowThePixelsOfSeparatePasses) {
+    constexpr int kWindowWidth = 131, kWindowHeight = 261;
+    std::uint32_t state = 777;
+    auto noise = [&state](int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (std::uint32_t& pixel : pixels) pixel = state = state * 1664525u + 1013904223u;
+        return pixels;
+    };
+    // Every alpha down its rows, noise in its colours.
+    std::vector<std::uint32_t> picture = noise(37, 256), label = noise(101, 256);
+    for (int y = 0; y < 256; ++y)
+        for (const auto& [pixels, width] : {std::pair{&picture, 37}, {&label, 101}})
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t& pixel = (*pixels)[static_cast<std::size_t>(y) * width + x];
+                pixel = (pixel & 0xffffffu) | static_cast<std::uint32_t>((y + x * (width == 101)) % 256)
+                                                  << 24;
+            }
+    std::vector<std::uint32_t> kept = noise(kWindowWidth, kWindowHeight);
+    for (std::uint32_t& pixel : kept) pixel &= 0xffffffu;
+    const softblit::Pixels keptPixels{kept.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight},
+        picturePixels{picture.data(), 37 * 4, 37, 256}, labelPixels{label.data(), 101 * 4, 101, 256};
+    const softblit::Tint tint{250, 131, 7, 201};
+    struct Blit {
+        PixelRect target;
+        const softblit::Pixels* picture;  // none: the veil
+        int sourceX = 0, sourceY = 0;
+        softblit::Tint tint{};
+    };
+    const std::vector<Blit> blits{
+        {{0, 0, kWindowWidth, kWindowHeight}, &keptPixels},
+        {{3, 2, 37, 256}, &picturePixels},
+        {{-9, 5, 37, 256}, &picturePixels, 0, 0, tint},              // past the left edge
+        {{100, -40, 37, 256}, &picturePixels},                       // past the top and right
+        {{20, 7, 101, 256}, &labelPixels, 0, 0, tint},               // the tinted label
+        {{51, 90, 1, 100}, &labelPixels, 44, 0},                     // a column of one pixel
+        {{40, 30, 13, 255}, nullptr, 0, 0, {10, 220, 70, 255}},      // an opaque fill beneath the veil
+        {{-5, -5, kWindowWidth + 10, kWindowHeight + 10}, nullptr},  // the veil over the window
+        {{17, 33, 29, 61}, nullptr, 0, 0, {255, 0, 128, 77}},        // another above it, odd width
+    };
+    std::vector<std::uint32_t> separate(kept.size()), layered(kept.size());
+    const softblit::Pixels separatePixels{separate.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight},
+        layeredPixels{layered.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight};
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        SCOPED_TRACE(alpha);
+        const softblit::Tint veil{static_cast<std::uint8_t>(alpha * 37),
+                                  static_cast<std::uint8_t>(255 - alpha),
+                                  static_cast<std::uint8_t>(alpha * 91), static_cast<std::uint8_t>(alpha)};
+        separate.assign(separate.size(), 0x5a5a5au);
+        layered.assign(layered.size(), 0xa5a5a5u);
+        softblit::Layers layers;
+        for (const Blit& blit : blits) {
+            if (!blit.picture) {
+                const softblit::Tint colour = blit.tint == softblit::Tint{} ? veil : blit.tint;
+                softblit::Fill(separatePixels, blit.target, colour);
+                layers.Fill(layeredPixels, blit.target, colour);
+            } else if (blit.picture == &keptPixels) {
+                separate = kept;
+                layers.Copy(layeredPixels, blit.target, keptPixels, 0, 0);
+            } else {
+                const int sourceY = (blit.sourceY + alpha) % 64;  // the picture's rows move with the veil
+                softblit::Blend(separatePixels, blit.target, *blit.picture, blit.sourceX, sourceY, blit.tint);
+                layers.Blend(layeredPixels, blit.target, *blit.picture, blit.sourceX, sourceY, blit.tint);
+            }
+        }
+        layers.Draw(layeredPixels);
+        EXPECT_TRUE(layers.Empty());
+        for (int i = 0; i < static_cast<int>(kept.size()); ++i)
+            ASSERT_EQ(layered[i], separate[i]) << "pixel " << i % kWindowWidth << "," << i / kWindowWidth;
     }
 }
 
