@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "app/DeviceServices.h"
@@ -179,7 +181,11 @@ std::vector<Sprite> PictureReadAhead::ReadKitArt(const std::filesystem::path& ro
 
 void PictureReadAhead::ReleaseKitArt() {
     kitReader_ = {};
+    if (kitArt_.empty()) return;
     kitArt_.clear();
+    // What was let go lies between the documents that the scenes keep, in the reading thread's
+    // own heap: its free pages go back to the system.
+    malloc_trim(0);
 }
 
 }  // namespace pk

@@ -28,7 +28,7 @@ struct GameScenes {
 class PictureReadAhead {
   public:
     explicit PictureReadAhead(std::filesystem::path root);
-    // The widgets' documents that no scene took are let go.
+    // The widgets' documents that no scene took are let go, and the memory they held with them.
     void ReleaseKitArt();
     // The widgets' documents, which the scenes ask for first, then the tables' tiles, which the
     // home's build asks for; named as the widgets name them, so that the widgets find them read.
