@@ -242,6 +242,8 @@ int GameApp::RunWindowed(const LaunchOptions& options) {
         const bool presentDue = Seconds(now - lastPresent).count() >= (window->VSync() ? 0.5 : 0.9) * refresh;
         const bool drew = presentDue && presenter.Draw(false, true);
         if (drew) lastPresent = SteadyClock::now();
+        // Once the home is on show, the scenes hold the documents they were built from.
+        if (drew && app->readAhead_) app->readAhead_->ReleaseKitArt();
         // While the window holds its picture for pictures still being drawn (the start, behind the
         // splash), what moves frame by frame, the splash's bar, keeps the game's own pace.
         const auto next =

@@ -1,5 +1,9 @@
 #include "app/GameScenes.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+
 #include "app/DeviceServices.h"
 #include "app/FoundationScene.h"
 #include "app/GameApplicationEvent.h"
@@ -154,9 +158,34 @@ void GameScenes::Build(const LaunchOptions& options, std::function<void(const st
 }
 
 PictureReadAhead::PictureReadAhead(std::filesystem::path root)
-    : reader_([this, root = std::move(root)] {
+    : reader_([this, root] {
           theme_ = GameTheme::ReadAhead(root);
           homeBackground_ = HomeBackground(root);
-      }) {}
+      }),
+      kitReader_([this, root] { kitArt_ = ReadKitArt(root); }) {}
+
+std::vector<Sprite> PictureReadAhead::ReadKitArt(const std::filesystem::path& root) {
+    std::vector<Sprite> read;
+    for (const char* folder : {"ui", "ui/icons", "tiles"}) {
+        std::error_code error;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root / "art" / folder, error))
+            if (entry.path().extension() == ".svg") names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            if (Sprite sprite = Sprite::FromSvgFile(std::string("art/") + folder + "/" + name))
+                read.push_back(std::move(sprite));
+    }
+    return read;
+}
+
+void PictureReadAhead::ReleaseKitArt() {
+    kitReader_ = {};
+    if (kitArt_.empty()) return;
+    kitArt_.clear();
+    // What was let go lies between the documents that the scenes keep, in the reading thread's
+    // own heap: its free pages go back to the system.
+    malloc_trim(0);
+}
 
 }  // namespace pk

@@ -333,11 +333,18 @@ struct Registry {
         return registry;
     }
 
+    // The document is read outside the lock, so that threads reading pictures ahead and the
+    // main thread do not wait for each other's; of two reading the same one at once, the first
+    // one kept is the one shared.
     template <class Make>
     std::shared_ptr<SpriteSource> Find(const std::string& key, Make make) {
+        {
+            std::lock_guard lock(mutex);
+            if (auto found = sources[key].lock()) return found;
+        }
+        std::shared_ptr<SpriteSource> made = make();
         std::lock_guard lock(mutex);
         if (auto found = sources[key].lock()) return found;
-        std::shared_ptr<SpriteSource> made = make();
         if (made) sources[key] = made;
         return made;
     }

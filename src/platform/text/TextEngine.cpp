@@ -1,6 +1,7 @@
 #include "platform/text/TextEngine.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -169,19 +170,27 @@ std::shared_ptr<const RenderedText> TextEngine::RenderWhenReady(const TextReques
         return entry.second->done != nullptr;
     });
 
-    // The fit is the main thread's, so that sizes and clipping are known in this frame; the
-    // worker lays the text out again at the fitted size with its own fonts and draws it.
-    const TextFit fit = FitByKey(key, request);
+    // The worker fits the text too, with its own fonts, unless this thread knows the fit already:
+    // a screen's first frame then lays out none of its texts here. Whoever asks for a fit
+    // meanwhile (Fit) has it laid out on this thread, with the same result.
+    std::optional<TextFit> known;
+    if (auto it = fits_.find(key); it != fits_.end()) known = it->second;
     TextRequest again = request;
     again.language = std::string(TextLanguage::Resolve(request.language));
     auto drawing = std::make_shared<Drawing>();
     drawing_.emplace(std::move(key), drawing);
     ++rasterCount_;
-    Sprite::DrawInBackground([drawing, again = std::move(again), fit] {
+    Sprite::DrawInBackground([drawing, again = std::move(again), known] {
         auto rendered = std::make_shared<RenderedText>();
-        rendered->fit = fit;
-        rendered->raster =
-            Fitter(again).LayoutAt(fit.usedSize, fit.breaksWords)->Rasterise(-1, RedrawOf(again, fit, -1));
+        const Fitter fitter(again);
+        std::unique_ptr<TextLayout> layout;
+        if (known) {
+            rendered->fit = *known;
+            layout = fitter.LayoutAt(known->usedSize, known->breaksWords);
+        } else {
+            layout = fitter.Run(rendered->fit);
+        }
+        rendered->raster = layout->Rasterise(-1, RedrawOf(again, rendered->fit, -1));
         std::lock_guard lock(drawing->mutex);
         drawing->done = std::move(rendered);
     });

@@ -58,8 +58,8 @@ class TextEngine {
     // The drawn text. A partial reveal is drawn afresh and not kept: it changes every few frames.
     std::shared_ptr<const RenderedText> Render(const TextRequest& request);
     // The same, except that while pictures are drawn in the background
-    // (Sprite::RasterisesInBackground) a whole text not drawn yet is fitted here, drawn on a
-    // worker thread, and answered with nullptr until Ready(request). Its fit is known at once.
+    // (Sprite::RasterisesInBackground) a whole text not drawn yet is fitted and drawn on a worker
+    // thread, and answered with nullptr until Ready(request). Fit answers for it at once.
     std::shared_ptr<const RenderedText> RenderWhenReady(const TextRequest& request);
     bool Ready(const TextRequest& request);
     // Texts being drawn on worker threads.

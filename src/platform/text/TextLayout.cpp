@@ -175,9 +175,18 @@ struct TextLayout::Impl {
     }
 };
 
+namespace {
+thread_local std::uint64_t madeOnThisThread = 0;
+}  // namespace
+
+std::uint64_t TextLayout::MadeOnThisThread() {
+    return madeOnThisThread;
+}
+
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style, std::string_view language,
                        const Options& options)
     : impl_(std::make_unique<Impl>()), style_(style), options_(options) {
+    ++madeOnThisThread;
     PangoLayout* layout = impl_->layout = pango_layout_new(ContextFor(language));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, TextLanguage::FontFamilies(language).c_str());

@@ -3,6 +3,7 @@
 // are pixels with y down, the origin at the layout's top-left; the text engine above converts.
 // Each thread that lays out texts has a Pango font map of its own, made on its first layout.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class TextLayout {
     // The height of a line of the language's face (ascent and descent) as a share of its size:
     // about 1.2 for Lato, over 2 for Nastaliq.
     static float LineShare(std::string_view language);
+    // Layouts made on the calling thread since it started, for checks of what a thread lays out.
+    static std::uint64_t MadeOnThisThread();
 
     PixelBox Logical() const { return logical_; }
     PixelBox Ink() const { return ink_; }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestArt.h"
@@ -43,6 +44,24 @@ TEST_F(ThreadsSprite, ARasterDrawnInTheBackgroundIsTheOneTheFrameGetsAndTheSameP
         const BitmapPtr ready = card.RasterWhenReady(w, h);
         EXPECT_EQ(ready, inFrame[i]) << w;
         EXPECT_TRUE(SamePixels(*ready, *reference.RasterFor(w, h))) << w;
+    }
+}
+
+TEST_F(ThreadsSprite, ADocumentReadOnManyThreadsAtOnceIsOneSharedPicture) {
+    // Each thread reads it outside the registry's lock; the first one kept is everyone's.
+    for (int round = 0; round < 20; ++round) {
+        const std::string key = "threads/shared-" + std::to_string(round);
+        std::vector<Sprite> read(8);
+        {
+            std::vector<std::jthread> readers;
+            for (Sprite& sprite : read)
+                readers.emplace_back([&sprite, &key] { sprite = Sprite::FromSvgText(test::CardSvg(), key); });
+        }
+        for (const Sprite& sprite : read) {
+            ASSERT_TRUE(sprite) << round;
+            EXPECT_EQ(sprite, read.front()) << round;
+        }
+        EXPECT_EQ(Sprite::FromSvgText(test::CardSvg(), key), read.front()) << round;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/scene/SceneFixture.h"
 #include "platform/text/TextEngine.h"
 #include "platform/text/TextLanguage.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Label.h"
 
 namespace pk {
@@ -130,6 +132,30 @@ TEST_F(ThreadsLabel, FirstTextsAreDrawnOnTheWorkersWithTheMainThreadsFitAndPixel
         ASSERT_TRUE(reference->raster.bitmap) << cases[i].language;
         EXPECT_TRUE(SamePixels(*drawn[i], *reference->raster.bitmap)) << cases[i].language;
     }
+}
+
+TEST_F(ThreadsLabel, AScreensFirstTextsAreLaidOutOnTheWorkersAndTheirFitsComeBackWithThePixels) {
+    // Texts first shown together, as on the home screen's first frame: the main thread lays none
+    // of them out, neither for the fit nor for the pixels.
+    std::vector<Label*> labels;
+    for (const char* text : {"Menu", "Settings", "Version 0.1.0", "Level 1", "500"})
+        labels.push_back(&AddLabel(text, "en", {300, 60}));
+    const std::uint64_t before = TextLayout::MadeOnThisThread();
+    DrawList list;
+    DrawListBuilder builder;
+    builder.Build(list, DrawOrder::Current());
+    EXPECT_EQ(builder.AwaitingRasters(), static_cast<int>(labels.size()));
+    EXPECT_EQ(TextLayout::MadeOnThisThread(), before);
+
+    Sprite::FinishBackgroundRasters();
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    EXPECT_EQ(builder.AwaitingRasters(), 0);
+    for (Label* label : labels) {
+        EXPECT_FALSE(Mesh(*label).vertices.empty()) << label->Text();
+        EXPECT_GT(label->UsedSize(), 0) << label->Text();
+    }
+    EXPECT_EQ(TextLayout::MadeOnThisThread(), before);
 }
 
 TEST_F(ThreadsLabel, AShownLabelDrawsItsNewTextInTheSameFrame) {
