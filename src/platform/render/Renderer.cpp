@@ -528,7 +528,7 @@ void Renderer::KeepTexture(const DrawList& list, std::size_t index) {
 Renderer::Texture* Renderer::KeptTexture(const DrawBatch& batch, std::size_t index) {
     KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
     if (!kept || kept->content != batch.content || !kept->texture || kept->textureDrops != textureDrops_ ||
-        kept->textureId != batch.bitmap->Id())
+        kept->textureOf != batch.bitmap.get())
         return nullptr;
     return kept->texture;
 }
@@ -537,7 +537,7 @@ void Renderer::NoteTexture(const DrawBatch& batch, std::size_t index, Texture& t
     KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
     if (!kept || kept->content != batch.content) return;
     kept->texture = &texture;
-    kept->textureId = batch.bitmap->Id();
+    kept->textureOf = batch.bitmap.get();
     kept->textureDrops = textureDrops_;
 }
 
@@ -711,9 +711,13 @@ void Renderer::KeepCovers(const DrawList& list) {
     const auto& batches = list.Batches();
     if (KeptInPlace(list)) {
         for (KeptBatch& kept : covers_)
-            if (kept.content == 0) ForgetBatch(kept);
+            if (kept.content == 0) {
+                ForgetBatch(kept);
+                regionCovers_.clear();
+            }
         return;
     }
+    regionCovers_.clear();
     // Contents are numbered as they are made: one above all those kept is new.
     std::uint64_t newest = 0;
     for (const KeptBatch& kept : covers_) newest = std::max(newest, kept.content);
@@ -775,17 +779,29 @@ Renderer::KeptBatch* Renderer::KeptWithContent(std::uint64_t content) {
 
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
 // when what lies beneath shows somewhere in it.
+// Found again only for a region not asked of the same batches before: a frame asks it first to
+// leave out what is hidden, then to redraw what is not.
 std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const PixelRect& region) {
+    for (const auto& [asked, cover] : regionCovers_)
+        if (asked == region) {
+            regionStart_ = cover.value_or(0);
+            return cover;
+        }
     regionStart_ = 0;
+    std::optional<std::size_t> cover;
     const auto& batches = list.Batches();
     for (std::size_t i = batches.size(); i-- > 0;) {
         if (i < batchBounds_.size() && !Overlaps(batchBounds_[i], region)) continue;
         if (Covers(list, i, region)) {
             regionStart_ = i;
-            return i;
+            cover = i;
+            break;
         }
     }
-    return std::nullopt;
+    constexpr std::size_t kKeptCovers = 16;
+    if (regionCovers_.size() == kKeptCovers) regionCovers_.clear();
+    regionCovers_.emplace_back(region, cover);
+    return cover;
 }
 
 void Renderer::Draw(const DrawList& list) {

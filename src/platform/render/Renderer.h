@@ -170,9 +170,11 @@ class Renderer {
         PixelRect scaledCut, scaledWhole;
         std::vector<PixelRect> scaled;
         std::vector<RectRun> runs;  // split
-        // The batch's texture entry while no entry was dropped since (textureDrops_).
+        // The batch's texture entry, for its picture, while no entry was dropped since
+        // (textureDrops_): the picture itself is not read, which costs a cache miss a batch.
         Texture* texture = nullptr;
-        std::uint64_t textureId = 0, textureDrops = 0;
+        const Bitmap* textureOf = nullptr;
+        std::uint64_t textureDrops = 0;
     };
     KeptBatch* KeptBatchAt(std::size_t index);
     bool KeptInPlace(const DrawList& list) const;
@@ -338,6 +340,8 @@ class Renderer {
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
     std::vector<KeptBatch> covers_, nextCovers_;
     std::vector<std::pair<std::uint64_t, std::size_t>> byContent_;
+    // The covers that RegionCover found, while every batch keeps its content at its place.
+    std::vector<std::pair<PixelRect, std::optional<std::size_t>>> regionCovers_;
     // Counts the times texture entries were dropped: a pointer to one kept before then may dangle.
     std::uint64_t textureDrops_ = 0;
     // While Redraw draws its regions: every batch's texture was kept for this frame.
