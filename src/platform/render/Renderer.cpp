@@ -722,6 +722,11 @@ void Renderer::KeepCovers(const DrawList& list) {
     std::uint64_t newest = 0;
     for (const KeptBatch& kept : covers_) newest = std::max(newest, kept.content);
     byContent_.clear();
+    if (ChangedInPlace(list, newest)) {
+        for (std::size_t b = 0; b < batches.size(); ++b)
+            if (covers_[b].content != batches[b].content || batches[b].content == 0) ForgetBatch(covers_[b]);
+        return;
+    }
     nextCovers_.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
         KeptBatch& next = nextCovers_[b];
@@ -733,6 +738,19 @@ void Renderer::KeepCovers(const DrawList& list) {
         if (last) std::swap(next, *last);
     }
     covers_.swap(nextCovers_);
+}
+
+// Whether the batches that are not where covers_ keeps them are new, none of them moved: what is
+// kept of the others stays where it is.
+bool Renderer::ChangedInPlace(const DrawList& list, std::uint64_t newest) {
+    const auto& batches = list.Batches();
+    if (covers_.size() != batches.size()) return false;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const std::uint64_t content = batches[b].content;
+        if (content != covers_[b].content && content != 0 && content <= newest && KeptWithContent(content))
+            return false;
+    }
+    return true;
 }
 
 // Whether every batch of the list is where covers_ keeps its facts: the list as it was, or the

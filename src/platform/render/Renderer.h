@@ -178,6 +178,7 @@ class Renderer {
     };
     KeptBatch* KeptBatchAt(std::size_t index);
     bool KeptInPlace(const DrawList& list) const;
+    bool ChangedInPlace(const DrawList& list, std::uint64_t newest);
     static void ForgetBatch(KeptBatch& kept, std::uint64_t content = 0);
     const std::vector<RectRun>& RunsOf(const DrawList& list, std::size_t index);
     KeptBatch* KeptWithContent(std::uint64_t content);
