@@ -107,6 +107,16 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         }
     }
 
+    // Builds and marks the list of `items` and draws it on `kept`, by rectangles when `byRegions`;
+    // it shows as drawn whole.
+    void DrawMarked(const std::vector<Item>& items, Color background, bool byRegions, int width = kWidth) {
+        Build(items, width);
+        MarkContent();
+        std::vector<PixelRect> regions;
+        EXPECT_EQ(DrawKept(background, regions), byRegions);
+        ExpectShownAsDrawnWhole(background);
+    }
+
     // Draws the list on `kept` by the rectangles that changed where it can, else whole; true when
     // by rectangles.
     bool DrawKept(Color background, std::vector<PixelRect>& regions) {
@@ -408,11 +418,7 @@ TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
         SCOPED_TRACE(what);
         change();
         Breathe(*at("button"), ++breath);
-        Build(items);
-        MarkContent();
-        std::vector<PixelRect> regions;
-        EXPECT_EQ(DrawKept(background, regions), what != "first frame");
-        ExpectShownAsDrawnWhole(background);
+        DrawMarked(items, background, what != "first frame");
     }
 }
 
@@ -470,11 +476,7 @@ TEST_P(PartialRedrawTest, FindsWhatItKeptOfEachBatchAgainOnceTheBatchOrThoseBene
         SCOPED_TRACE(what);
         change();
         Breathe(*at("button"), ++breath);
-        Build(items, width);
-        MarkContent();
-        std::vector<PixelRect> regions;
-        EXPECT_EQ(DrawKept(background, regions), what != "first frame" && what != "the window narrows");
-        ExpectShownAsDrawnWhole(background);
+        DrawMarked(items, background, what != "first frame" && what != "the window narrows", width);
     }
 }
 
