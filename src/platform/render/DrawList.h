@@ -25,6 +25,11 @@ struct PixelRect {
 };
 // Empty (zero-sized) when they do not overlap.
 PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+// Whether they share a pixel: !Intersect(a, b).Empty(), asked of every batch for each region.
+inline bool Overlaps(const PixelRect& a, const PixelRect& b) {
+    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width &&
+           b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 // The smallest rectangle holding both.
 PixelRect Bounds(const PixelRect& a, const PixelRect& b);
 

@@ -36,9 +36,12 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     height_ = height;
     wishes_.clear();
     awaitingRasters_ = 0;
+    // A mesh goes stale only with a change that stamps its node, or in an order walked anew.
+    const bool sameOrder = builtStructure_ != 0 && order.WalkedStructure() == builtStructure_;
     for (const DrawCanvas& canvas : order.Canvases())
         for (const DrawItem& item : order.Items(canvas))
-            if (item.visible) item.graphic->WishRaster(item.meshContext, wishes_);
+            if (item.visible && (!sameOrder || item.node->ChangedAt() > builtRevision_))
+                item.graphic->WishRaster(item.meshContext, wishes_);
     Sprite::RasteriseAhead(wishes_);
     // Read before any mesh is built: a change made while building is projected next time.
     const std::uint64_t revision = World::Instance().Revision();

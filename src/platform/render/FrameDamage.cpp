@@ -31,6 +31,15 @@ double Area(const PixelRect& r) {
     return static_cast<double>(r.width) * r.height;
 }
 
+// The pixels that any of the items may touch.
+PixelRect BoundsOf(const FrameDamage::Item* items, std::size_t count) {
+    PixelRect bounds;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!items[i].bounds.Empty())
+            bounds = bounds.Empty() ? items[i].bounds : Bounds(bounds, items[i].bounds);
+    return bounds;
+}
+
 // Touching or overlapping: joined, they cost no more than apart.
 bool Touch(const PixelRect& a, const PixelRect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
@@ -131,21 +140,25 @@ void FrameDamage::Collect(const DrawList& list) {
         const std::size_t first = now_.size();
         const bool kept = reuse && batch.content != 0 && b < shownBatches_.size() &&
                           shownBatches_[b].content == batch.content;
+        PixelRect bounds;
         if (kept) {
             const BatchItems& shown = shownBatches_[b];
             now_.insert(now_.end(), shown_.begin() + static_cast<std::ptrdiff_t>(shown.first),
                         shown_.begin() + static_cast<std::ptrdiff_t>(shown.first + shown.count));
+            bounds = shown.bounds;
         } else {
             AddItems(list, batch, wholePixels_, now_, runs_);
+            bounds = BoundsOf(now_.data() + first, now_.size() - first);
         }
-        nowBatches_.push_back({batch.content, first, now_.size() - first, kept});
+        nowBatches_.push_back({batch.content, first, now_.size() - first, kept, bounds});
     }
 }
 
-std::vector<PixelRect> FrameDamage::Changed(const DrawList& list) {
+const std::vector<PixelRect>& FrameDamage::Changed(const DrawList& list) {
     Collect(list);
     matchedOneByOne_ = 0;
-    std::vector<PixelRect> rects;
+    std::vector<PixelRect>& rects = rects_;
+    rects.clear();
     if (!hasShown_ || list.Width() != width_ || list.Height() != height_) {
         width_ = list.Width(), height_ = list.Height();
         whole_ = true;
@@ -242,9 +255,9 @@ void FrameDamage::AreaMarks(const PixelRect& area, std::size_t from,
         marks.push_back(mark);
         // The batch's place counts too: from a mark on, the same batches are drawn.
         mark = Mix(mark, marks.size());
-        if (marks.size() <= from) continue;
+        if (marks.size() <= from || !Overlaps(batch.bounds, area)) continue;
         for (std::size_t i = batch.first; i < batch.first + batch.count; ++i)
-            if (!Intersect(now_[i].bounds, area).Empty()) mark = Mix(mark, now_[i].key);
+            if (Overlaps(now_[i].bounds, area)) mark = Mix(mark, now_[i].key);
     }
     marks.push_back(mark);
 }
@@ -252,13 +265,32 @@ void FrameDamage::AreaMarks(const PixelRect& area, std::size_t from,
 bool FrameDamage::SameAbove(const PixelRect& area, std::size_t from) const {
     if (!hasShown_ || from >= nowBatches_.size()) return false;
     const std::size_t bottom = nowBatches_[from].first;
-    auto touches = [&area](const Item& item) { return !Intersect(item.bounds, area).Empty(); };
+    std::size_t nowBatch = nowBatches_.size() - 1,
+                shownBatch = std::max<std::size_t>(shownBatches_.size(), 1) - 1;
     for (std::size_t now = now_.size(), shown = shown_.size();; --now, --shown) {
-        while (now > bottom && !touches(now_[now - 1])) --now;
+        now = TouchingBelow(now_, nowBatches_, nowBatch, now, bottom, area);
         if (now == bottom) return true;
-        while (shown > 0 && !touches(shown_[shown - 1])) --shown;
+        shown = TouchingBelow(shown_, shownBatches_, shownBatch, shown, 0, area);
         if (shown == 0 || shown_[shown - 1].key != now_[now - 1].key) return false;
     }
+}
+
+// One past the topmost item below `end` and from `bottom` on that may touch `area`; `bottom`
+// when there is none. `batch` follows the batch that holds the item at end - 1, walking down.
+std::size_t FrameDamage::TouchingBelow(const std::vector<Item>& items, const std::vector<BatchItems>& batches,
+                                       std::size_t& batch, std::size_t end, std::size_t bottom,
+                                       const PixelRect& area) {
+    while (end > bottom) {
+        while (batch > 0 && batches[batch].first >= end) --batch;
+        const BatchItems& holding = batches[batch];
+        if (!Overlaps(holding.bounds, area)) {
+            end = std::max(holding.first, bottom);
+            continue;
+        }
+        if (Overlaps(items[end - 1].bounds, area)) return end;
+        --end;
+    }
+    return bottom;
 }
 
 void FrameDamage::Accept() {

@@ -24,7 +24,8 @@ class FrameDamage {
     // The rectangles of `list` that differ from the picture on show, merged into a few; empty when
     // nothing visibly changed. Whole() instead when nothing is on show, the size changed or the
     // change covers most of the picture.
-    std::vector<PixelRect> Changed(const DrawList& list);
+    // The rectangles stay FrameDamage's own until the next call.
+    const std::vector<PixelRect>& Changed(const DrawList& list);
     bool Whole() const { return whole_; }
     // The list last given to Changed() is now the picture on show.
     void Accept();
@@ -63,7 +64,11 @@ class FrameDamage {
         std::uint64_t content;
         std::size_t first, count;
         bool kept = false;  // as the builder kept it from the list on show, at the same place
+        PixelRect bounds;   // of its items: a batch outside an area is passed whole
     };
+    static std::size_t TouchingBelow(const std::vector<Item>& items, const std::vector<BatchItems>& batches,
+                                     std::size_t& batch, std::size_t end, std::size_t bottom,
+                                     const PixelRect& area);
     static void AddItems(const DrawList& list, const DrawBatch& batch, bool wholePixels,
                          std::vector<Item>& items, std::vector<RectRun>& runs);
     // The items of `list` into now_, copied from the picture on show for batches it kept.
@@ -81,6 +86,7 @@ class FrameDamage {
     std::vector<bool> blocks_, matched_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted_;
     std::vector<std::uint32_t> next_;
+    std::vector<PixelRect> rects_;
 };
 
 }  // namespace pk

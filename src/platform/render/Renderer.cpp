@@ -149,7 +149,7 @@ PixelRect TriangleBounds(const std::vector<SDL_Vertex>& triangles) {
 // Whether any of `regions` shares a pixel with `bounds`.
 bool Touches(const std::vector<PixelRect>& regions, const PixelRect& bounds) {
     return std::any_of(regions.begin(), regions.end(),
-                       [&bounds](const PixelRect& region) { return !Intersect(region, bounds).Empty(); });
+                       [&bounds](const PixelRect& region) { return Overlaps(region, bounds); });
 }
 
 }  // namespace
@@ -321,7 +321,8 @@ bool Renderer::CoverScaledBlits(const DrawList& list, std::vector<PixelRect>& re
     scaledBlits_.clear();
     const PixelRect whole{0, 0, list.Width(), list.Height()};
     const auto& batches = list.Batches();
-    std::vector<bool> looked(batches.size(), false);
+    std::vector<bool>& looked = looked_;
+    looked.assign(batches.size(), false);
     for (bool more = true; more;) {
         more = false;
         for (std::size_t i = 0; i < batches.size(); ++i) {
@@ -372,7 +373,7 @@ void Renderer::AddScaledBlits(const DrawList& list, std::size_t index, const Pix
         if (!shown.Empty()) scaledBlits_.push_back(shown);
     }
     if (!kept) return;
-    if (kept->content != batch.content) *kept = {.content = batch.content};
+    if (kept->content != batch.content) ForgetBatch(*kept, batch.content);
     kept->scaledFound = true;
     kept->scaledCut = cutAt, kept->scaledWhole = whole;
     kept->scaled.assign(scaledBlits_.begin() + static_cast<std::ptrdiff_t>(first), scaledBlits_.end());
@@ -403,7 +404,8 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         (!canvas_ || canvasWidth_ != content.width || canvasHeight_ != content.height || !UseCanvas()))
         return false;
     aboveTurned_.Forget();
-    std::vector<PixelRect> grown = regions;
+    std::vector<PixelRect>& grown = grown_;
+    grown = regions;
     BoundBatches(list);
     if (software_ && !CoverScaledBlits(list, grown)) {
         batchBounds_.clear();
@@ -422,6 +424,9 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         SDL_RenderSetViewport(renderer_, nullptr);
     }
     background_ = background;
+    // Every batch is on show, whichever regions draw it: its texture stays.
+    for (std::size_t i = 0; i < list.Batches().size(); ++i) KeepTexture(list, i);
+    texturesKept_ = true;
     for (const PixelRect& region : grown) {
         // Under an opaque cover of the whole region nothing shows: neither the background nor
         // the batches beneath it are drawn.
@@ -448,6 +453,7 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         }
         DrawBatches(list, region, start, list.Batches().size());
     }
+    texturesKept_ = false;
     batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -497,17 +503,55 @@ void Renderer::BoundBatches(const DrawList& list) {
         }
         batchBounds_.push_back(bounds);
         if (batch.content == 0) continue;
-        if (kept.content != batch.content) kept = {.content = batch.content};
+        if (kept.content != batch.content) ForgetBatch(kept, batch.content);
         kept.bounded = true;
         kept.bounds = bounds;
     }
 }
 
 // A batch not drawn this time is still on show: its texture stays.
-void Renderer::KeepTexture(const DrawBatch& batch) {
+void Renderer::KeepTexture(const DrawList& list, std::size_t index) {
+    const DrawBatch& batch = list.Batches()[index];
     if (!batch.bitmap) return;
-    if (auto kept = textures_.find(batch.bitmap->Id()); kept != textures_.end())
+    if (Texture* texture = KeptTexture(batch, index)) {
+        texture->lastFrame = frame_;
+        return;
+    }
+    if (auto kept = textures_.find(batch.bitmap->Id()); kept != textures_.end()) {
         kept->second.lastFrame = frame_;
+        NoteTexture(batch, index, kept->second);
+    }
+}
+
+// The texture entry that a batch with kept facts found before, without looking it up again; nullptr
+// when it has none or entries were dropped since.
+Renderer::Texture* Renderer::KeptTexture(const DrawBatch& batch, std::size_t index) {
+    KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
+    if (!kept || kept->content != batch.content || !kept->texture || kept->textureDrops != textureDrops_ ||
+        kept->textureOf != batch.bitmap.get())
+        return nullptr;
+    return kept->texture;
+}
+
+void Renderer::NoteTexture(const DrawBatch& batch, std::size_t index, Texture& texture) {
+    KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
+    if (!kept || kept->content != batch.content) return;
+    kept->texture = &texture;
+    kept->textureOf = batch.bitmap.get();
+    kept->textureDrops = textureDrops_;
+}
+
+// The batch's texture, made when it has none.
+SDL_Texture* Renderer::BatchTexture(const DrawList& list, std::size_t index) {
+    const DrawBatch& batch = list.Batches()[index];
+    if (!batch.bitmap) return nullptr;
+    if (Texture* texture = KeptTexture(batch, index); texture && texture->texture) {
+        texture->lastFrame = frame_;
+        return texture->texture;
+    }
+    SDL_Texture* texture = TextureFor(batch.bitmap);
+    if (texture) NoteTexture(batch, index, textures_.find(batch.bitmap->Id())->second);
+    return texture;
 }
 
 SDL_Texture* Renderer::TextureFor(const BitmapPtr& bitmap) {
@@ -642,7 +686,7 @@ const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& lis
     KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
     if (kept && kept->content == batch.content && kept->found) return kept->rects;
     KeptBatch& covers = kept ? *kept : scratchCovers_;
-    if (covers.content != batch.content) covers = {.content = batch.content};
+    if (covers.content != batch.content) ForgetBatch(covers, batch.content);
     covers.found = kept != nullptr;
     covers.rects.clear();
     AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
@@ -662,40 +706,120 @@ Renderer::KeptBatch* Renderer::KeptBatchAt(std::size_t index) {
 }
 
 // What was found of the last list's batches stays with the batches of the same content.
+// A batch of unknown history keeps nothing from one look to the next.
 void Renderer::KeepCovers(const DrawList& list) {
     const auto& batches = list.Batches();
+    if (KeptInPlace(list)) {
+        for (KeptBatch& kept : covers_)
+            if (kept.content == 0) {
+                ForgetBatch(kept);
+                regionCovers_.clear();
+            }
+        return;
+    }
+    regionCovers_.clear();
+    // Contents are numbered as they are made: one above all those kept is new.
+    std::uint64_t newest = 0;
+    for (const KeptBatch& kept : covers_) newest = std::max(newest, kept.content);
+    byContent_.clear();
+    if (ChangedInPlace(list, newest)) {
+        for (std::size_t b = 0; b < batches.size(); ++b)
+            if (covers_[b].content != batches[b].content || batches[b].content == 0) ForgetBatch(covers_[b]);
+        return;
+    }
     nextCovers_.resize(batches.size());
-    std::unordered_map<std::uint64_t, std::size_t> byContent;
     for (std::size_t b = 0; b < batches.size(); ++b) {
         KeptBatch& next = nextCovers_[b];
-        next.content = 0;
-        next.bounded = next.found = next.scaledFound = false;
+        ForgetBatch(next);
         const std::uint64_t content = batches[b].content;
         if (content == 0) continue;
         KeptBatch* last = b < covers_.size() && covers_[b].content == content ? &covers_[b] : nullptr;
-        if (!last && byContent.empty())
-            for (std::size_t i = 0; i < covers_.size(); ++i)
-                if (covers_[i].content != 0) byContent.emplace(covers_[i].content, i);
-        if (!last)
-            if (auto at = byContent.find(content); at != byContent.end()) last = &covers_[at->second];
+        if (!last && content <= newest) last = KeptWithContent(content);
         if (last) std::swap(next, *last);
     }
     covers_.swap(nextCovers_);
 }
 
+// Whether the batches that are not where covers_ keeps them are new, none of them moved: what is
+// kept of the others stays where it is.
+bool Renderer::ChangedInPlace(const DrawList& list, std::uint64_t newest) {
+    const auto& batches = list.Batches();
+    if (covers_.size() != batches.size()) return false;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const std::uint64_t content = batches[b].content;
+        if (content != covers_[b].content && content != 0 && content <= newest && KeptWithContent(content))
+            return false;
+    }
+    return true;
+}
+
+// Whether every batch of the list is where covers_ keeps its facts: the list as it was, or the
+// second look of a frame.
+bool Renderer::KeptInPlace(const DrawList& list) const {
+    const auto& batches = list.Batches();
+    if (covers_.size() != batches.size()) return false;
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        if (covers_[b].content != batches[b].content) return false;
+    return true;
+}
+
+// What is kept of a batch goes, its buffers staying for what the next content finds.
+void Renderer::ForgetBatch(KeptBatch& kept, std::uint64_t content) {
+    kept.content = content;
+    kept.bounded = kept.found = kept.scaledFound = kept.split = false;
+    kept.texture = nullptr;
+}
+
+// The batch's runs, split once for its content while its facts are kept.
+const std::vector<RectRun>& Renderer::RunsOf(const DrawList& list, std::size_t index) {
+    const DrawBatch& batch = list.Batches()[index];
+    KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
+    if (!kept || kept->content != batch.content) {
+        SplitIntoRects(list, batch, drawRuns_);
+        return drawRuns_;
+    }
+    if (!kept->split) SplitIntoRects(list, batch, kept->runs);
+    kept->split = true;
+    return kept->runs;
+}
+
+// The first of covers_ with the content, through a sorted list made at the first such question.
+Renderer::KeptBatch* Renderer::KeptWithContent(std::uint64_t content) {
+    if (byContent_.empty()) {
+        for (std::size_t i = 0; i < covers_.size(); ++i)
+            if (covers_[i].content != 0) byContent_.emplace_back(covers_[i].content, i);
+        std::sort(byContent_.begin(), byContent_.end());
+    }
+    const auto at =
+        std::lower_bound(byContent_.begin(), byContent_.end(), std::pair{content, std::size_t{0}});
+    return at != byContent_.end() && at->first == content ? &covers_[at->second] : nullptr;
+}
+
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
 // when what lies beneath shows somewhere in it.
+// Found again only for a region not asked of the same batches before: a frame asks it first to
+// leave out what is hidden, then to redraw what is not.
 std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const PixelRect& region) {
+    for (const auto& [asked, cover] : regionCovers_)
+        if (asked == region) {
+            regionStart_ = cover.value_or(0);
+            return cover;
+        }
     regionStart_ = 0;
+    std::optional<std::size_t> cover;
     const auto& batches = list.Batches();
     for (std::size_t i = batches.size(); i-- > 0;) {
-        if (i < batchBounds_.size() && Intersect(batchBounds_[i], region).Empty()) continue;
+        if (i < batchBounds_.size() && !Overlaps(batchBounds_[i], region)) continue;
         if (Covers(list, i, region)) {
             regionStart_ = i;
-            return i;
+            cover = i;
+            break;
         }
     }
-    return std::nullopt;
+    constexpr std::size_t kKeptCovers = 16;
+    if (regionCovers_.size() == kKeptCovers) regionCovers_.clear();
+    regionCovers_.emplace_back(region, cover);
+    return cover;
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -854,7 +978,7 @@ std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::si
 std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const PixelRect& region,
                                                   std::size_t end) {
     for (std::size_t i = end; i-- > 0;)
-        if (!Intersect(batchBounds_[i], region).Empty() && Covers(list, i, region)) return i;
+        if (Overlaps(batchBounds_[i], region) && Covers(list, i, region)) return i;
     return std::nullopt;
 }
 
@@ -887,9 +1011,10 @@ std::optional<std::size_t> Renderer::FromBackdrop(const DrawList& list, const Pi
     if (!backdrop) {
         // A moving item's regions wander within a little of its size.
         const int margin = 8 + std::max(region.width, region.height) / 8;
-        std::vector<PixelRect> area{Intersect(
-            {region.x - margin, region.y - margin, region.width + 2 * margin, region.height + 2 * margin},
-            {0, 0, list.Width(), list.Height()})};
+        std::vector<PixelRect>& area = area_;
+        area.assign(1, Intersect({region.x - margin, region.y - margin, region.width + 2 * margin,
+                                  region.height + 2 * margin},
+                                 {0, 0, list.Width(), list.Height()}));
         // Scaled blits cut by their own clips show as drawn whole only when held whole.
         if (!CoverScaledBlits(list, area) || static_cast<double>(area[0].width) * area[0].height > maxPixels)
             return std::nullopt;
@@ -936,7 +1061,8 @@ bool Renderer::BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop
     backdrop.start = 0;
     const std::optional<std::size_t> cover = CoverBeneath(list, backdrop.area, at);
     if (at <= cover.value_or(0) + 1) return false;
-    std::vector<PixelRect> area{backdrop.area};
+    std::vector<PixelRect>& area = area_;
+    area.assign(1, backdrop.area);
     if (!CoverScaledBlits(list, area) || !(area[0] == backdrop.area)) return false;
     SDL_RenderFlush(renderer_);
     if (!backdrops_.Hold(window, backdrop.area, frame_)) return false;
@@ -951,7 +1077,8 @@ bool Renderer::BuildBackdrop(const DrawList& list, Backdrops::Backdrop& backdrop
 void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>& region, std::size_t first,
                            std::size_t end) {
     const auto& batches = list.Batches();
-    for (std::size_t i = 0; i < first; ++i) KeepTexture(batches[i]);
+    if (!texturesKept_)
+        for (std::size_t i = 0; i < first; ++i) KeepTexture(list, i);
     // A region's layers are drawn a row at a time, the rows staying in the cache.
     const bool putOff = region && blitter_ && ownBlits_;
     if (putOff) blitter_->PutOff(true);
@@ -969,12 +1096,12 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
             if (i < batchBounds_.size()) cut = Intersect(cut, batchBounds_[i]);
             regionClip_ = cut;
             if (cut.Empty()) {
-                KeepTexture(batch);
+                if (!texturesKept_) KeepTexture(list, i);
                 continue;
             }
             clip = cut;
         }
-        SDL_Texture* texture = TextureFor(batch.bitmap);
+        SDL_Texture* texture = BatchTexture(list, i);
         if (batch.bitmap && !texture) continue;
         drawClip_ = clip;
         if (clip) {
@@ -1085,9 +1212,15 @@ void Renderer::FindRowCover(const DrawList& list, const DrawBatch& turned, const
     }
 }
 
+// The runs are not runs_: a turned picture drawn among them looks for what covers it with runs_.
 void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch) {
-    SplitIntoRects(list, batch, runs_);
-    for (const RectRun& run : runs_) {
+    const auto index = static_cast<std::size_t>(&batch - list.Batches().data());
+    const std::vector<RectRun>& runs = RunsOf(list, index);
+    if (stretchHints_.size() <= index) stretchHints_.resize(index + 1);
+    std::vector<StretchHint>& hints = stretchHints_[index];
+    if (hints.size() < runs.size()) hints.resize(runs.size());
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const RectRun& run = runs[r];
         if (!run.isRect) {
             DrawGeometry(texture, list, batch, run.firstIndex, run.indexCount);
             continue;
@@ -1111,8 +1244,10 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         const SDL_Rect* source = &blit.source;
         const int width = static_cast<int>(blit.target.w), height = static_cast<int>(blit.target.h);
         bool stretchPart = false;
-        if (const Stretch* stretched =
-                StretchedCopy(texture, list, batch, blit.source, blit.target, stretchPart)) {
+        stretchHint_ = &hints[r];
+        const Stretch* stretched = StretchedCopy(texture, list, batch, blit.source, blit.target, stretchPart);
+        stretchHint_ = nullptr;
+        if (stretched) {
             if (DrawStretch(*stretched, blit.target, {run.r, run.g, run.b, run.a})) {
                 ++stats_.ownBlits;
                 continue;
@@ -1245,6 +1380,32 @@ std::size_t Renderer::StretchHash::operator()(const StretchKey& key) const {
     return hash;
 }
 
+Renderer::Stretch& Renderer::StretchEntry(const StretchKey& key) {
+    if (Stretch* hinted = Hinted(key)) return *hinted;
+    Stretch& stretch = stretches_[key];
+    Hint(key, stretch);
+    return stretch;
+}
+
+Renderer::Stretch* Renderer::FindStretch(const StretchKey& key) {
+    if (Stretch* hinted = Hinted(key)) return hinted;
+    const auto found = stretches_.find(key);
+    if (found == stretches_.end()) return nullptr;
+    Hint(key, found->second);
+    return &found->second;
+}
+
+Renderer::Stretch* Renderer::Hinted(const StretchKey& key) const {
+    if (!stretchHint_ || !stretchHint_->stretch || stretchHint_->drops != stretchDrops_ ||
+        !(stretchHint_->key == key))
+        return nullptr;
+    return stretchHint_->stretch;
+}
+
+void Renderer::Hint(const StretchKey& key, Stretch& stretch) {
+    if (stretchHint_) *stretchHint_ = {key, &stretch, stretchDrops_};
+}
+
 std::size_t Renderer::StretchCount() const {
     return static_cast<std::size_t>(
         std::count_if(stretches_.begin(), stretches_.end(),
@@ -1264,7 +1425,7 @@ bool Renderer::KeepsStretch(int width, int height) const {
 // cuts it shows it) until a later frame draws it at the same size: a breathing picture is seldom
 // drawn twice at one size, a still one is, and is then drawn from a copy.
 bool Renderer::DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height) {
-    Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
+    Stretch& stretch = StretchEntry({bitmap->Id(), source.x, source.y, source.w, source.h, width, height});
     if (stretch.texture || stretch.buffer.pixels ||
         (!stretch.bitmap.expired() && stretch.lastFrame != frame_))
         return true;
@@ -1274,16 +1435,16 @@ bool Renderer::DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int 
     return false;
 }
 
-bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const {
+bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) {
     if (!KeepsStretch(width, height)) return false;
-    const auto kept = stretches_.find({bitmap.Id(), source.x, source.y, source.w, source.h, width, height});
-    if (kept != stretches_.end() && (kept->second.texture || kept->second.buffer.pixels)) return true;
+    const Stretch* kept = FindStretch({bitmap.Id(), source.x, source.y, source.w, source.h, width, height});
+    if (kept && (kept->texture || kept->buffer.pixels)) return true;
     return FitsStretchShare(width, height);
 }
 
 Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
                                        int width, int height) {
-    Stretch& stretch = stretches_[{bitmap->Id(), source.x, source.y, source.w, source.h, width, height}];
+    Stretch& stretch = StretchEntry({bitmap->Id(), source.x, source.y, source.w, source.h, width, height});
     stretch.lastFrame = frame_;
     if (stretch.texture || stretch.buffer.pixels) return &stretch;
     stretch.bitmap = bitmap;
@@ -1380,11 +1541,13 @@ void Renderer::ForgetTextures() {
     for (auto& [key, stretch] : stretches_)
         if (stretch.texture) SDL_DestroyTexture(stretch.texture);
     stretches_.clear();
+    ++stretchDrops_;
     stretchBytes_ = 0;
     stretchPool_.Drop();
     for (auto& [id, texture] : textures_)
         if (texture.texture) SDL_DestroyTexture(texture.texture);
     textures_.clear();
+    ++textureDrops_;
 }
 
 void Renderer::EvictTextures() {
@@ -1401,6 +1564,7 @@ void Renderer::EvictTextures() {
 void Renderer::DropUnused() {
     bitmapChanges_ = Bitmap::LifeChanges();
     nextEviction_ = kNever;
+    const std::size_t textures = textures_.size();
     for (auto entry = stretches_.begin(); entry != stretches_.end();) {
         Stretch& stretch = entry->second;
         if (!stretch.bitmap.expired() && frame_ - stretch.lastFrame <= kIdleFrames) {
@@ -1409,6 +1573,7 @@ void Renderer::DropUnused() {
             continue;
         }
         DestroyStretch(stretch);
+        ++stretchDrops_;
         entry = stretches_.erase(entry);
     }
     std::erase_if(textures_, [this](auto& entry) {
@@ -1423,6 +1588,7 @@ void Renderer::DropUnused() {
             nextEviction_ = std::min(nextEviction_, texture.lastFrame + kIdleFrames + 1);
         return unused;
     });
+    if (textures_.size() != textures) ++textureDrops_;
 }
 
 // The small stretched copies beyond their share of memory, least recently drawn first, down to
@@ -1437,6 +1603,7 @@ void Renderer::DropOldestStretches() {
         if (stretchBytes_ <= kKeptAfter) break;
         const auto entry = stretches_.find(key);
         DestroyStretch(entry->second);
+        ++stretchDrops_;
         stretches_.erase(entry);
     }
 }

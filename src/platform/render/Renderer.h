@@ -162,19 +162,33 @@ class Renderer {
     // What is found of a batch, kept while its content stays.
     struct KeptBatch {
         std::uint64_t content = 0;
-        bool bounded = false, found = false, scaledFound = false;
+        bool bounded = false, found = false, scaledFound = false, split = false;
         PixelRect bounds;
         std::vector<CoverRect> rects;
         // The scaled blits that the batch's clip or the content's edge cuts, as shown, for a cut
         // at `scaledCut` within `scaledWhole`.
         PixelRect scaledCut, scaledWhole;
         std::vector<PixelRect> scaled;
+        std::vector<RectRun> runs;  // split
+        // The batch's texture entry, for its picture, while no entry was dropped since
+        // (textureDrops_): the picture itself is not read, which costs a cache miss a batch.
+        Texture* texture = nullptr;
+        const Bitmap* textureOf = nullptr;
+        std::uint64_t textureDrops = 0;
     };
     KeptBatch* KeptBatchAt(std::size_t index);
+    bool KeptInPlace(const DrawList& list) const;
+    bool ChangedInPlace(const DrawList& list, std::uint64_t newest);
+    static void ForgetBatch(KeptBatch& kept, std::uint64_t content = 0);
+    const std::vector<RectRun>& RunsOf(const DrawList& list, std::size_t index);
+    KeptBatch* KeptWithContent(std::uint64_t content);
     const std::vector<CoverRect>& CoverRects(const DrawList& list, std::size_t index);
     void KeepCovers(const DrawList& list);
     std::optional<std::size_t> RegionCover(const DrawList& list, const PixelRect& region);
-    void KeepTexture(const DrawBatch& batch);
+    void KeepTexture(const DrawList& list, std::size_t index);
+    Texture* KeptTexture(const DrawBatch& batch, std::size_t index);
+    void NoteTexture(const DrawBatch& batch, std::size_t index, Texture& texture);
+    SDL_Texture* BatchTexture(const DrawList& list, std::size_t index);
     SDL_Texture* TextureFor(const BitmapPtr& bitmap);
     void DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                       std::uint32_t firstIndex, std::uint32_t indexCount);
@@ -228,7 +242,7 @@ class Renderer {
     std::unique_ptr<SoftBlitter> blitter_;
     bool ownBlits_ = true;
     bool letPixelsGo_ = false;
-    std::vector<RectRun> runs_;
+    std::vector<RectRun> runs_, drawRuns_;
     std::vector<SDL_Vertex> split_;
     std::vector<PixelRect> scaledBlits_;
     // While a region is redrawn: the clip of the batch being drawn.
@@ -281,10 +295,24 @@ class Renderer {
         std::size_t operator()(const StretchKey& key) const;
     };
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
+    // The copy that a blit of a batch found last, tried before the table while no copy was dropped
+    // since (stretchDrops_): a batch mostly draws the copies it drew the frame before.
+    struct StretchHint {
+        StretchKey key;
+        Stretch* stretch = nullptr;
+        std::uint64_t drops = 0;
+    };
+    std::vector<std::vector<StretchHint>> stretchHints_;  // by batch, then by rectangle
+    StretchHint* stretchHint_ = nullptr;                  // the blit's, while it is drawn
+    std::uint64_t stretchDrops_ = 0;
+    Stretch& StretchEntry(const StretchKey& key);
+    Stretch* FindStretch(const StretchKey& key);
+    Stretch* Hinted(const StretchKey& key) const;
+    void Hint(const StretchKey& key, Stretch& stretch);
     std::size_t stretchBytes_ = 0;
     bool KeepsStretch(int width, int height) const;
     bool DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int width, int height);
-    bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height) const;
+    bool KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, int width, int height);
     bool FitsStretchShare(int width, int height) const;
     bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
     Stretch* Kept(Stretch& stretch);
@@ -314,8 +342,18 @@ class Renderer {
     std::vector<PixelRect> batchBounds_;
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
     std::vector<KeptBatch> covers_, nextCovers_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> byContent_;
+    // The covers that RegionCover found, while every batch keeps its content at its place.
+    std::vector<std::pair<PixelRect, std::optional<std::size_t>>> regionCovers_;
+    // Counts the times texture entries were dropped: a pointer to one kept before then may dangle.
+    std::uint64_t textureDrops_ = 0;
+    // While Redraw draws its regions: every batch's texture was kept for this frame.
+    bool texturesKept_ = false;
     KeptBatch scratchCovers_;
     std::vector<PixelRect> uncovered_;
+    // Redraw's own, kept between frames.
+    std::vector<PixelRect> grown_, area_;
+    std::vector<bool> looked_;
 };
 
 }  // namespace pk

@@ -34,7 +34,10 @@ const DrawOrder& DrawOrder::Current() {
     return order;
 }
 
+// A node that changed how it draws was stamped since (World::TouchNode): the others' items, their
+// matrices made when they were last read, stand as they are.
 void DrawOrder::Refresh() {
+    const std::uint64_t read = revision_;
     revision_ = World::Instance().Revision();
     for (const Mask& mask : masks_)
         if (!(mask.mask->ScreenRect() == mask.rect)) {
@@ -42,6 +45,7 @@ void DrawOrder::Refresh() {
             return;
         }
     for (DrawItem& item : items_) {
+        if (item.node->ChangedAt() <= read) continue;
         item.world = &item.node->LocalToWorld();
         item.color = item.graphic->Tint();
         item.color.a *= item.groupAlpha;

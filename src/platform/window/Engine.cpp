@@ -73,7 +73,8 @@ bool Presenter::Draw(bool force, bool present) {
     holdingSince_.reset();
     drawnRevision_ = world.Revision();
     bool whole = force || repaint_ || !renderer_.Retains();
-    std::vector<PixelRect> regions;
+    std::vector<PixelRect>& regions = regions_;
+    regions.clear();
     if (renderer_.Retains()) {
         regions = damage_.Changed(list_);
         whole = whole || damage_.Whole();

@@ -64,6 +64,7 @@ class Presenter {
     DrawList list_;
     DrawListBuilder builder_;
     FrameDamage damage_;
+    std::vector<PixelRect> regions_;  // Draw's own, kept between frames
     bool repaint_ = true;
     std::uint64_t drawnRevision_ = 0;
     PixelRect content_;

@@ -66,18 +66,19 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
         damage.SetWholePixels(kept->IsSoftware());
         card = std::make_unique<Sprite>(Sprite::FromSvgText(test::CardSvg(), "partial-redraw-card"));
         raster = card->RasterFor(50, 70);
+        otherRaster = card->RasterFor(40, 56);
     }
 
-    void Build(const std::vector<Item>& items) {
+    void Build(const std::vector<Item>& items, int width = kWidth, int height = kHeight) {
         meshes.clear();
         meshes.reserve(items.size());
-        builder.Begin(list, kWidth, kHeight);
+        builder.Begin(list, width, height);
         for (const Item& item : items) {
             MeshBuilder& mesh = meshes.emplace_back();
             const Rect local{-item.rect.width / 2, -item.rect.height / 2, item.rect.width, item.rect.height};
             mesh.AddGridQuad(local, item.card ? card->ContentUv(*raster) : Rect{0, 0, 1, 1}, item.color,
                              item.card ? 2 : 1, item.card ? 2 : 1);
-            if (item.card) mesh.bitmap = raster;
+            if (item.card) mesh.bitmap = item.name.starts_with("other") ? otherRaster : raster;
             Mat4 m = glm::translate(
                 Mat4(1), Vec3(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2, 0));
             m = glm::rotate(m, item.turn, Vec3(0, 0, 1));
@@ -104,6 +105,16 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
                      std::to_string(clip.height);
             list.SetContent(b, std::hash<std::string>{}(bytes) | 1);
         }
+    }
+
+    // Builds and marks the list of `items` and draws it on `kept`, by rectangles when `byRegions`;
+    // it shows as drawn whole.
+    void DrawMarked(const std::vector<Item>& items, Color background, bool byRegions, int width = kWidth) {
+        Build(items, width);
+        MarkContent();
+        std::vector<PixelRect> regions;
+        EXPECT_EQ(DrawKept(background, regions), byRegions);
+        ExpectShownAsDrawnWhole(background);
     }
 
     // Draws the list on `kept` by the rectangles that changed where it can, else whole; true when
@@ -142,7 +153,7 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
     // Draws whole with SDL's own blits alone.
     std::unique_ptr<Renderer> kept, whole, sdl;
     std::unique_ptr<Sprite> card;
-    BitmapPtr raster;
+    BitmapPtr raster, otherRaster;  // a card named "other…" shows the second
     std::vector<MeshBuilder> meshes;
     DrawList list;
     DrawListBuilder builder;
@@ -440,11 +451,65 @@ TEST_P(PartialRedrawTest, FindsWhatCoversARegionAgainOnceItsBatchChanges) {
         SCOPED_TRACE(what);
         change();
         Breathe(*at("button"), ++breath);
-        Build(items);
-        MarkContent();
-        std::vector<PixelRect> regions;
-        EXPECT_EQ(DrawKept(background, regions), what != "first frame");
-        ExpectShownAsDrawnWhole(background);
+        DrawMarked(items, background, what != "first frame");
+    }
+}
+
+// What a frame keeps of a batch that stays (its bounds, covers, rectangles, texture, stretched
+// copies and items) goes with each change to the batch or to those beneath it.
+TEST_P(PartialRedrawTest, FindsWhatItKeptOfEachBatchAgainOnceTheBatchOrThoseBeneathChange) {
+    const Color background = Color::Grey(0.2f);
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"card", {60, 30, 61, 84}, Color::White(), true},
+        {"veil", {0, 0, 240, 160}, {0, 0, 0, 0.4f}},
+        {"button", {100, 60, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+    };
+    auto at = [&items](const std::string& name) { return Named(items, name); };
+    int width = kWidth;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"first frame", [] {}},
+        {"the button breathes over the card", [] {}},
+        {"and again", [] {}},
+        {"the card is tinted",
+         [&] {
+             at("card")->color = {1, 0.5f, 0.5f, 1};
+         }},
+        {"the card moves", [&] { at("card")->rect.x += 7; }},
+        {"the card grows",
+         [&] {
+             at("card")->rect = {64, 26, 70, 95};
+         }},
+        {"the card shows another picture at the same size", [&] { at("card")->name = "other card"; }},
+        {"the button breathes on", [] {}},
+        {"the pictures are made anew", [&] { kept->ForgetTextures(); }},
+        {"a picture is put beneath the card",
+         [&] {
+             items.insert(at("other card"), {"corner", {96, 50, 30, 40}, Color::White(), true});
+         }},
+        {"the two pictures swap", [&] { std::iter_swap(at("corner"), at("other card")); }},
+        {"the picture beneath goes", [&] { items.erase(at("other card")); }},
+        {"the picture shrinks to its own size",
+         [&] {
+             at("corner")->rect = {96, 50, 50, 70};
+         }},
+        {"the button breathes over it", [] {}},
+        {"the window narrows",
+         [&] {
+             width = 200;
+             at("floor")->rect.width = at("veil")->rect.width = 200;
+             kept->SetContentRect(PixelRect{0, 0, width, kHeight});
+             whole->SetContentRect(PixelRect{0, 0, width, kHeight});
+         }},
+        {"the button breathes in the narrow window", [] {}},
+        {"and again, the picture moved", [&] { at("corner")->rect.x -= 5; }},
+    };
+    int breath = 0;
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        Breathe(*at("button"), ++breath);
+        DrawMarked(items, background, what != "first frame" && what != "the window narrows", width);
     }
 }
 
