@@ -242,8 +242,9 @@ bool Window::PumpEvents() {
     EventSystem& input = EventSystem::Instance();
     bool keepRunning = true;
     SDL_Event e;
-    // Each SDL_PollEvent asks the X server anew; one pump a frame takes in what has come.
-    SDL_PumpEvents();
+    // Each SDL_PollEvent asks the X server anew; one pump a frame takes in what has come. SDL's wait
+    // for events pumps before it returns, or returns when nothing came for its whole timeout.
+    if (!std::exchange(waited_, false)) SDL_PumpEvents();
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (e.type) {
             case SDL_QUIT:
@@ -338,7 +339,9 @@ bool Window::PumpEvents() {
 
 void Window::WaitForEvents(double seconds) {
     const int ms = static_cast<int>(seconds * 1000);
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    if (ms <= 0) return;
+    SDL_WaitEventTimeout(nullptr, ms);
+    waited_ = true;
 }
 
 }  // namespace pk

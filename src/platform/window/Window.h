@@ -30,7 +30,8 @@ class Window {
 
     // Hands pending events to the event system and the world. False once the player asked to quit.
     bool PumpEvents();
-    // Sleeps until an event arrives or `seconds` pass.
+    // Sleeps until an event arrives or `seconds` pass. The next PumpEvents takes what the wait took
+    // in, without reading the connection again.
     void WaitForEvents(double seconds);
     bool Minimised() const { return minimised_; }
     // Size in pixels of what is drawn (larger than the window's size on HiDPI screens).
@@ -60,6 +61,7 @@ class Window {
     bool minimised_ = false;
     bool vsync_ = false;
     bool repaint_ = true;
+    bool waited_ = false;
     Vec2 contentOrigin_{0, 0};
     std::string rendererName_;
 };
