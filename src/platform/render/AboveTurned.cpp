@@ -1,14 +1,35 @@
 #include "platform/render/AboveTurned.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 namespace pk {
 
+std::uint64_t AboveTurned::Key(const DrawList& list, std::size_t batch) {
+    const DrawBatch& b = list.Batches()[batch];
+    const std::string_view vertices(reinterpret_cast<const char*>(list.Vertices().data() + b.firstVertex),
+                                    b.vertexCount * sizeof(DrawVertex));
+    const std::string_view indices(reinterpret_cast<const char*>(list.Indices().data() + b.firstIndex),
+                                   b.indexCount * sizeof(int));
+    const std::uint64_t id = b.bitmap ? b.bitmap->Id() : 0;
+    return std::hash<std::string_view>{}(vertices) ^ std::hash<std::string_view>{}(indices)*31 ^
+           id * 0x9e3779b97f4a7c15ULL;
+}
+
+bool AboveTurned::Turns(const DrawList& list) const {
+    return shown_ && *shown_ < list.Batches().size() && Key(list, *shown_) != shownKey_;
+}
+
 std::optional<std::vector<PixelRect>> AboveTurned::Changed(const DrawList& list, std::size_t turned) {
     pending_ = turned;
+    pendingKey_ = Key(list, turned);
     list_.Clear(list.Width(), list.Height());
     list_.AppendBatches(list, turned + 1, list.Batches().size());
     above_.SetWholePixels(true);
+    // Each region costs a pass over the batches above the turned picture, a small share of the
+    // frame: changes far apart, such as falling confetti, stay apart.
+    above_.SetMaxRects(kMaxRegions);
     std::vector<PixelRect> rects = above_.Changed(list_);
     if (shown_ != turned || above_.Whole()) return std::nullopt;
     return rects;
@@ -17,6 +38,7 @@ std::optional<std::vector<PixelRect>> AboveTurned::Changed(const DrawList& list,
 void AboveTurned::Shown(const PixelRect& glow) {
     above_.Accept();
     shown_ = pending_;
+    shownKey_ = pendingKey_;
     glow_ = glow;
 }
 

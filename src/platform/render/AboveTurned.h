@@ -6,6 +6,7 @@
 // cover, in bands, and whatever changed above the glow, each over the pixels kept beneath it.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ class AboveTurned {
     void Forget();
     // The turned picture's batch in the frame on show.
     const std::optional<std::size_t>& Turned() const { return shown_; }
+    // Whether `list` holds the turned picture on show at its place, turned, moved or tinted since.
+    bool Turns(const DrawList& list) const;
     // Where the turned picture was on show.
     const PixelRect& Glow() const { return glow_; }
 
@@ -36,10 +39,16 @@ class AboveTurned {
     static void AddBands(const PixelRect& area, const RowCover& cover, int originX, int originY, int bandRows,
                          std::vector<PixelRect>& out);
 
+    // The most rectangles that a change above the turned picture is redrawn in.
+    static constexpr std::size_t kMaxRegions = 1024;
+
   private:
     FrameDamage above_;
     DrawList list_;
+    static std::uint64_t Key(const DrawList& list, std::size_t batch);
+
     std::optional<std::size_t> shown_, pending_;
+    std::uint64_t shownKey_ = 0, pendingKey_ = 0;
     PixelRect glow_;
 };
 

@@ -402,6 +402,9 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
     if (!onWindow &&
         (!canvas_ || canvasWidth_ != content.width || canvasHeight_ != content.height || !UseCanvas()))
         return false;
+    // A turning picture changes what it shows in every frame, all of it: redrawn only beside what
+    // covers it, with what lies above drawn from the copies kept for it.
+    if (onWindow && aboveTurned_.Turns(list) && RedrawOverTurned(list, background)) return true;
     aboveTurned_.Forget();
     std::vector<PixelRect> grown = regions;
     BoundBatches(list);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -423,8 +424,8 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
     const Step steps[] = {{10, 1, 70, 20, red, false, false},   {12, 1, 70, 20, red, false, true},
                           {14, 1, 70, 20, none, false, true},   {16, 1, 70, 80, green, false, true},
                           {18, 1, 40, 80, green, false, true},  {20, 0.5f, 40, 80, red, false, true},
-                          {22, 0.5f, 40, 80, red, true, false}, {24, 0.5f, 40, 10, red, false, true},
-                          {26, 0.5f, 40, 10, red, false, true}};
+                          {20, 0.5f, 40, 80, red, true, false}, {24, 0.5f, 40, 10, red, false, true},
+                          {26, 0.5f, 40, 10, red, false, true}, {28, 0.5f, 40, 10, red, true, true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.degrees);
         const MeshBuilder tile = Quad({step.tileX, 30, 30, 40}, {1, 0.5f, 0, 1});
@@ -445,7 +446,7 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
             if (flashing) Add(flash);
         };
         if (step.redrawnBefore) {
-            // A flash over the wheel, drawn and gone by rectangles.
+            // A flash over the wheel, drawn and gone by rectangles; over the glow where it turned.
             build(true);
             ASSERT_TRUE(renderer->Redraw(list, {{static_cast<int>(step.wheelX) + 28, kHeight - 37, 14, 14}},
                                          Color::Black()));
@@ -471,6 +472,61 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
         renderer->Present();
         ASSERT_TRUE(kept);
         EXPECT_EQ(DifferingFromAfresh(*kept), 0);
+    }
+}
+
+TEST_P(RendererTest, RedrawsConfettiFallingOverATurningGlowPieceByPieceAsWhenDrawnAfresh) {
+    // Two hundred small pieces falling and turning over a turning glow, in three batches as three
+    // emitters draw them: each frame redrawn over the glow where the pieces were and are, rather
+    // than whole, must equal the frame drawn by a renderer that never drew before.
+    if (GetParam() != Renderer::Backend::Software)
+        GTEST_SKIP() << "only the software renderer keeps the window";
+    constexpr int kW = 1280, kH = 720;
+    auto kept = Renderer::CreateHidden(kW, kH, GetParam());
+    ASSERT_TRUE(kept);
+    kept->SetRetained(true);
+    const Sprite rays = Rays();
+    const BitmapPtr raster = rays.RasterFor(500, 500);
+    const BitmapPtr piece = Filled(4, 230);
+    const MeshBuilder wall = Quad({0, 0, kW, kH}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-250, -250, 500, 500}, Color::White(), raster, rays.ContentUv(*raster));
+    const Projection projection = Projection::Overlay({kW, kH});
+    const Color colors[] = {{1, 0.8f, 0.2f, 1}, {1, 0.3f, 0.3f, 0.8f}, Color::White()};
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        std::vector<MeshBuilder> confetti(3);
+        for (int i = 0; i < 200; ++i) {
+            const float x = 10 + static_cast<float>((i * 97) % (kW - 20));
+            const float y = static_cast<float>(kH - 10 - (i * 53 + frame * (2 + i % 3)) % (kH - 20));
+            const float turn = glm::radians(static_cast<float>(i * 29 + frame * 9));
+            const Vec2 right = Vec2(std::cos(turn), std::sin(turn)) * 4.0f;
+            const Vec2 up = Vec2(-std::sin(turn), std::cos(turn)) * 2.5f;
+            MeshBuilder& mesh = confetti[i % 3];
+            const Color color = colors[i % 3];
+            const auto at = [&](Vec2 offset, Vec2 uv) {
+                return Vertex{Vec3(Vec2(x, y) + offset, 0), color, uv};
+            };
+            mesh.AddQuad(at(-right - up, {0, 0}), at(-right + up, {0, 1}), at(right + up, {1, 1}),
+                         at(right - up, {1, 0}));
+            mesh.bitmap = piece;
+        }
+        builder.Begin(list, kW, kH);
+        builder.Add({.mesh = &wall}, projection);
+        builder.Add({.mesh = &glow,
+                     .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(kW / 2, kH / 2, 0)),
+                                                 glm::radians(10.0f + 3 * frame), Vec3(0, 0, 1))},
+                    projection);
+        for (const MeshBuilder& mesh : confetti) builder.Add({.mesh = &mesh}, projection);
+        const bool over = kept->RedrawOverTurned(list, Color::Black());
+        EXPECT_EQ(over, frame > 0);
+        if (!over) {
+            kept->BeginFrame(Color::Black());
+            kept->Draw(list);
+        }
+        const auto shown = kept->ReadPixels();
+        kept->Present();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(DifferingFromAfresh(*shown, kW, kH), 0);
     }
 }
 
