@@ -776,7 +776,7 @@ void Renderer::NoteAboveTurned(const DrawList& list) {
     }
     aboveTurned_.Changed(list, *underlayTurned_);
     BoundBatches(list);
-    aboveTurned_.Shown(batchBounds_[*underlayTurned_]);
+    aboveTurned_.Shown(batchBounds_[*underlayTurned_], ShownDisc(list, *underlayTurned_));
     batchBounds_.clear();
 }
 
@@ -829,7 +829,7 @@ bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
         presentRects_.push_back({region.x + content.x, region.y + content.y, region.width, region.height});
     }
     stretchAbove_.reset();
-    aboveTurned_.Shown(batchBounds_[*turned]);
+    aboveTurned_.Shown(batchBounds_[*turned], turnedDisc_);
     batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -846,11 +846,69 @@ std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::si
     const PixelRect& before = aboveTurned_.Glow();
     PixelRect area = now.Empty() ? before : before.Empty() ? now : Bounds(now, before);
     area = Intersect(area, {0, 0, list.Width(), list.Height()});
+    turnedDisc_ = ShownDisc(list, turned);
     if (area.Empty()) return regions;
+    std::vector<AboveTurned::Disc> discs;
+    if (!now.Empty()) discs.push_back(turnedDisc_);
+    if (!before.Empty()) discs.push_back(aboveTurned_.GlowDisc());
     FindRowCover(list, list.Batches()[turned],
                  {area.x + content.x, area.y + content.y, area.width, area.height});
-    AboveTurned::AddBands(area, cover_, content.x, content.y, kBandRows, regions);
+    AboveTurned::AddBands(area, discs, cover_, content.x, content.y, kBandRows, regions);
     return regions;
+}
+
+// A turned picture of one quad, scaled alike both ways, shows no pixel farther from its centre
+// than its farthest texel with any alpha: a glow of rays fading out in a circle leaves the corners
+// of its square as they were. Unknown for any other batch.
+AboveTurned::Disc Renderer::ShownDisc(const DrawList& list, std::size_t turned) {
+    const DrawBatch& batch = list.Batches()[turned];
+    if (!batch.bitmap || batch.vertexCount != 4) return {};
+    const DrawVertex* v = list.Vertices().data() + batch.firstVertex;
+    const float texelsX = static_cast<float>(batch.bitmap->Width()),
+                texelsY = static_cast<float>(batch.bitmap->Height());
+    float scale = 0, least = 1e30f, most = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+            const float pixels = std::hypot(v[i].x - v[j].x, v[i].y - v[j].y);
+            const float texels = std::hypot((v[i].u - v[j].u) * texelsX, (v[i].v - v[j].v) * texelsY);
+            if (!(texels > 0.5f)) return {};
+            least = std::min(least, pixels / texels), most = std::max(most, pixels / texels);
+        }
+    // A square turned about its centre keeps the ratio of every side and diagonal.
+    if (!(most <= least * 1.01f)) return {};
+    scale = (least + most) / 2;
+    float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f, x = 0, y = 0;
+    for (int i = 0; i < 4; ++i) {
+        u0 = std::min(u0, v[i].u * texelsX), u1 = std::max(u1, v[i].u * texelsX);
+        v0 = std::min(v0, v[i].v * texelsY), v1 = std::max(v1, v[i].v * texelsY);
+        x += v[i].x / 4, y += v[i].y / 4;
+    }
+    const PixelRect source{static_cast<int>(std::floor(u0)), static_cast<int>(std::floor(v0)),
+                           static_cast<int>(std::ceil(u1) - std::floor(u0)),
+                           static_cast<int>(std::ceil(v1) - std::floor(v0))};
+    if (!(shownRadius_.id == batch.bitmap->Id() && shownRadius_.source == source)) {
+        shownRadius_ = {batch.bitmap->Id(), source, -1};
+        SDL_Texture* texture = TextureFor(batch.bitmap);
+        void* texels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return {};
+        const PixelRect within = Intersect(source, {0, 0, batch.bitmap->Width(), batch.bitmap->Height()});
+        const float cu = (u0 + u1) / 2, cv = (v0 + v1) / 2;
+        float farthest = 0;
+        for (int row = within.y; row < within.y + within.height; ++row) {
+            const std::uint8_t* p =
+                static_cast<const std::uint8_t*>(texels) + static_cast<std::ptrdiff_t>(row) * pitch;
+            for (int col = within.x; col < within.x + within.width; ++col)
+                if (p[col * 4 + 3] != 0)
+                    farthest = std::max(farthest, std::hypot(col + 0.5f - cu, row + 0.5f - cv));
+        }
+        SDL_UnlockTexture(texture);
+        shownRadius_.radius = farthest;
+    }
+    if (shownRadius_.radius < 0) return {};
+    // Texels are taken at whole pixels of corners cut to whole pixels: a few more of each.
+    constexpr float kTexels = 3, kPixels = 2;
+    return {x, y, (shownRadius_.radius + kTexels) * scale + kPixels};
 }
 
 // The topmost batch beneath `end` that covers the whole region.

@@ -42,6 +42,13 @@ Sprite Rays() {
         "test/rays");
 }
 
+// Four rays from the middle to the middle of each side, fading out: the corners show nothing.
+Sprite RaysInACircle() {
+    return Sprite::FromSvgText(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><defs><radialGradient id="f" cx="10" cy="10" r="10" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fe9" stop-opacity="0.9"/><stop offset="1" stop-color="#e0b040" stop-opacity="0"/></radialGradient></defs><path d="M10,10L20,8V12ZM10,10L0,8V12ZM10,10L8,0H12ZM10,10L8,20H12Z" fill="url(#f)"/><circle cx="10" cy="10" r="4" fill="url(#f)"/></svg>)svg",
+        "test/rays-in-a-circle");
+}
+
 #define EXPECT_RGB(frame, x, y, R, G, B, tolerance)                     \
     do {                                                                \
         const Rgb got = At(frame, x, y);                                \
@@ -476,16 +483,17 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
 }
 
 TEST_P(RendererTest, RedrawsConfettiFallingOverATurningGlowPieceByPieceAsWhenDrawnAfresh) {
-    // Two hundred small pieces falling and turning over a turning glow, in three batches as three
-    // emitters draw them: each frame redrawn over the glow where the pieces were and are, rather
-    // than whole, must equal the frame drawn by a renderer that never drew before.
+    // Two hundred small pieces falling and turning over a turning glow of rays that fade out in a
+    // circle, in three batches as three emitters draw them: each frame redrawn over the glow where
+    // the pieces were and are and within the glow's circle, rather than whole, must equal the frame
+    // drawn by a renderer that never drew before.
     if (GetParam() != Renderer::Backend::Software)
         GTEST_SKIP() << "only the software renderer keeps the window";
     constexpr int kW = 1280, kH = 720;
     auto kept = Renderer::CreateHidden(kW, kH, GetParam());
     ASSERT_TRUE(kept);
     kept->SetRetained(true);
-    const Sprite rays = Rays();
+    const Sprite rays = RaysInACircle();
     const BitmapPtr raster = rays.RasterFor(500, 500);
     const BitmapPtr piece = Filled(4, 230);
     const MeshBuilder wall = Quad({0, 0, kW, kH}, {0.2f, 0.3f, 0.4f, 1});
