@@ -1326,7 +1326,8 @@ Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bi
     stretch.height = height;
     nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
     if (blitter_ && ownBlits_) {
-        if (!FitsStretchShare(width, height)) return nullptr;
+        if (!FitsStretchShare(width, height) && !(stretchAbove_ && MakeStretchRoom(width, height)))
+            return nullptr;
         ++stats_.stretches;
         return OwnStretch(stretch, texture, source) ? Kept(stretch) : nullptr;
     }
@@ -1474,6 +1475,22 @@ void Renderer::DropOldestStretches() {
         DestroyStretch(entry->second);
         stretches_.erase(entry);
     }
+}
+
+// Above a turning picture a copy is drawn in every frame: it takes the place of copies that
+// neither this frame nor the last drew, the least recently drawn first.
+bool Renderer::MakeStretchRoom(int width, int height) {
+    std::vector<std::pair<std::uint64_t, StretchKey>> stale;
+    for (const auto& [key, stretch] : stretches_)
+        if (stretch.lastFrame + 1 < frame_ && stretch.bytes > 0) stale.emplace_back(stretch.lastFrame, key);
+    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastFrame, key] : stale) {
+        if (FitsStretchShare(width, height)) break;
+        const auto entry = stretches_.find(key);
+        DestroyStretch(entry->second);
+        stretches_.erase(entry);
+    }
+    return FitsStretchShare(width, height);
 }
 
 void Renderer::DestroyStretch(Stretch& stretch) {

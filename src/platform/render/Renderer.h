@@ -189,6 +189,7 @@ class Renderer {
     void EvictTextures();
     void DropUnused();
     void DropOldestStretches();
+    bool MakeStretchRoom(int width, int height);
     struct Stretch;
     Stretch* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                        int height);

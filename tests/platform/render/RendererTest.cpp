@@ -310,6 +310,52 @@ TEST_P(RendererTest, KeepsTheCopiesAboveATurnedPictureWithinTheirShare) {
     EXPECT_EQ(stretched.back(), 80 - kept);
 }
 
+TEST_P(RendererTest, GivesTheCopiesAboveATurnedPictureThePlaceOfThoseNoLongerDrawn) {
+    // A screen's stretched pictures fill the share, then a glow turns under three others: from
+    // the second frame over the glow on, the copies that the screen no longer draws make room for
+    // them, rather than each being stretched at every blit until the screen's copies go idle.
+    if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
+    const Sprite rays = Rays();
+    const BitmapPtr raster = rays.RasterFor(160, 160);
+    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    auto pictures = [](int count, int seed) {
+        std::vector<MeshBuilder> meshes;
+        for (int i = 0; i < count; ++i) {
+            auto bitmap = std::make_shared<Bitmap>(8, 8);
+            for (int p = 0; p < 64; ++p) {
+                std::uint8_t* px = bitmap->Pixels() + p * 4;
+                px[0] = static_cast<std::uint8_t>(i * 3 + p + seed), px[1] = static_cast<std::uint8_t>(p * 4),
+                px[2] = static_cast<std::uint8_t>(255 - i), px[3] = p % 3 == 0 ? 0 : 20;
+            }
+            meshes.push_back(Quad({0, 0, 200, 100}, Color::White(), bitmap));
+        }
+        return meshes;
+    };
+    const std::vector<MeshBuilder> screen = pictures(60, 0), above = pictures(3, 100);
+    builder.Begin(list, kWidth, kHeight);
+    Add(wall);
+    for (const MeshBuilder& picture : screen) Add(picture);
+    ASSERT_TRUE(DrawFrame());
+    ASSERT_GT(renderer->StretchBytes() + 3 * 200 * 100 * 4, Renderer::kStretchBytes);
+    std::vector<int> stretched;
+    for (const float degrees : {10.0f, 12.0f, 14.0f, 16.0f}) {
+        SCOPED_TRACE(degrees);
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(degrees), Vec3(0, 0, 1))});
+        for (const MeshBuilder& picture : above) Add(picture);
+        const auto kept = DrawFrame();
+        stretched.push_back(renderer->FrameStats().stretches);
+        EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
+    }
+    // Made once, in the second frame, then drawn from.
+    EXPECT_EQ(stretched, (std::vector<int>{3, 3, 0, 0}));
+}
+
 TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueOneAboveCoversSomeOfIt) {
     // A large turned picture beneath a breathing square, and a small opaque lid over both that
     // moves away: what was kept beneath the square must hold the turned picture under the lid too.
