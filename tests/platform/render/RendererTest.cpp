@@ -91,6 +91,29 @@ class RendererTest : public testing::TestWithParam<Renderer::Backend> {
         return differing;
     }
 
+    // Four frames of a glow turning beneath `above`, each drawn whole and compared with one drawn
+    // afresh: the pictures stretched in each.
+    std::vector<int> StretchesOverATurningGlow(const std::vector<MeshBuilder>& above) {
+        const Sprite rays = Rays();
+        const BitmapPtr raster = rays.RasterFor(160, 160);
+        const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+        const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+        std::vector<int> stretched;
+        for (const float degrees : {10.0f, 12.0f, 14.0f, 16.0f}) {
+            SCOPED_TRACE(degrees);
+            builder.Begin(list, kWidth, kHeight);
+            Add(wall);
+            Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                                   glm::radians(degrees), Vec3(0, 0, 1))});
+            for (const MeshBuilder& picture : above) Add(picture);
+            const auto kept = DrawFrame();
+            stretched.push_back(renderer->FrameStats().stretches);
+            EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes);
+            EXPECT_TRUE(kept && DifferingFromAfresh(*kept) == 0);
+        }
+        return stretched;
+    }
+
     std::unique_ptr<Renderer> renderer;
     DrawList list;
     DrawListBuilder builder;
@@ -271,39 +294,27 @@ TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTh
     }
 }
 
+// Pictures of 8 x 8 pixels, each its own, stretched over the whole content: copies of 80 kB.
+std::vector<MeshBuilder> PicturesOverAll(int count, int seed, std::uint8_t alpha) {
+    std::vector<MeshBuilder> pictures;
+    for (int i = 0; i < count; ++i) {
+        auto picture = std::make_shared<Bitmap>(8, 8);
+        for (int p = 0; p < 64; ++p) {
+            std::uint8_t* px = picture->Pixels() + p * 4;
+            px[0] = static_cast<std::uint8_t>(i * 3 + p + seed), px[1] = static_cast<std::uint8_t>(p * 4),
+            px[2] = static_cast<std::uint8_t>(255 - i), px[3] = p % 3 == 0 ? 0 : alpha;
+        }
+        pictures.push_back(Quad({0, 0, 200, 100}, Color::White(), picture));
+    }
+    return pictures;
+}
+
 TEST_P(RendererTest, KeepsTheCopiesAboveATurnedPictureWithinTheirShare) {
     // Above a turning glow every stretched picture is drawn in every frame, so none of their copies
     // is ever the least recently drawn: more of them than the share holds must not all be kept.
     if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
-    const Sprite rays = Rays();
-    const BitmapPtr raster = rays.RasterFor(160, 160);
-    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
-    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
-    // 80 kB copies of 8 x 8 pictures, together 6.4 MB.
-    std::vector<MeshBuilder> stars;
-    for (int i = 0; i < 80; ++i) {
-        auto star = std::make_shared<Bitmap>(8, 8);
-        for (int p = 0; p < 64; ++p) {
-            std::uint8_t* px = star->Pixels() + p * 4;
-            px[0] = static_cast<std::uint8_t>(i * 3 + p), px[1] = static_cast<std::uint8_t>(p * 4),
-            px[2] = static_cast<std::uint8_t>(255 - i), px[3] = p % 3 == 0 ? 0 : 6;
-        }
-        stars.push_back(Quad({0, 0, 200, 100}, Color::White(), star));
-    }
-    std::vector<int> stretched;
-    for (const float degrees : {10.0f, 12.0f, 14.0f, 16.0f}) {
-        SCOPED_TRACE(degrees);
-        builder.Begin(list, kWidth, kHeight);
-        Add(wall);
-        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
-                                               glm::radians(degrees), Vec3(0, 0, 1))});
-        for (const MeshBuilder& star : stars) Add(star);
-        const auto kept = DrawFrame();
-        stretched.push_back(renderer->FrameStats().stretches);
-        EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes);
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
-    }
+    // Together 6.4 MB.
+    const std::vector<int> stretched = StretchesOverATurningGlow(PicturesOverAll(80, 0, 6));
     // The copies that fit are made once and drawn from; the rest are stretched at each blit.
     const int kept = static_cast<int>(Renderer::kStretchBytes / (200 * 100 * 4));
     EXPECT_EQ(renderer->StretchCount(), static_cast<std::size_t>(kept));
@@ -315,45 +326,15 @@ TEST_P(RendererTest, GivesTheCopiesAboveATurnedPictureThePlaceOfThoseNoLongerDra
     // the second frame over the glow on, the copies that the screen no longer draws make room for
     // them, rather than each being stretched at every blit until the screen's copies go idle.
     if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
-    const Sprite rays = Rays();
-    const BitmapPtr raster = rays.RasterFor(160, 160);
-    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
     const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
-    auto pictures = [](int count, int seed) {
-        std::vector<MeshBuilder> meshes;
-        for (int i = 0; i < count; ++i) {
-            auto bitmap = std::make_shared<Bitmap>(8, 8);
-            for (int p = 0; p < 64; ++p) {
-                std::uint8_t* px = bitmap->Pixels() + p * 4;
-                px[0] = static_cast<std::uint8_t>(i * 3 + p + seed), px[1] = static_cast<std::uint8_t>(p * 4),
-                px[2] = static_cast<std::uint8_t>(255 - i), px[3] = p % 3 == 0 ? 0 : 20;
-            }
-            meshes.push_back(Quad({0, 0, 200, 100}, Color::White(), bitmap));
-        }
-        return meshes;
-    };
-    const std::vector<MeshBuilder> screen = pictures(60, 0), above = pictures(3, 100);
+    const std::vector<MeshBuilder> screen = PicturesOverAll(60, 0, 20);
     builder.Begin(list, kWidth, kHeight);
     Add(wall);
     for (const MeshBuilder& picture : screen) Add(picture);
     ASSERT_TRUE(DrawFrame());
     ASSERT_GT(renderer->StretchBytes() + 3 * 200 * 100 * 4, Renderer::kStretchBytes);
-    std::vector<int> stretched;
-    for (const float degrees : {10.0f, 12.0f, 14.0f, 16.0f}) {
-        SCOPED_TRACE(degrees);
-        builder.Begin(list, kWidth, kHeight);
-        Add(wall);
-        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
-                                               glm::radians(degrees), Vec3(0, 0, 1))});
-        for (const MeshBuilder& picture : above) Add(picture);
-        const auto kept = DrawFrame();
-        stretched.push_back(renderer->FrameStats().stretches);
-        EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes);
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
-    }
     // Made once, in the second frame, then drawn from.
-    EXPECT_EQ(stretched, (std::vector<int>{3, 3, 0, 0}));
+    EXPECT_EQ(StretchesOverATurningGlow(PicturesOverAll(3, 100, 20)), (std::vector<int>{3, 3, 0, 0}));
 }
 
 TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueOneAboveCoversSomeOfIt) {
