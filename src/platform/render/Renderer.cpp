@@ -1189,8 +1189,11 @@ Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList&
         !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
     const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
     if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height))) {
-        // A picture too large to keep drawn whole is never copied for the regions that cut it.
-        const bool large = cutByRegion && !KeepsStretch(width, height);
+        // A picture too large to keep drawn whole is never copied for the regions that cut it,
+        // unless it lies above a turning picture: each frame then draws it again.
+        const bool above =
+            stretchAbove_ && static_cast<std::size_t>(&batch - list.Batches().data()) > *stretchAbove_;
+        const bool large = cutByRegion && !KeepsStretch(width, height) && !above;
         if (regionClip_ && blitter_ && ownBlits_ &&
             (large || !DrawnBefore(batch.bitmap, source, width, height))) {
             stretchPart = cutByRegion;

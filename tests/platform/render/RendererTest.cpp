@@ -523,6 +523,8 @@ TEST_P(RendererTest, RedrawsConfettiFallingOverATurningGlowPieceByPieceAsWhenDra
     const Sprite rays = RaysInACircle();
     const BitmapPtr raster = rays.RasterFor(500, 500);
     const BitmapPtr piece = Filled(4, 230);
+    // A halo above the glow, stretched larger than a copy drawn whole may be.
+    const MeshBuilder halo = Quad({kW / 2 - 300, kH / 2 - 300, 600, 600}, {1, 1, 1, 0.5f}, Filled(8, 90));
     const MeshBuilder wall = Quad({0, 0, kW, kH}, {0.2f, 0.3f, 0.4f, 1});
     const MeshBuilder glow = Quad({-250, -250, 500, 500}, Color::White(), raster, rays.ContentUv(*raster));
     const Projection projection = Projection::Overlay({kW, kH});
@@ -551,9 +553,15 @@ TEST_P(RendererTest, RedrawsConfettiFallingOverATurningGlowPieceByPieceAsWhenDra
                      .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(kW / 2, kH / 2, 0)),
                                                  glm::radians(10.0f + 3 * frame), Vec3(0, 0, 1))},
                     projection);
+        builder.Add({.mesh = &halo}, projection);
         for (const MeshBuilder& mesh : confetti) builder.Add({.mesh = &mesh}, projection);
         const bool over = kept->RedrawOverTurned(list, Color::Black());
         EXPECT_EQ(over, frame > 0);
+        // Stretched for the parts shown until drawn twice at its size, then copied and drawn from
+        // the copy.
+        if (frame > 2) {
+            EXPECT_EQ(kept->FrameStats().stretches, 0);
+        }
         if (!over) {
             kept->BeginFrame(Color::Black());
             kept->Draw(list);
