@@ -866,7 +866,7 @@ AboveTurned::Disc Renderer::ShownDisc(const DrawList& list, std::size_t turned) 
     const DrawVertex* v = list.Vertices().data() + batch.firstVertex;
     const float texelsX = static_cast<float>(batch.bitmap->Width()),
                 texelsY = static_cast<float>(batch.bitmap->Height());
-    float scale = 0, least = 1e30f, most = 0;
+    float least = 1e30f, most = 0;
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j) {
             const float pixels = std::hypot(v[i].x - v[j].x, v[i].y - v[j].y);
@@ -876,7 +876,7 @@ AboveTurned::Disc Renderer::ShownDisc(const DrawList& list, std::size_t turned) 
         }
     // A square turned about its centre keeps the ratio of every side and diagonal.
     if (!(most <= least * 1.01f)) return {};
-    scale = (least + most) / 2;
+    const float scale = (least + most) / 2;
     float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f, x = 0, y = 0;
     for (int i = 0; i < 4; ++i) {
         u0 = std::min(u0, v[i].u * texelsX), u1 = std::max(u1, v[i].u * texelsX);
