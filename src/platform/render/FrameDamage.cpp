@@ -45,6 +45,46 @@ bool Touch(const PixelRect& a, const PixelRect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+// Each region redrawn costs a pass over the batches, about as much as drawing this many pixels.
+constexpr double kRegionPixels = 64 * 64;
+
+// The pixels that the bounds of the two hold beyond them.
+double Excess(const PixelRect& a, const PixelRect& b) {
+    return Area(Bounds(a, b)) - Area(a) - Area(b) + Area(Intersect(a, b));
+}
+
+bool WorthJoining(const PixelRect& a, const PixelRect& b) {
+    return Touch(a, b) || Excess(a, b) < kRegionPixels;
+}
+
+// Joins each pair that touches, or whose bounds cost fewer pixels than a region of their own,
+// until none is left. By their left edges, a rectangle meets only those that start within its
+// reach: a gap of g columns adds at least g times its rows.
+void JoinNear(std::vector<PixelRect>& rects) {
+    std::vector<bool> gone;
+    for (bool joined = true; joined;) {
+        joined = false;
+        std::sort(rects.begin(), rects.end(),
+                  [](const PixelRect& a, const PixelRect& b) { return a.x < b.x; });
+        gone.assign(rects.size(), false);
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (gone[i]) continue;
+            PixelRect& r = rects[i];
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                if (rects[j].x - (r.x + r.width) >= kRegionPixels / std::max(r.height, 1)) break;
+                if (gone[j] || !WorthJoining(r, rects[j])) continue;
+                r = Bounds(r, rects[j]);
+                gone[j] = true;
+                joined = true;
+            }
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (!gone[i]) rects[kept++] = rects[i];
+        rects.resize(kept);
+    }
+}
+
 }  // namespace
 
 void FrameDamage::Items(const DrawList& list, std::vector<Item>& items, bool wholePixels) {
@@ -239,7 +279,7 @@ const std::vector<PixelRect>& FrameDamage::Changed(const DrawList& list) {
     }
     for (std::size_t i = 0; i < sorted.size(); ++i)
         if (!matched[i]) mark(shown_[sorted[i].second].bounds);
-    whole_ = !Merge(rects, width_, height_, kMaxShare);
+    whole_ = !Merge(rects, width_, height_, kMaxShare, maxRects_);
     if (whole_) rects.clear();
     return rects;
 }
@@ -299,29 +339,18 @@ void FrameDamage::Accept() {
     hasShown_ = true;
 }
 
-bool FrameDamage::Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare) {
+bool FrameDamage::Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare,
+                        std::size_t maxRects) {
     const double limit = maxShare * width * height;
-    if (rects.size() > 512) {
+    JoinNear(rects);
+    // Too many left: join the pair that grows least until few remain, or all of them at once
+    // where that search would cost more than the frame.
+    if (rects.size() > maxRects && rects.size() > kMaxSearched) {
         PixelRect all = rects.front();
         for (const PixelRect& r : rects) all = Bounds(all, r);
         rects.assign(1, all);
     }
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size();) {
-                if (Touch(rects[i], rects[j])) {
-                    rects[i] = Bounds(rects[i], rects[j]);
-                    rects[j] = rects.back();
-                    rects.pop_back();
-                    joined = true;
-                } else {
-                    ++j;
-                }
-            }
-    }
-    // Too many left: join the pair that grows least until few remain.
-    while (rects.size() > kMaxRects) {
+    while (rects.size() > maxRects) {
         std::size_t bestI = 0, bestJ = 1;
         double best = 1e300;
         for (std::size_t i = 0; i < rects.size(); ++i)

@@ -47,13 +47,21 @@ class FrameDamage {
     static void Items(const DrawList& list, std::vector<Item>& items, bool wholePixels = false);
     // Compare rectangles as blitted at whole pixels (the software renderer) rather than as drawn.
     void SetWholePixels(bool wholePixels) { wholePixels_ = wholePixels; }
-    // Joins overlapping or near rectangles, so that each pixel is redrawn once and the renderer
-    // has few to go through. Returns false when their area exceeds `maxShare` of width x height.
-    static bool Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare);
+    // At most this many rectangles from Changed(); many small changes far apart (falling
+    // confetti) stay apart with a large one.
+    void SetMaxRects(std::size_t maxRects) { maxRects_ = maxRects; }
+    // Joins overlapping and near rectangles, so that each pixel is redrawn once and the renderer
+    // has few to go through: two are joined where their bounds add fewer pixels than a region
+    // costs, then the pair that grows least while more than `maxRects` are left. Returns false
+    // when their area exceeds `maxShare` of width x height.
+    static bool Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare,
+                      std::size_t maxRects = kMaxRects);
 
     // The share of the picture beyond which drawing it whole is as cheap.
     static constexpr double kMaxShare = 0.5;
     static constexpr std::size_t kMaxRects = 8;
+    // Beyond this many rectangles left to join down to `maxRects`, they are joined into one.
+    static constexpr std::size_t kMaxSearched = 512;
 
     // The old and new items that the last Changed() matched one by one, outside the batches kept
     // as they were.
@@ -81,6 +89,7 @@ class FrameDamage {
     bool hasShown_ = false;
     bool whole_ = true;
     bool wholePixels_ = false;
+    std::size_t maxRects_ = kMaxRects;
     std::size_t matchedOneByOne_ = 0;
     // Changed()'s own, kept between frames.
     std::vector<bool> blocks_, matched_;

@@ -403,6 +403,9 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
     if (!onWindow &&
         (!canvas_ || canvasWidth_ != content.width || canvasHeight_ != content.height || !UseCanvas()))
         return false;
+    // A turning picture changes what it shows in every frame, all of it: redrawn only beside what
+    // covers it, with what lies above drawn from the copies kept for it.
+    if (onWindow && aboveTurned_.Turns(list) && RedrawOverTurned(list, background)) return true;
     aboveTurned_.Forget();
     std::vector<PixelRect>& grown = grown_;
     grown = regions;
@@ -897,7 +900,7 @@ void Renderer::NoteAboveTurned(const DrawList& list) {
     }
     aboveTurned_.Changed(list, *underlayTurned_);
     BoundBatches(list);
-    aboveTurned_.Shown(batchBounds_[*underlayTurned_]);
+    aboveTurned_.Shown(batchBounds_[*underlayTurned_], ShownDisc(list, *underlayTurned_));
     batchBounds_.clear();
 }
 
@@ -950,7 +953,7 @@ bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
         presentRects_.push_back({region.x + content.x, region.y + content.y, region.width, region.height});
     }
     stretchAbove_.reset();
-    aboveTurned_.Shown(batchBounds_[*turned]);
+    aboveTurned_.Shown(batchBounds_[*turned], turnedDisc_);
     batchBounds_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -967,11 +970,69 @@ std::vector<PixelRect> Renderer::RegionsOverTurned(const DrawList& list, std::si
     const PixelRect& before = aboveTurned_.Glow();
     PixelRect area = now.Empty() ? before : before.Empty() ? now : Bounds(now, before);
     area = Intersect(area, {0, 0, list.Width(), list.Height()});
+    turnedDisc_ = ShownDisc(list, turned);
     if (area.Empty()) return regions;
+    std::vector<AboveTurned::Disc> discs;
+    if (!now.Empty()) discs.push_back(turnedDisc_);
+    if (!before.Empty()) discs.push_back(aboveTurned_.GlowDisc());
     FindRowCover(list, list.Batches()[turned],
                  {area.x + content.x, area.y + content.y, area.width, area.height});
-    AboveTurned::AddBands(area, cover_, content.x, content.y, kBandRows, regions);
+    AboveTurned::AddBands(area, discs, cover_, content.x, content.y, kBandRows, regions);
     return regions;
+}
+
+// A turned picture of one quad, scaled alike both ways, shows no pixel farther from its centre
+// than its farthest texel with any alpha: a glow of rays fading out in a circle leaves the corners
+// of its square as they were. Unknown for any other batch.
+AboveTurned::Disc Renderer::ShownDisc(const DrawList& list, std::size_t turned) {
+    const DrawBatch& batch = list.Batches()[turned];
+    if (!batch.bitmap || batch.vertexCount != 4) return {};
+    const DrawVertex* v = list.Vertices().data() + batch.firstVertex;
+    const float texelsX = static_cast<float>(batch.bitmap->Width()),
+                texelsY = static_cast<float>(batch.bitmap->Height());
+    float least = 1e30f, most = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+            const float pixels = std::hypot(v[i].x - v[j].x, v[i].y - v[j].y);
+            const float texels = std::hypot((v[i].u - v[j].u) * texelsX, (v[i].v - v[j].v) * texelsY);
+            if (!(texels > 0.5f)) return {};
+            least = std::min(least, pixels / texels), most = std::max(most, pixels / texels);
+        }
+    // A square turned about its centre keeps the ratio of every side and diagonal.
+    if (!(most <= least * 1.01f)) return {};
+    const float scale = (least + most) / 2;
+    float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f, x = 0, y = 0;
+    for (int i = 0; i < 4; ++i) {
+        u0 = std::min(u0, v[i].u * texelsX), u1 = std::max(u1, v[i].u * texelsX);
+        v0 = std::min(v0, v[i].v * texelsY), v1 = std::max(v1, v[i].v * texelsY);
+        x += v[i].x / 4, y += v[i].y / 4;
+    }
+    const PixelRect source{static_cast<int>(std::floor(u0)), static_cast<int>(std::floor(v0)),
+                           static_cast<int>(std::ceil(u1) - std::floor(u0)),
+                           static_cast<int>(std::ceil(v1) - std::floor(v0))};
+    if (!(shownRadius_.id == batch.bitmap->Id() && shownRadius_.source == source)) {
+        shownRadius_ = {batch.bitmap->Id(), source, -1};
+        SDL_Texture* texture = TextureFor(batch.bitmap);
+        void* texels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return {};
+        const PixelRect within = Intersect(source, {0, 0, batch.bitmap->Width(), batch.bitmap->Height()});
+        const float cu = (u0 + u1) / 2, cv = (v0 + v1) / 2;
+        float farthest = 0;
+        for (int row = within.y; row < within.y + within.height; ++row) {
+            const std::uint8_t* p =
+                static_cast<const std::uint8_t*>(texels) + static_cast<std::ptrdiff_t>(row) * pitch;
+            for (int col = within.x; col < within.x + within.width; ++col)
+                if (p[col * 4 + 3] != 0)
+                    farthest = std::max(farthest, std::hypot(col + 0.5f - cu, row + 0.5f - cv));
+        }
+        SDL_UnlockTexture(texture);
+        shownRadius_.radius = farthest;
+    }
+    if (shownRadius_.radius < 0) return {};
+    // Texels are taken at whole pixels of corners cut to whole pixels: a few more of each.
+    constexpr float kTexels = 3, kPixels = 2;
+    return {x, y, (shownRadius_.radius + kTexels) * scale + kPixels};
 }
 
 // The topmost batch beneath `end` that covers the whole region.
@@ -1284,8 +1345,11 @@ Renderer::Stretch* Renderer::StretchedCopy(SDL_Texture* texture, const DrawList&
         !(Intersect(target, ScaledCutAt(batch, {0, 0, list.Width(), list.Height()})) == target);
     const bool cutByRegion = regionClip_ && !(Intersect(target, *regionClip_) == target);
     if (!cutByItsOwn && (cutByRegion || KeepsWholeStretch(*batch.bitmap, source, width, height))) {
-        // A picture too large to keep drawn whole is never copied for the regions that cut it.
-        const bool large = cutByRegion && !KeepsStretch(width, height);
+        // A picture too large to keep drawn whole is never copied for the regions that cut it,
+        // unless it lies above a turning picture: each frame then draws it again.
+        const bool above =
+            stretchAbove_ && static_cast<std::size_t>(&batch - list.Batches().data()) > *stretchAbove_;
+        const bool large = cutByRegion && !KeepsStretch(width, height) && !above;
         if (regionClip_ && blitter_ && ownBlits_ &&
             (large || !DrawnBefore(batch.bitmap, source, width, height))) {
             stretchPart = cutByRegion;
@@ -1452,7 +1516,8 @@ Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bi
     stretch.height = height;
     nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
     if (blitter_ && ownBlits_) {
-        if (!FitsStretchShare(width, height)) return nullptr;
+        if (!FitsStretchShare(width, height) && !(stretchAbove_ && MakeStretchRoom(width, height)))
+            return nullptr;
         ++stats_.stretches;
         return OwnStretch(stretch, texture, source) ? Kept(stretch) : nullptr;
     }
@@ -1606,6 +1671,22 @@ void Renderer::DropOldestStretches() {
         ++stretchDrops_;
         stretches_.erase(entry);
     }
+}
+
+// Above a turning picture a copy is drawn in every frame: it takes the place of copies that
+// neither this frame nor the last drew, the least recently drawn first.
+bool Renderer::MakeStretchRoom(int width, int height) {
+    std::vector<std::pair<std::uint64_t, StretchKey>> stale;
+    for (const auto& [key, stretch] : stretches_)
+        if (stretch.lastFrame + 1 < frame_ && stretch.bytes > 0) stale.emplace_back(stretch.lastFrame, key);
+    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastFrame, key] : stale) {
+        if (FitsStretchShare(width, height)) break;
+        const auto entry = stretches_.find(key);
+        DestroyStretch(entry->second);
+        stretches_.erase(entry);
+    }
+    return FitsStretchShare(width, height);
 }
 
 void Renderer::DestroyStretch(Stretch& stretch) {

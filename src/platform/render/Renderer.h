@@ -203,6 +203,7 @@ class Renderer {
     void EvictTextures();
     void DropUnused();
     void DropOldestStretches();
+    bool MakeStretchRoom(int width, int height);
     struct Stretch;
     Stretch* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                        int height);
@@ -226,6 +227,7 @@ class Renderer {
     void NoteAboveTurned(const DrawList& list);
     std::vector<PixelRect> RegionsOverTurned(const DrawList& list, std::size_t turned,
                                              const std::vector<PixelRect>& above);
+    AboveTurned::Disc ShownDisc(const DrawList& list, std::size_t turned);
     std::optional<std::size_t> CoverBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
     std::optional<std::size_t> FromBackdrop(const DrawList& list, const PixelRect& region, std::size_t start,
                                             const FrameDamage& damage);
@@ -263,6 +265,13 @@ class Renderer {
     // The turned picture found by the last frame drawn whole, and what lay above it on show.
     std::optional<std::size_t> underlayTurned_;
     AboveTurned aboveTurned_;
+    AboveTurned::Disc turnedDisc_;
+    // The farthest texel with any alpha from the centre of `source` of a turned picture, in texels.
+    struct ShownRadius {
+        std::uint64_t id = 0;
+        PixelRect source;
+        float radius = -1;
+    } shownRadius_;
     // The rows of each band that a redraw over a turned picture draws beside what covers it.
     static constexpr int kBandRows = 16;
     Color background_;

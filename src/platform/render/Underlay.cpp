@@ -29,6 +29,20 @@ PixelRect BatchArea(const DrawList& list, const DrawBatch& batch) {
     return area;
 }
 
+// The pixels that the batch's triangles take, overlaps counted twice: many small pieces spread
+// over the window (confetti) take few of the pixels within their bounds.
+double TriangleArea(const DrawList& list, const DrawBatch& batch) {
+    const DrawVertex* v = list.Vertices().data() + batch.firstVertex;
+    const int* indices = list.Indices().data() + batch.firstIndex;
+    double area = 0;
+    for (std::uint32_t i = 0; i + 3 <= batch.indexCount; i += 3) {
+        const DrawVertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
+        area += std::abs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                         static_cast<double>(c.x - a.x) * (b.y - a.y));
+    }
+    return area / 2;
+}
+
 }  // namespace
 
 std::optional<std::size_t> Underlay::FindTurned(const DrawList& list, double minShare) {
@@ -40,7 +54,8 @@ std::optional<std::size_t> Underlay::FindTurned(const DrawList& list, double min
         const DrawBatch& batch = batches[i];
         if (!batch.bitmap || batch.indexCount == 0) continue;
         const PixelRect area = BatchArea(list, batch);
-        const double size = static_cast<double>(area.width) * area.height;
+        const double size =
+            std::min(static_cast<double>(area.width) * area.height, TriangleArea(list, batch));
         if (area.Empty() || size < largest) continue;
         SplitIntoRects(list, batch, runs);
         if (std::all_of(runs.begin(), runs.end(), [](const RectRun& run) { return run.isRect; })) continue;

@@ -18,7 +18,8 @@ namespace pk {
 
 class Underlay {
   public:
-    // The batch holding the turned picture that covers most of the list, when it covers at least
+    // The batch holding the turned picture that covers most of the list (the pixels its triangles
+    // take, not their bounds), when it covers at least
     // `minShare` of it.
     static std::optional<std::size_t> FindTurned(const DrawList& list, double minShare);
 

@@ -616,9 +616,79 @@ TEST(FrameDamage, MarksWhatAnItemCoveredBeforeAndAfterAndJoinsNearRectangles) {
     auto rects = frame(15, 200);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0], (PixelRect{9, 279, 17, 12}));
-    // Both move far: where each was and is, four rectangles apart.
+    // Both move far: each where it was and where it is, joined along its row, where that adds
+    // fewer pixels than a region of its own costs; the two rows stay apart.
     rects = frame(300, 50);
-    EXPECT_EQ(rects.size(), 4u);
+    std::sort(rects.begin(), rects.end(), [](const PixelRect& l, const PixelRect& r) { return l.y < r.y; });
+    EXPECT_EQ(rects, (std::vector<PixelRect>{{49, 178, 172, 23}, {13, 279, 298, 12}}));
+}
+
+// Every pixel of `rects` lies in one of `merged`; with `apart`, no two of those touch.
+void ExpectMergedOver(const std::vector<PixelRect>& rects, const std::vector<PixelRect>& merged, bool apart) {
+    for (const PixelRect& r : rects)
+        EXPECT_TRUE(std::any_of(merged.begin(), merged.end(),
+                                [&r](const PixelRect& m) { return Intersect(m, r) == r; }))
+            << r.x << "," << r.y << " " << r.width << "x" << r.height << " left out";
+    for (std::size_t i = 0; apart && i < merged.size(); ++i)
+        for (std::size_t j = i + 1; j < merged.size(); ++j) {
+            const PixelRect& a = merged[i];
+            const PixelRect& b = merged[j];
+            EXPECT_FALSE(a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+                         b.y <= a.y + a.height)
+                << "touching at " << a.x << "," << a.y << " and " << b.x << "," << b.y;
+        }
+}
+
+double AreaOf(const std::vector<PixelRect>& rects) {
+    double area = 0;
+    for (const PixelRect& r : rects) area += static_cast<double>(r.width) * r.height;
+    return area;
+}
+
+TEST(FrameDamage, JoinsRectanglesWhereThatCostsFewerPixelsThanItSaves) {
+    constexpr int kW = 1920, kH = 1080;
+    // Confetti: pieces of 20 x 20 pixels where they were and a few pixels lower, 96 pixels apart
+    // across the whole picture.
+    std::vector<PixelRect> confetti;
+    for (int y = 20; y + 30 < kH; y += 96)
+        for (int x = 10 + y % 40; x + 30 < kW; x += 96) {
+            confetti.push_back({x, y, 20, 20});
+            confetti.push_back({x + 1, y + 3, 20, 20});
+        }
+    ASSERT_GT(confetti.size() / 2, 200u);
+    const double pieces = AreaOf(confetti) / 2;
+    const struct {
+        const char* what;
+        std::vector<PixelRect> rects;
+        std::size_t maxRects;
+        std::size_t fewest, most;  // rectangles merged
+        double largest;            // their area at most; 0: not counted
+        bool within;               // within the share
+    } cases[] = {
+        {"one piece where it was and where it is",
+         {{10, 10, 20, 20}, {14, 12, 20, 20}},
+         8,
+         1,
+         1,
+         24 * 22,
+         true},
+        {"two pieces a few pixels apart", {{10, 10, 20, 20}, {34, 14, 20, 20}}, 8, 1, 1, 44 * 24, true},
+        {"two pieces far apart", {{10, 10, 20, 20}, {500, 400, 20, 20}}, 8, 2, 2, 800, true},
+        {"a long bar and a piece beside it", {{0, 100, 1900, 4}, {300, 140, 20, 20}}, 8, 2, 2, 8000, true},
+        {"the confetti, as many rectangles as its pieces ask for", confetti, 1024, 9, 1024, 6 * pieces, true},
+        {"the confetti, joined down to a few", confetti, 8, 1, 8, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PixelRect> merged = c.rects;
+        EXPECT_EQ(FrameDamage::Merge(merged, kW, kH, FrameDamage::kMaxShare, c.maxRects), c.within);
+        EXPECT_GE(merged.size(), c.fewest);
+        EXPECT_LE(merged.size(), c.most);
+        if (c.largest > 0) {
+            EXPECT_LE(AreaOf(merged), c.largest);
+        }
+        ExpectMergedOver(c.rects, merged, c.maxRects > merged.size());
+    }
 }
 
 TEST(FrameDamage, ComparesRectanglesAsBlittedAtWholePixelsWhenAsked) {
@@ -719,7 +789,7 @@ TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
     } cases[] = {
         {"nothing changes", [] {}, 0, 0},
         {"the second and the second to last move", [&] { change(1, 3), change(38, -2); }, 2, 4},
-        {"one moves and its neighbour changes without moving", [&] { change(20, 60), change(21, 0); }, 2, 2},
+        {"one moves and its neighbour changes without moving", [&] { change(20, 160), change(21, 0); }, 2, 2},
         {"the sixth and the thirty-second trade places beneath the kept ones between",
          [&] {
              std::swap(batches[5], batches[31]);

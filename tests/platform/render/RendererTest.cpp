@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -39,6 +40,13 @@ Sprite Rays() {
     return Sprite::FromSvgText(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><path d="M5,5L0,0H10ZM5,5L10,10H0Z" fill="#fd8" fill-opacity="0.6"/></svg>)",
         "test/rays");
+}
+
+// Four rays from the middle to the middle of each side, fading out: the corners show nothing.
+Sprite RaysInACircle() {
+    return Sprite::FromSvgText(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><defs><radialGradient id="f" cx="10" cy="10" r="10" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fe9" stop-opacity="0.9"/><stop offset="1" stop-color="#e0b040" stop-opacity="0"/></radialGradient></defs><path d="M10,10L20,8V12ZM10,10L0,8V12ZM10,10L8,0H12ZM10,10L8,20H12Z" fill="url(#f)"/><circle cx="10" cy="10" r="4" fill="url(#f)"/></svg>)svg",
+        "test/rays-in-a-circle");
 }
 
 #define EXPECT_RGB(frame, x, y, R, G, B, tolerance)                     \
@@ -81,6 +89,29 @@ class RendererTest : public testing::TestWithParam<Renderer::Backend> {
         int differing = 0;
         for (int i = 0; i < width * height * 4; ++i) differing += frame.Pixels()[i] != afresh->Pixels()[i];
         return differing;
+    }
+
+    // Four frames of a glow turning beneath `above`, each drawn whole and compared with one drawn
+    // afresh: the pictures stretched in each.
+    std::vector<int> StretchesOverATurningGlow(const std::vector<MeshBuilder>& above) {
+        const Sprite rays = Rays();
+        const BitmapPtr raster = rays.RasterFor(160, 160);
+        const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+        const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+        std::vector<int> stretched;
+        for (const float degrees : {10.0f, 12.0f, 14.0f, 16.0f}) {
+            SCOPED_TRACE(degrees);
+            builder.Begin(list, kWidth, kHeight);
+            Add(wall);
+            Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                                   glm::radians(degrees), Vec3(0, 0, 1))});
+            for (const MeshBuilder& picture : above) Add(picture);
+            const auto kept = DrawFrame();
+            stretched.push_back(renderer->FrameStats().stretches);
+            EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes);
+            EXPECT_TRUE(kept && DifferingFromAfresh(*kept) == 0);
+        }
+        return stretched;
     }
 
     std::unique_ptr<Renderer> renderer;
@@ -263,43 +294,47 @@ TEST_P(RendererTest, DrawsStretchedPicturesAboveATurnedPictureFromCopiesKeptAtTh
     }
 }
 
+// Pictures of 8 x 8 pixels, each its own, stretched over the whole content: copies of 80 kB.
+std::vector<MeshBuilder> PicturesOverAll(int count, int seed, std::uint8_t alpha) {
+    std::vector<MeshBuilder> pictures;
+    for (int i = 0; i < count; ++i) {
+        auto picture = std::make_shared<Bitmap>(8, 8);
+        for (int p = 0; p < 64; ++p) {
+            std::uint8_t* px = picture->Pixels() + p * 4;
+            px[0] = static_cast<std::uint8_t>(i * 3 + p + seed), px[1] = static_cast<std::uint8_t>(p * 4),
+            px[2] = static_cast<std::uint8_t>(255 - i), px[3] = p % 3 == 0 ? 0 : alpha;
+        }
+        pictures.push_back(Quad({0, 0, 200, 100}, Color::White(), picture));
+    }
+    return pictures;
+}
+
 TEST_P(RendererTest, KeepsTheCopiesAboveATurnedPictureWithinTheirShare) {
     // Above a turning glow every stretched picture is drawn in every frame, so none of their copies
     // is ever the least recently drawn: more of them than the share holds must not all be kept.
     if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
-    const Sprite rays = Rays();
-    const BitmapPtr raster = rays.RasterFor(160, 160);
-    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
-    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
-    // 80 kB copies of 8 x 8 pictures, together 6.4 MB.
-    std::vector<MeshBuilder> stars;
-    for (int i = 0; i < 80; ++i) {
-        auto star = std::make_shared<Bitmap>(8, 8);
-        for (int p = 0; p < 64; ++p) {
-            std::uint8_t* px = star->Pixels() + p * 4;
-            px[0] = static_cast<std::uint8_t>(i * 3 + p), px[1] = static_cast<std::uint8_t>(p * 4),
-            px[2] = static_cast<std::uint8_t>(255 - i), px[3] = p % 3 == 0 ? 0 : 6;
-        }
-        stars.push_back(Quad({0, 0, 200, 100}, Color::White(), star));
-    }
-    std::vector<int> stretched;
-    for (const float degrees : {10.0f, 12.0f, 14.0f, 16.0f}) {
-        SCOPED_TRACE(degrees);
-        builder.Begin(list, kWidth, kHeight);
-        Add(wall);
-        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
-                                               glm::radians(degrees), Vec3(0, 0, 1))});
-        for (const MeshBuilder& star : stars) Add(star);
-        const auto kept = DrawFrame();
-        stretched.push_back(renderer->FrameStats().stretches);
-        EXPECT_LE(renderer->StretchBytes(), Renderer::kStretchBytes);
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(DifferingFromAfresh(*kept), 0);
-    }
+    // Together 6.4 MB.
+    const std::vector<int> stretched = StretchesOverATurningGlow(PicturesOverAll(80, 0, 6));
     // The copies that fit are made once and drawn from; the rest are stretched at each blit.
     const int kept = static_cast<int>(Renderer::kStretchBytes / (200 * 100 * 4));
     EXPECT_EQ(renderer->StretchCount(), static_cast<std::size_t>(kept));
     EXPECT_EQ(stretched.back(), 80 - kept);
+}
+
+TEST_P(RendererTest, GivesTheCopiesAboveATurnedPictureThePlaceOfThoseNoLongerDrawn) {
+    // A screen's stretched pictures fill the share, then a glow turns under three others: from
+    // the second frame over the glow on, the copies that the screen no longer draws make room for
+    // them, rather than each being stretched at every blit until the screen's copies go idle.
+    if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    const std::vector<MeshBuilder> screen = PicturesOverAll(60, 0, 20);
+    builder.Begin(list, kWidth, kHeight);
+    Add(wall);
+    for (const MeshBuilder& picture : screen) Add(picture);
+    ASSERT_TRUE(DrawFrame());
+    ASSERT_GT(renderer->StretchBytes() + 3 * 200 * 100 * 4, Renderer::kStretchBytes);
+    // Made once, in the second frame, then drawn from.
+    EXPECT_EQ(StretchesOverATurningGlow(PicturesOverAll(3, 100, 20)), (std::vector<int>{3, 3, 0, 0}));
 }
 
 TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueOneAboveCoversSomeOfIt) {
@@ -423,8 +458,8 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
     const Step steps[] = {{10, 1, 70, 20, red, false, false},   {12, 1, 70, 20, red, false, true},
                           {14, 1, 70, 20, none, false, true},   {16, 1, 70, 80, green, false, true},
                           {18, 1, 40, 80, green, false, true},  {20, 0.5f, 40, 80, red, false, true},
-                          {22, 0.5f, 40, 80, red, true, false}, {24, 0.5f, 40, 10, red, false, true},
-                          {26, 0.5f, 40, 10, red, false, true}};
+                          {20, 0.5f, 40, 80, red, true, false}, {24, 0.5f, 40, 10, red, false, true},
+                          {26, 0.5f, 40, 10, red, false, true}, {28, 0.5f, 40, 10, red, true, true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.degrees);
         const MeshBuilder tile = Quad({step.tileX, 30, 30, 40}, {1, 0.5f, 0, 1});
@@ -445,7 +480,7 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
             if (flashing) Add(flash);
         };
         if (step.redrawnBefore) {
-            // A flash over the wheel, drawn and gone by rectangles.
+            // A flash over the wheel, drawn and gone by rectangles; over the glow where it turned.
             build(true);
             ASSERT_TRUE(renderer->Redraw(list, {{static_cast<int>(step.wheelX) + 28, kHeight - 37, 14, 14}},
                                          Color::Black()));
@@ -471,6 +506,70 @@ TEST_P(RendererTest, RedrawsATurningGlowOnlyBesideWhatCoversItAsWhenDrawnAfresh)
         renderer->Present();
         ASSERT_TRUE(kept);
         EXPECT_EQ(DifferingFromAfresh(*kept), 0);
+    }
+}
+
+TEST_P(RendererTest, RedrawsConfettiFallingOverATurningGlowPieceByPieceAsWhenDrawnAfresh) {
+    // Two hundred small pieces falling and turning over a turning glow of rays that fade out in a
+    // circle, in three batches as three emitters draw them: each frame redrawn over the glow where
+    // the pieces were and are and within the glow's circle, rather than whole, must equal the frame
+    // drawn by a renderer that never drew before.
+    if (GetParam() != Renderer::Backend::Software)
+        GTEST_SKIP() << "only the software renderer keeps the window";
+    constexpr int kW = 1280, kH = 720;
+    auto kept = Renderer::CreateHidden(kW, kH, GetParam());
+    ASSERT_TRUE(kept);
+    kept->SetRetained(true);
+    const Sprite rays = RaysInACircle();
+    const BitmapPtr raster = rays.RasterFor(500, 500);
+    const BitmapPtr piece = Filled(4, 230);
+    // A halo above the glow, stretched larger than a copy drawn whole may be.
+    const MeshBuilder halo = Quad({kW / 2 - 300, kH / 2 - 300, 600, 600}, {1, 1, 1, 0.5f}, Filled(8, 90));
+    const MeshBuilder wall = Quad({0, 0, kW, kH}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-250, -250, 500, 500}, Color::White(), raster, rays.ContentUv(*raster));
+    const Projection projection = Projection::Overlay({kW, kH});
+    const Color colors[] = {{1, 0.8f, 0.2f, 1}, {1, 0.3f, 0.3f, 0.8f}, Color::White()};
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        std::vector<MeshBuilder> confetti(3);
+        for (int i = 0; i < 200; ++i) {
+            const float x = 10 + static_cast<float>((i * 97) % (kW - 20));
+            const float y = static_cast<float>(kH - 10 - (i * 53 + frame * (2 + i % 3)) % (kH - 20));
+            const float turn = glm::radians(static_cast<float>(i * 29 + frame * 9));
+            const Vec2 right = Vec2(std::cos(turn), std::sin(turn)) * 4.0f;
+            const Vec2 up = Vec2(-std::sin(turn), std::cos(turn)) * 2.5f;
+            MeshBuilder& mesh = confetti[i % 3];
+            const Color color = colors[i % 3];
+            const auto at = [&](Vec2 offset, Vec2 uv) {
+                return Vertex{Vec3(Vec2(x, y) + offset, 0), color, uv};
+            };
+            mesh.AddQuad(at(-right - up, {0, 0}), at(-right + up, {0, 1}), at(right + up, {1, 1}),
+                         at(right - up, {1, 0}));
+            mesh.bitmap = piece;
+        }
+        builder.Begin(list, kW, kH);
+        builder.Add({.mesh = &wall}, projection);
+        builder.Add({.mesh = &glow,
+                     .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(kW / 2, kH / 2, 0)),
+                                                 glm::radians(10.0f + 3 * frame), Vec3(0, 0, 1))},
+                    projection);
+        builder.Add({.mesh = &halo}, projection);
+        for (const MeshBuilder& mesh : confetti) builder.Add({.mesh = &mesh}, projection);
+        const bool over = kept->RedrawOverTurned(list, Color::Black());
+        EXPECT_EQ(over, frame > 0);
+        // Stretched for the parts shown until drawn twice at its size, then copied and drawn from
+        // the copy.
+        if (frame > 2) {
+            EXPECT_EQ(kept->FrameStats().stretches, 0);
+        }
+        if (!over) {
+            kept->BeginFrame(Color::Black());
+            kept->Draw(list);
+        }
+        const auto shown = kept->ReadPixels();
+        kept->Present();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(DifferingFromAfresh(*shown, kW, kH), 0);
     }
 }
 
