@@ -1659,34 +1659,32 @@ void Renderer::DropUnused() {
 // The small stretched copies beyond their share of memory, least recently drawn first, down to
 // an eighth below it so that the next few new ones fit; those drawn in this frame stay.
 void Renderer::DropOldestStretches() {
-    constexpr std::size_t kKeptAfter = kStretchBytes - kStretchBytes / 8;
-    std::vector<std::pair<std::uint64_t, StretchKey>> old;
-    for (const auto& [key, stretch] : stretches_)
-        if (stretch.lastFrame != frame_ && stretch.bytes > 0) old.emplace_back(stretch.lastFrame, key);
-    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [lastFrame, key] : old) {
-        if (stretchBytes_ <= kKeptAfter) break;
-        const auto entry = stretches_.find(key);
-        DestroyStretch(entry->second);
-        ++stretchDrops_;
-        stretches_.erase(entry);
-    }
+    DropStretchesDrawnBefore(frame_, kStretchBytes - kStretchBytes / 8);
 }
 
 // Above a turning picture a copy is drawn in every frame: it takes the place of copies that
 // neither this frame nor the last drew, the least recently drawn first.
 bool Renderer::MakeStretchRoom(int width, int height) {
-    std::vector<std::pair<std::uint64_t, StretchKey>> stale;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (bytes > kStretchBytes) return false;
+    DropStretchesDrawnBefore(frame_ > 0 ? frame_ - 1 : 0, kStretchBytes - bytes);
+    return FitsStretchShare(width, height);
+}
+
+// Drops copies last drawn before `frame`, least recently drawn first, until the kept ones hold
+// at most `keptBytes`. A hint may point at any of them: none is taken after a drop.
+void Renderer::DropStretchesDrawnBefore(std::uint64_t frame, std::size_t keptBytes) {
+    std::vector<std::pair<std::uint64_t, StretchKey>> old;
     for (const auto& [key, stretch] : stretches_)
-        if (stretch.lastFrame + 1 < frame_ && stretch.bytes > 0) stale.emplace_back(stretch.lastFrame, key);
-    std::sort(stale.begin(), stale.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [lastFrame, key] : stale) {
-        if (FitsStretchShare(width, height)) break;
+        if (stretch.lastFrame < frame && stretch.bytes > 0) old.emplace_back(stretch.lastFrame, key);
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastFrame, key] : old) {
+        if (stretchBytes_ <= keptBytes) break;
         const auto entry = stretches_.find(key);
         DestroyStretch(entry->second);
+        ++stretchDrops_;
         stretches_.erase(entry);
     }
-    return FitsStretchShare(width, height);
 }
 
 void Renderer::DestroyStretch(Stretch& stretch) {

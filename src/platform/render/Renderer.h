@@ -204,6 +204,7 @@ class Renderer {
     void DropUnused();
     void DropOldestStretches();
     bool MakeStretchRoom(int width, int height);
+    void DropStretchesDrawnBefore(std::uint64_t frame, std::size_t keptBytes);
     struct Stretch;
     Stretch* Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source, int width,
                        int height);

@@ -335,6 +335,14 @@ TEST_P(RendererTest, GivesTheCopiesAboveATurnedPictureThePlaceOfThoseNoLongerDra
     ASSERT_GT(renderer->StretchBytes() + 3 * 200 * 100 * 4, Renderer::kStretchBytes);
     // Made once, in the second frame, then drawn from.
     EXPECT_EQ(StretchesOverATurningGlow(PicturesOverAll(3, 100, 20)), (std::vector<int>{3, 3, 0, 0}));
+    // The screen again: its pictures find no copy of those given up, though each batch last drew one.
+    builder.Begin(list, kWidth, kHeight);
+    Add(wall);
+    for (const MeshBuilder& picture : screen) Add(picture);
+    const auto again = DrawFrame();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(DifferingFromAfresh(*again), 0);
+    EXPECT_GT(renderer->FrameStats().stretches, 0);
 }
 
 TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueOneAboveCoversSomeOfIt) {
