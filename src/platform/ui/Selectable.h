@@ -82,6 +82,9 @@ class Selectable : public Component,
     virtual bool UsesDrags() const { return false; }
     // Draws the state at once, without a fade (activation, a change from code).
     void ApplyStateNow();
+    // True while a widget's own frame work must run each frame; otherwise it sleeps once its look
+    // is settled, until its state or the world's structure changes.
+    virtual bool KeepsAwake() const { return false; }
 
     void OnActivate() override;
     void OnDeactivate() override;
