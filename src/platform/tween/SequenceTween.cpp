@@ -78,7 +78,30 @@ void SequenceTween::Render(float time) {
     cursor_ = time;
 }
 
+// A completed step is played again at its end in each frame; where a later step writes the same
+// property of the same target in the same pass, nothing of that is seen. A later step writes when
+// it is under way, or done and played again.
+void SequenceTween::MarkRewritten(float time) {
+    written_.clear();
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        Entry& entry = entries_[i];
+        entry.rewritten = false;
+        if (entry.start > time || !entry.tween) continue;
+        const Tween& child = *entry.tween;
+        if (!child.channel || child.Dead()) continue;
+        const std::pair key{child.target, child.channel};
+        if (std::find(written_.begin(), written_.end(), key) != written_.end()) {
+            entry.rewritten = true;
+            continue;
+        }
+        const bool writes = child.Started() && !child.hasOwner &&
+                            (!child.Completed() || child.Position() < time - entry.start);
+        if (writes) written_.push_back(key);
+    }
+}
+
 void SequenceTween::RenderForward(float time) {
+    MarkRewritten(time);
     // Index loop: a callback may kill this sequence, which only marks it dead.
     for (std::size_t i = 0; i < entries_.size() && !Dead(); ++i) {
         Entry& entry = entries_[i];
@@ -96,7 +119,9 @@ void SequenceTween::RenderForward(float time) {
             child.Dispose(true);
             continue;
         }
-        if (child.Completed() && child.Position() >= time - entry.start) continue;
+        if (child.Completed() &&
+            (child.Position() >= time - entry.start || (entry.rewritten && !child.onUpdate)))
+            continue;
         child.Goto(time - entry.start);
     }
 }
