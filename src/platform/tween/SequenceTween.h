@@ -42,6 +42,7 @@ class SequenceTween : public Tween {
     void DisposeChildren(bool silent) override;
 
   private:
+    friend class Tween;  // a step killed marks its sequence's marks stale
     struct Entry {
         float start;
         std::shared_ptr<Tween> tween;  // null for a callback
@@ -62,6 +63,7 @@ class SequenceTween : public Tween {
     float lastStart_ = 0;
     float cursor_ = 0;
     std::vector<std::pair<const void*, const void*>> written_;  // of MarkRewritten
+    bool marksStale_ = true;
 };
 
 }  // namespace pk
