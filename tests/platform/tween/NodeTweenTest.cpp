@@ -285,6 +285,25 @@ TEST_F(NodeTweenTest, ALoopOfStepsOnOneNodeWritesOnlyWhatTheStepsUnderWayShow) {
     EXPECT_GE(updates, 3 * 30);  // reported in every frame of the last step, done or not
 }
 
+// The node of a loop whose finished steps are passed over goes away mid-loop: its steps end
+// silently and the rest of the loop plays on.
+TEST_F(NodeTweenTest, ALoopPlaysOnWhenTheNodeOfItsPassedOverStepsIsDestroyed) {
+    Node& doomed = card->AddChild("doomed");
+    float value = 0;
+    auto loop = Tweens::Sequence();
+    for (int i = 0; i < 4; ++i) loop.Append(Tweens::ScaleY(doomed, i % 2 ? 1.f : 0.5f, 0.25f));
+    loop.Insert(0, test::TweenFloat(value, 1, 1).SetEase(Ease::Linear));
+    loop.SetLoops(-1);
+    RunFor(1.875f);
+    doomed.Destroy();
+    World::Instance().Frame(0);  // destruction takes effect at the end of a frame
+    RunFor(0.25f);
+    EXPECT_NEAR(value, 0.125f, 1e-3f);
+    RunFor(0.5f);
+    EXPECT_NEAR(value, 0.625f, 1e-3f);
+    EXPECT_TRUE(loop.IsActive());
+}
+
 TEST_F(NodeTweenTest, KillTargetStopsTheTweensOfOneGraphic) {
     auto& image = card->AddComponent<Swatch>();
     image.SetTint(Color::White());
