@@ -240,7 +240,6 @@ void World::Sleep(Component& c, std::uint64_t (*revision)()) {
     if (c.frameSlot_ == kNoSlot || c.asleep_) return;
     // A change above stamps only the nodes whose transform was read since the last one: read it,
     // so that the next change of the node or above reaches it.
-
     c.node_->LocalRect();
     c.node_->LocalToWorld();
     c.asleep_ = true;
