@@ -44,7 +44,9 @@ class Selectable : public Component,
         Sprite disabled;
     };
 
-    Weak<Graphic> targetGraphic;  // tinted; its image (if it is one) takes the sprite swap
+    // Tinted; its image (if it is one) takes the sprite swap. Read as the state changes: one set on
+    // a settled widget shows from its next change of state.
+    Weak<Graphic> targetGraphic;
     bool useTint = true;
     bool useSpriteSwap = false;
     Tints tints;
