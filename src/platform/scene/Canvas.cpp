@@ -107,11 +107,24 @@ const Camera* Canvas::ProjectingCamera() const {
     return root->camera.Get();
 }
 
+Canvas::Placed Canvas::PlacedFrom(float factor, Vec2 screen) const {
+    const pk::Camera* cam = ProjectingCamera();
+    return {Fields(), factor, screen, GetNode().ChangedAt(), cam ? cam->GetNode().ChangedAt() : 0};
+}
+
+// Asked several times a frame: a root whose inputs and node are as the last layout left them is
+// not worked again.
 void Canvas::Layout() {
     if (!IsRoot()) return;
-    Node& node = GetNode();
     const float factor = ScaleFactor();
     const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    if (placed_ && *placed_ == PlacedFrom(factor, screen)) return;
+    Place(factor, screen);
+    placed_ = PlacedFrom(factor, screen);
+}
+
+void Canvas::Place(float factor, Vec2 screen) {
+    Node& node = GetNode();
     node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     node.SetPivot({0.5f, 0.5f});
     node.SetSizeDelta(screen / factor);

@@ -3,6 +3,8 @@
 // and then their order; within one canvas, nodes draw in hierarchy order (a later sibling on top).
 // Touch goes to the topmost canvas first. A nested canvas with overrideSorting sorts on its own.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,10 +64,16 @@ class Canvas : public Cloneable<Canvas> {
   private:
     using Seen = std::tuple<Mode, const pk::Camera*, float, bool, float, bool, float, float, float>;
     Seen Fields() const;
+    // What a root's layout was worked from: the fields, the factor and screen, and the marks of
+    // the canvas's node and its camera's after it.
+    using Placed = std::tuple<Seen, float, Vec2, std::uint64_t, std::uint64_t>;
+    Placed PlacedFrom(float factor, Vec2 screen) const;
+    void Place(float factor, Vec2 screen);
 
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
     Seen seen_{};
+    std::optional<Placed> placed_;
 };
 
 // Scales a root canvas so that the design size fits the window: the canvas's rectangle is the

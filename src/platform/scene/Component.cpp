@@ -31,6 +31,14 @@ void Component::OnLateFrame() {
     idleLateFrame_ = true;
 }
 
+void Component::SleepUntilChanged(std::uint64_t (*revision)()) {
+    World::Instance().Sleep(*this, revision);
+}
+
+void Component::Wake() {
+    World::Instance().Wake(*this);
+}
+
 Lifetime& Component::ActivationLifetime() {
     if (!activation_) activation_ = std::make_unique<Lifetime>();
     return *activation_;

@@ -12,6 +12,7 @@
 // The application hooks OnAppPause, OnAppFocus and OnAppQuit reach every live component.
 // An exception that leaves a hook is logged as an error and the frame goes on.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ class Component {
     // Destroys only this component, at the end of the frame.
     void Destroy();
     bool IsDestroying() const { return destroying_; }
+    // Runs the frame hooks again after SleepUntilChanged, from the next pass that reaches them.
+    void Wake();
 
     // A copy for a cloned node. Components that cannot be copied return nullptr and are left out.
     virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
@@ -58,6 +61,10 @@ class Component {
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
+    // Leaves both frame hooks out until the node or one above it changes (World::TouchNode), Wake()
+    // is called, or `revision` (when given) moves; then they run again in their place. For a hook
+    // whose work follows only those changes; one that waits for something else stays awake.
+    void SleepUntilChanged(std::uint64_t (*revision)() = nullptr);
 
   private:
     friend class Node;
@@ -75,6 +82,8 @@ class Component {
     bool idleFrame_ = false;
     bool idleLateFrame_ = false;
     bool resting_ = false;                     // active with no frame hooks, so out of the world's list
+    bool asleep_ = false;                      // in the world's list, its hooks waiting for a change
+    std::size_t wakeGroup_ = 0;                // 1 + the index of the revision it waits for, or 0
     std::size_t frameSlot_ = ~std::size_t{0};  // index in the world's active list
 };
 

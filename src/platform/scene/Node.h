@@ -207,6 +207,7 @@ class Node {
     mutable Rect localRect_;
     mutable bool rectDirty_ = true;
     std::uint64_t changedAt_ = 0;
+    std::uint32_t sleepers_ = 0;  // components asleep until this node changes
 };
 
 // Old-to-new pointers of one clone, for RemapAfterClone. Keys are most-derived addresses

@@ -1,6 +1,8 @@
 #include "platform/scene/World.h"
 
+#include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
@@ -47,7 +49,18 @@ std::size_t CountNodes(const Node& node) {
 }  // namespace
 
 struct World::Impl {
-    std::vector<Component*> active;  // activation order; holes are nullptr until compacted
+    struct Slot {
+        Component* component;
+        bool asleep;  // in its place, but its hooks wait for a change (Component::SleepUntilChanged)
+    };
+    // Components asleep until a revision of the process moves.
+    struct WakeGroup {
+        std::uint64_t (*revision)();
+        std::uint64_t seen;
+        std::vector<Component*> sleepers;
+    };
+    std::vector<Slot> active;  // activation order; holes are nullptr until compacted
+    std::vector<WakeGroup> wakeGroups;
     std::size_t holes = 0;
     std::size_t resting = 0;  // active, but out of the list
     int iterating = 0;
@@ -64,8 +77,8 @@ struct World::Impl {
 
     void Compact() {
         if (holes == 0 || iterating > 0) return;
-        std::erase(active, nullptr);
-        for (std::size_t i = 0; i < active.size(); ++i) active[i]->frameSlot_ = i;
+        std::erase_if(active, [](const Slot& slot) { return !slot.component; });
+        for (std::size_t i = 0; i < active.size(); ++i) active[i].component->frameSlot_ = i;
         holes = 0;
     }
     bool HasDoomed() const {
@@ -190,10 +203,13 @@ void World::RunBegin() {
 
 void World::RunFrameHooks(bool late) {
     if (!late) impl_->hooksCalled = 0;
+    WakeMovedGroups();
     ++impl_->iterating;
     const std::size_t count = impl_->active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = impl_->active[i];
+        const Impl::Slot slot = impl_->active[i];
+        if (slot.asleep) continue;
+        Component* c = slot.component;
         if (!c || !c->begun_) continue;
         if (late && c->idleFrame_ && c->idleLateFrame_) {
             Rest(*c);
@@ -211,6 +227,55 @@ void World::RunFrameHooks(bool late) {
 
 void World::TouchNode(Node& node) {
     node.changedAt_ = ++revision_;
+    if (node.sleepers_ > 0) WakeSleepersOn(node);
+}
+
+void World::WakeSleepersOn(Node& node) {
+    for (auto& c : node.components_)
+        if (c->asleep_) Wake(*c);
+}
+
+// A component that sleeps keeps its place, so that its hooks run in activation order once woken.
+void World::Sleep(Component& c, std::uint64_t (*revision)()) {
+    if (c.frameSlot_ == kNoSlot || c.asleep_) return;
+    // A change above stamps only the nodes whose transform was read since the last one: read it,
+    // so that the next change of the node or above reaches it.
+    c.node_->LocalRect();
+    c.node_->LocalToWorld();
+    c.asleep_ = true;
+    impl_->active[c.frameSlot_].asleep = true;
+    ++c.node_->sleepers_;
+    if (!revision) return;
+    auto group = std::find_if(impl_->wakeGroups.begin(), impl_->wakeGroups.end(),
+                              [revision](const Impl::WakeGroup& g) { return g.revision == revision; });
+    if (group == impl_->wakeGroups.end()) {
+        impl_->wakeGroups.push_back({revision, revision(), {}});
+        group = impl_->wakeGroups.end() - 1;
+    }
+    c.wakeGroup_ = static_cast<std::size_t>(group - impl_->wakeGroups.begin()) + 1;
+    group->sleepers.push_back(&c);
+}
+
+void World::Wake(Component& c) {
+    if (!c.asleep_) return;
+    c.asleep_ = false;
+    impl_->active[c.frameSlot_].asleep = false;
+    --c.node_->sleepers_;
+    if (c.wakeGroup_ == 0) return;
+    std::erase(impl_->wakeGroups[c.wakeGroup_ - 1].sleepers, &c);
+    c.wakeGroup_ = 0;
+}
+
+void World::WakeMovedGroups() {
+    for (auto& group : impl_->wakeGroups) {
+        const std::uint64_t now = group.revision();
+        if (now == group.seen) continue;
+        group.seen = now;
+        for (Component* c : std::exchange(group.sleepers, {})) {
+            c->wakeGroup_ = 0;
+            Wake(*c);
+        }
+    }
 }
 
 void World::TouchNodeOf(const Component& component) {
@@ -233,7 +298,7 @@ void World::Activate(Component& c) {
     if (c.active_ || !c.enabled_ || c.destroying_ || !c.node_->ActiveInHierarchy()) return;
     c.active_ = true;
     c.frameSlot_ = impl_->active.size();
-    impl_->active.push_back(&c);
+    impl_->active.push_back({&c, false});
     Touch();
     Guarded(c, "OnActivate", [&c] { c.OnActivate(); });
     if (!c.begun_) impl_->pendingBegin.emplace_back(&c);
@@ -250,7 +315,7 @@ void World::Deactivate(Component& c) {
 
 // A component with neither frame hook leaves the list that each frame walks until it is deactivated.
 void World::Rest(Component& c) {
-    impl_->active[c.frameSlot_] = nullptr;
+    impl_->active[c.frameSlot_] = {};
     ++impl_->holes;
     c.frameSlot_ = kNoSlot;
     c.resting_ = true;
@@ -263,8 +328,9 @@ void World::Forget(Component& c) {
         --impl_->resting;
     }
     if (c.frameSlot_ == kNoSlot) return;
-    if (c.frameSlot_ < impl_->active.size() && impl_->active[c.frameSlot_] == &c) {
-        impl_->active[c.frameSlot_] = nullptr;
+    Wake(c);
+    if (c.frameSlot_ < impl_->active.size() && impl_->active[c.frameSlot_].component == &c) {
+        impl_->active[c.frameSlot_] = {};
         ++impl_->holes;
     }
     c.frameSlot_ = kNoSlot;

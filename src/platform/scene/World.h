@@ -100,6 +100,10 @@ class World {
     void FlushDestroyed();
     void Forget(Component& component);
     void Rest(Component& component);
+    void Sleep(Component& component, std::uint64_t (*revision)());
+    void Wake(Component& component);
+    void WakeSleepersOn(Node& node);
+    void WakeMovedGroups();
     void RunBegin();
     void RunFrameHooks(bool late);
     void DestroyNow(Node& node);

@@ -9,6 +9,13 @@
 namespace pk {
 namespace {
 
+// One address for each property that a tween below writes.
+template <class Set>
+const void* ChannelOf() {
+    static const char channel = 0;
+    return &channel;
+}
+
 // A property of an object with a Lifetime; the functions run only while the object lives.
 template <class T, class Object, class Get, class Set>
 TweenHandle Make(Object& object, T to, float duration, Get get, Set set) {
@@ -16,6 +23,7 @@ TweenHandle Make(Object& object, T to, float duration, Get get, Set set) {
     auto tween = std::make_shared<PropertyTween<T>>([o, get] { return get(*o); },
                                                     [o, set](const T& v) { set(*o, v); }, to, duration);
     tween->Watch(o, object.GetLifetime().Watch());
+    tween->channel = ChannelOf<Set>();
     return Tweens::Register(std::move(tween));
 }
 

@@ -78,7 +78,28 @@ void SequenceTween::Render(float time) {
     cursor_ = time;
 }
 
+// A completed step is played again at its end in each frame; where a later step writes the same
+// property of the same target in the same pass, nothing of that is seen, and it is left out. The
+// marks hold until a step starts, ends or is killed, or the sequence rewinds.
+void SequenceTween::MarkRewritten(float time) {
+    marksStale_ = false;
+    written_.clear();
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        Entry& entry = entries_[i];
+        entry.rewritten = false;
+        if (entry.start > time || !entry.tween) continue;
+        const Tween& child = *entry.tween;
+        if (!child.channel || child.Dead() || !child.Started() || child.hasOwner) continue;
+        const std::pair key{child.target, child.channel};
+        if (std::find(written_.begin(), written_.end(), key) == written_.end())
+            written_.push_back(key);
+        else
+            entry.rewritten = child.Completed() && !child.onUpdate;
+    }
+}
+
 void SequenceTween::RenderForward(float time) {
+    if (marksStale_) MarkRewritten(time);
     // Index loop: a callback may kill this sequence, which only marks it dead.
     for (std::size_t i = 0; i < entries_.size() && !Dead(); ++i) {
         Entry& entry = entries_[i];
@@ -90,6 +111,7 @@ void SequenceTween::RenderForward(float time) {
             }
             continue;
         }
+        if (entry.rewritten) continue;
         Tween& child = *entry.tween;
         if (child.Dead()) continue;
         if (!child.Alive()) {
@@ -97,11 +119,14 @@ void SequenceTween::RenderForward(float time) {
             continue;
         }
         if (child.Completed() && child.Position() >= time - entry.start) continue;
+        const bool started = child.Started(), completed = child.Completed();
         child.Goto(time - entry.start);
+        if (child.Started() != started || child.Completed() != completed || child.Dead()) marksStale_ = true;
     }
 }
 
 void SequenceTween::RenderBackward(float time, bool fireCallbacks) {
+    marksStale_ = true;
     for (std::size_t i = entries_.size(); i-- > 0 && !Dead();) {
         Entry& entry = entries_[i];
         if (!entry.tween) {
@@ -118,6 +143,7 @@ void SequenceTween::RenderBackward(float time, bool fireCallbacks) {
 }
 
 void SequenceTween::BeginCycle(int cycle) {
+    marksStale_ = true;
     for (auto& entry : entries_) entry.fired = false;
     if (loopType == LoopType::Restart) {
         RenderBackward(0, false);

@@ -8,6 +8,7 @@
 // sequence itself was made. A step whose owner or target is gone drops out silently.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/tween/Tween.h"
@@ -41,16 +42,19 @@ class SequenceTween : public Tween {
     void DisposeChildren(bool silent) override;
 
   private:
+    friend class Tween;  // a step killed marks its sequence's marks stale
     struct Entry {
         float start;
         std::shared_ptr<Tween> tween;  // null for a callback
         Callback callback;
         bool fired = false;
+        bool rewritten = false;  // a later step under way writes the same value
     };
     void Add(float at, std::shared_ptr<Tween> child);
     // True for this sequence and the sequences that hold it: nesting one of them would loop.
     bool Contains(const Tween& tween) const;
     void RenderForward(float time);
+    void MarkRewritten(float time);
     // Callbacks fire on a played backwards pass (yoyo), not on a rewind for a restart.
     void RenderBackward(float time, bool fireCallbacks);
 
@@ -58,6 +62,8 @@ class SequenceTween : public Tween {
     float duration_ = 0;
     float lastStart_ = 0;
     float cursor_ = 0;
+    std::vector<std::pair<const void*, const void*>> written_;  // of MarkRewritten
+    bool marksStale_ = true;
 };
 
 }  // namespace pk

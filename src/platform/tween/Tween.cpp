@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/Guard.h"
+#include "platform/tween/SequenceTween.h"
 
 namespace pk {
 
@@ -115,6 +116,7 @@ void Tween::GotoEnd() {
 void Tween::Dispose(bool silent) {
     if (dead_) return;
     dead_ = true;
+    if (parent_) parent_->marksStale_ = true;
     DisposeChildren(silent);
     if (!silent) Call(onKill, "kill");
 }

@@ -47,6 +47,9 @@ class Tween {
     std::weak_ptr<const bool> owner;
     bool hasOwner = false;
     const void* target = nullptr;  // what KillTarget matches
+    // The property of `target` that the tween writes whole, or null: a sequence leaves out a
+    // completed step whose value a later step under way writes again in the same frame.
+    const void* channel = nullptr;
 
     // ---- timeline
     virtual float CycleDuration() const = 0;

@@ -42,6 +42,20 @@ int Pixels(float units) {
 
 }  // namespace
 
+Image::Image(const Image& other)
+    : Cloneable(other),
+      type(this, other.type),
+      fillMethod(this, other.fillMethod),
+      fillClockwise(this, other.fillClockwise),
+      preserveAspect(this, other.preserveAspect),
+      alphaHitThreshold(other.alphaHitThreshold),
+      rasterScale(this, other.rasterScale),
+      built_(other.built_),
+      sprite_(other.sprite_),
+      raster_(other.raster_),
+      awaited_(other.awaited_),
+      fillAmount_(other.fillAmount_) {}
+
 void Image::SetSprite(Sprite sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
@@ -80,13 +94,15 @@ void Image::OnLateFrame() {
         awaited_.reset();
         SetMeshDirty();
     }
-    if (!built_ || CurrentShape() == *built_) return;
-    built_.reset();
-    SetMeshDirty();
+    if (built_ && CurrentShape() != *built_) {
+        built_.reset();
+        SetMeshDirty();
+    }
+    if (!awaited_) SleepUntilChanged();
 }
 
 Sprite::RasterWish Image::RasterWanted(const MeshContext& context) const {
-    const float ppu = context.pixelsPerUnit * std::max(rasterScale, 0.01f);
+    const float ppu = context.pixelsPerUnit * std::max(rasterScale.Get(), 0.01f);
     // Sliced corners keep their design size, so the raster is the sprite's own size.
     const Vec2 shown = type == Type::Sliced ? sprite_.Size() : DrawRect().Size();
     return {&sprite_, Pixels(shown.x * ppu), Pixels(shown.y * ppu)};
@@ -114,6 +130,7 @@ void Image::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     raster_ = sprite_.RasterWhenReady(wanted.pixelWidth, wanted.pixelHeight);
     if (!raster_) {
         awaited_ = wanted;
+        Wake();
         return;
     }
     mesh.bitmap = raster_;

@@ -11,19 +11,43 @@
 
 namespace pk {
 
+// A field of a component that is read in its frame hook: setting it wakes the component.
+template <class T>
+class WakingField {
+  public:
+    WakingField(Component* owner, T value) : owner_(owner), value_(value) {}
+    WakingField(const WakingField&) = delete;
+    WakingField& operator=(const WakingField& other) { return *this = other.value_; }
+    WakingField& operator=(T value) {
+        value_ = value;
+        owner_->Wake();
+
+        return *this;
+    }
+    operator T() const { return value_; }
+    T Get() const { return value_; }
+
+  private:
+    Component* owner_;
+    T value_;
+};
+
 class Image : public Cloneable<Image, Graphic> {
   public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+    Image() = default;
+    Image(const Image& other);
+
     const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(Sprite sprite);
     bool AwaitsRaster() const override { return awaited_.has_value(); }
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    WakingField<Type> type{this, Type::Simple};
+    WakingField<FillMethod> fillMethod{this, FillMethod::Horizontal};
     // Radial fill starts at the top and runs clockwise unless this is false.
-    bool fillClockwise = true;
-    bool preserveAspect = false;
+    WakingField<bool> fillClockwise{this, true};
+    WakingField<bool> preserveAspect{this, false};
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     // Sets the node's size to the sprite's natural size.
@@ -32,7 +56,7 @@ class Image : public Cloneable<Image, Graphic> {
     float alphaHitThreshold = 0;
     // Raster pixels for each pixel shown at rest: above 1 for a picture that is shown larger than
     // its design size (a card lifted towards the camera).
-    float rasterScale = 1;
+    WakingField<float> rasterScale{this, 1};
 
     bool HitTest(Vec2 localPoint) const override;
 
@@ -40,7 +64,8 @@ class Image : public Cloneable<Image, Graphic> {
     void BuildMesh(MeshBuilder& mesh, const MeshContext& context) override;
     void AddRasterWish(const MeshContext& context, std::vector<Sprite::RasterWish>& wishes) const override;
     void LetRastersGo() override { raster_ = nullptr; }
-    // Rebuilds after the node's rectangle changed (layout, a resized window).
+    // Rebuilds after the node's rectangle or a field changed (layout, a resized window); asleep
+    // while neither changes.
     void OnLateFrame() override;
 
   private:

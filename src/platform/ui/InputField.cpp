@@ -105,6 +105,7 @@ void InputField::OnClicked(PointerEvent&) {
 void InputField::ActivateInput() {
     if (focused_ || !IsInteractable()) return;
     focused_ = true;
+    Wake();
     pressesSeen_ = PressCount();
     pointerWasDown_ = EventSystem::Instance().AnyPointerDown();
     textAtActivation_ = editor_.Text();

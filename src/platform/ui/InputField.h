@@ -58,6 +58,7 @@ class InputField : public Cloneable<InputField, Selectable>, public TextInputHan
     void OnBegin() override;
     void OnDeactivate() override;
     void OnFrame() override;
+    bool KeepsAwake() const override { return focused_; }
     void RemapAfterClone(const CloneMap& map) override;
 
   private:

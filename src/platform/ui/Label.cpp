@@ -106,17 +106,21 @@ void Label::OnLateFrame() {
         awaitingRaster_ = false;
         awaitingBuild_ = true;
         SetMeshDirty();
-        return;
     }
     // Wrapping and alignment depend on the rectangle, which a layout may change at any time. A
     // label that waits for its build already is not marked again: that would touch the world
     // every frame, and a still screen would never stop drawing.
-    if (awaitingBuild_) return;
-    const bool resized = GetNode().Size() != builtSize_;
-    const bool relanguaged = language_.empty() && builtLanguage_ != TextLanguage::Revision();
-    if (!resized && !relanguaged) return;
-    awaitingBuild_ = true;
-    SetMeshDirty();
+    if (!awaitingBuild_) {
+        const bool resized = GetNode().Size() != builtSize_;
+        const bool relanguaged = language_.empty() && builtLanguage_ != TextLanguage::Revision();
+        if (resized || relanguaged) {
+            awaitingBuild_ = true;
+            SetMeshDirty();
+        }
+    }
+    // A new size, text or style touches the node and so wakes the label; a build that waits for
+    // its text wakes it too.
+    if (!awaitingRaster_) SleepUntilChanged(language_.empty() ? &TextLanguage::Revision : nullptr);
 }
 
 void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
@@ -127,7 +131,10 @@ void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
     TextEngine& engine = TextEngine::Instance();
     auto rendered = shown_ || text_.empty() ? engine.Render(Request()) : engine.RenderWhenReady(Request());
     awaitingRaster_ = rendered == nullptr;
-    if (!rendered) return;
+    if (!rendered) {
+        Wake();
+        return;
+    }
     shown_ = true;
     const TextRaster& raster = rendered->raster;
     if (!raster.bitmap) return;

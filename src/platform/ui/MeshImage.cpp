@@ -53,9 +53,11 @@ void MeshImage::OnLateFrame() {
         awaited_.reset();
         SetMeshDirty();
     }
-    if (!builtRect_ || GetNode().LocalRect() == *builtRect_) return;
-    builtRect_.reset();
-    SetMeshDirty();
+    if (builtRect_ && GetNode().LocalRect() != *builtRect_) {
+        builtRect_.reset();
+        SetMeshDirty();
+    }
+    if (!awaited_) SleepUntilChanged();
 }
 
 Sprite::RasterWish MeshImage::RasterWanted(const MeshContext& context) const {
@@ -81,6 +83,7 @@ void MeshImage::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {
         mesh.bitmap = sprite_.RasterWhenReady(wanted.pixelWidth, wanted.pixelHeight);
         if (!mesh.bitmap) {
             awaited_ = wanted;
+            Wake();
             return;
         }
         uv = sprite_.ContentUv(*mesh.bitmap);

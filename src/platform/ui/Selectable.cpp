@@ -18,6 +18,11 @@ Vec3 Divide(Vec3 scale, float factor) {
     return factor == 0 ? scale : scale / factor;
 }
 
+// Moves with everything that may change whether the groups above a widget allow it.
+std::uint64_t GroupsRevision() {
+    return World::Instance().StructureRevision() + CanvasGroup::FieldsRevision();
+}
+
 }  // namespace
 
 // A copy shows what the original showed, so it takes over what the original wrote as well; only
@@ -142,10 +147,14 @@ void Selectable::OnDeactivate() {
     ApplyState(true);
 }
 
-// Canvas groups can change without telling anyone, so the state is checked every frame (cheaply:
-// see GroupsAllow).
+// Canvas groups can change without telling anyone, so the state is checked after each change of
+// structure or of a group's fields; a change of the widget's own state wakes it, and it sleeps
+// once its look is settled.
 void Selectable::OnFrame() {
-    if (!targetGraphic && pressScale == 1 && scaleFactor_ == 1) return;  // nothing shows the state
+    if (!targetGraphic && pressScale == 1 && scaleFactor_ == 1) {  // nothing shows the state
+        if (!KeepsAwake()) SleepUntilChanged(&GroupsRevision);
+        return;
+    }
     const State state = CurrentState();
     if (state != shownState_) ApplyState(false);
     if (useTint && fadeElapsed_ < fadeDuration) {
@@ -153,6 +162,9 @@ void Selectable::OnFrame() {
         ApplyTint(shownState_, false);
     }
     ApplyPressScale(false);
+    const bool fading = useTint && fadeElapsed_ < fadeDuration;
+    const bool scaling = scaleFactor_ != (shownState_ == State::Pressed ? pressScale : 1);
+    if (!fading && !scaling && !KeepsAwake()) SleepUntilChanged(&GroupsRevision);
 }
 
 void Selectable::ApplyStateNow() {
@@ -160,6 +172,7 @@ void Selectable::ApplyStateNow() {
 }
 
 void Selectable::ApplyState(bool instant) {
+    Wake();
     shownState_ = CurrentState();
     if (useTint) {
         fadeElapsed_ = 0;

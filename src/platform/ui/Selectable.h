@@ -44,7 +44,9 @@ class Selectable : public Component,
         Sprite disabled;
     };
 
-    Weak<Graphic> targetGraphic;  // tinted; its image (if it is one) takes the sprite swap
+    // Tinted; its image (if it is one) takes the sprite swap. Read as the state changes: one set on
+    // a settled widget shows from its next change of state.
+    Weak<Graphic> targetGraphic;
     bool useTint = true;
     bool useSpriteSwap = false;
     Tints tints;
@@ -82,6 +84,9 @@ class Selectable : public Component,
     virtual bool UsesDrags() const { return false; }
     // Draws the state at once, without a fade (activation, a change from code).
     void ApplyStateNow();
+    // True while a widget's own frame work must run each frame; otherwise it sleeps once its look
+    // is settled, until its state or the world's structure changes.
+    virtual bool KeepsAwake() const { return false; }
 
     void OnActivate() override;
     void OnDeactivate() override;

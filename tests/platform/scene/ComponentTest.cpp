@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -109,6 +110,113 @@ TEST_F(ComponentTest, OnlyHooksWithWorkAreCalledEachFrameAndTheirOrderIsKept) {
     node.GetComponent<Plain>()->Destroy();
     Frame();
     EXPECT_EQ(world.ActiveComponentCount(), 52u);
+}
+
+std::uint64_t outsideRevision = 0;
+std::uint64_t OutsideRevision() {
+    return outsideRevision;
+}
+
+// Works in its late hook, then sleeps until something it follows changes.
+class Dozer : public Cloneable<Dozer> {
+  public:
+    explicit Dozer(std::string name, bool outside = false) : tag(std::move(name)), followsOutside(outside) {}
+    std::string tag;
+    bool followsOutside;
+
+  protected:
+    void OnLateFrame() override {
+        calls.push_back(tag + ".late");
+        SleepUntilChanged(followsOutside ? &OutsideRevision : nullptr);
+    }
+};
+
+// Each change a sleeping hook follows wakes it for the next pass, in its place among the others, and
+// a change it does not follow leaves it asleep.
+TEST_F(ComponentTest, ASleepingHookWakesInItsPlaceOnEachChangeItFollows) {
+    World& world = World::Instance();
+    Node& root = scene->AddRoot("root");
+    Node& parent = root.AddChild("parent");
+    parent.SetAnchors({0, 0}, {1, 1});
+    Node& node = parent.AddChild("node");
+    Node& aside = root.AddChild("aside");
+    Dozer& dozer = node.AddComponent<Dozer>("d", true);
+    node.AddComponent<LateOnly>("after");
+    aside.AddComponent<Probe>("graphic");  // stands in for a tint: another node's own change
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"graphic.frame", "after.late", "graphic.late"}));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool wakes;
+    } steps[] = {
+        {"its node moved",
+         [&] {
+             node.SetAnchoredPosition({3, 0});
+         },
+         true},
+        {"its parent resized by a layout above",
+         [&] {
+             root.SetSizeDelta({640, 480});
+         },
+         true},
+        {"a grandparent turned",
+         [&] {
+             root.SetLocalEulerAngles({0, 0, 10});
+         },
+         true},
+        {"another node moved",
+         [&] {
+             aside.SetAnchoredPosition({5, 5});
+         },
+         false},
+        {"the structure changed", [&] { aside.AddChild("more"); }, false},
+        {"the revision it follows moved", [&] { ++outsideRevision; }, true},
+        {"woken by hand", [&] { dozer.Wake(); }, true},
+        {"stamped twice before it woke",
+         [&] {
+             parent.SetSizeDelta({1, 1});
+             parent.SetSizeDelta({2, 2});
+         },
+         true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        Frame();
+        const Calls woken{"graphic.frame", "d.late", "after.late", "graphic.late"};
+        const Calls asleep{"graphic.frame", "after.late", "graphic.late"};
+        EXPECT_EQ(Take(), step.wakes ? woken : asleep);
+        EXPECT_EQ(world.FrameHookCount(), step.wakes ? 4u : 3u);
+        Frame();
+        Take();
+    }
+
+    // A change made earlier in the frame is seen by the same frame's late pass.
+    aside.GetComponent<Probe>()->onFrame = [&](Probe&) { node.SetAnchoredPosition({7, 0}); };
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"graphic.frame", "d.late", "after.late", "graphic.late"}));
+    aside.GetComponent<Probe>()->onFrame = nullptr;
+
+    // Asleep while its node goes inactive, it comes back awake (last, as any component activated again);
+    // destroyed while asleep, nothing of it is left behind.
+    Frame();
+    node.SetActive(false);
+    Frame();
+    node.SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"graphic.frame", "after.late", "graphic.late", "graphic.frame", "graphic.late",
+                             "graphic.frame", "graphic.late", "d.late", "after.late"}));
+    dozer.Destroy();
+    Frame();
+    ++outsideRevision;
+    node.SetAnchoredPosition({9, 0});
+    Frame();
+    Take();
+    EXPECT_EQ(world.FrameHookCount(), 3u);
+    EXPECT_EQ(world.ActiveComponentCount(), 2u);
 }
 
 TEST_F(ComponentTest, InactiveNodeDelaysCreationAndDisabledComponentIsCreatedButNotActivated) {

@@ -1,6 +1,8 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneFixture.h"
@@ -105,6 +107,49 @@ TEST_F(LabelTest, StillLabelsLeaveTheWorldStill) {
     node->SetSize({300, 100});
     Frame();
     EXPECT_GT(World::Instance().Revision(), revision);
+}
+
+// Writes a label's text from its own late hook, after the label's, once asked.
+class LateWriter : public Cloneable<LateWriter> {
+  public:
+    Label* target = nullptr;
+    std::string text;
+
+  protected:
+    void OnLateFrame() override {
+        if (target && !text.empty()) target->SetText(std::exchange(text, {}));
+    }
+};
+
+// Asleep between changes, a label follows the size a layout above gives it, a text set by another
+// component late in a frame, and a resize after that.
+TEST_F(LabelTest, ASleepingLabelFollowsItsParentsLayoutAndATextSetLate) {
+    Node& box = node->AddChild("box");
+    box.SetAnchors({0, 0}, {1, 1});
+    box.SetSizeDelta({0, 0});
+    Label& inner = box.AddComponent<Label>();
+    inner.SetText("The highest card of the suit led wins the trick");
+    auto& writer = scene->AddRoot("writer").AddComponent<LateWriter>();
+    writer.target = &inner;
+    const auto height = [&inner] { return Bounds(inner.Mesh(MeshContext{1})).height; };
+    const float oneLine = height();
+    Frame();
+    Frame();
+    node->SetSize({200, 300});
+    Frame();
+    const float wrapped = height();
+    EXPECT_GT(wrapped, 1.8f * oneLine);
+
+    writer.text = "Deal";
+    Frame();
+    Frame();
+    EXPECT_LT(height(), 0.7f * wrapped);
+    inner.SetText("The highest card of the suit led wins the trick");
+    height();
+    Frame();
+    node->SetSize({400, 100});
+    Frame();
+    EXPECT_NEAR(height(), oneLine, 1);
 }
 
 TEST_F(LabelTest, FollowsTheCurrentLanguageUnlessOverridden) {

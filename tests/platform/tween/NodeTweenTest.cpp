@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -243,6 +244,64 @@ TEST_F(NodeTweenTest, DestroyedTargetEndsItsTweensSilentlyInsideSequencesToo) {
     EXPECT_FALSE(alone.IsActive());
     EXPECT_FLOAT_EQ(other, 1);  // the sequence itself plays on
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+// A breathing loop of many steps on one node shows what the same steps on plain values show, frame
+// by frame, while writing the node no more than the steps under way need; a short step joined to a
+// longer one of the same property still has the last word, and a step that reports its updates
+// still reports them once it is done.
+TEST_F(NodeTweenTest, ALoopOfStepsOnOneNodeWritesOnlyWhatTheStepsUnderWayShow) {
+    float x = 1, y = 1, held = 0;
+    int updates = 0;
+    auto onNode = Tweens::Sequence();
+    auto onValues = Tweens::Sequence();
+    for (int i = 0; i < 3; ++i) {
+        onNode.Append(Tweens::ScaleY(*card, 0.9f, 0.25f)).Join(Tweens::ScaleX(*card, 1.1f, 0.25f));
+        onNode.Append(Tweens::ScaleY(*card, 1, 0.25f)).Join(Tweens::ScaleX(*card, 1, 0.25f));
+        onValues.Append(test::TweenFloat(y, 0.9f, 0.25f)).Join(test::TweenFloat(x, 1.1f, 0.25f));
+        onValues.Append(test::TweenFloat(y, 1, 0.25f)).Join(test::TweenFloat(x, 1, 0.25f));
+    }
+    onNode.Append(Tweens::ScaleY(*card, 1.5f, 0.5f)).Join(Tweens::ScaleY(*card, 0.5f, 0.25f));
+    onValues.Append(test::TweenFloat(y, 1.5f, 0.5f)).Join(test::TweenFloat(y, 0.5f, 0.25f));
+    onNode.Join(Tweens::MoveLocalZ(*card, 5, 0.125f).OnUpdate([&] { ++updates; }));
+    onValues.Join(test::TweenFloat(held, 5, 0.125f));
+    onNode.SetLoops(-1);
+    onValues.SetLoops(-1);
+    World& world = World::Instance();
+    int busyFrames = 0;  // frames that stamp the node more than the steps under way need
+    for (int frame = 0; frame < 3 * 128; ++frame) {
+        const std::uint64_t before = world.Revision();
+        Step();
+        if (world.Revision() - before > 4) ++busyFrames;
+        SCOPED_TRACE(frame);
+        ASSERT_FLOAT_EQ(card->LocalScale().y, y);
+        ASSERT_FLOAT_EQ(card->LocalScale().x, x);
+        ASSERT_FLOAT_EQ(card->LocalPosition().z, held);
+        if (frame % 128 >= 112 && frame % 128 < 127) {
+            ASSERT_FLOAT_EQ(y, 0.5f);  // the short step's end, over the long one
+        }
+    }
+    EXPECT_LE(busyFrames, 3);    // the restart of each loop rewinds every step
+    EXPECT_GE(updates, 3 * 30);  // reported in every frame of the last step, done or not
+}
+
+// The node of a loop whose finished steps are passed over goes away mid-loop: its steps end
+// silently and the rest of the loop plays on.
+TEST_F(NodeTweenTest, ALoopPlaysOnWhenTheNodeOfItsPassedOverStepsIsDestroyed) {
+    Node& doomed = card->AddChild("doomed");
+    float value = 0;
+    auto loop = Tweens::Sequence();
+    for (int i = 0; i < 4; ++i) loop.Append(Tweens::ScaleY(doomed, i % 2 ? 1.f : 0.5f, 0.25f));
+    loop.Insert(0, test::TweenFloat(value, 1, 1).SetEase(Ease::Linear));
+    loop.SetLoops(-1);
+    RunFor(1.875f);
+    doomed.Destroy();
+    World::Instance().Frame(0);  // destruction takes effect at the end of a frame
+    RunFor(0.25f);
+    EXPECT_NEAR(value, 0.125f, 1e-3f);
+    RunFor(0.5f);
+    EXPECT_NEAR(value, 0.625f, 1e-3f);
+    EXPECT_TRUE(loop.IsActive());
 }
 
 TEST_F(NodeTweenTest, KillTargetStopsTheTweensOfOneGraphic) {

@@ -155,6 +155,35 @@ TEST_F(ButtonTest, TintsFadeOnRealTime) {
     EXPECT_EQ(Shown(), button->tints.pressed);
 }
 
+// A settled button sleeps; what changes its state wakes it for as long as its look moves.
+TEST_F(ButtonTest, ASettledButtonWakesForEachChangeOfItsState) {
+    button->fadeDuration = 0.1f;
+    Frames(3);
+    const std::size_t resting = World::Instance().FrameHookCount();
+    PointerEvent event = Pointer(ScreenAt(node), ScreenAt(node));
+    button->OnPointerEnter(event);
+    Frames(10);
+    EXPECT_EQ(Shown(), button->tints.highlighted);
+    EXPECT_EQ(World::Instance().FrameHookCount(), resting);
+
+    button->SetInteractable(false);  // disabled while hovered
+    Frame();
+    EXPECT_EQ(World::Instance().FrameHookCount(), resting + 1);
+    Frames(10);
+    EXPECT_EQ(Shown(), button->tints.disabled);
+    EXPECT_EQ(World::Instance().FrameHookCount(), resting);
+
+    node.GetComponent<Graphic>()->SetEnabled(false);  // its look is elsewhere for a while
+    button->targetGraphic.Reset(nullptr);
+    button->SetInteractable(true);
+    Frames(3);
+    Graphic& other = *node.AddChild("other").AddComponent<test::Box>().GetNode().GetComponent<Graphic>();
+    button->targetGraphic.Reset(&other);
+    button->OnPointerExit(event);
+    Frames(10);
+    EXPECT_EQ(other.Tint(), button->tints.normal);
+}
+
 TEST_F(ButtonTest, PressScaleRidesOnTheScaleOthersSet) {
     button->pressScale = 0.9f;
     PointerEvent event = Pointer(ScreenAt(node), ScreenAt(node));

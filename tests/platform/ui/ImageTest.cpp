@@ -79,6 +79,38 @@ TEST_F(ImageTest, FollowsItsRectangleAndFieldsWhenTheyChange) {
     EXPECT_EQ(list.TriangleCount(), 2u);  // a quarter sweep: to the corner, then to the side
 }
 
+// A still image calls no hook, and still follows a size given by a layout above and a new window.
+TEST_F(ImageTest, AStillImageSleepsAndFollowsItsParentsLayoutAndTheWindow) {
+    Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
+    Node& panel = canvas.AddChild("panel");
+    panel.SetSizeDelta({300, 200});
+    Image& card = MakeCard(panel);
+    card.GetNode().SetAnchors({0, 0}, {1, 1});
+    card.GetNode().SetSizeDelta({0, 0});
+    const auto width = [this] { return list.Vertices()[2].x - list.Vertices()[0].x; };
+    Draw();
+    Draw();
+    const std::size_t scalers = World::Instance().FrameHookCount();
+    EXPECT_EQ(scalers, 1u);  // the canvas's scaler; the image sleeps
+    EXPECT_NEAR(width(), 300, 2.5f);
+
+    panel.SetSizeDelta({500, 200});
+    Draw();
+    EXPECT_NEAR(width(), 500, 2.5f);
+    EXPECT_EQ(list.Batches()[0].bitmap->Width(), Sprite::SizeStep(500) + 2);
+    Draw();
+    EXPECT_EQ(World::Instance().FrameHookCount(), scalers);
+    card.preserveAspect = true;  // set in place while it sleeps
+    Draw();
+    Draw();
+    EXPECT_NEAR(width(), 200 * 100.f / 140, 2.5f);
+
+    Screen::Set(3840, 2160, 1);
+    Draw();
+    EXPECT_NEAR(width(), 400 * 100.f / 140, 5);
+    EXPECT_EQ(list.Batches()[0].bitmap->Width(), Sprite::SizeStep(286) + 2);
+}
+
 TEST_F(ImageTest, TintAndGroupAlphaColourTheVertices) {
     Node& canvas = MakeCanvas(Canvas::Mode::Overlay);
     Image& card = MakeCard(canvas);
