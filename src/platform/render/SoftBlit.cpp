@@ -106,10 +106,14 @@ __attribute__((target("avx2"))) inline __m256i FirstLanes(int count) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+// RGBA bytes with red and blue swapped, as the window takes them.
+__attribute__((target("avx2"))) inline __m256i SwapRedBlue(__m256i s) {
+    return _mm256_shuffle_epi8(s, _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1,
+                                                   0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+}
+
 // BlendRowPlain for eight pixels in 16-bit lanes, whose multiply costs half the 32-bit one.
 __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i s, __m256i d) {
-    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
-                                          5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     // The alpha of each of a lane's first two pixels, then of its last two, in each word.
     const __m256i firstAlphas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3,
                                                  -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
@@ -117,7 +121,7 @@ __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i s, __m256i d) 
         _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11, -1, 11,
                          -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i swapped = _mm256_shuffle_epi8(s, swap);
+    const __m256i swapped = SwapRedBlue(s);
     const __m256i mixed =
         _mm256_packus_epi16(MixWords(_mm256_unpacklo_epi8(swapped, zero), _mm256_unpacklo_epi8(d, zero),
                                      _mm256_shuffle_epi8(s, firstAlphas)),
@@ -129,13 +133,21 @@ __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i s, __m256i d) 
         _mm256_cmpeq_epi32(alpha, zero));
 }
 
+// Eight pixels all clear leave the window's as they are, and eight all opaque replace them: neither
+// needs the window's pixels nor the blend.
 __attribute__((target("avx2"))) void BlendRowWide(std::uint32_t* __restrict dst,
                                                   const std::uint32_t* __restrict src, int count) {
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), BlendEight(s, d));
+        if (_mm256_testz_si256(s, alphas)) continue;
+        auto* out = reinterpret_cast<__m256i*>(dst + i);
+        if (_mm256_testc_si256(s, alphas)) {
+            _mm256_storeu_si256(out, SwapRedBlue(s));
+            continue;
+        }
+        _mm256_storeu_si256(out, BlendEight(s, _mm256_loadu_si256(out)));
     }
     if (i == count) return;
     const __m256i lanes = FirstLanes(count - i);

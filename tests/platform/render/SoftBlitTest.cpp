@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -334,19 +335,15 @@ TEST_F(SoftBlitTest, RedrawsACutPictureAsDrawnWholeWhenItsCopyFindsNoRoomInTheSh
     }
 }
 
-// Every level of each channel of a picture over every level of the window's, at every alpha,
-// against SDL's own blitter, by the loops for AVX2 and by those for every processor; rows of
-// every width up to 17 take each loop's rest of a row.
-TEST(SoftBlend, BlendsEveryLevelOverEveryLevelAsSdlsBlitter) {
-    constexpr int kSize = 256;
-    std::vector<std::uint32_t> picture(kSize * kSize), ground(kSize * kSize), got(kSize * kSize),
-        want(kSize * kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            ground[y * kSize + x] =
-                static_cast<std::uint32_t>((y ^ 0x35) << 24 | y << 16 | (y ^ 0xaa) << 8 | (255 - y));
-            picture[y * kSize + x] = static_cast<std::uint32_t>(x | (x ^ 0x55) << 8 | (255 - x) << 16);
-        }
+constexpr int kBlendSize = 256;
+
+// Blends `picture` over `ground` (kBlendSize square) by the loops for AVX2 and by those for every
+// processor, against SDL's own blitter: whole rows, then rows of 1 to 17 pixels beside them, which
+// take each loop's rest of a row.
+void ExpectBlendsAsSdlsBlitter(std::vector<std::uint32_t>& picture, const std::vector<std::uint32_t>& ground,
+                               const std::string& what) {
+    constexpr int kSize = kBlendSize;
+    std::vector<std::uint32_t> got(kSize * kSize), want(kSize * kSize);
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), kSize, kSize, 32, kSize * 4,
                                                            SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to =
@@ -359,30 +356,68 @@ TEST(SoftBlend, BlendsEveryLevelOverEveryLevelAsSdlsBlitter) {
     for (const bool wide : {true, false}) {
         if (wide && !hasWide) continue;
         softblit::UseWideLoops(wide);
-        SCOPED_TRACE(wide ? "AVX2" : "every processor");
-        for (int alpha = 0; alpha < 256; ++alpha) {
-            for (std::uint32_t& pixel : picture)
-                pixel = (pixel & 0xffffffu) | static_cast<std::uint32_t>(alpha) << 24;
-            want = ground;
-            got = ground;
-            // Whole rows, then rows of 1 to 17 pixels beside them.
-            SDL_Rect whole{0, 0, kSize, kSize - 40};
-            SDL_BlitSurface(from, &whole, to, &whole);
-            softblit::Blend(pixels, {0, 0, kSize, kSize - 40}, picturePixels, 0, 0, {});
-            for (int width = 1; width <= 17; ++width) {
-                SDL_Rect part{width * 13 % 200, kSize - 40, width, 40};
-                SDL_Rect at = part;
-                SDL_BlitSurface(from, &part, to, &at);
-                softblit::Blend(pixels, {part.x, part.y, width, 40}, picturePixels, part.x, part.y, {});
-            }
-            for (int i = 0; i < kSize * kSize; ++i)
-                ASSERT_EQ(got[i], want[i])
-                    << "alpha " << alpha << ", pixel " << i % kSize << "," << i / kSize;
+        want = ground;
+        got = ground;
+        SDL_Rect whole{0, 0, kSize, kSize - 40};
+        SDL_BlitSurface(from, &whole, to, &whole);
+        softblit::Blend(pixels, {0, 0, kSize, kSize - 40}, picturePixels, 0, 0, {});
+        for (int width = 1; width <= 17; ++width) {
+            SDL_Rect part{width * 13 % 200, kSize - 40, width, 40};
+            SDL_Rect at = part;
+            SDL_BlitSurface(from, &part, to, &at);
+            softblit::Blend(pixels, {part.x, part.y, width, 40}, picturePixels, part.x, part.y, {});
         }
+        for (int i = 0; i < kSize * kSize; ++i)
+            ASSERT_EQ(got[i], want[i]) << what << (wide ? ", AVX2" : ", every processor") << ", pixel "
+                                       << i % kSize << "," << i / kSize;
     }
     softblit::UseWideLoops(true);
     SDL_FreeSurface(to);
     SDL_FreeSurface(from);
+}
+
+// Every level of each channel of the window's, its fourth byte too, down the rows.
+std::vector<std::uint32_t> EveryLevelGround() {
+    std::vector<std::uint32_t> ground(kBlendSize * kBlendSize);
+    for (int y = 0; y < kBlendSize; ++y)
+        for (int x = 0; x < kBlendSize; ++x)
+            ground[y * kBlendSize + x] =
+                static_cast<std::uint32_t>((y ^ 0x35) << 24 | y << 16 | (y ^ 0xaa) << 8 | (255 - y));
+    return ground;
+}
+
+// Every level of each channel of a picture, along the rows, with the alpha that `alpha` gives.
+template <typename Alpha>
+std::vector<std::uint32_t> EveryLevelPicture(Alpha alpha) {
+    std::vector<std::uint32_t> picture(kBlendSize * kBlendSize);
+    for (int y = 0; y < kBlendSize; ++y)
+        for (int x = 0; x < kBlendSize; ++x)
+            picture[y * kBlendSize + x] = static_cast<std::uint32_t>(x | (x ^ 0x55) << 8 | (255 - x) << 16) |
+                                          static_cast<std::uint32_t>(alpha(x, y)) << 24;
+    return picture;
+}
+
+// Every level of each channel of a picture over every level of the window's, at every alpha.
+TEST(SoftBlend, BlendsEveryLevelOverEveryLevelAsSdlsBlitter) {
+    const std::vector<std::uint32_t> ground = EveryLevelGround();
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        std::vector<std::uint32_t> picture = EveryLevelPicture([alpha](int, int) { return alpha; });
+        ExpectBlendsAsSdlsBlitter(picture, ground, "alpha " + std::to_string(alpha));
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Runs of clear and of opaque pixels, of every length up to 17 and starting anywhere in a row,
+// between pixels of other alphas (1 and 254 the nearest): a blend that takes a run as a skip or a
+// copy must take the very pixels that blending them gives.
+TEST(SoftBlend, TakesRunsOfClearAndOpaquePixelsAsBlendingThem) {
+    const std::vector<std::uint32_t> ground = EveryLevelGround();
+    constexpr int kCycle[] = {0, 255, 0, 128, 255, 1, 255, 254, 0};
+    std::vector<std::uint32_t> picture = EveryLevelPicture([&kCycle](int x, int y) {
+        const int run = 1 + y % 17, shift = y / 17;
+        return kCycle[((x + shift) / run) % std::size(kCycle)];
+    });
+    ExpectBlendsAsSdlsBlitter(picture, ground, "runs");
 }
 
 // Layers drawn row by row give the pixels of the same blits drawn one after another, pass by
