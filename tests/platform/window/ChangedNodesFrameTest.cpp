@@ -274,5 +274,53 @@ TEST_F(ChangedNodesFrameTest, TheBatchesBelowTheFirstChangeStayInTheList) {
     }
 }
 
+// An order walked anew (a node shown or hidden, a group's alpha) keeps the pieces of the items it
+// held where they are made from the same as before: the batches below the first change stay in
+// the list with their contents, and the list is the one a new builder makes.
+TEST_F(ChangedNodesFrameTest, AnOrderWalkedAnewKeepsThePiecesOfTheItemsItHeld) {
+    Frame();
+    DrawListBuilder builder;
+    DrawList list;
+    builder.Build(list, DrawOrder::Current());
+    Node* pictured = scene->FindByTail("pictured");
+    ASSERT_NE(pictured, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool leftBelow;
+    } steps[] = {
+        {"a picture high in the list hidden", [&] { pictured->SetActive(false); }, true},
+        {"shown again", [&] { pictured->SetActive(true); }, true},
+        {"a group's alpha", [&] { group->SetAlpha(0.3f); }, true},
+        {"hidden, and its mask moved, in one frame",
+         [&] {
+             pictured->SetActive(false);
+             masked->SetAnchoredPosition({120, -58});
+         },
+         true},
+        {"a picture added at the top",
+         [&] {
+             masked->AddChild("added").AddComponent<Image>().SetTint(Color{0.1f, 0.5f, 0.9f, 1});
+         },
+         true},
+        {"the wall at the bottom hidden", [&] { scene->FindByTail("back")->SetActive(false); }, false},
+        {"and shown again", [&] { scene->FindByTail("back")->SetActive(true); }, false},
+    };
+    for (const auto& step : steps) {
+        const std::uint64_t structure = World::Instance().StructureRevision();
+        const std::uint64_t bottom = list.Batches().front().content;
+        step.change();
+        Frame();
+        builder.Build(list, DrawOrder::Current());
+        ASSERT_NE(World::Instance().StructureRevision(), structure) << step.name;
+        DrawListBuilder fresh;
+        DrawList wholeList;
+        fresh.Build(wholeList, DrawOrder::Current());
+        ExpectSameList(list, wholeList, step.name);
+        EXPECT_EQ(builder.LeftAsTheyWere() > 0, step.leftBelow) << step.name;
+        EXPECT_EQ(list.Batches().front().content == bottom, step.leftBelow) << step.name;
+    }
+}
+
 }  // namespace
 }  // namespace pk
