@@ -45,9 +45,11 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     Sprite::RasteriseAhead(wishes_);
     // Read before any mesh is built: a change made while building is projected next time.
     const std::uint64_t revision = World::Instance().Revision();
-    const bool keep = builtStructure_ != 0 && order.WalkedStructure() == builtStructure_ &&
-                      pieces_.size() == order.AllItems().size() && views_.size() == order.Canvases().size() &&
-                      width == builtWidth_ && height == builtHeight_;
+    const bool sameSize = builtStructure_ != 0 && width == builtWidth_ && height == builtHeight_;
+    const bool walkedAnew = sameSize && !sameOrder;
+    if (walkedAnew) Rematch(order);
+    const bool keep = sameSize && pieces_.size() == order.AllItems().size() &&
+                      (walkedAnew || views_.size() == order.Canvases().size());
     pieces_.resize(order.AllItems().size());
     views_.resize(order.Canvases().size());
     std::size_t index = 0;
@@ -57,12 +59,20 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
                                           ? Projection::Perspective(canvas.camera->ProjectionMatrix(),
                                                                     canvas.camera->ViewMatrix(), size)
                                           : Projection::Overlay(size);
-        const bool sameView = keep && views_[c] == projection.viewProjection;
+        const bool sameView = keep && !walkedAnew && views_[c] == projection.viewProjection;
         views_[c] = projection.viewProjection;
         for (const DrawItem& item : order.Items(canvas)) {
             Piece& piece = pieces_[index++];
-            piece.fresh = !sameView || piece.awaits || item.node->ChangedAt() > builtRevision_;
-            if (!piece.fresh) continue;
+            // In the same order a piece stands for the same item, made from the same but for its
+            // node's changes; in an order walked anew what it was made from is compared.
+            const bool same = keep && !piece.awaits && item.node->ChangedAt() <= builtRevision_ &&
+                              (walkedAnew ? MadeFrom(piece, item, projection) &&
+                                                item.graphic->MeshBuiltFor(item.meshContext)
+                                          : sameView);
+            piece.fresh = !same || piece.moved;
+            piece.moved = false;
+            if (same) continue;
+            Remember(piece, item, projection);
             piece.vertices.clear();
             piece.indices.clear();
             piece.bitmap.reset();
@@ -81,6 +91,47 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     builtWidth_ = width;
     builtHeight_ = height;
     Assemble(list, keep ? KeptBatches(list) : 0);
+}
+
+// An order walked anew (a node shown or hidden, a group's alpha changed) holds mostly the items it
+// held: each takes the piece of its graphic, copied where it is made from the same as before. A
+// piece that moved to another place starts its batch anew.
+void DrawListBuilder::Rematch(const DrawOrder& order) {
+    byGraphic_.clear();
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        if (pieces_[i].graphic) byGraphic_.emplace(pieces_[i].graphic, i);
+    previous_.swap(pieces_);
+    pieces_.clear();
+    pieces_.resize(order.AllItems().size());
+    const auto items = order.AllItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto found = byGraphic_.find(items[i].graphic);
+        if (found == byGraphic_.end()) continue;
+        pieces_[i] = std::move(previous_[found->second]);
+        pieces_[i].moved = found->second != i;
+    }
+    previous_.clear();
+}
+
+bool DrawListBuilder::MadeFrom(const Piece& piece, const DrawItem& item, const Projection& projection) {
+    return piece.graphic == item.graphic && piece.world == item.world &&
+           piece.view == projection.viewProjection && piece.color == item.color &&
+           piece.visible == item.visible && piece.clipped == item.clipped &&
+           (!item.clipped || piece.screenClip == item.clip) &&
+           piece.pixelsPerUnit == item.meshContext.pixelsPerUnit &&
+           piece.cullBackFace == item.graphic->cullBackFace;
+}
+
+void DrawListBuilder::Remember(Piece& piece, const DrawItem& item, const Projection& projection) {
+    piece.graphic = item.graphic;
+    piece.world = item.world;
+    piece.view = projection.viewProjection;
+    piece.color = item.color;
+    piece.visible = item.visible;
+    piece.clipped = item.clipped;
+    piece.screenClip = item.clip;
+    piece.pixelsPerUnit = item.meshContext.pixelsPerUnit;
+    piece.cullBackFace = item.graphic->cullBackFace;
 }
 
 // The batches of the list last assembled that the list can keep as they are: those below the

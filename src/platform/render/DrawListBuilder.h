@@ -3,6 +3,7 @@
 // canvas's camera (or the overlay mapping), culled and clipped, and appended in draw order.
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -13,6 +14,8 @@
 namespace pk {
 
 class DrawOrder;
+class Graphic;
+struct DrawItem;
 
 // World space to clip space, and the target that clip space maps onto.
 struct Projection {
@@ -63,13 +66,25 @@ class DrawListBuilder {
         std::vector<DrawVertex> vertices;
         std::vector<int> indices;  // from the piece's first vertex
         bool awaits = false;       // its graphic waited for a raster
-        bool fresh = true;         // projected by the last Build
+        bool fresh = true;         // projected by the last Build, or moved to another place
+        bool moved = false;        // by Rematch
+        // What it was projected from, besides its node's matrix.
+        const Graphic* graphic = nullptr;
+        const Mat4* world = nullptr;
+        Mat4 view{0};
+        Color color;
+        bool visible = false, clipped = false, cullBackFace = false;
+        Rect screenClip;
+        float pixelsPerUnit = 0;
     };
     // The pieces that made one batch of the last list.
     struct Span {
         std::size_t first, last;
         std::uint64_t content;
     };
+    void Rematch(const DrawOrder& order);
+    static bool MadeFrom(const Piece& piece, const DrawItem& item, const Projection& projection);
+    static void Remember(Piece& piece, const DrawItem& item, const Projection& projection);
     void Project(const MeshDraw& draw, const Projection& projection, Piece& piece);
     bool Keep(const Projected& a, const Projected& b, const Projected& c, bool cullBackFace) const;
     void AddKept(const MeshDraw& draw, Piece& piece);
@@ -83,6 +98,8 @@ class DrawListBuilder {
     std::vector<std::size_t> freshBefore_;
     std::vector<Span> spans_, nextSpans_;
     std::vector<Mat4> views_;
+    std::vector<Piece> previous_;
+    std::unordered_map<const Graphic*, std::size_t> byGraphic_;
     std::uint64_t builtRevision_ = 0, builtStructure_ = 0;
     int builtWidth_ = 0, builtHeight_ = 0;
     Piece scratch_;

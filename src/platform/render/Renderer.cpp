@@ -1494,8 +1494,7 @@ bool Renderer::DrawnBefore(const BitmapPtr& bitmap, const SDL_Rect& source, int 
         (!stretch.bitmap.expired() && stretch.lastFrame != frame_))
         return true;
     stretch.bitmap = bitmap;
-    stretch.lastFrame = frame_;
-    nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
+    StampStretch(stretch, {bitmap->Id(), source.x, source.y, source.w, source.h, width, height});
     return false;
 }
 
@@ -1508,13 +1507,13 @@ bool Renderer::KeepsWholeStretch(const Bitmap& bitmap, const SDL_Rect& source, i
 
 Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bitmap, const SDL_Rect& source,
                                        int width, int height) {
-    Stretch& stretch = StretchEntry({bitmap->Id(), source.x, source.y, source.w, source.h, width, height});
-    stretch.lastFrame = frame_;
+    const StretchKey key{bitmap->Id(), source.x, source.y, source.w, source.h, width, height};
+    Stretch& stretch = StretchEntry(key);
+    StampStretch(stretch, key);
     if (stretch.texture || stretch.buffer.pixels) return &stretch;
     stretch.bitmap = bitmap;
     stretch.width = width;
     stretch.height = height;
-    nextEviction_ = std::min(nextEviction_, frame_ + kIdleFrames + 1);
     if (blitter_ && ownBlits_) {
         if (!FitsStretchShare(width, height) && !(stretchAbove_ && MakeStretchRoom(width, height)))
             return nullptr;
@@ -1606,6 +1605,7 @@ void Renderer::ForgetTextures() {
     for (auto& [key, stretch] : stretches_)
         if (stretch.texture) SDL_DestroyTexture(stretch.texture);
     stretches_.clear();
+    idleQueue_ = {};
     ++stretchDrops_;
     stretchBytes_ = 0;
     stretchPool_.Drop();
@@ -1623,7 +1623,37 @@ void Renderer::EvictTextures() {
     // Until then nothing can have become unused: no picture was freed or drawn again, and none
     // went undrawn for long enough.
     if (Bitmap::LifeChanges() != bitmapChanges_ || frame_ >= nextEviction_) DropUnused();
+    DropIdleStretches();
     if (stretchBytes_ > kStretchBytes) DropOldestStretches();
+}
+
+// Drawn in this frame. A copy waits in the queue once, at the frame it was last known drawn.
+void Renderer::StampStretch(Stretch& stretch, const StretchKey& key) {
+    stretch.lastFrame = frame_;
+    if (stretch.queuedAt != 0) return;
+    stretch.queuedAt = frame_;
+    idleQueue_.push({frame_, key});
+}
+
+// A breathing picture leaves a copy behind in most frames: those gone idle are found from the
+// queue, by the frame each was last known drawn, rather than by a look at every copy. One drawn
+// since goes back in at its last draw; an entry whose copy was dropped otherwise is passed.
+void Renderer::DropIdleStretches() {
+    while (!idleQueue_.empty() && idleQueue_.top().frame + kIdleFrames < frame_) {
+        const QueuedStretch queued = idleQueue_.top();
+        idleQueue_.pop();
+        const auto entry = stretches_.find(queued.key);
+        if (entry == stretches_.end() || entry->second.queuedAt != queued.frame) continue;
+        Stretch& stretch = entry->second;
+        if (!stretch.bitmap.expired() && frame_ - stretch.lastFrame <= kIdleFrames) {
+            stretch.queuedAt = stretch.lastFrame;
+            idleQueue_.push({stretch.lastFrame, queued.key});
+            continue;
+        }
+        DestroyStretch(stretch);
+        ++stretchDrops_;
+        stretches_.erase(entry);
+    }
 }
 
 void Renderer::DropUnused() {
@@ -1633,7 +1663,6 @@ void Renderer::DropUnused() {
     for (auto entry = stretches_.begin(); entry != stretches_.end();) {
         Stretch& stretch = entry->second;
         if (!stretch.bitmap.expired() && frame_ - stretch.lastFrame <= kIdleFrames) {
-            nextEviction_ = std::min(nextEviction_, stretch.lastFrame + kIdleFrames + 1);
             ++entry;
             continue;
         }

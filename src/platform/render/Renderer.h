@@ -10,7 +10,9 @@
 // (Backdrop.h).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -294,6 +296,7 @@ class Renderer {
         int width = 0, height = 0;
         std::weak_ptr<const Bitmap> bitmap;
         std::uint64_t lastFrame = 0;
+        std::uint64_t queuedAt = 0;  // its entry in the idle queue; 0 while it has none
         std::size_t bytes = 0;
     };
     struct StretchKey {
@@ -303,6 +306,11 @@ class Renderer {
     };
     struct StretchHash {
         std::size_t operator()(const StretchKey& key) const;
+    };
+    struct QueuedStretch {
+        std::uint64_t frame = 0;
+        StretchKey key;
+        bool operator>(const QueuedStretch& other) const { return frame > other.frame; }
     };
     std::unordered_map<StretchKey, Stretch, StretchHash> stretches_;
     // The copy that a blit of a batch found last, tried before the table while no copy was dropped
@@ -327,11 +335,14 @@ class Renderer {
     bool OwnStretch(Stretch& stretch, SDL_Texture* texture, const SDL_Rect& source);
     Stretch* Kept(Stretch& stretch);
     void DestroyStretch(Stretch& stretch);
+    void StampStretch(Stretch& stretch, const StretchKey& key);
+    void DropIdleStretches();
     PixelPool stretchPool_;
-    // The present from which a texture or stretched copy may be unused, and the count of bitmaps
-    // freed or drawn again at the last look.
+    // The present from which a texture may be unused, and the count of bitmaps freed or drawn
+    // again at the last look. Stretched copies wait in a queue by their last draw, earliest first.
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
     std::uint64_t nextEviction_ = kNever;
+    std::priority_queue<QueuedStretch, std::vector<QueuedStretch>, std::greater<>> idleQueue_;
     std::uint64_t bitmapChanges_ = 0;
     std::optional<PixelRect> content_;
     std::unordered_map<std::uint64_t, Texture> textures_;

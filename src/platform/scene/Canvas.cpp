@@ -40,6 +40,21 @@ Canvas* CanvasOn(const Node& node) {
     return nullptr;
 }
 
+// Nor from CanvasScaler: a root canvas asks for its own at every layout.
+const CanvasScaler* ScalerOn(const Node& node) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        const Component& c = node.ComponentAt(i);
+        if (typeid(c) == typeid(CanvasScaler) && !c.IsDestroying())
+            return static_cast<const CanvasScaler*>(&c);
+    }
+    return nullptr;
+}
+
+float FactorOf(const Canvas& root) {
+    const CanvasScaler* scaler = ScalerOn(root.GetNode());
+    return scaler && scaler->Enabled() ? scaler->Factor() : 1.0f;
+}
+
 Canvas* ParentCanvas(const Canvas& canvas) {
     for (const Node* n = canvas.GetNode().Parent(); n; n = n->Parent())
         if (Canvas* found = CanvasOn(*n)) return found;
@@ -96,19 +111,19 @@ Canvas& Canvas::SortingRoot() {
 }
 
 float Canvas::ScaleFactor() const {
-    Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
-    const auto* scaler = root->GetNode().GetComponent<CanvasScaler>();
-    return scaler && scaler->Enabled() ? scaler->Factor() : 1.0f;
+    return FactorOf(*const_cast<Canvas*>(this)->RootCanvas());
 }
 
 const Camera* Canvas::ProjectingCamera() const {
-    const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
-    if (root->mode != Mode::Camera) return nullptr;
-    return root->camera.Get();
+    return const_cast<Canvas*>(this)->RootCanvas()->RootCamera();
+}
+
+const Camera* Canvas::RootCamera() const {
+    return mode == Mode::Camera ? camera.Get() : nullptr;
 }
 
 Canvas::Placed Canvas::PlacedFrom(float factor, Vec2 screen) const {
-    const pk::Camera* cam = ProjectingCamera();
+    const pk::Camera* cam = RootCamera();
     return {Fields(), factor, screen, GetNode().ChangedAt(), cam ? cam->GetNode().ChangedAt() : 0};
 }
 
@@ -116,7 +131,7 @@ Canvas::Placed Canvas::PlacedFrom(float factor, Vec2 screen) const {
 // not worked again.
 void Canvas::Layout() {
     if (!IsRoot()) return;
-    const float factor = ScaleFactor();
+    const float factor = FactorOf(*this);
     const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     if (placed_ && *placed_ == PlacedFrom(factor, screen)) return;
     Place(factor, screen);
@@ -128,7 +143,7 @@ void Canvas::Place(float factor, Vec2 screen) {
     node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     node.SetPivot({0.5f, 0.5f});
     node.SetSizeDelta(screen / factor);
-    const Camera* cam = ProjectingCamera();
+    const Camera* cam = RootCamera();
     if (!cam) {
         node.SetWorldRotation(Quat(1, 0, 0, 0));
         node.SetLocalScale(factor);
@@ -198,7 +213,7 @@ float CanvasScaler::Factor() const {
 }
 
 void CanvasScaler::OnLateFrame() {
-    if (auto* canvas = GetNode().GetComponent<Canvas>()) canvas->Layout();
+    if (Canvas* canvas = CanvasOn(GetNode())) canvas->Layout();
 }
 
 namespace {

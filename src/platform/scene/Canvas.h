@@ -68,6 +68,8 @@ class Canvas : public Cloneable<Canvas> {
     // the canvas's node and its camera's after it.
     using Placed = std::tuple<Seen, float, Vec2, std::uint64_t, std::uint64_t>;
     Placed PlacedFrom(float factor, Vec2 screen) const;
+    // The camera that would project this canvas were it a root.
+    const pk::Camera* RootCamera() const;
     void Place(float factor, Vec2 screen);
 
     std::string sortingLayer_ = "Default";
@@ -78,7 +80,7 @@ class Canvas : public Cloneable<Canvas> {
 
 // Scales a root canvas so that the design size fits the window: the canvas's rectangle is the
 // window in design units, matched between width (0) and height (1) as a blend in log space.
-class CanvasScaler : public Cloneable<CanvasScaler> {
+class CanvasScaler final : public Cloneable<CanvasScaler> {
   public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 1;

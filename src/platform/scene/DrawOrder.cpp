@@ -35,12 +35,14 @@ const DrawOrder& DrawOrder::Current() {
 }
 
 // A node that changed how it draws was stamped since (World::TouchNode): the others' items, their
-// matrices made when they were last read, stand as they are.
+// matrices made when they were last read, stand as they are. So do the masks' rectangles: a move
+// of a mask, of a node above it or of its camera stamps its node too, and a new window size or
+// camera lens builds the order anew.
 void DrawOrder::Refresh() {
     const std::uint64_t read = revision_;
     revision_ = World::Instance().Revision();
     for (const Mask& mask : masks_)
-        if (!(mask.mask->ScreenRect() == mask.rect)) {
+        if (mask.mask->GetNode().ChangedAt() > read && !(mask.mask->ScreenRect() == mask.rect)) {
             Rebuild();
             return;
         }

@@ -37,6 +37,8 @@ class Graphic : public Component {
     void SetMeshDirty();
     // The mesh, rebuilt when dirty or when the pixel density changed. Modifiers on the node run after.
     const MeshBuilder& Mesh(const MeshContext& context);
+    // Whether Mesh(context) would return the mesh as it stands.
+    bool MeshBuiltFor(const MeshContext& context) const { return !MeshStale(context); }
     // Hit test in local space; the default is the node's rectangle.
     virtual bool HitTest(Vec2 localPoint) const;
     // True while the mesh waits for a raster drawn in the background, and draws nothing.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "TestArt.h"
@@ -828,6 +830,49 @@ TEST_P(RendererTest, KeepsStretchedCopiesWhileDrawnAndWithinTheirMemory) {
     EXPECT_EQ(renderer->FrameStats().stretches, 0);
     drawAt(widths.back());
     EXPECT_EQ(renderer->FrameStats().stretches, 1);
+}
+
+// Two pictures breathe together, drawn at a few sizes in turn beside a still one: each size's copy
+// stays while the breath comes back to it, and goes the frame after kIdleFrames without it, with
+// every other copy drawn last in the same frame.
+TEST_P(RendererTest, DropsEachCopyOfABreathTheFrameItFallsIdle) {
+    if (!renderer->IsSoftware()) GTEST_SKIP() << "only the software renderer stretches copies";
+    const std::vector<BitmapPtr> pictures{std::make_shared<Bitmap>(16, 16), std::make_shared<Bitmap>(16, 16)};
+    std::map<std::pair<int, int>, std::uint64_t> lastDrawn;  // picture and size: the frame
+    std::uint64_t frame = 0;
+    auto draw = [&](std::optional<int> breath) {
+        builder.Begin(list, kWidth, kHeight);
+        const MeshBuilder still = Quad({100, 0, 30, 30}, Color::White(), pictures[0]);
+        Add(still);
+        const float size = static_cast<float>(breath.value_or(0));
+        const MeshBuilder first = Quad({0, 0, size, size}, Color::White(), pictures[0]);
+        const MeshBuilder second = Quad({0, 40, size, size}, Color::White(), pictures[1]);
+        if (breath) Add(first), Add(second);
+        // A frame read back would free a bitmap, and every copy would be looked at again.
+        renderer->BeginFrame(Color::Black());
+        renderer->Draw(list);
+        renderer->Present();
+        ++frame;
+        lastDrawn[{0, 30}] = frame;
+        if (breath) lastDrawn[{0, *breath}] = lastDrawn[{1, *breath}] = frame;
+        std::size_t shown = 0;
+        for (const auto& [copy, last] : lastDrawn) shown += last + Renderer::kIdleFrames >= frame;
+        return shown;
+    };
+    std::vector<int> breath;
+    for (int size = 20; size < 29; ++size) breath.push_back(size);
+    for (int size = 29; size > 20; --size) breath.push_back(size);
+    for (std::size_t i = 0; i < 10 * breath.size(); ++i) {
+        const std::size_t shown = draw(breath[i % breath.size()]);
+        ASSERT_EQ(renderer->StretchCount(), shown) << "frame " << frame;
+    }
+    ASSERT_GT(10 * breath.size(), Renderer::kIdleFrames);
+    ASSERT_EQ(renderer->StretchCount(), 21u);
+    for (std::uint64_t i = 0; i <= Renderer::kIdleFrames + breath.size(); ++i) {
+        const std::size_t shown = draw(std::nullopt);
+        ASSERT_EQ(renderer->StretchCount(), shown) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer->StretchCount(), 1u);
 }
 
 // A copy made at a new size takes the buffer of one given back when it fits: the stretch must write

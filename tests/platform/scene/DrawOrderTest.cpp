@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "CanvasFixture.h"
 #include "platform/scene/DrawOrder.h"
 
@@ -56,6 +58,55 @@ TEST_F(DrawOrderTest, ItemsCarryFinalAlphaCameraClipAndTheCachedMatrix) {
     EXPECT_FLOAT_EQ(item.meshContext.pixelsPerUnit, 1);
     inner.GetComponent<CanvasGroup>()->SetAlpha(0);
     EXPECT_FALSE(DrawOrder::Current().AllItems()[0].visible);
+}
+
+// A mask moved, by itself or by a node above it, or grown clips its items where it now stands,
+// while the order's structure stays; a change beside it leaves the clip as it was.
+TEST_F(DrawOrderTest, AMaskThatMovesClipsWhereItNowStands) {
+    Node& holder = canvas->GetNode().AddChild("holder");
+    Node& panel = holder.AddChild("panel");
+    panel.SetSizeDelta({200, 100});
+    panel.AddComponent<RectMask>();
+    AddBox(panel, "inside", {0, 0});
+    Node& beside = AddBox(canvas->GetNode(), "beside", {300, 0});
+    ASSERT_EQ(DrawOrder::Current().AllItems().size(), 2u);
+    ASSERT_EQ(DrawOrder::Current().AllItems()[0].clip, (Rect{860, 490, 200, 100}));
+    const std::uint64_t structure = World::Instance().StructureRevision();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Rect clip;
+    } steps[] = {
+        {"the mask moved",
+         [&] {
+             panel.SetAnchoredPosition({40, 0});
+         },
+         {900, 490, 200, 100}},
+        {"a node above it moved",
+         [&] {
+             holder.SetAnchoredPosition({0, -30});
+         },
+         {900, 460, 200, 100}},
+        {"the mask narrowed",
+         [&] {
+             panel.SetSizeDelta({100, 100});
+         },
+         {950, 460, 100, 100}},
+        {"a node beside it moved",
+         [&] {
+             beside.SetAnchoredPosition({320, 10});
+         },
+         {950, 460, 100, 100}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const DrawOrder& order = DrawOrder::Current();
+        ASSERT_EQ(World::Instance().StructureRevision(), structure) << step.name;
+        ASSERT_EQ(order.AllItems().size(), 2u) << step.name;
+        EXPECT_TRUE(order.AllItems()[0].clipped) << step.name;
+        EXPECT_EQ(order.AllItems()[0].clip, step.clip) << step.name;
+        EXPECT_FALSE(order.AllItems()[1].clipped) << step.name;
+    }
 }
 
 TEST_F(DrawOrderTest, NestedCanvasWithOverrideSortingDrawsAsItsOwnCanvas) {

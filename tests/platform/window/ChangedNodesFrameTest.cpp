@@ -80,10 +80,10 @@ class ChangedNodesFrameTest : public test::SceneTest {
         inside.AddComponent<Image>().SetTint(Color{0.8f, 0.7f, 0.2f, 1});
         // A picture stretched and cut by the mask: as it moves, it must keep being sampled as a
         // whole frame samples it.
-        Node& pictured = masked->AddChild("pictured");
-        pictured.SetSizeDelta({70, 60});
-        pictured.SetAnchoredPosition({8, 4});
-        pictured.AddComponent<Image>().SetSprite(card);
+        pictured = &masked->AddChild("pictured");
+        pictured->SetSizeDelta({70, 60});
+        pictured->SetAnchoredPosition({8, 4});
+        pictured->AddComponent<Image>().SetSprite(card);
         // A card on a canvas that a camera projects, a little turned so that it draws as triangles.
         Node& table = test::AddCanvas(*scene, Canvas::Mode::Camera, "Game");
         Node& tilted = table.AddChild("tilted");
@@ -109,6 +109,36 @@ class ChangedNodesFrameTest : public test::SceneTest {
         const auto drawn = whole->ReadPixels();
         ASSERT_TRUE(shown && drawn);
         EXPECT_EQ(Difference(*shown, *drawn), "") << step;
+    }
+
+    struct ListStep {
+        const char* name;
+        std::function<void()> change;
+        bool leftBelow;  // the batches below the change stay in the list
+    };
+    // What the list and the world were before a step: its first batch's content and the structure.
+    struct Before {
+        std::uint64_t bottom, structure;
+    };
+    // Builds the list once, then after each step's change and a frame again with the same builder:
+    // each list is the one a new builder makes, and batches stay below the change when the step says
+    // so. `check` looks further at each step.
+    void ExpectKeptListSteps(DrawListBuilder& builder, DrawList& list, const std::vector<ListStep>& steps,
+                             const std::function<void(const ListStep&, const Before&)>& check) {
+        Frame();
+        builder.Build(list, DrawOrder::Current());
+        for (const auto& step : steps) {
+            const Before before{list.Batches().front().content, World::Instance().StructureRevision()};
+            step.change();
+            Frame();
+            builder.Build(list, DrawOrder::Current());
+            DrawListBuilder fresh;
+            DrawList wholeList;
+            fresh.Build(wholeList, DrawOrder::Current());
+            ExpectSameList(list, wholeList, step.name);
+            EXPECT_EQ(builder.LeftAsTheyWere() > 0, step.leftBelow) << step.name;
+            check(step, before);
+        }
     }
 
     static void ExpectSameList(const DrawList& a, const DrawList& b, const std::string& step) {
@@ -142,7 +172,7 @@ class ChangedNodesFrameTest : public test::SceneTest {
     std::unique_ptr<Renderer> kept, whole;
     std::unique_ptr<Presenter> presenter;
     Sprite card;
-    Node *panel = nullptr, *cardNode = nullptr, *masked = nullptr, *eye = nullptr;
+    Node *panel = nullptr, *cardNode = nullptr, *masked = nullptr, *pictured = nullptr, *eye = nullptr;
     Image *panelImage = nullptr, *cardImage = nullptr;
     Label* label = nullptr;
     CanvasGroup* group = nullptr;
@@ -230,17 +260,9 @@ TEST_F(ChangedNodesFrameTest, OnlyTheChangedBatchesAreComparedAgain) {
 // A change high in the list leaves the batches below it in the list, and only while the list is
 // the one that the builder filled last, as it left it.
 TEST_F(ChangedNodesFrameTest, TheBatchesBelowTheFirstChangeStayInTheList) {
-    Frame();
     DrawListBuilder builder;
     DrawList list;
-    builder.Build(list, DrawOrder::Current());
-    Node* pictured = scene->FindByTail("pictured");
-    ASSERT_NE(pictured, nullptr);
-    const struct {
-        const char* name;
-        std::function<void()> change;
-        bool leftBelow;
-    } steps[] = {
+    const std::vector<ListStep> steps = {
         {"nothing", [] {}, true},
         {"a picture high in the list moved",
          [&] {
@@ -261,17 +283,39 @@ TEST_F(ChangedNodesFrameTest, TheBatchesBelowTheFirstChangeStayInTheList) {
          },
          false},
     };
-    for (const auto& step : steps) {
-        step.change();
-        Frame();
-        builder.Build(list, DrawOrder::Current());
-        DrawListBuilder fresh;
-        DrawList wholeList;
-        fresh.Build(wholeList, DrawOrder::Current());
-        ExpectSameList(list, wholeList, step.name);
-        EXPECT_EQ(builder.LeftAsTheyWere() > 0, step.leftBelow) << step.name;
+    ExpectKeptListSteps(builder, list, steps, [&](const ListStep& step, const Before&) {
         EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
-    }
+    });
+}
+
+// An order walked anew (a node shown or hidden, a group's alpha) keeps the pieces of the items it
+// held where they are made from the same as before: the batches below the first change stay in
+// the list with their contents, and the list is the one a new builder makes.
+TEST_F(ChangedNodesFrameTest, AnOrderWalkedAnewKeepsThePiecesOfTheItemsItHeld) {
+    DrawListBuilder builder;
+    DrawList list;
+    const std::vector<ListStep> steps = {
+        {"a picture high in the list hidden", [&] { pictured->SetActive(false); }, true},
+        {"shown again", [&] { pictured->SetActive(true); }, true},
+        {"a group's alpha", [&] { group->SetAlpha(0.3f); }, true},
+        {"hidden, and its mask moved, in one frame",
+         [&] {
+             pictured->SetActive(false);
+             masked->SetAnchoredPosition({120, -58});
+         },
+         true},
+        {"a picture added at the top",
+         [&] {
+             masked->AddChild("added").AddComponent<Image>().SetTint(Color{0.1f, 0.5f, 0.9f, 1});
+         },
+         true},
+        {"the wall at the bottom hidden", [&] { scene->FindByTail("back")->SetActive(false); }, false},
+        {"and shown again", [&] { scene->FindByTail("back")->SetActive(true); }, false},
+    };
+    ExpectKeptListSteps(builder, list, steps, [&](const ListStep& step, const Before& before) {
+        EXPECT_NE(World::Instance().StructureRevision(), before.structure) << step.name;
+        EXPECT_EQ(list.Batches().front().content == before.bottom, step.leftBelow) << step.name;
+    });
 }
 
 }  // namespace
