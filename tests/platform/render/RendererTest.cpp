@@ -347,6 +347,53 @@ TEST_P(RendererTest, GivesTheCopiesAboveATurnedPictureThePlaceOfThoseNoLongerDra
     EXPECT_GT(renderer->FrameStats().stretches, 0);
 }
 
+// Copies given up to make room above a turned picture, and copies made again in their place, all
+// leave once no frame draws them: none is kept by the queue of idle copies, none dropped early.
+// No frame is read back, since that would free a bitmap and every copy would be looked at again.
+TEST_P(RendererTest, CopiesGivenUpAboveATurnedPictureAndMadeAgainGoOnceIdle) {
+    if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
+    auto draw = [&] {
+        renderer->BeginFrame(Color::Black());
+        renderer->Draw(list);
+        renderer->Present();
+    };
+    const MeshBuilder wall = Quad({0, 0, 200, 100}, {0.2f, 0.3f, 0.4f, 1});
+    const std::vector<MeshBuilder> screen = PicturesOverAll(60, 0, 20);
+    const std::vector<MeshBuilder> above = PicturesOverAll(3, 100, 20);
+    auto drawScreen = [&] {
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        for (const MeshBuilder& picture : screen) Add(picture);
+        draw();
+    };
+    drawScreen();
+    const std::size_t screenCopies = renderer->StretchCount();
+    ASSERT_GT(screenCopies, 0u);
+    const Sprite rays = Rays();
+    const BitmapPtr raster = rays.RasterFor(160, 160);
+    const MeshBuilder glow = Quad({-80, -80, 160, 160}, Color::White(), raster, rays.ContentUv(*raster));
+    for (int turn = 0; turn < 8; ++turn) {
+        builder.Begin(list, kWidth, kHeight);
+        Add(wall);
+        Add(glow, {.localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(100, 50, 0)),
+                                               glm::radians(10.0f + 2 * turn), Vec3(0, 0, 1))});
+        for (const MeshBuilder& picture : above) Add(picture);
+        draw();
+    }
+    // The screen's copies given up for those above the glow are made again.
+    for (int frame = 0; frame < 3; ++frame) drawScreen();
+    // The screen stays drawn: the copies above the glow go, those of the screen stay.
+    for (std::uint64_t frame = 0; frame <= Renderer::kIdleFrames; ++frame) drawScreen();
+    EXPECT_LE(renderer->StretchCount(), screenCopies);
+    builder.Begin(list, kWidth, kHeight);
+    Add(wall);
+    for (std::uint64_t frame = 0; frame < Renderer::kIdleFrames; ++frame) draw();
+    EXPECT_GT(renderer->StretchCount(), 0u) << "dropped before they were idle";
+    draw();
+    EXPECT_EQ(renderer->StretchCount(), 0u);
+    EXPECT_EQ(renderer->StretchBytes(), 0u);
+}
+
 TEST_P(RendererTest, KeepsAllOfATurnedPictureBeneathABreathingOneThoughAnOpaqueOneAboveCoversSomeOfIt) {
     // A large turned picture beneath a breathing square, and a small opaque lid over both that
     // moves away: what was kept beneath the square must hold the turned picture under the lid too.

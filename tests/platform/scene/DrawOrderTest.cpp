@@ -109,6 +109,99 @@ TEST_F(DrawOrderTest, AMaskThatMovesClipsWhereItNowStands) {
     }
 }
 
+// After each change, the clips that the order refreshed holds are those of the order walked anew:
+// masks on a scaled canvas and on one that a camera projects, moved by what is above them.
+TEST_F(DrawOrderTest, RefreshedClipsAreThoseOfTheOrderWalkedAnew) {
+    Node& panel = canvas->GetNode().AddChild("panel");
+    panel.SetSizeDelta({400, 300});
+    Node& strip = panel.AddChild("strip");
+    strip.SetAnchors({0, 0}, {1, 0.5f});
+    strip.SetSizeDelta({-20, 0});
+    strip.AddComponent<RectMask>();
+    AddBox(strip, "inStrip", {0, 0});
+    Node& table = scene->AddRoot("Table");
+    table.AddComponent<CanvasScaler>();
+    Canvas& tableCanvas = table.AddComponent<Canvas>();
+    tableCanvas.mode = Canvas::Mode::Camera;
+    tableCanvas.SetSortingLayer("Game");
+    Node& rig = scene->AddRoot("rig");
+    Node& eye = rig.AddChild("eye");
+    eye.SetLocalPosition({0, 0, -1000});
+    Camera& camera = eye.AddComponent<Camera>();
+    tableCanvas.camera.Reset(&camera);
+    tableCanvas.planeDistance = 1000;
+    Node& window = table.AddChild("window");
+    window.SetSizeDelta({300, 200});
+    window.SetLocalEulerAngles({0, 25, 0});
+    window.AddComponent<RectMask>();
+    AddBox(window, "inWindow", {0, 0});
+    auto clips = [] {
+        std::vector<std::pair<bool, Rect>> found;
+        for (const DrawItem& item : DrawOrder::Current().AllItems()) {
+            found.emplace_back(item.clipped, item.clip);
+            found.emplace_back(false, Rect{item.meshContext.pixelsPerUnit, 0, 0, 0});
+        }
+        return found;
+    };
+    ASSERT_EQ(clips().size(), 4u);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"the panel grew",
+         [&] {
+             panel.SetSizeDelta({500, 260});
+         }},
+        {"the strip's pivot",
+         [&] {
+             strip.SetPivot({0, 1});
+         }},
+        {"the panel's anchors",
+         [&] {
+             panel.SetAnchors({0.2f, 0.5f}, {0.2f, 0.5f});
+         }},
+        {"the canvas's scaler matched to width",
+         [&] { canvas->GetNode().GetComponent<CanvasScaler>()->matchWidthOrHeight = 0.3f; }},
+        {"the canvas's scaler design size",
+         [&] {
+             canvas->GetNode().GetComponent<CanvasScaler>()->referenceResolution = {1280, 720};
+         }},
+        {"the rig turned",
+         [&] {
+             rig.SetLocalEulerAngles({0, 10, 0});
+         }},
+        {"the rig moved",
+         [&] {
+             rig.SetLocalPosition({40, 30, 0});
+         }},
+        {"the eye moved",
+         [&] {
+             eye.SetLocalPosition({0, 20, -900});
+         }},
+        {"the lens", [&] { camera.fieldOfView = 45; }},
+        {"the plane distance", [&] { tableCanvas.planeDistance = 700; }},
+        {"the window turned",
+         [&] {
+             window.SetLocalEulerAngles({0, 40, 0});
+         }},
+        {"the window moved nearer",
+         [&] {
+             window.SetLocalPosition({0, 0, -200});
+         }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const auto refreshed = clips();
+        const_cast<DrawOrder&>(DrawOrder::Current()).Rebuild();
+        const auto walked = clips();
+        ASSERT_EQ(refreshed.size(), walked.size()) << step.name;
+        for (std::size_t i = 0; i < walked.size(); ++i) {
+            EXPECT_EQ(refreshed[i].first, walked[i].first) << step.name << ", item " << i;
+            EXPECT_EQ(refreshed[i].second, walked[i].second) << step.name << ", item " << i;
+        }
+    }
+}
+
 TEST_F(DrawOrderTest, NestedCanvasWithOverrideSortingDrawsAsItsOwnCanvas) {
     Node& root = canvas->GetNode();
     Node& holder = root.AddChild("holder");

@@ -318,5 +318,55 @@ TEST_F(ChangedNodesFrameTest, AnOrderWalkedAnewKeepsThePiecesOfTheItemsItHeld) {
     });
 }
 
+// Orders walked anew in ways that leave most items where they were, or move them as a block: each
+// frame is the one a new builder makes and draws whole.
+TEST_F(ChangedNodesFrameTest, OrdersWalkedAnewAreDrawnAsTheWholeFrameDrawsThem) {
+    Node *added = nullptr, *top = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"the topmost item hidden",
+         [&] {
+             top = DrawOrder::Current().AllItems().back().node;
+             top->SetActive(false);
+         }},
+        {"one hidden and another shown in one frame",
+         [&] {
+             pictured->SetActive(false);
+             top->SetActive(true);
+         }},
+        {"shown again", [&] { pictured->SetActive(true); }},
+        {"the panel drawn above its siblings", [&] { panel->SetAsLastSibling(); }},
+        {"and below them again", [&] { panel->SetAsFirstSibling(); }},
+        {"the table's canvas drawn above the overlay",
+         [&] { scene->FindByTail("GameCanvas")->GetComponent<Canvas>()->SetSortingLayer("Guidance"); }},
+        {"and below it again",
+         [&] { scene->FindByTail("GameCanvas")->GetComponent<Canvas>()->SetSortingLayer("Default"); }},
+        {"the pixel density", [&] { Screen::Set(kWidth, kHeight, 2); }},
+        {"and back", [&] { Screen::Set(kWidth, kHeight, 1); }},
+        {"a group faded out", [&] { group->SetAlpha(0); }},
+        {"and in", [&] { group->SetAlpha(1); }},
+        {"the picture's image off and on in one frame",
+         [&] {
+             auto* image = pictured->GetComponent<Image>();
+             image->SetEnabled(false);
+             image->SetEnabled(true);
+         }},
+        {"a node destroyed and another made in one frame",
+         [&] {
+             pictured->Destroy();
+             added = &masked->AddChild("added");
+             added->SetSizeDelta({30, 20});
+             added->AddComponent<Image>().SetTint(Color{0.2f, 0.9f, 0.9f, 1});
+         }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        ExpectSameAsWhole(step.name);
+        ExpectSameAsWhole(std::string(step.name) + ", a frame later");
+    }
+}
+
 }  // namespace
 }  // namespace pk
