@@ -494,9 +494,10 @@ TEST(SoftLayers, DrawRowByRowThePixelsOfSeparatePasses) {
     }
 }
 
-// Our stretch against SDL's own linear stretch, pixel for pixel: every width and height from one
-// to twice the source and some far smaller and larger, parts of a picture at its edges, and parts
-// of the stretched picture, each of which must be those pixels of the whole stretch.
+// Our stretch against SDL's own linear stretch, pixel for pixel, with either build of its loops:
+// every width and height from one to twice the source and some far smaller and larger, parts of a
+// picture at its edges, and parts of the stretched picture, each of which must be those pixels of
+// the whole stretch.
 TEST(SoftStretch, GivesTheVeryPixelsOfSdlsLinearStretch) {
     constexpr int kPicture = 23;
     std::vector<std::uint32_t> noise(kPicture * kPicture);
@@ -538,15 +539,26 @@ TEST(SoftStretch, GivesTheVeryPixelsOfSdlsLinearStretch) {
         }
         ++compared;
     };
-    for (const PixelRect& source : sources)
-        for (const int width : sizes)
-            for (const int height : {1, 2, 3, 7, 22, 23, 24, 45, 64, 200}) {
-                compare(source, width, height);
-                compare(source, height, width);
-                if (HasFatalFailure()) return SDL_FreeSurface(from);
-            }
+    const bool hasWide = softblit::UseWideLoops(true);
+    for (const bool wide : {true, false}) {
+        if (wide && !hasWide) continue;
+        softblit::UseWideLoops(wide);
+        SCOPED_TRACE(wide ? "AVX2" : "every processor");
+        compared = 0;
+        for (const PixelRect& source : sources)
+            for (const int width : sizes)
+                for (const int height : {1, 2, 3, 7, 22, 23, 24, 45, 64, 200}) {
+                    compare(source, width, height);
+                    compare(source, height, width);
+                    if (HasFatalFailure()) {
+                        softblit::UseWideLoops(true);
+                        return SDL_FreeSurface(from);
+                    }
+                }
+        EXPECT_GT(compared, 7000);
+    }
+    softblit::UseWideLoops(true);
     SDL_FreeSurface(from);
-    EXPECT_GT(compared, 7000);
 }
 
 }  // namespace
