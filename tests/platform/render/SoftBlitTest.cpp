@@ -303,6 +303,50 @@ TEST_F(SoftBlitTest, RedrawsABreathingPictureFromCopiesOnlyOfTheSizesItComesBack
     }
 }
 
+// On content of 3840 x 2160 pixels a breath's copies are larger, and its share too: fourteen sizes,
+// 5.3 MB of copies, more than the share of smaller content holds, are each made once and then
+// redrawn from, each of those frames against SDL's drawn whole.
+TEST_F(SoftBlitTest, RedrawsABreathOnLargeContentFromCopiesBeyondTheSmallerShare) {
+    constexpr int kLargeWidth = 3840, kLargeHeight = 2160;
+    auto ownLarge = Renderer::CreateHidden(kLargeWidth, kLargeHeight, Renderer::Backend::Software);
+    auto sdlLarge = Renderer::CreateHidden(kLargeWidth, kLargeHeight, Renderer::Backend::Software);
+    ASSERT_TRUE(ownLarge && sdlLarge);
+    sdlLarge->SetOwnBlits(false);
+    auto breathing = [&](int size) {
+        DrawList list;
+        list.Clear(kLargeWidth, kLargeHeight);
+        Add(list, {nullptr, 0, 0, kLargeWidth, kLargeHeight, 0, 0, 1, 1, 40, 90, 60, 255});
+        Add(list, {odd, 20, 30, 20.0f + size, 30.0f + size, 0, 0, 1, 1, 255, 255, 255, 220});
+        return list;
+    };
+    for (Renderer* renderer : {ownLarge.get(), sdlLarge.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, breathing(299));
+    }
+    const PixelRect region{15, 25, 330, 330};
+    auto redraw = [&](int size, bool compare) {
+        const DrawList list = breathing(size);
+        ASSERT_TRUE(ownLarge->Redraw(list, {region}, Color::Grey(0.3f)));
+        const auto got = compare ? ownLarge->ReadPixels() : nullptr;
+        ownLarge->Present();
+        if (!compare) return;
+        ASSERT_TRUE(got);
+        EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdlLarge, list)), "");
+    };
+    // A size drawn again in the next frame gets its copy.
+    for (int size = 300; size < 314; ++size) {
+        redraw(size, false);
+        redraw(size, false);
+    }
+    EXPECT_GT(ownLarge->StretchBytes(), Renderer::kStretchBytes);
+    EXPECT_LE(ownLarge->StretchBytes(), ownLarge->StretchShare());
+    for (int size = 300; size < 314; ++size) {
+        SCOPED_TRACE(size);
+        redraw(size, true);
+        EXPECT_EQ(ownLarge->FrameStats().stretches, 0);
+    }
+}
+
 TEST_F(SoftBlitTest, RedrawsACutPictureAsDrawnWholeWhenItsCopyFindsNoRoomInTheShare) {
     // Thirteen pictures stretched over the window, 336 kB each, fill the copies' share before the
     // small picture that the regions cut comes: it gets no copy, and its part is stretched as
