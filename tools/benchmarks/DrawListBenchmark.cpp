@@ -5,7 +5,8 @@
 // BreathingUnderAVeil redraws the regions of four breathing buttons beneath a dialog's veil, at
 // 1920 x 1080 or 3840 x 2160, with the blending loops for AVX2 (1) or for every processor (0), and
 // gives the time of a frame and of a region's pixel. BlendLoops times the loops alone over a
-// button's pixels in the cache: a blend, a tinted one and the veil's fill, each with either loop.
+// button's pixels in the cache: a blend, a tinted one and the veil's fill, each with either loop;
+// StretchLoops the linear stretch alone, with either loop.
 
 #include <benchmark/benchmark.h>
 
@@ -292,6 +293,33 @@ void BlendLoops(benchmark::State& state) {
     softblit::UseWideLoops(true);
 }
 BENCHMARK(BlendLoops)->ArgsProduct({{0, 1, 2}, {1, 0}})->ArgNames({"blend_tinted_fill", "avx2"});
+
+// A breathing picture stretched whole at a size near its own (the free coins' piggy, 210 to
+// 222 x 202), and a region's part of a glow stretched five times its size.
+void StretchLoops(benchmark::State& state) {
+    const bool glow = state.range(0) != 0;
+    if (softblit::UseWideLoops(state.range(1) != 0) != (state.range(1) != 0)) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
+    const int size = glow ? 192 : 210;
+    const int width = glow ? 992 : 222, height = glow ? 672 : 202;
+    const PixelRect part = glow ? PixelRect{400, 300, 130, 60} : PixelRect{0, 0, width, height};
+    auto source = std::const_pointer_cast<Bitmap>(SoftPanel(size, size));
+    const softblit::Pixels picture{reinterpret_cast<std::uint32_t*>(source->Pixels()), source->Pitch(), size,
+                                   size};
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(part.width) * part.height);
+    for (auto _ : state) {
+        softblit::Stretch(picture, {0, 0, size, size}, width, height, part,
+                          {out.data(), part.width * 4, part.width, part.height});
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * part.width * part.height,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    softblit::UseWideLoops(true);
+}
+BENCHMARK(StretchLoops)->ArgsProduct({{0, 1}, {1, 0}})->ArgNames({"glow", "avx2"});
 
 BENCHMARK(BreathingUnderAVeil)->ArgsProduct({{1, 2}, {1, 0}})->Unit(benchmark::kMicrosecond);
 

@@ -1541,11 +1541,19 @@ Renderer::Stretch* Renderer::Prescaled(SDL_Texture* texture, const BitmapPtr& bi
     return Kept(stretch);
 }
 
+// Larger content's breathing pictures need larger copies, and more of them; a share grown by the
+// content's side, not its pixels, keeps most of what they save for half the memory.
+std::size_t Renderer::StretchShare() const {
+    const PixelRect content = ContentRect();
+    const double side = std::sqrt(static_cast<double>(content.width) * content.height / (1920.0 * 1080.0));
+    return side > 1 ? static_cast<std::size_t>(static_cast<double>(kStretchBytes) * side) : kStretchBytes;
+}
+
 // Every copy that our own blits read counts in the share, whatever blit made it: those drawn in
 // each frame are never dropped for a new one, so a copy made beyond the share would stay beyond it.
 bool Renderer::FitsStretchShare(int width, int height) const {
     return stretchBytes_ + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 <=
-           kStretchBytes;
+           StretchShare();
 }
 
 Renderer::Stretch* Renderer::Kept(Stretch& stretch) {
@@ -1624,7 +1632,7 @@ void Renderer::EvictTextures() {
     // went undrawn for long enough.
     if (Bitmap::LifeChanges() != bitmapChanges_ || frame_ >= nextEviction_) DropUnused();
     DropIdleStretches();
-    if (stretchBytes_ > kStretchBytes) DropOldestStretches();
+    if (stretchBytes_ > StretchShare()) DropOldestStretches();
 }
 
 // Drawn in this frame. A copy waits in the queue once, at the frame it was last known drawn.
@@ -1688,15 +1696,17 @@ void Renderer::DropUnused() {
 // The small stretched copies beyond their share of memory, least recently drawn first, down to
 // an eighth below it so that the next few new ones fit; those drawn in this frame stay.
 void Renderer::DropOldestStretches() {
-    DropStretchesDrawnBefore(frame_, kStretchBytes - kStretchBytes / 8);
+    const std::size_t share = StretchShare();
+    DropStretchesDrawnBefore(frame_, share - share / 8);
 }
 
 // Above a turning picture a copy is drawn in every frame: it takes the place of copies that
 // neither this frame nor the last drew, the least recently drawn first.
 bool Renderer::MakeStretchRoom(int width, int height) {
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    if (bytes > kStretchBytes) return false;
-    DropStretchesDrawnBefore(frame_ > 0 ? frame_ - 1 : 0, kStretchBytes - bytes);
+    const std::size_t share = StretchShare();
+    if (bytes > share) return false;
+    DropStretchesDrawnBefore(frame_ > 0 ? frame_ - 1 : 0, share - bytes);
     return FitsStretchShare(width, height);
 }
 

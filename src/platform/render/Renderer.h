@@ -128,7 +128,10 @@ class Renderer {
     // The pixels of every stretched copy that our own blits read, whatever blit made it: a copy
     // is made only while the share has room for it, the blit stretching what it shows otherwise.
     // A larger picture that a region cuts is stretched where the region shows it, without a copy.
+    // This is the share of content of 1920 x 1080 pixels or fewer; larger content has a share
+    // larger by as much as its side is (StretchShare).
     static constexpr std::size_t kStretchBytes = 4 << 20;
+    std::size_t StretchShare() const;
     // Blits drawn whole are stretched from a copy kept for them too, up to this many bytes.
     static constexpr std::size_t kLargestKeptStretch = 512 * 512 * 4;
     std::size_t StretchBytes() const { return stretchBytes_; }

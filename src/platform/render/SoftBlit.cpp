@@ -266,6 +266,53 @@ void StretchRow(std::uint32_t* __restrict out, const std::int16_t* __restrict co
     }
 }
 
+#if defined(PK_WIDE_LOOPS)
+// StretchRow eight pixels a step, with each pixel's weights as a word (its own high, the left
+// column's low). Each pixel's two columns come in one load (the right one is read, and weighed by
+// 0, where the tap takes the left alone: the columns hold one more than they use), their channels
+// paired for one multiply-add.
+__attribute__((target("avx2"))) void StretchRowWide(std::uint32_t* __restrict out,
+                                                    const std::int16_t* __restrict columns,
+                                                    const Tap* __restrict taps,
+                                                    const std::int32_t* __restrict weights, int count) {
+    const __m256i pairs = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9,
+                                           2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    // Two pixels, one a lane, their channels' sums.
+    auto two = [&](const Tap* at, __m256i eight, __m256i which) __attribute__((target("avx2"))) {
+        const __m256i both = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(columns + 4 * at[1].index),
+                                                 reinterpret_cast<const __m128i*>(columns + 4 * at[0].index));
+        const __m256i weighed =
+            _mm256_madd_epi16(_mm256_shuffle_epi8(both, pairs), _mm256_permutevar8x32_epi32(eight, which));
+        return _mm256_srai_epi32(weighed, 14);
+    };
+    const __m256i first = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1), step = _mm256_set1_epi32(2);
+    const __m256i second = _mm256_add_epi32(first, step), third = _mm256_add_epi32(second, step),
+                  fourth = _mm256_add_epi32(third, step);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const Tap* at = taps + i;
+        const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i));
+        // Lanes of pixels 0 and 2 | 1 and 3, then 4 and 6 | 5 and 7, then the pixels in order.
+        const __m256i low = _mm256_packs_epi32(two(at, eight, first), two(at + 2, eight, second));
+        const __m256i high = _mm256_packs_epi32(two(at + 4, eight, third), two(at + 6, eight, fourth));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high),
+                                                        _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    }
+    StretchRow(out + i, columns, taps + i, count - i);
+}
+#endif
+
+// Each row of a stretch from its weighed columns; `weights` is for the loop for AVX2.
+void StretchRows(std::uint32_t* out, const std::int16_t* columns, const Tap* taps,
+                 const std::vector<std::int32_t>& weights, int count) {
+#if defined(PK_WIDE_LOOPS)
+    if (wideLoops) return StretchRowWide(out, columns, taps, weights.data(), count);
+#endif
+    (void)weights;
+    StretchRow(out, columns, taps, count);
+}
+
 }  // namespace
 
 void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
@@ -279,7 +326,11 @@ void Stretch(const Pixels& picture, const PixelRect& source, int width, int heig
     const int firstColumn = across.front().index;
     const int endColumn = std::min(source.width, across.back().index + 2);
     for (Tap& tap : across) tap.index -= firstColumn;
-    columns.resize(static_cast<std::size_t>(endColumn - firstColumn) * 4);
+    thread_local std::vector<std::int32_t> weights;
+    weights.resize(across.size());
+    for (std::size_t i = 0; i < across.size(); ++i)
+        weights[i] = (across[i].weight << 16) | (128 - across[i].weight);
+    columns.resize(static_cast<std::size_t>(endColumn - firstColumn + 1) * 4);
     Tap weighed{-1, -1};
     for (int y = 0; y < part.height; ++y) {
         const Tap row = down[static_cast<std::size_t>(y)];
@@ -292,7 +343,7 @@ void Stretch(const Pixels& picture, const PixelRect& source, int width, int heig
                          row.weight);
             weighed = row;
         }
-        StretchRow(Row(out, y), columns.data(), across.data(), part.width);
+        StretchRows(Row(out, y), columns.data(), across.data(), weights, part.width);
     }
 }
 

@@ -44,8 +44,9 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
 void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
              const Pixels& out);
 
-// Whether the blend and the translucent fill take their loops for AVX2, where the processor has
-// it (as they do unless told); off, the loops for every processor. Gives what they now take.
+// Whether the blend, the translucent fill and the stretch take their loops for AVX2, where the
+// processor has it (as they do unless told); off, the loops for every processor. Gives what they
+// now take.
 bool UseWideLoops(bool use);
 
 // Blits put off, then drawn row by row: each row takes every layer in turn while it is in the

@@ -311,6 +311,49 @@ std::vector<MeshBuilder> PicturesOverAll(int count, int seed, std::uint8_t alpha
     return pictures;
 }
 
+TEST_P(RendererTest, KeepsTwiceTheCopiesOfABreathOnContentTwiceAsLarge) {
+    // A breathing picture's sizes on content of 1920 x 1080 pixels, then twice as large each way
+    // on 3840 x 2160: its copies are four times the bytes there, and the share holds twice those
+    // bytes, half as many of them.
+    if (GetParam() != Renderer::Backend::Software) GTEST_SKIP() << "only the software renderer keeps them";
+    auto picture = std::make_shared<Bitmap>(16, 16);
+    for (int p = 0; p < 256; ++p) {
+        std::uint8_t* px = picture->Pixels() + p * 4;
+        px[0] = static_cast<std::uint8_t>(p), px[1] = static_cast<std::uint8_t>(p * 7), px[2] = 90,
+        px[3] = 200;
+    }
+    std::vector<std::size_t> kept, bytes;
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const int width = 1920 * scale, height = 1080 * scale;
+        renderer = Renderer::CreateHidden(width, height, GetParam());
+        ASSERT_TRUE(renderer);
+        std::shared_ptr<Bitmap> frame;
+        // 100 sizes of 160 to 240 kB at 1920 x 1080, five times what the share holds.
+        for (int round = 0; round < 2; ++round)
+            for (int size = 200; size < 300; ++size) {
+                builder.Begin(list, width, height);
+                const auto s = static_cast<float>(scale);
+                const MeshBuilder quad =
+                    Quad({100 * s, 100 * s, static_cast<float>(size) * s, 200 * s}, Color::White(), picture);
+                Add(quad);
+                renderer->BeginFrame(Color::Black());
+                renderer->Draw(list);
+                if (round == 1 && size == 299) frame = renderer->ReadPixels();
+                renderer->Present();
+                EXPECT_LE(renderer->StretchBytes(), renderer->StretchShare());
+            }
+        kept.push_back(renderer->StretchCount());
+        bytes.push_back(renderer->StretchBytes());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(DifferingFromAfresh(*frame, width, height), 0);
+    }
+    EXPECT_GT(kept[0], 10u);
+    EXPECT_GT(bytes[0], Renderer::kStretchBytes * 9 / 10);
+    EXPECT_GT(bytes[1], bytes[0] * 18 / 10);
+    EXPECT_NEAR(static_cast<double>(kept[1]), kept[0] / 2.0, 1.0);
+}
+
 TEST_P(RendererTest, KeepsTheCopiesAboveATurnedPictureWithinTheirShare) {
     // Above a turning glow every stretched picture is drawn in every frame, so none of their copies
     // is ever the least recently drawn: more of them than the share holds must not all be kept.

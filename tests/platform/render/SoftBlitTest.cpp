@@ -303,6 +303,50 @@ TEST_F(SoftBlitTest, RedrawsABreathingPictureFromCopiesOnlyOfTheSizesItComesBack
     }
 }
 
+// On content of 3840 x 2160 pixels a breath's copies are larger, and its share too: fourteen sizes,
+// 5.3 MB of copies, more than the share of smaller content holds, are each made once and then
+// redrawn from, each of those frames against SDL's drawn whole.
+TEST_F(SoftBlitTest, RedrawsABreathOnLargeContentFromCopiesBeyondTheSmallerShare) {
+    constexpr int kLargeWidth = 3840, kLargeHeight = 2160;
+    auto ownLarge = Renderer::CreateHidden(kLargeWidth, kLargeHeight, Renderer::Backend::Software);
+    auto sdlLarge = Renderer::CreateHidden(kLargeWidth, kLargeHeight, Renderer::Backend::Software);
+    ASSERT_TRUE(ownLarge && sdlLarge);
+    sdlLarge->SetOwnBlits(false);
+    auto breathing = [&](int size) {
+        DrawList list;
+        list.Clear(kLargeWidth, kLargeHeight);
+        Add(list, {nullptr, 0, 0, kLargeWidth, kLargeHeight, 0, 0, 1, 1, 40, 90, 60, 255});
+        Add(list, {odd, 20, 30, 20.0f + size, 30.0f + size, 0, 0, 1, 1, 255, 255, 255, 220});
+        return list;
+    };
+    for (Renderer* renderer : {ownLarge.get(), sdlLarge.get()}) {
+        renderer->SetRetained(true);
+        Frame(*renderer, breathing(299));
+    }
+    const PixelRect region{15, 25, 330, 330};
+    auto redraw = [&](int size, bool compare) {
+        const DrawList list = breathing(size);
+        ASSERT_TRUE(ownLarge->Redraw(list, {region}, Color::Grey(0.3f)));
+        const auto got = compare ? ownLarge->ReadPixels() : nullptr;
+        ownLarge->Present();
+        if (!compare) return;
+        ASSERT_TRUE(got);
+        EXPECT_EQ(test::FirstDifference(*got, *Frame(*sdlLarge, list)), "");
+    };
+    // A size drawn again in the next frame gets its copy.
+    for (int size = 300; size < 314; ++size) {
+        redraw(size, false);
+        redraw(size, false);
+    }
+    EXPECT_GT(ownLarge->StretchBytes(), Renderer::kStretchBytes);
+    EXPECT_LE(ownLarge->StretchBytes(), ownLarge->StretchShare());
+    for (int size = 300; size < 314; ++size) {
+        SCOPED_TRACE(size);
+        redraw(size, true);
+        EXPECT_EQ(ownLarge->FrameStats().stretches, 0);
+    }
+}
+
 TEST_F(SoftBlitTest, RedrawsACutPictureAsDrawnWholeWhenItsCopyFindsNoRoomInTheShare) {
     // Thirteen pictures stretched over the window, 336 kB each, fill the copies' share before the
     // small picture that the regions cut comes: it gets no copy, and its part is stretched as
@@ -494,9 +538,10 @@ TEST(SoftLayers, DrawRowByRowThePixelsOfSeparatePasses) {
     }
 }
 
-// Our stretch against SDL's own linear stretch, pixel for pixel: every width and height from one
-// to twice the source and some far smaller and larger, parts of a picture at its edges, and parts
-// of the stretched picture, each of which must be those pixels of the whole stretch.
+// Our stretch against SDL's own linear stretch, pixel for pixel, with either build of its loops:
+// every width and height from one to twice the source and some far smaller and larger, parts of a
+// picture at its edges, and parts of the stretched picture, each of which must be those pixels of
+// the whole stretch.
 TEST(SoftStretch, GivesTheVeryPixelsOfSdlsLinearStretch) {
     constexpr int kPicture = 23;
     std::vector<std::uint32_t> noise(kPicture * kPicture);
@@ -538,15 +583,26 @@ TEST(SoftStretch, GivesTheVeryPixelsOfSdlsLinearStretch) {
         }
         ++compared;
     };
-    for (const PixelRect& source : sources)
-        for (const int width : sizes)
-            for (const int height : {1, 2, 3, 7, 22, 23, 24, 45, 64, 200}) {
-                compare(source, width, height);
-                compare(source, height, width);
-                if (HasFatalFailure()) return SDL_FreeSurface(from);
-            }
+    const bool hasWide = softblit::UseWideLoops(true);
+    for (const bool wide : {true, false}) {
+        if (wide && !hasWide) continue;
+        softblit::UseWideLoops(wide);
+        SCOPED_TRACE(wide ? "AVX2" : "every processor");
+        compared = 0;
+        for (const PixelRect& source : sources)
+            for (const int width : sizes)
+                for (const int height : {1, 2, 3, 7, 22, 23, 24, 45, 64, 200}) {
+                    compare(source, width, height);
+                    compare(source, height, width);
+                    if (HasFatalFailure()) {
+                        softblit::UseWideLoops(true);
+                        return SDL_FreeSurface(from);
+                    }
+                }
+        EXPECT_GT(compared, 7000);
+    }
+    softblit::UseWideLoops(true);
     SDL_FreeSurface(from);
-    EXPECT_GT(compared, 7000);
 }
 
 }  // namespace
