@@ -1232,15 +1232,27 @@ bool Renderer::DrawTurned(SDL_Texture* texture, const DrawList& list, const Draw
         FindRowCover(list, batch, bounds);
     else
         cover_.Reset(0, 0);
+    TexelSource source{static_cast<const std::uint8_t*>(texels), batch.bitmap->Width(),
+                       batch.bitmap->Height(), pitch};
+    source.blocks = ShownBlocksOf(batch, source);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     const bool drawn = (!SDL_MUSTLOCK(surface) || locked) &&
-                       BlitTurned(surface, clip, content.x, content.y,
-                                  {static_cast<const std::uint8_t*>(texels), batch.bitmap->Width(),
-                                   batch.bitmap->Height(), pitch},
-                                  triangles.data(), static_cast<int>(triangles.size()), &cover_);
+                       BlitTurned(surface, clip, content.x, content.y, source, triangles.data(),
+                                  static_cast<int>(triangles.size()), &cover_);
     if (locked) SDL_UnlockSurface(surface);
     SDL_UnlockTexture(texture);
     return drawn;
+}
+
+// A picture small enough to stay in the cache gains nothing from its blocks.
+const ShownBlocks* Renderer::ShownBlocksOf(const DrawBatch& batch, const TexelSource& texels) {
+    constexpr int kBlockedSide = 256;
+    if (std::max(texels.width, texels.height) < kBlockedSide) return nullptr;
+    const auto entry = textures_.find(batch.bitmap->Id());
+    if (entry == textures_.end()) return nullptr;
+    ShownBlocks& blocks = entry->second.shownBlocks;
+    if (blocks.Empty()) blocks.Find(texels);
+    return &blocks;
 }
 
 // The rows of `within` (window pixels) that batches above `turned` paint over with opaque pixels:

@@ -147,6 +147,8 @@ class Renderer {
         enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent } opacity = Opacity::Unknown;
         // Translucent: each row's longest opaque run, [first, end).
         std::vector<std::pair<int, int>> opaqueRows;
+        // A large picture drawn turned: where its texels may hold any alpha, found at its first draw.
+        ShownBlocks shownBlocks;
     };
     Texture& TextureEntry(const Bitmap& bitmap);
     Texture& FindOpacity(const BitmapPtr& bitmap);
@@ -199,6 +201,7 @@ class Renderer {
     // With `cutAsWhole`, a stretched blit that the clip cuts gives the pixels of the blit drawn whole.
     bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
                  bool cutAsWhole = false);
+    const ShownBlocks* ShownBlocksOf(const DrawBatch& batch, const TexelSource& texels);
     bool DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                     const std::vector<SDL_Vertex>& triangles);
     void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);
