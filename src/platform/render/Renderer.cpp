@@ -920,7 +920,7 @@ bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
         return false;
     background_ = background;
     const auto turned = Underlay::FindTurned(list, kUnderlayShare);
-    if (turned != aboveTurned_.Turned() || FirstVisibleBatch(list) > *turned ||
+    if (!turned || !aboveTurned_.Holds(list, *turned) || FirstVisibleBatch(list) > *turned ||
         !underlay_.Holds(content, Background()))
         return false;
     const auto above = aboveTurned_.Changed(list, *turned);

@@ -653,7 +653,8 @@ TEST_P(RendererTest, RedrawsConfettiFallingOverATurningGlowPieceByPieceAsWhenDra
 TEST_P(RendererTest, StretchesOnlyWhatShowsOfAWheelOverATurningGlowAsWhenDrawnAfresh) {
     // A round wheel and a ring of lights over a glow turning beneath them, each rasterised a little
     // larger than shown, as the lucky wheel's are: the bands redrawn beside the wheel cut both, and
-    // their clear corners are left out of the stretch. Each frame must equal the frame drawn afresh.
+    // their clear corners are left out of the stretch. A tile beneath comes and goes, a batch of its
+    // own. Each frame goes over the glow and must equal the frame drawn afresh.
     if (GetParam() != Renderer::Backend::Software)
         GTEST_SKIP() << "only the software renderer keeps the window";
     constexpr int kW = 1280, kH = 720;
@@ -673,11 +674,13 @@ TEST_P(RendererTest, StretchesOnlyWhatShowsOfAWheelOverATurningGlowAsWhenDrawnAf
     const MeshBuilder faceMesh = Quad({411, 131, 451, 451}, Color::White(), face, wheel.ContentUv(*face));
     const MeshBuilder ringMesh =
         Quad({376.5f, 96.5f, 521, 521}, {1, 0.9f, 0.7f, 1}, ring, lights.ContentUv(*ring));
+    const MeshBuilder tile = Quad({100, 500, 60, 40}, {0.3f, 0.9f, 0.4f, 1}, Filled(4, 255));
     const Projection projection = Projection::Overlay({kW, kH});
     for (int frame = 0; frame < 6; ++frame) {
         SCOPED_TRACE(frame);
         builder.Begin(list, kW, kH);
         builder.Add({.mesh = &wall}, projection);
+        if (frame == 3 || frame == 4) builder.Add({.mesh = &tile}, projection);
         builder.Add({.mesh = &glow,
                      .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(kW / 2 - 3, kH / 2 + 4, 0)),
                                                  glm::radians(10.0f + 0.7f * frame), Vec3(0, 0, 1))},
