@@ -76,7 +76,13 @@ void TurnedBlits(benchmark::State& state, bool glow) {
     for (int i = 0; i < copies; ++i)
         AddQuad(quads, side / 2.0f + static_cast<float>(i % 8 - 4) * 100.3f,
                 side / 2.0f + static_cast<float>(i / 8 - 4) * 100.7f, static_cast<float>(size), degrees);
-    const TexelSource source{texels.data(), size, size, size * 4};
+    TexelSource source{texels.data(), size, size, size * 4};
+    // The renderer finds the shown blocks of a large picture once.
+    ShownBlocks blocks;
+    if (glow) {
+        blocks.Find(source);
+        source.blocks = &blocks;
+    }
     for (auto _ : state) {
         const bool drawn = BlitTurned(target.get(), {0, 0, side, side}, 0, 0, source, quads.data(),
                                       static_cast<int>(quads.size()), nullptr);

@@ -18,6 +18,16 @@ std::uint64_t AboveTurned::Key(const DrawList& list, std::size_t batch) {
            id * 0x9e3779b97f4a7c15ULL;
 }
 
+std::uint64_t AboveTurned::Picture(const DrawList& list, std::size_t batch) {
+    const DrawBatch& b = list.Batches()[batch];
+    return b.bitmap ? b.bitmap->Id() : 0;
+}
+
+bool AboveTurned::Holds(const DrawList& list, std::size_t turned) const {
+    if (!shown_ || turned >= list.Batches().size()) return false;
+    return *shown_ == turned || (shownPicture_ != 0 && Picture(list, turned) == shownPicture_);
+}
+
 bool AboveTurned::Turns(const DrawList& list) const {
     return shown_ && *shown_ < list.Batches().size() && Key(list, *shown_) != shownKey_;
 }
@@ -25,6 +35,7 @@ bool AboveTurned::Turns(const DrawList& list) const {
 std::optional<std::vector<PixelRect>> AboveTurned::Changed(const DrawList& list, std::size_t turned) {
     pending_ = turned;
     pendingKey_ = Key(list, turned);
+    pendingPicture_ = Picture(list, turned);
     list_.Clear(list.Width(), list.Height());
     list_.AppendBatches(list, turned + 1, list.Batches().size());
     above_.SetWholePixels(true);
@@ -32,7 +43,7 @@ std::optional<std::vector<PixelRect>> AboveTurned::Changed(const DrawList& list,
     // frame: changes far apart, such as falling confetti, stay apart.
     above_.SetMaxRects(kMaxRegions);
     std::vector<PixelRect> rects = above_.Changed(list_);
-    if (shown_ != turned || above_.Whole()) return std::nullopt;
+    if (!Holds(list, turned) || above_.Whole()) return std::nullopt;
     return rects;
 }
 
@@ -40,6 +51,7 @@ void AboveTurned::Shown(const PixelRect& glow, const Disc& disc) {
     above_.Accept();
     shown_ = pending_;
     shownKey_ = pendingKey_;
+    shownPicture_ = pendingPicture_;
     glow_ = glow;
     disc_ = disc;
 }

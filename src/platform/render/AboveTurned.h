@@ -35,6 +35,9 @@ class AboveTurned {
     void Forget();
     // The turned picture's batch in the frame on show.
     const std::optional<std::size_t>& Turned() const { return shown_; }
+    // Whether `turned` holds the turned picture on show: at its place, or at another when batches
+    // beneath it came or went.
+    bool Holds(const DrawList& list, std::size_t turned) const;
     // Whether `list` holds the turned picture on show at its place, turned, moved or tinted since.
     bool Turns(const DrawList& list) const;
     // Where the turned picture was on show.
@@ -55,9 +58,10 @@ class AboveTurned {
     FrameDamage above_;
     DrawList list_;
     static std::uint64_t Key(const DrawList& list, std::size_t batch);
+    static std::uint64_t Picture(const DrawList& list, std::size_t batch);
 
     std::optional<std::size_t> shown_, pending_;
-    std::uint64_t shownKey_ = 0, pendingKey_ = 0;
+    std::uint64_t shownKey_ = 0, pendingKey_ = 0, shownPicture_ = 0, pendingPicture_ = 0;
     PixelRect glow_;
     Disc disc_;
 };

@@ -598,6 +598,7 @@ Renderer::Texture& Renderer::FindOpacity(const BitmapPtr& bitmap) {
     entry.bitmap = bitmap;
     entry.opacity = Texture::Opacity::Opaque;
     std::vector<std::pair<int, int>> rows(static_cast<std::size_t>(bitmap->Height()));
+    std::vector<std::pair<int, int>> shown(rows.size());
     for (int y = 0; y < bitmap->Height(); ++y) {
         const std::uint8_t* row = bitmap->Pixels() + static_cast<std::ptrdiff_t>(y) * bitmap->Pitch();
         auto& longest = rows[static_cast<std::size_t>(y)];
@@ -607,8 +608,15 @@ Renderer::Texture& Renderer::FindOpacity(const BitmapPtr& bitmap) {
             start = x + 1;
         }
         if (longest != std::pair{0, bitmap->Width()}) entry.opacity = Texture::Opacity::Translucent;
+        int first = 0, end = bitmap->Width();
+        while (first < end && row[first * 4 + 3] == 0) ++first;
+        while (end > first && row[end * 4 - 1] == 0) --end;
+        shown[static_cast<std::size_t>(y)] = {first, end};
     }
-    if (entry.opacity == Texture::Opacity::Translucent) entry.opaqueRows = std::move(rows);
+    if (entry.opacity == Texture::Opacity::Translucent) {
+        entry.opaqueRows = std::move(rows);
+        entry.shownRows = std::move(shown);
+    }
     return entry;
 }
 
@@ -912,7 +920,7 @@ bool Renderer::RedrawOverTurned(const DrawList& list, Color background) {
         return false;
     background_ = background;
     const auto turned = Underlay::FindTurned(list, kUnderlayShare);
-    if (turned != aboveTurned_.Turned() || FirstVisibleBatch(list) > *turned ||
+    if (!turned || !aboveTurned_.Holds(list, *turned) || FirstVisibleBatch(list) > *turned ||
         !underlay_.Holds(content, Background()))
         return false;
     const auto above = aboveTurned_.Changed(list, *turned);
@@ -1165,12 +1173,7 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
         SDL_Texture* texture = BatchTexture(list, i);
         if (batch.bitmap && !texture) continue;
         drawClip_ = clip;
-        if (clip) {
-            const SDL_Rect sdlClip = ToSdl(*clip);
-            SDL_RenderSetClipRect(renderer_, &sdlClip);
-        } else {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        }
+        SetDrawClip();
         if (software_)
             DrawSoftware(texture, list, batch);
         else
@@ -1181,6 +1184,55 @@ void Renderer::DrawBatches(const DrawList& list, const std::optional<PixelRect>&
     if (putOff) blitter_->PutOff(false);
     regionClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::SetDrawClip() {
+    if (drawClip_) {
+        const SDL_Rect sdlClip = ToSdl(*drawClip_);
+        SDL_RenderSetClipRect(renderer_, &sdlClip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+// The batch's clip narrowed to the columns of a stretched blit that take any texel with alpha, over
+// the rows of the clip, for a blit above a turning picture in a region: the rest of it blends
+// nothing. Nothing for any other blit.
+std::optional<SDL_Rect> Renderer::ShownAboveTurned(const DrawList& list, const DrawBatch& batch,
+                                                   const SDL_Rect& source, const SDL_FRect& target) {
+    if (!stretchAbove_ || !regionClip_ || !drawClip_ || !batch.bitmap || !blitter_) return std::nullopt;
+    if (static_cast<std::size_t>(&batch - list.Batches().data()) <= *stretchAbove_) return std::nullopt;
+    const PixelRect at{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                       static_cast<int>(target.h)};
+    if (at.width == source.w && at.height == source.h) return std::nullopt;
+    const PixelRect clip = Intersect(*drawClip_, at);
+    if (clip.Empty() || source.w <= 0 || source.h <= 0) return std::nullopt;
+    const Texture& texture = FindOpacity(batch.bitmap);
+    if (texture.opacity != Texture::Opacity::Translucent || texture.shownRows.empty()) return std::nullopt;
+    // A stretched pixel weighs two texels each way; two more either side keep to the safe side of
+    // the rounding of its taps.
+    constexpr double kMargin = 3;
+    const double scaleX = static_cast<double>(source.w) / at.width,
+                 scaleY = static_cast<double>(source.h) / at.height;
+    const int rows = static_cast<int>(texture.shownRows.size());
+    const int top = std::clamp(source.y + static_cast<int>(std::floor((clip.y - at.y) * scaleY - kMargin)),
+                               source.y, source.y + source.h - 1),
+              bottom = std::clamp(
+                  source.y + static_cast<int>(std::ceil((clip.y + clip.height - at.y) * scaleY + kMargin)),
+                  source.y, std::min(source.y + source.h - 1, rows - 1));
+    int first = source.x + source.w, end = source.x;
+    for (int y = top; y <= bottom; ++y) {
+        const auto [f, e] = texture.shownRows[static_cast<std::size_t>(y)];
+        if (f >= e) continue;
+        first = std::min(first, f), end = std::max(end, e);
+    }
+    first = std::max(first, source.x), end = std::min(end, source.x + source.w);
+    if (first >= end) return SDL_Rect{0, 0, 0, 0};
+    const int x0 = at.x + static_cast<int>(std::floor((first - source.x - kMargin) / scaleX)),
+              x1 = at.x + static_cast<int>(std::ceil((end - source.x + kMargin) / scaleX)) + 1;
+    const PixelRect narrowed = Intersect(*drawClip_, {x0, drawClip_->y, x1 - x0, drawClip_->height});
+    if (narrowed.Empty()) return SDL_Rect{0, 0, 0, 0};
+    return ToSdl(narrowed);
 }
 
 void Renderer::DrawGeometry(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
@@ -1232,15 +1284,27 @@ bool Renderer::DrawTurned(SDL_Texture* texture, const DrawList& list, const Draw
         FindRowCover(list, batch, bounds);
     else
         cover_.Reset(0, 0);
+    TexelSource source{static_cast<const std::uint8_t*>(texels), batch.bitmap->Width(),
+                       batch.bitmap->Height(), pitch};
+    source.blocks = ShownBlocksOf(batch, source);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     const bool drawn = (!SDL_MUSTLOCK(surface) || locked) &&
-                       BlitTurned(surface, clip, content.x, content.y,
-                                  {static_cast<const std::uint8_t*>(texels), batch.bitmap->Width(),
-                                   batch.bitmap->Height(), pitch},
-                                  triangles.data(), static_cast<int>(triangles.size()), &cover_);
+                       BlitTurned(surface, clip, content.x, content.y, source, triangles.data(),
+                                  static_cast<int>(triangles.size()), &cover_);
     if (locked) SDL_UnlockSurface(surface);
     SDL_UnlockTexture(texture);
     return drawn;
+}
+
+// A picture small enough to stay in the cache gains nothing from its blocks.
+const ShownBlocks* Renderer::ShownBlocksOf(const DrawBatch& batch, const TexelSource& texels) {
+    constexpr int kBlockedSide = 256;
+    if (std::max(texels.width, texels.height) < kBlockedSide) return nullptr;
+    const auto entry = textures_.find(batch.bitmap->Id());
+    if (entry == textures_.end()) return nullptr;
+    ShownBlocks& blocks = entry->second.shownBlocks;
+    if (blocks.Empty()) blocks.Find(texels);
+    return &blocks;
 }
 
 // The rows of `within` (window pixels) that batches above `turned` paint over with opaque pixels:
@@ -1308,9 +1372,16 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         stretchHint_ = &hints[r];
         const Stretch* stretched = StretchedCopy(texture, list, batch, blit.source, blit.target, stretchPart);
         stretchHint_ = nullptr;
+        // Above a turning picture, our blit leaves out the columns where this one is clear.
+        const std::optional<SDL_Rect> shown = ownBlits_ && (stretched || stretchPart)
+                                                  ? ShownAboveTurned(list, batch, blit.source, blit.target)
+                                                  : std::nullopt;
+        if (shown && (shown->w <= 0 || shown->h <= 0)) continue;
+        if (shown) SDL_RenderSetClipRect(renderer_, &*shown);
         if (stretched) {
             if (DrawStretch(*stretched, blit.target, {run.r, run.g, run.b, run.a})) {
                 ++stats_.ownBlits;
+                if (shown) SetDrawClip();
                 continue;
             }
             if (stretched->texture) {
@@ -1320,7 +1391,9 @@ void Renderer::DrawSoftware(SDL_Texture* texture, const DrawList& list, const Dr
         }
         SDL_SetTextureColorMod(drawn, run.r, run.g, run.b);
         SDL_SetTextureAlphaMod(drawn, run.a);
-        if (OwnBlit(drawn, source, blit.target, stretchPart)) {
+        const bool own = OwnBlit(drawn, source, blit.target, stretchPart);
+        if (shown) SetDrawClip();
+        if (own) {
             ++stats_.ownBlits;
         } else {
             DrawnElsewhere();

@@ -148,8 +148,11 @@ class Renderer {
         std::uint64_t lastFrame = 0;
         bool failed = false;  // could not be made; not tried again while the bitmap lives
         enum class Opacity : std::uint8_t { Unknown, Opaque, Translucent } opacity = Opacity::Unknown;
-        // Translucent: each row's longest opaque run, [first, end).
-        std::vector<std::pair<int, int>> opaqueRows;
+        // Translucent: each row's longest opaque run, [first, end), and its texels with any
+        // alpha, [first, end), empty when none.
+        std::vector<std::pair<int, int>> opaqueRows, shownRows;
+        // A large picture drawn turned: where its texels may hold any alpha, found at its first draw.
+        ShownBlocks shownBlocks;
     };
     Texture& TextureEntry(const Bitmap& bitmap);
     Texture& FindOpacity(const BitmapPtr& bitmap);
@@ -202,6 +205,10 @@ class Renderer {
     // With `cutAsWhole`, a stretched blit that the clip cuts gives the pixels of the blit drawn whole.
     bool OwnBlit(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target,
                  bool cutAsWhole = false);
+    void SetDrawClip();
+    const ShownBlocks* ShownBlocksOf(const DrawBatch& batch, const TexelSource& texels);
+    std::optional<SDL_Rect> ShownAboveTurned(const DrawList& list, const DrawBatch& batch,
+                                             const SDL_Rect& source, const SDL_FRect& target);
     bool DrawTurned(SDL_Texture* texture, const DrawList& list, const DrawBatch& batch,
                     const std::vector<SDL_Vertex>& triangles);
     void FindRowCover(const DrawList& list, const DrawBatch& turned, const PixelRect& within);

@@ -83,6 +83,9 @@ inline std::int64_t FixedAbove(std::int64_t quotient, std::int64_t rest, double 
     return quotient * (std::int64_t{1} << kFraction) + static_cast<std::int64_t>(fraction) + 2;
 }
 
+// The most pixels of a row taken as one group of the shown blocks.
+constexpr int kGroupMost = 64;
+
 // A triangle set up as SDL's rasteriser sets it up.
 struct Triangle {
     Point d[3], s[3];
@@ -98,6 +101,8 @@ struct Triangle {
     bool fixed = false;
     std::int64_t uFixedStep = 0, vFixedStep = 0;
     double fixedScale = 0;
+    // The pixels a row steps through less than a block of texels, for the shown blocks.
+    int group = 1;
 };
 
 bool SameColour(const SDL_Color& a, const SDL_Color& b) {
@@ -172,6 +177,10 @@ bool Place(Triangle& t, const PixelRect& clip) {
         t.fixedScale = FixedScale(t.area);
         t.uFixedStep = FixedAbove(t.uStep.quotient, t.uStep.rest, t.fixedScale);
         t.vFixedStep = FixedAbove(t.vStep.quotient, t.vStep.rest, t.fixedScale);
+        const std::int64_t block = std::int64_t{1} << (kFraction + ShownBlocks::kBits);
+        const std::int64_t steepest = std::max(std::abs(t.uFixedStep), std::abs(t.vFixedStep));
+        t.group = static_cast<int>(
+            std::min<std::int64_t>(kGroupMost, 1 + block / std::max<std::int64_t>(steepest, 1)));
     }
     return true;
 }
@@ -334,6 +343,29 @@ std::uint32_t FetchFixedTexels(const std::uint32_t* __restrict picture, std::ptr
     return seen >> 24;
 }
 
+// The same, reading only the texels near a block with any alpha. Each group of pixels steps less
+// than a block from its first texel, so that its texels lie in that texel's block or those beside
+// it: where none of them holds any alpha, the group is clear.
+std::uint32_t FetchShownTexels(const std::uint32_t* __restrict picture, std::ptrdiff_t pitch,
+                               const ShownBlocks& blocks, int group, std::int64_t& uAt, std::int64_t& vAt,
+                               std::int64_t uStep, std::int64_t vStep, std::uint32_t* __restrict out,
+                               int count) {
+    const std::uint8_t* near = blocks.Data();
+    const std::ptrdiff_t blockPitch = blocks.Pitch();
+    constexpr int kShift = kFraction + ShownBlocks::kBits;
+    std::uint32_t seen = 0;
+    for (int i = 0; i < count; i += group) {
+        const int n = std::min(group, count - i);
+        if (near[(vAt >> kShift) * blockPitch + (uAt >> kShift)]) {
+            seen |= FetchFixedTexels(picture, pitch, uAt, vAt, uStep, vStep, out + i, n);
+        } else {
+            std::fill_n(out + i, n, 0u);
+            uAt += n * uStep, vAt += n * vStep;
+        }
+    }
+    return seen;
+}
+
 // The pixels [first, last] of a row: their texels fetched a run at a time, and blended unless the
 // whole run is clear (the glow between its rays).
 void DrawSpan(const Triangle& t, const Rows& rows, const TexelSource& source, std::uint32_t keptAlpha,
@@ -355,9 +387,11 @@ void DrawSpan(const Triangle& t, const Rows& rows, const TexelSource& source, st
     for (int x = first; x <= last; x += kRun) {
         const int count = std::min(kRun, last - x + 1);
         const std::uint32_t alphas =
-            t.fixed
-                ? FetchFixedTexels(picture, pitch, uFixed, vFixed, t.uFixedStep, t.vFixedStep, texels, count)
-                : FetchTexels(picture, pitch, at, uRest, vRest, t.uStep, t.vStep, t.area, texels, count);
+            !t.fixed ? FetchTexels(picture, pitch, at, uRest, vRest, t.uStep, t.vStep, t.area, texels, count)
+            : source.blocks
+                ? FetchShownTexels(picture, pitch, *source.blocks, t.group, uFixed, vFixed, t.uFixedStep,
+                                   t.vFixedStep, texels, count)
+                : FetchFixedTexels(picture, pitch, uFixed, vFixed, t.uFixedStep, t.vFixedStep, texels, count);
         if (alphas != 0) {
             if (!white) TintTexels(texels, count, t.color);
             // A short run costs less blended in place than handed to the vectorised loop.
@@ -391,6 +425,29 @@ void Draw(const Triangle& t, const TexelSource& source, std::uint32_t keptAlpha,
 }
 
 }  // namespace
+
+void ShownBlocks::Find(const TexelSource& source) {
+    constexpr int kBlock = 1 << kBits;
+    pitch_ = (source.width + kBlock - 1) >> kBits;
+    shown_.assign(static_cast<std::size_t>(pitch_) * ((source.height + kBlock - 1) >> kBits), 0);
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint8_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
+        std::uint8_t* blocks = shown_.data() + static_cast<std::ptrdiff_t>(y >> kBits) * pitch_;
+        for (int x = 0; x < source.width; ++x)
+            if (row[x * 4 + 3] != 0) blocks[x >> kBits] = 1;
+    }
+    // Each block marked where it or one beside it holds any alpha.
+    const int rows = static_cast<int>(shown_.size()) / std::max(pitch_, 1);
+    std::vector<std::uint8_t> own = shown_;
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < pitch_; ++bx) {
+            std::uint8_t any = 0;
+            for (int y = std::max(by - 1, 0); y <= std::min(by + 1, rows - 1); ++y)
+                for (int x = std::max(bx - 1, 0); x <= std::min(bx + 1, pitch_ - 1); ++x)
+                    any |= own[static_cast<std::size_t>(y * pitch_ + x)];
+            shown_[static_cast<std::size_t>(by * pitch_ + bx)] = any;
+        }
+}
 
 void RowCover::Reset(int firstRow, int rows) {
     firstRow_ = firstRow;
@@ -455,14 +512,18 @@ bool BlitTurned(SDL_Surface* target, const PixelRect& clip, int originX, int ori
         default:
             return false;
     }
+    TexelSource texels = source;
+    const int blockPitch = (source.width + (1 << ShownBlocks::kBits) - 1) >> ShownBlocks::kBits;
+    if (texels.blocks && (texels.blocks->Empty() || texels.blocks->Pitch() != blockPitch))
+        texels.blocks = nullptr;
     const PixelRect within = Intersect(clip, {0, 0, target->w, target->h});
     std::vector<Triangle> triangles(static_cast<std::size_t>(count / 3));
     for (std::size_t i = 0; i < triangles.size(); ++i)
-        if (!SetUp(vertices + 3 * i, originX, originY, source, triangles[i])) return false;
+        if (!SetUp(vertices + 3 * i, originX, originY, texels, triangles[i])) return false;
     // At no alpha SDL leaves every pixel as it was.
     for (Triangle& t : triangles)
         if (t.color.a > 0 && Place(t, within))
-            Draw(t, source, keptAlpha, target, cover && !cover->Empty() ? cover : nullptr);
+            Draw(t, texels, keptAlpha, target, cover && !cover->Empty() ? cover : nullptr);
     return true;
 }
 

@@ -38,9 +38,29 @@ class RowCover {
 };
 
 // A picture's pixels as the renderer keeps them: RGBA8, straight alpha.
+struct TexelSource;
+
+// Which blocks of a picture's texels hold any alpha, or lie beside one that does. Texels far from
+// any such block are taken as clear without reading them: a large glow's gaps between its rays
+// then cost no loads from the picture.
+class ShownBlocks {
+  public:
+    static constexpr int kBits = 3;  // blocks of 8 x 8 texels
+    void Find(const TexelSource& source);
+    bool Empty() const { return shown_.empty(); }
+    const std::uint8_t* Data() const { return shown_.data(); }
+    int Pitch() const { return pitch_; }
+
+  private:
+    std::vector<std::uint8_t> shown_;
+    int pitch_ = 0;
+};
+
 struct TexelSource {
     const std::uint8_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
+    // Found for these pixels, or nullptr: every texel is read.
+    const ShownBlocks* blocks = nullptr;
 };
 
 // Blends `count` vertices, three a triangle, in pixels of the target offset by (originX, originY),

@@ -93,6 +93,26 @@ class RendererTest : public testing::TestWithParam<Renderer::Backend> {
         return differing;
     }
 
+    // A renderer of its own that keeps the window's pixels between frames.
+    std::unique_ptr<Renderer> RetainedRenderer(int width, int height) {
+        auto retained = Renderer::CreateHidden(width, height, GetParam());
+        if (retained) retained->SetRetained(true);
+        return retained;
+    }
+
+    // The list drawn as the next frame of `kept`, over its turned picture where it may be: the bytes
+    // unlike the frame drawn afresh. `over`: whether it was drawn over the turned picture.
+    int UnlikeAfreshOverTurned(Renderer& kept, bool& over, int width, int height) {
+        over = kept.RedrawOverTurned(list, Color::Black());
+        if (!over) {
+            kept.BeginFrame(Color::Black());
+            kept.Draw(list);
+        }
+        const auto shown = kept.ReadPixels();
+        kept.Present();
+        return shown ? DifferingFromAfresh(*shown, width, height) : -1;
+    }
+
     // Four frames of a glow turning beneath `above`, each drawn whole and compared with one drawn
     // afresh: the pictures stretched in each.
     std::vector<int> StretchesOverATurningGlow(const std::vector<MeshBuilder>& above) {
@@ -670,6 +690,49 @@ TEST_P(RendererTest, RedrawsConfettiFallingOverATurningGlowPieceByPieceAsWhenDra
         kept->Present();
         ASSERT_TRUE(shown);
         EXPECT_EQ(DifferingFromAfresh(*shown, kW, kH), 0);
+    }
+}
+
+TEST_P(RendererTest, StretchesOnlyWhatShowsOfAWheelOverATurningGlowAsWhenDrawnAfresh) {
+    // A round wheel and a ring of lights over a glow turning beneath them, each rasterised a little
+    // larger than shown, as the lucky wheel's are: the bands redrawn beside the wheel cut both, and
+    // their clear corners are left out of the stretch. A tile beneath comes and goes, a batch of its
+    // own. Each frame goes over the glow and must equal the frame drawn afresh.
+    if (GetParam() != Renderer::Backend::Software)
+        GTEST_SKIP() << "only the software renderer keeps the window";
+    constexpr int kW = 1280, kH = 720;
+    const std::unique_ptr<Renderer> kept = RetainedRenderer(kW, kH);
+    ASSERT_TRUE(kept);
+    const Sprite rays = RaysInACircle();
+    const BitmapPtr raster = rays.RasterFor(700, 700);
+    const Sprite wheel = Sprite::FromSvgText(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><circle cx="50" cy="50" r="49.3" fill="#c84"/><circle cx="50" cy="50" r="30" fill="#248" fill-opacity="0.7"/></svg>)svg",
+        "test/wheel");
+    const Sprite lights = Sprite::FromSvgText(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><circle cx="50" cy="50" r="47" fill="none" stroke="#fff" stroke-width="5" stroke-opacity="0.8"/></svg>)svg",
+        "test/lights");
+    const BitmapPtr face = wheel.RasterFor(460, 460), ring = lights.RasterFor(531, 531);
+    const MeshBuilder wall = Quad({0, 0, kW, kH}, {0.2f, 0.3f, 0.4f, 1});
+    const MeshBuilder glow = Quad({-350, -350, 700, 700}, Color::White(), raster, rays.ContentUv(*raster));
+    const MeshBuilder faceMesh = Quad({411, 131, 451, 451}, Color::White(), face, wheel.ContentUv(*face));
+    const MeshBuilder ringMesh =
+        Quad({376.5f, 96.5f, 521, 521}, {1, 0.9f, 0.7f, 1}, ring, lights.ContentUv(*ring));
+    const MeshBuilder tile = Quad({100, 500, 60, 40}, {0.3f, 0.9f, 0.4f, 1}, Filled(4, 255));
+    const Projection projection = Projection::Overlay({kW, kH});
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        builder.Begin(list, kW, kH);
+        builder.Add({.mesh = &wall}, projection);
+        if (frame == 3 || frame == 4) builder.Add({.mesh = &tile}, projection);
+        builder.Add({.mesh = &glow,
+                     .localToWorld = glm::rotate(glm::translate(Mat4(1), Vec3(kW / 2 - 3, kH / 2 + 4, 0)),
+                                                 glm::radians(10.0f + 0.7f * frame), Vec3(0, 0, 1))},
+                    projection);
+        builder.Add({.mesh = &faceMesh}, projection);
+        builder.Add({.mesh = &ringMesh}, projection);
+        bool over = false;
+        EXPECT_EQ(UnlikeAfreshOverTurned(*kept, over, kW, kH), 0);
+        EXPECT_EQ(over, frame > 0);
     }
 }
 

@@ -68,10 +68,25 @@ struct Outcome {
     int differing = 0, drawn = 0;
 };
 
+// The same, mostly clear, as a glow of rays is: stripes at a slant, and a few lone specks of 2 x 2
+// texels with alpha far from them, at the picture's corners among others.
+std::vector<Uint8> Gapped(int w, int h, unsigned seed) {
+    std::vector<Uint8> pixels = Picture(w, h, seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x * 3 + y * 7) % 900 >= 80) pixels[static_cast<std::size_t>((y * w + x) * 4 + 3)] = 0;
+    const int specks[][2] = {{w - 2, 0}, {0, h - 2}, {w / 2, h / 2}, {200, 100}, {40, 60}};
+    for (const auto& [x, y] : specks)
+        for (int i = 0; i < 4; ++i)
+            pixels[static_cast<std::size_t>(((y + i / 2) * w + x + i % 2) * 4 + 3)] = 200;
+    return pixels;
+}
+
 // Draws the case's picture, `picW` x `picH`, with SDL's rasteriser and with the turned blit onto
-// the same noise, `w` x `h`, and counts the pixels that differ and that SDL changed.
-Outcome Compare(const Case& c, int w, int h, int picW, int picH) {
-    std::vector<Uint8> texels = Picture(picW, picH, 7);
+// the same noise, `w` x `h`, and counts the pixels that differ and that SDL changed. `gapped`: a
+// picture with clear gaps, drawn by the turned blit with its shown blocks.
+Outcome Compare(const Case& c, int w, int h, int picW, int picH, bool gapped = false) {
+    std::vector<Uint8> texels = gapped ? Gapped(picW, picH, 7) : Picture(picW, picH, 7);
     Surface bySdl = Noise(w, h, SDL_PIXELFORMAT_RGB888, 11);
     Surface ours = Noise(w, h, SDL_PIXELFORMAT_RGB888, 11);
     const std::vector<SDL_Vertex> quad = TurnedQuad(c.cx, c.cy, c.w, c.h, c.degrees, c.color);
@@ -92,9 +107,14 @@ Outcome Compare(const Case& c, int w, int h, int picW, int picH) {
     const PixelRect viewport{c.viewport.x, c.viewport.y, c.viewport.w, c.viewport.h};
     const PixelRect clip =
         Intersect(viewport, {c.clip.x + c.viewport.x, c.clip.y + c.viewport.y, c.clip.w, c.clip.h});
-    EXPECT_TRUE(BlitTurned(ours.get(), clip, c.viewport.x, c.viewport.y,
-                           {texels.data(), picW, picH, picW * 4}, quad.data(), static_cast<int>(quad.size()),
-                           nullptr))
+    TexelSource source{texels.data(), picW, picH, picW * 4};
+    ShownBlocks blocks;
+    if (gapped) {
+        blocks.Find(source);
+        source.blocks = &blocks;
+    }
+    EXPECT_TRUE(BlitTurned(ours.get(), clip, c.viewport.x, c.viewport.y, source, quad.data(),
+                           static_cast<int>(quad.size()), nullptr))
         << c.name;
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
@@ -149,6 +169,30 @@ TEST(TurnedBlitSweep, DrawsThePixelsOfSdlsRasteriserAtAnySizeAndAngle) {
         drawn += outcome.drawn;
     }
     EXPECT_GT(drawn, 1000000);
+}
+
+// A picture with clear gaps, its texels far from any with alpha left unread: the pixels are SDL's
+// still, turned, enlarged, shrunk to several texels a pixel, tinted, clipped, with rows that end
+// inside a group of pixels and lone texels at the picture's edges.
+TEST(TurnedBlitShownBlocks, DrawsThePixelsOfSdlsRasteriserOverClearGaps) {
+    constexpr int kBigW = 640, kBigH = 480;
+    const SDL_Rect whole{0, 0, kBigW, kBigH};
+    const Case cases[] = {
+        {"AsLarge", 320, 240, 300, 260, 0, {255, 255, 255, 255}, whole, whole},
+        {"Turned", 321.4f, 239.7f, 300, 260, 37, {255, 255, 255, 255}, whole, whole},
+        {"Steep", 300.2f, 250.9f, 300, 260, 97.5f, {255, 255, 255, 255}, whole, whole},
+        {"Enlarged", 330, 230, 560, 470, 211, {255, 255, 255, 255}, whole, whole},
+        {"Shrunk", 310.3f, 242.6f, 130, 111, 301, {255, 255, 255, 255}, whole, whole},
+        {"ShrunkFar", 290.5f, 200.5f, 61, 53, 64, {255, 255, 255, 255}, whole, whole},
+        {"Tinted", 320, 240, 290, 250, 142, {200, 120, 255, 140}, whole, whole},
+        {"Clipped", 320, 240, 300, 260, 263, {255, 255, 255, 230}, whole, {211, 97, 133, 177}},
+        {"OddWidth", 319.5f, 240.5f, 301, 17, 3, {255, 255, 255, 255}, whole, whole},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Compare(c, kBigW, kBigH, 300, 260, true);
+        EXPECT_EQ(outcome.differing, 0) << c.name;
+        EXPECT_GT(outcome.drawn, 100) << c.name;
+    }
 }
 
 // A corner so far out that the edge sums would pass 32 bits is left to SDL, drawing nothing.
