@@ -284,8 +284,86 @@ TEST_F(ChangedNodesFrameTest, TheBatchesBelowTheFirstChangeStayInTheList) {
          false},
     };
     ExpectKeptListSteps(builder, list, steps, [&](const ListStep& step, const Before&) {
-        EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
+        if (std::string(step.name) == "nothing")
+            EXPECT_EQ(builder.LeftAsTheyWere(), list.Batches().size());
+        else
+            EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
     });
+}
+
+// An item that changes but keeps its picture, clip and number of triangles is written over its
+// old triangles, and only its batch takes a new content; any other change assembles the list
+// above it again. Each list is the one a new builder makes, and each frame the one drawn whole.
+TEST_F(ChangedNodesFrameTest, AnItemOfTheSameShapeTakesThePlaceOfItsTriangles) {
+    const Sprite other = Sprite::FromSvgText(test::CardSvg(), "changed-nodes-other-card");
+    Image* back = scene->FindByTail("back")->GetComponent<Image>();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int renewed;  // batches given a new content, all others kept; -1: assembled again
+    } steps[] = {
+        {"the wall at the bottom changed colour",
+         [&] {
+             back->SetTint(Color{0.2f, 0.3f, 0.2f, 1});
+         },
+         1},
+        {"a picture high in the list moved",
+         [&] {
+             pictured->SetAnchoredPosition({10, 0});
+         },
+         1},
+        {"both in one frame",
+         [&] {
+             back->SetTint(Color{0.3f, 0.3f, 0.2f, 1});
+             pictured->SetAnchoredPosition({12, 2});
+         },
+         2},
+        {"a picture given another of the same size", [&] { cardImage->SetSprite(other); }, -1},
+        {"the pictures in a mask given another clip",
+         [&] {
+             masked->SetAnchoredPosition({118, -55});
+         },
+         -1},
+        {"a fill made radial",
+         [&] {
+             cardImage->type = Image::Type::Filled;
+             cardImage->fillMethod = Image::FillMethod::Radial360;
+             cardImage->SetFillAmount(0.3f);
+         },
+         -1},
+        {"the fill grown to more corners", [&] { cardImage->SetFillAmount(0.8f); }, -1},
+        {"a picture to nothing", [&] { cardImage->SetAlpha(0); }, -1},
+        {"and back", [&] { cardImage->SetAlpha(1); }, -1},
+        {"a picture moved after the others",
+         [&] {
+             cardNode->SetAnchoredPosition({-26, 3});
+         },
+         1},
+    };
+    DrawListBuilder builder;
+    DrawList list;
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    ExpectSameAsWhole("first");
+    for (const auto& step : steps) {
+        std::vector<std::uint64_t> before;
+        for (const DrawBatch& batch : list.Batches()) before.push_back(batch.content);
+        step.change();
+        ExpectSameAsWhole(step.name);
+        builder.Build(list, DrawOrder::Current());
+        DrawListBuilder fresh;
+        DrawList wholeList;
+        fresh.Build(wholeList, DrawOrder::Current());
+        ExpectSameList(list, wholeList, step.name);
+        if (step.renewed < 0) {
+            EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
+            continue;
+        }
+        ASSERT_EQ(list.Batches().size(), before.size()) << step.name;
+        int renewed = 0;
+        for (std::size_t b = 0; b < before.size(); ++b) renewed += list.Batches()[b].content != before[b];
+        EXPECT_EQ(renewed, step.renewed) << step.name;
+    }
 }
 
 // An order walked anew (a node shown or hidden, a group's alpha) keeps the pieces of the items it
