@@ -43,12 +43,19 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     height_ = height;
     wishes_.clear();
     awaitingRasters_ = 0;
-    // A mesh goes stale only with a change that stamps its node, or in an order walked anew.
+    // A mesh goes stale only with a change that stamps its node, or in an order walked anew. In
+    // the same order the items of the nodes stamped since are known without looking at each.
     const bool sameOrder = builtStructure_ != 0 && order.WalkedStructure() == builtStructure_;
-    for (const DrawCanvas& canvas : order.Canvases())
-        for (const DrawItem& item : order.Items(canvas))
+    const bool known = sameOrder && order.ItemsChangedSince(builtRevision_, changed_);
+    if (known) {
+        for (const std::size_t i : changed_)
+            if (const DrawItem& item = order.AllItems()[i]; item.visible)
+                item.graphic->WishRaster(item.meshContext, wishes_);
+    } else {
+        for (const DrawItem& item : order.AllItems())
             if (item.visible && (!sameOrder || item.node->ChangedAt() > builtRevision_))
                 item.graphic->WishRaster(item.meshContext, wishes_);
+    }
     Sprite::RasteriseAhead(wishes_);
     // Read before any mesh is built: a change made while building is projected next time.
     const std::uint64_t revision = World::Instance().Revision();
@@ -59,17 +66,39 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
                       (walkedAnew || views_.size() == order.Canvases().size());
     pieces_.resize(order.AllItems().size());
     views_.resize(order.Canvases().size());
-    std::size_t index = 0;
-    fresh_.clear();
+    bool sameViews = keep && !walkedAnew;
+    projections_.clear();
     for (std::size_t c = 0; c < order.Canvases().size(); ++c) {
         const DrawCanvas& canvas = order.Canvases()[c];
-        const Projection projection = canvas.camera
-                                          ? Projection::Perspective(canvas.camera->ProjectionMatrix(),
-                                                                    canvas.camera->ViewMatrix(), size)
-                                          : Projection::Overlay(size);
+        projections_.push_back(canvas.camera ? Projection::Perspective(canvas.camera->ProjectionMatrix(),
+                                                                       canvas.camera->ViewMatrix(), size)
+                                             : Projection::Overlay(size));
+        sameViews = sameViews && views_[c] == projections_.back().viewProjection;
+    }
+    // Nothing stamped since the order was read: the items it knows changed are all that did.
+    if (known && sameViews && revision == order.BuiltRevision())
+        BuildChanged(order);
+    else
+        BuildAll(order, keep, walkedAnew);
+    builtRevision_ = revision;
+    builtStructure_ = order.WalkedStructure();
+    builtWidth_ = width;
+    builtHeight_ = height;
+    if (keep && !walkedAnew && FitsInPlace(list))
+        AssembleInPlace(list);
+    else
+        Assemble(list, keep ? KeptBatches(list) : 0);
+}
+
+void DrawListBuilder::BuildAll(const DrawOrder& order, bool keep, bool walkedAnew) {
+    std::size_t index = 0;
+    fresh_.clear();
+    awaiting_.clear();
+    for (std::size_t c = 0; c < order.Canvases().size(); ++c) {
+        const Projection& projection = projections_[c];
         const bool sameView = keep && !walkedAnew && views_[c] == projection.viewProjection;
         views_[c] = projection.viewProjection;
-        for (const DrawItem& item : order.Items(canvas)) {
+        for (const DrawItem& item : order.Items(order.Canvases()[c])) {
             Piece& piece = pieces_[index++];
             // In the same order a piece stands for the same item, made from the same but for its
             // node's changes; in an order walked anew what it was made from is compared.
@@ -80,29 +109,43 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
             piece.fresh = !same || piece.moved;
             piece.moved = false;
             if (piece.fresh) fresh_.push_back(index - 1);
-            if (same) continue;
-            Remember(piece, item, projection);
-            piece.vertices.clear();
-            piece.indices.clear();
-            piece.bitmap.reset();
-            piece.awaits = false;
-            if (!item.visible) continue;
-            const MeshBuilder& mesh = item.graphic->Mesh(item.meshContext);
-            piece.awaits = item.graphic->AwaitsRaster();
-            if (piece.awaits) ++awaitingRasters_;
-            MeshDraw draw{&mesh, *item.world, item.color, item.graphic->cullBackFace, std::nullopt};
-            if (item.clipped) draw.clip = item.clip;
-            Project(draw, projection, piece);
+            if (!same) Reproject(piece, item, projection);
+            if (piece.awaits) awaiting_.push_back(index - 1);
         }
     }
-    builtRevision_ = revision;
-    builtStructure_ = order.WalkedStructure();
-    builtWidth_ = width;
-    builtHeight_ = height;
-    if (keep && !walkedAnew && FitsInPlace(list))
-        AssembleInPlace(list);
-    else
-        Assemble(list, keep ? KeptBatches(list) : 0);
+}
+
+// The items of the nodes stamped since the last Build, and those that waited for a raster, are
+// projected again; every other piece stands as it was.
+void DrawListBuilder::BuildChanged(const DrawOrder& order) {
+    for (const std::size_t i : fresh_) pieces_[i].fresh = false;
+    fresh_.clear();
+    std::set_union(changed_.begin(), changed_.end(), awaiting_.begin(), awaiting_.end(),
+                   std::back_inserter(fresh_));
+    awaiting_.clear();
+    std::size_t c = 0;
+    for (const std::size_t i : fresh_) {
+        while (i >= order.Canvases()[c].first + order.Canvases()[c].count) ++c;
+        Piece& piece = pieces_[i];
+        piece.fresh = true;
+        Reproject(piece, order.AllItems()[i], projections_[c]);
+        if (piece.awaits) awaiting_.push_back(i);
+    }
+}
+
+void DrawListBuilder::Reproject(Piece& piece, const DrawItem& item, const Projection& projection) {
+    Remember(piece, item, projection);
+    piece.vertices.clear();
+    piece.indices.clear();
+    piece.bitmap.reset();
+    piece.awaits = false;
+    if (!item.visible) return;
+    const MeshBuilder& mesh = item.graphic->Mesh(item.meshContext);
+    piece.awaits = item.graphic->AwaitsRaster();
+    if (piece.awaits) ++awaitingRasters_;
+    MeshDraw draw{&mesh, *item.world, item.color, item.graphic->cullBackFace, std::nullopt};
+    if (item.clipped) draw.clip = item.clip;
+    Project(draw, projection, piece);
 }
 
 // An order walked anew (a node shown or hidden, a group's alpha changed) holds mostly the items it

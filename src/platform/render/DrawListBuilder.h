@@ -85,6 +85,9 @@ class DrawListBuilder {
         std::size_t first, last;
         std::uint64_t content;
     };
+    void BuildAll(const DrawOrder& order, bool keep, bool walkedAnew);
+    void BuildChanged(const DrawOrder& order);
+    void Reproject(Piece& piece, const DrawItem& item, const Projection& projection);
     void Rematch(const DrawOrder& order);
     static bool MadeFrom(const Piece& piece, const DrawItem& item, const Projection& projection);
     static void Remember(Piece& piece, const DrawItem& item, const Projection& projection);
@@ -102,7 +105,10 @@ class DrawListBuilder {
     int height_ = 0;
     std::vector<Piece> pieces_;
     std::vector<std::size_t> freshBefore_;
-    std::vector<std::size_t> fresh_;  // the pieces projected anew by the last Build, in order
+    std::vector<std::size_t> fresh_;     // the pieces projected anew by the last Build, in order
+    std::vector<std::size_t> awaiting_;  // the pieces that wait for a raster, in order
+    std::vector<std::size_t> changed_;
+    std::vector<Projection> projections_;  // of each canvas, this Build
     std::vector<Span> spans_, nextSpans_;
     std::vector<Mat4> views_;
     std::vector<Piece> previous_;

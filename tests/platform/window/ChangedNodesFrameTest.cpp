@@ -300,7 +300,9 @@ TEST_F(ChangedNodesFrameTest, AnItemOfTheSameShapeTakesThePlaceOfItsTriangles) {
     const struct {
         const char* name;
         std::function<void()> change;
-        int renewed;  // batches given a new content, all others kept; -1: assembled again
+        // Batches given a new content, all others kept; -1: assembled again, -2: assembled again
+        // above batches left as they were.
+        int renewed;
     } steps[] = {
         {"the wall at the bottom changed colour",
          [&] {
@@ -318,6 +320,8 @@ TEST_F(ChangedNodesFrameTest, AnItemOfTheSameShapeTakesThePlaceOfItsTriangles) {
              pictured->SetAnchoredPosition({12, 2});
          },
          2},
+        {"a picture high in the list given another of the same size",
+         [&] { pictured->GetComponent<Image>()->SetSprite(other); }, -2},
         {"a picture given another of the same size", [&] { cardImage->SetSprite(other); }, -1},
         {"the pictures in a mask given another clip",
          [&] {
@@ -357,6 +361,9 @@ TEST_F(ChangedNodesFrameTest, AnItemOfTheSameShapeTakesThePlaceOfItsTriangles) {
         ExpectSameList(list, wholeList, step.name);
         if (step.renewed < 0) {
             EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
+            if (step.renewed == -2) {
+                EXPECT_GT(builder.LeftAsTheyWere(), 0u) << step.name;
+            }
             continue;
         }
         ASSERT_EQ(list.Batches().size(), before.size()) << step.name;
@@ -364,6 +371,71 @@ TEST_F(ChangedNodesFrameTest, AnItemOfTheSameShapeTakesThePlaceOfItsTriangles) {
         for (std::size_t b = 0; b < before.size(); ++b) renewed += list.Batches()[b].content != before[b];
         EXPECT_EQ(renewed, step.renewed) << step.name;
     }
+}
+
+// In an order that keeps its items, only those of the nodes stamped since the last list are
+// looked at: each of a node's graphics, and all of them again when a node is stamped after the
+// order was read.
+TEST_F(ChangedNodesFrameTest, TheItemsOfTheNodesStampedSinceAreProjectedAgain) {
+    const Sprite other = Sprite::FromSvgText(test::CardSvg(), "changed-nodes-stamped-card");
+    Node& pair = panel->AddChild("pair");
+    pair.SetSizeDelta({50, 30});
+    pair.AddComponent<Image>().SetTint(Color{0.7f, 0.2f, 0.6f, 1});
+    pair.AddComponent<Label>().SetText("Two");
+    DrawListBuilder builder;
+    DrawList list;
+    const auto expectSameAsNew = [&](const std::string& step) {
+        DrawListBuilder fresh;
+        DrawList wholeList;
+        fresh.Build(wholeList, DrawOrder::Current());
+        ExpectSameList(list, wholeList, step);
+    };
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    const std::uint64_t structure = World::Instance().StructureRevision();
+    pair.SetAnchoredPosition({20, -12});
+    ExpectSameAsWhole("a node of two graphics moved");
+    builder.Build(list, DrawOrder::Current());
+    expectSameAsNew("a node of two graphics moved");
+    // Its picture given another after the order was read, before the list is built.
+    Frame();
+    const DrawOrder& read = DrawOrder::Current();
+    cardImage->SetSprite(other);
+    builder.Build(list, read);
+    expectSameAsNew("a picture given another after the order was read");
+    EXPECT_EQ(World::Instance().StructureRevision(), structure);
+}
+
+// More stamps than the world keeps between two reads of the order, and a list built long after the
+// changes that the order still holds: each change is in the list all the same.
+TEST_F(ChangedNodesFrameTest, ChangesBeyondWhatIsKeptOfThemAreInTheList) {
+    Image* back = scene->FindByTail("back")->GetComponent<Image>();
+    DrawListBuilder builder;
+    DrawList list;
+    const auto expectSameAsNew = [&](const std::string& step) {
+        DrawListBuilder fresh;
+        DrawList wholeList;
+        fresh.Build(wholeList, DrawOrder::Current());
+        ExpectSameList(list, wholeList, step);
+    };
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    for (int i = 0; i < 5000; ++i) pictured->SetAnchoredPosition({static_cast<float>(i % 7), 0});
+    cardNode->SetAnchoredPosition({-24, 2});
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    expectSameAsNew("a picture moved after five thousand moves of another");
+    // The wall changes once, then two pictures move in every frame while the order is read and
+    // this list is not built.
+    back->SetTint(Color{0.4f, 0.3f, 0.2f, 1});
+    for (int i = 0; i < 1200; ++i) {
+        pictured->SetAnchoredPosition({static_cast<float>(i % 5), 1});
+        cardNode->SetAnchoredPosition({-24, static_cast<float>(i % 3)});
+        Frame();
+        DrawOrder::Current();
+    }
+    builder.Build(list, DrawOrder::Current());
+    expectSameAsNew("the wall changed before twelve hundred frames of moves");
 }
 
 // An order walked anew (a node shown or hidden, a group's alpha) keeps the pieces of the items it
