@@ -78,15 +78,20 @@ void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int
     AddSplit(ab, bc, ca, texels, depth - 1, out);
 }
 
-// Whether `found` holds for any rectangle of the batch at full alpha, as blitted.
+// Whether `found` holds for any of the batch's rectangles at full alpha, as blitted.
 template <typename Found>
-bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectRun>& runs, Found found) {
-    SplitIntoRects(list, batch, runs);
+bool AnyFullBlitOf(const DrawBatch& batch, const std::vector<RectRun>& runs, Found found) {
     const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
                 h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
     for (const RectRun& run : runs)
         if (run.isRect && run.a == 255 && found(run, BlitFor(run, w, h))) return true;
     return false;
+}
+
+template <typename Found>
+bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectRun>& runs, Found found) {
+    SplitIntoRects(list, batch, runs);
+    return AnyFullBlitOf(batch, runs, found);
 }
 
 // The pixels of a blit's picture that the pixels `part` of its target are stretched from, with a
@@ -359,9 +364,8 @@ void Renderer::AddScaledBlits(const DrawList& list, std::size_t index, const Pix
         return;
     }
     const std::size_t first = scaledBlits_.size();
-    SplitIntoRects(list, batch, runs_);
     const float w = static_cast<float>(batch.bitmap->Width()), h = static_cast<float>(batch.bitmap->Height());
-    for (const RectRun& run : runs_) {
+    for (const RectRun& run : KeptRunsOr(list, index, runs_)) {
         if (!run.isRect) continue;
         const BlitRects blit = SdlBlitFor(run, w, h);
         if (blit.target.w == blit.source.w && blit.target.h == blit.source.h) continue;
@@ -692,7 +696,7 @@ const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& lis
     if (covers.content != batch.content) ForgetBatch(covers, batch.content);
     covers.found = kept != nullptr;
     covers.rects.clear();
-    AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
+    AnyFullBlitOf(batch, KeptRunsOr(list, index, runs_), [&](const RectRun& run, const RectBlit& blit) {
         const bool opaque = !batch.bitmap || IsOpaqueWithin(batch.bitmap, blit.source);
         if (opaque || software_)
             covers.rects.push_back({blit.target, blit.source, run.x0, run.y0, run.x1, run.y1, opaque});
@@ -775,11 +779,18 @@ void Renderer::ForgetBatch(KeptBatch& kept, std::uint64_t content) {
 
 // The batch's runs, split once for its content while its facts are kept.
 const std::vector<RectRun>& Renderer::RunsOf(const DrawList& list, std::size_t index) {
+    return KeptRunsOr(list, index, drawRuns_);
+}
+
+// The batch's runs kept for its content, split once; split into `scratch` for a batch without kept
+// facts. Its covers and scaled blits are found from the runs it is drawn from.
+const std::vector<RectRun>& Renderer::KeptRunsOr(const DrawList& list, std::size_t index,
+                                                 std::vector<RectRun>& scratch) {
     const DrawBatch& batch = list.Batches()[index];
     KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
     if (!kept || kept->content != batch.content) {
-        SplitIntoRects(list, batch, drawRuns_);
-        return drawRuns_;
+        SplitIntoRects(list, batch, scratch);
+        return scratch;
     }
     if (!kept->split) SplitIntoRects(list, batch, kept->runs);
     kept->split = true;

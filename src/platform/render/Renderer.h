@@ -183,6 +183,8 @@ class Renderer {
     bool ChangedInPlace(const DrawList& list, std::uint64_t newest);
     static void ForgetBatch(KeptBatch& kept, std::uint64_t content = 0);
     const std::vector<RectRun>& RunsOf(const DrawList& list, std::size_t index);
+    const std::vector<RectRun>& KeptRunsOr(const DrawList& list, std::size_t index,
+                                           std::vector<RectRun>& scratch);
     KeptBatch* KeptWithContent(std::uint64_t content);
     const std::vector<CoverRect>& CoverRects(const DrawList& list, std::size_t index);
     void KeepCovers(const DrawList& list);
