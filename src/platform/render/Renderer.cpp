@@ -622,11 +622,14 @@ bool Renderer::IsOpaque(const BitmapPtr& bitmap) {
 
 // Whether the pixels of `source`, and those beside it that filtering may reach, are all opaque.
 bool Renderer::IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source) {
-    const Texture& entry = FindOpacity(bitmap);
+    return IsOpaqueWithin(FindOpacity(bitmap), *bitmap, source);
+}
+
+bool Renderer::IsOpaqueWithin(const Texture& entry, const Bitmap& bitmap, const PixelRect& source) {
     if (entry.opacity == Texture::Opacity::Opaque) return true;
     if (entry.opacity == Texture::Opacity::Unknown) return false;
-    const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap->Width());
-    const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap->Height());
+    const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap.Width());
+    const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap.Height());
     if (x0 >= x1 || y0 >= y1) return false;
     for (int y = y0; y < y1; ++y) {
         const auto& [first, end] = entry.opaqueRows[static_cast<std::size_t>(y)];
@@ -675,10 +678,13 @@ bool Renderer::Covers(const DrawList& list, std::size_t index, const PixelRect& 
             return true;
     if (!software_) return false;
     uncovered_.assign(1, region);
+    const Texture* entry = nullptr;  // looked up once for the batch's translucent rectangles
     for (const CoverRect& cover : rects) {
         const PixelRect part = Intersect(cover.target, region);
         if (part.Empty()) continue;
-        if (!cover.opaque && !IsOpaqueWithin(batch.bitmap, SampledSource(cover.target, cover.source, part)))
+        if (!cover.opaque && !entry) entry = &FindOpacity(batch.bitmap);
+        if (!cover.opaque &&
+            !IsOpaqueWithin(*entry, *batch.bitmap, SampledSource(cover.target, cover.source, part)))
             continue;
         if (!Subtract(uncovered_, part)) return false;
         if (uncovered_.empty()) return true;

@@ -152,6 +152,7 @@ class Renderer {
     Texture& FindOpacity(const BitmapPtr& bitmap);
     bool IsOpaque(const BitmapPtr& bitmap);
     bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
+    static bool IsOpaqueWithin(const Texture& entry, const Bitmap& bitmap, const PixelRect& source);
     std::size_t FirstVisibleBatch(const DrawList& list);
     bool Covers(const DrawList& list, std::size_t index, const PixelRect& region);
     // A rectangle of a batch at full alpha: as blitted and as drawn, and whether all of its
