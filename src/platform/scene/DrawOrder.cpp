@@ -66,6 +66,12 @@ void DrawOrder::Refresh() {
 
 // Only the nodes stamped since the last read: a still screen changes a few of its items a frame.
 void DrawOrder::ReadTouchedNodes(std::uint64_t read) {
+    // Made at the first refresh after a walk: a scene that changes its structure in every frame
+    // never asks.
+    if (byNode_.empty()) {
+        for (std::size_t i = 0; i < items_.size(); ++i) byNode_.emplace_back(items_[i].node, i);
+        std::sort(byNode_.begin(), byNode_.end());
+    }
     std::sort(touched_.begin(), touched_.end());
     touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
     for (const Node* node : touched_) {
@@ -117,8 +123,6 @@ void DrawOrder::Rebuild() {
         canvases_.push_back(canvas);
     }
     byNode_.clear();
-    for (std::size_t i = 0; i < items_.size(); ++i) byNode_.emplace_back(items_[i].node, i);
-    std::sort(byNode_.begin(), byNode_.end());
     // Every item was read now; the nodes stamped before may be gone.
     world.TakeTouchedNodes(touched_);
     touched_.clear();

@@ -97,7 +97,7 @@ class DrawOrder {
     std::vector<Mask> masks_;
     std::uint64_t revision_ = 0;
     std::uint64_t structure_ = 0;
-    // The items of each node, by node, for the nodes stamped since a refresh.
+    // The items of each node, by node, for the nodes stamped since a refresh; made when first asked.
     std::vector<std::pair<const Node*, std::size_t>> byNode_;
     std::vector<Node*> touched_;
     // The stamps read since the last walk, each with its item, by stamp: every stamp above
