@@ -157,6 +157,14 @@ class ChangedNodesFrameTest : public test::SceneTest {
         }
     }
 
+    // The list is the one a new builder makes of the order now.
+    static void ExpectSameAsNew(const DrawList& list, const std::string& step) {
+        DrawListBuilder fresh;
+        DrawList wholeList;
+        fresh.Build(wholeList, DrawOrder::Current());
+        ExpectSameList(list, wholeList, step);
+    }
+
     static std::string Difference(const Bitmap& a, const Bitmap& b) {
         int count = 0;
         std::string first;
@@ -355,10 +363,7 @@ TEST_F(ChangedNodesFrameTest, AnItemOfTheSameShapeTakesThePlaceOfItsTriangles) {
         step.change();
         ExpectSameAsWhole(step.name);
         builder.Build(list, DrawOrder::Current());
-        DrawListBuilder fresh;
-        DrawList wholeList;
-        fresh.Build(wholeList, DrawOrder::Current());
-        ExpectSameList(list, wholeList, step.name);
+        ExpectSameAsNew(list, step.name);
         if (step.renewed < 0) {
             EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
             if (step.renewed == -2) {
@@ -384,25 +389,19 @@ TEST_F(ChangedNodesFrameTest, TheItemsOfTheNodesStampedSinceAreProjectedAgain) {
     pair.AddComponent<Label>().SetText("Two");
     DrawListBuilder builder;
     DrawList list;
-    const auto expectSameAsNew = [&](const std::string& step) {
-        DrawListBuilder fresh;
-        DrawList wholeList;
-        fresh.Build(wholeList, DrawOrder::Current());
-        ExpectSameList(list, wholeList, step);
-    };
     Frame();
     builder.Build(list, DrawOrder::Current());
     const std::uint64_t structure = World::Instance().StructureRevision();
     pair.SetAnchoredPosition({20, -12});
     ExpectSameAsWhole("a node of two graphics moved");
     builder.Build(list, DrawOrder::Current());
-    expectSameAsNew("a node of two graphics moved");
+    ExpectSameAsNew(list, "a node of two graphics moved");
     // Its picture given another after the order was read, before the list is built.
     Frame();
     const DrawOrder& read = DrawOrder::Current();
     cardImage->SetSprite(other);
     builder.Build(list, read);
-    expectSameAsNew("a picture given another after the order was read");
+    ExpectSameAsNew(list, "a picture given another after the order was read");
     EXPECT_EQ(World::Instance().StructureRevision(), structure);
 }
 
@@ -412,19 +411,13 @@ TEST_F(ChangedNodesFrameTest, ChangesBeyondWhatIsKeptOfThemAreInTheList) {
     Image* back = scene->FindByTail("back")->GetComponent<Image>();
     DrawListBuilder builder;
     DrawList list;
-    const auto expectSameAsNew = [&](const std::string& step) {
-        DrawListBuilder fresh;
-        DrawList wholeList;
-        fresh.Build(wholeList, DrawOrder::Current());
-        ExpectSameList(list, wholeList, step);
-    };
     Frame();
     builder.Build(list, DrawOrder::Current());
     for (int i = 0; i < 5000; ++i) pictured->SetAnchoredPosition({static_cast<float>(i % 7), 0});
     cardNode->SetAnchoredPosition({-24, 2});
     Frame();
     builder.Build(list, DrawOrder::Current());
-    expectSameAsNew("a picture moved after five thousand moves of another");
+    ExpectSameAsNew(list, "a picture moved after five thousand moves of another");
     // The wall changes once, then two pictures move in every frame while the order is read and
     // this list is not built.
     back->SetTint(Color{0.4f, 0.3f, 0.2f, 1});
@@ -435,7 +428,7 @@ TEST_F(ChangedNodesFrameTest, ChangesBeyondWhatIsKeptOfThemAreInTheList) {
         DrawOrder::Current();
     }
     builder.Build(list, DrawOrder::Current());
-    expectSameAsNew("the wall changed before twelve hundred frames of moves");
+    ExpectSameAsNew(list, "the wall changed before twelve hundred frames of moves");
 }
 
 // An order walked anew (a node shown or hidden, a group's alpha) keeps the pieces of the items it
