@@ -54,6 +54,13 @@ void DrawList::AddMesh(const std::vector<DrawVertex>& vertices, const std::vecto
     batch.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
+void DrawList::ReplaceMesh(std::size_t batch, std::uint32_t firstVertex, std::uint32_t firstIndex,
+                           const std::vector<DrawVertex>& vertices, const std::vector<int>& indices) {
+    const int base = static_cast<int>(firstVertex - batches_[batch].firstVertex);
+    std::copy(vertices.begin(), vertices.end(), vertices_.begin() + firstVertex);
+    for (std::size_t i = 0; i < indices.size(); ++i) indices_[firstIndex + i] = indices[i] + base;
+}
+
 void DrawList::AppendBatches(const DrawList& from, std::size_t first, std::size_t end) {
     for (std::size_t b = first; b < end && b < from.batches_.size(); ++b) {
         DrawBatch batch = from.batches_[b];

@@ -72,6 +72,10 @@ class DrawList {
     // Appends to the open batch vertices and their triangles, whose indices count from the first
     // of these vertices.
     void AddMesh(const std::vector<DrawVertex>& vertices, const std::vector<int>& indices);
+    // Writes over the vertices and indices from `firstVertex` and `firstIndex` of `batch` with as
+    // many, whose indices count from the first of these vertices.
+    void ReplaceMesh(std::size_t batch, std::uint32_t firstVertex, std::uint32_t firstIndex,
+                     const std::vector<DrawVertex>& vertices, const std::vector<int>& indices);
     void SetContent(std::size_t batch, std::uint64_t content) { batches_[batch].content = content; }
     // Appends the batches [first, end) of `from` as they stand, content marks included.
     void AppendBatches(const DrawList& from, std::size_t first, std::size_t end);

@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kMinW = 1e-4f;
 
+// Contents are numbered as they are made, across builders: a batch's new content is above every
+// content kept.
+std::uint64_t NextContent() {
+    static std::atomic<std::uint64_t> lastContent{0};
+    return ++lastContent;
+}
+
 // Rounds half up, as lround does for values from 0 to 255, without its call per colour channel.
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
@@ -36,12 +43,19 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
     height_ = height;
     wishes_.clear();
     awaitingRasters_ = 0;
-    // A mesh goes stale only with a change that stamps its node, or in an order walked anew.
+    // A mesh goes stale only with a change that stamps its node, or in an order walked anew. In
+    // the same order the items of the nodes stamped since are known without looking at each.
     const bool sameOrder = builtStructure_ != 0 && order.WalkedStructure() == builtStructure_;
-    for (const DrawCanvas& canvas : order.Canvases())
-        for (const DrawItem& item : order.Items(canvas))
+    const bool known = sameOrder && order.ItemsChangedSince(builtRevision_, changed_);
+    if (known) {
+        for (const std::size_t i : changed_)
+            if (const DrawItem& item = order.AllItems()[i]; item.visible)
+                item.graphic->WishRaster(item.meshContext, wishes_);
+    } else {
+        for (const DrawItem& item : order.AllItems())
             if (item.visible && (!sameOrder || item.node->ChangedAt() > builtRevision_))
                 item.graphic->WishRaster(item.meshContext, wishes_);
+    }
     Sprite::RasteriseAhead(wishes_);
     // Read before any mesh is built: a change made while building is projected next time.
     const std::uint64_t revision = World::Instance().Revision();
@@ -52,16 +66,39 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
                       (walkedAnew || views_.size() == order.Canvases().size());
     pieces_.resize(order.AllItems().size());
     views_.resize(order.Canvases().size());
-    std::size_t index = 0;
+    bool sameViews = keep && !walkedAnew;
+    projections_.clear();
     for (std::size_t c = 0; c < order.Canvases().size(); ++c) {
         const DrawCanvas& canvas = order.Canvases()[c];
-        const Projection projection = canvas.camera
-                                          ? Projection::Perspective(canvas.camera->ProjectionMatrix(),
-                                                                    canvas.camera->ViewMatrix(), size)
-                                          : Projection::Overlay(size);
+        projections_.push_back(canvas.camera ? Projection::Perspective(canvas.camera->ProjectionMatrix(),
+                                                                       canvas.camera->ViewMatrix(), size)
+                                             : Projection::Overlay(size));
+        sameViews = sameViews && views_[c] == projections_.back().viewProjection;
+    }
+    // Nothing stamped since the order was read: the items it knows changed are all that did.
+    if (known && sameViews && revision == order.BuiltRevision())
+        BuildChanged(order);
+    else
+        BuildAll(order, keep, walkedAnew);
+    builtRevision_ = revision;
+    builtStructure_ = order.WalkedStructure();
+    builtWidth_ = width;
+    builtHeight_ = height;
+    if (keep && !walkedAnew && FitsInPlace(list))
+        AssembleInPlace(list);
+    else
+        Assemble(list, keep ? KeptBatches(list) : 0);
+}
+
+void DrawListBuilder::BuildAll(const DrawOrder& order, bool keep, bool walkedAnew) {
+    std::size_t index = 0;
+    fresh_.clear();
+    awaiting_.clear();
+    for (std::size_t c = 0; c < order.Canvases().size(); ++c) {
+        const Projection& projection = projections_[c];
         const bool sameView = keep && !walkedAnew && views_[c] == projection.viewProjection;
         views_[c] = projection.viewProjection;
-        for (const DrawItem& item : order.Items(canvas)) {
+        for (const DrawItem& item : order.Items(order.Canvases()[c])) {
             Piece& piece = pieces_[index++];
             // In the same order a piece stands for the same item, made from the same but for its
             // node's changes; in an order walked anew what it was made from is compared.
@@ -71,26 +108,44 @@ void DrawListBuilder::Build(DrawList& list, const DrawOrder& order) {
                                           : sameView);
             piece.fresh = !same || piece.moved;
             piece.moved = false;
-            if (same) continue;
-            Remember(piece, item, projection);
-            piece.vertices.clear();
-            piece.indices.clear();
-            piece.bitmap.reset();
-            piece.awaits = false;
-            if (!item.visible) continue;
-            const MeshBuilder& mesh = item.graphic->Mesh(item.meshContext);
-            piece.awaits = item.graphic->AwaitsRaster();
-            if (piece.awaits) ++awaitingRasters_;
-            MeshDraw draw{&mesh, *item.world, item.color, item.graphic->cullBackFace, std::nullopt};
-            if (item.clipped) draw.clip = item.clip;
-            Project(draw, projection, piece);
+            if (piece.fresh) fresh_.push_back(index - 1);
+            if (!same) Reproject(piece, item, projection);
+            if (piece.awaits) awaiting_.push_back(index - 1);
         }
     }
-    builtRevision_ = revision;
-    builtStructure_ = order.WalkedStructure();
-    builtWidth_ = width;
-    builtHeight_ = height;
-    Assemble(list, keep ? KeptBatches(list) : 0);
+}
+
+// The items of the nodes stamped since the last Build, and those that waited for a raster, are
+// projected again; every other piece stands as it was.
+void DrawListBuilder::BuildChanged(const DrawOrder& order) {
+    for (const std::size_t i : fresh_) pieces_[i].fresh = false;
+    fresh_.clear();
+    std::set_union(changed_.begin(), changed_.end(), awaiting_.begin(), awaiting_.end(),
+                   std::back_inserter(fresh_));
+    awaiting_.clear();
+    std::size_t c = 0;
+    for (const std::size_t i : fresh_) {
+        while (i >= order.Canvases()[c].first + order.Canvases()[c].count) ++c;
+        Piece& piece = pieces_[i];
+        piece.fresh = true;
+        Reproject(piece, order.AllItems()[i], projections_[c]);
+        if (piece.awaits) awaiting_.push_back(i);
+    }
+}
+
+void DrawListBuilder::Reproject(Piece& piece, const DrawItem& item, const Projection& projection) {
+    Remember(piece, item, projection);
+    piece.vertices.clear();
+    piece.indices.clear();
+    piece.bitmap.reset();
+    piece.awaits = false;
+    if (!item.visible) return;
+    const MeshBuilder& mesh = item.graphic->Mesh(item.meshContext);
+    piece.awaits = item.graphic->AwaitsRaster();
+    if (piece.awaits) ++awaitingRasters_;
+    MeshDraw draw{&mesh, *item.world, item.color, item.graphic->cullBackFace, std::nullopt};
+    if (item.clipped) draw.clip = item.clip;
+    Project(draw, projection, piece);
 }
 
 // An order walked anew (a node shown or hidden, a group's alpha changed) holds mostly the items it
@@ -138,15 +193,52 @@ void DrawListBuilder::Remember(Piece& piece, const DrawItem& item, const Project
 // first piece projected anew whose next batch lies below it too, since a piece changed just
 // above a batch may join it.
 std::size_t DrawListBuilder::KeptBatches(const DrawList& list) const {
-    if (&list != assembled_.list || list.Width() != builtWidth_ || list.Height() != builtHeight_ ||
-        list.Vertices().size() != assembled_.vertices || list.Indices().size() != assembled_.indices ||
-        list.Batches().size() != spans_.size())
-        return 0;
+    if (!AsAssembled(list)) return 0;
     std::size_t firstFresh = 0;
     while (firstFresh < pieces_.size() && !pieces_[firstFresh].fresh) ++firstFresh;
     std::size_t kept = 0;
     while (kept + 1 < spans_.size() && spans_[kept + 1].last < firstFresh) ++kept;
     return kept;
+}
+
+// Whether the list is the one this builder assembled last, as it left it.
+bool DrawListBuilder::AsAssembled(const DrawList& list) const {
+    return &list == assembled_.list && list.Width() == builtWidth_ && list.Height() == builtHeight_ &&
+           list.Vertices().size() == assembled_.vertices && list.Indices().size() == assembled_.indices &&
+           list.Batches().size() == spans_.size();
+}
+
+// Whether each piece projected anew can take the place of its triangles in the list: as many
+// vertices and indices, the picture and clip of its batch, so that every batch stays as it was
+// made. A piece that appears, goes or takes another picture may join or split batches.
+bool DrawListBuilder::FitsInPlace(const DrawList& list) const {
+    if (!AsAssembled(list)) return false;
+    for (const std::size_t i : fresh_) {
+        const Piece& piece = pieces_[i];
+        if (piece.placed == piece.indices.empty()) return false;
+        if (!piece.placed) continue;
+        const DrawBatch& batch = list.Batches()[piece.batch];
+        if (piece.vertices.size() != piece.vertexCount || piece.indices.size() != piece.indexCount ||
+            piece.bitmap != batch.bitmap || piece.clip != batch.clip)
+            return false;
+    }
+    return true;
+}
+
+// Writes the pieces projected anew over their triangles; only their batches take a new content.
+void DrawListBuilder::AssembleInPlace(DrawList& list) {
+    leftAsTheyWere_ = spans_.size();
+    std::size_t renewed = spans_.size();
+    for (const std::size_t i : fresh_) {
+        const Piece& piece = pieces_[i];
+        if (!piece.placed) continue;
+        list.ReplaceMesh(piece.batch, piece.firstVertex, piece.firstIndex, piece.vertices, piece.indices);
+        if (piece.batch == renewed) continue;
+        renewed = piece.batch;
+        leftAsTheyWere_ = std::min(leftAsTheyWere_, renewed);
+        spans_[renewed].content = NextContent();
+        list.SetContent(renewed, spans_[renewed].content);
+    }
 }
 
 void DrawListBuilder::Assemble(DrawList& list, std::size_t keptBatches) {
@@ -160,22 +252,27 @@ void DrawListBuilder::Assemble(DrawList& list, std::size_t keptBatches) {
         list.Clear(builtWidth_, builtHeight_);
     leftAsTheyWere_ = keptBatches;
     for (std::size_t i = from; i < pieces_.size(); ++i) {
-        const Piece& piece = pieces_[i];
-        if (piece.indices.empty()) continue;
+        Piece& piece = pieces_[i];
+        piece.placed = !piece.indices.empty();
+        if (!piece.placed) continue;
         const std::size_t batches = list.Batches().size();
         list.Open(piece.bitmap, piece.clip);
         if (list.Batches().size() != batches) nextSpans_.push_back({i, i, 0});
         nextSpans_.back().last = i;
+        piece.batch = static_cast<std::uint32_t>(list.Batches().size() - 1);
+        piece.firstVertex = static_cast<std::uint32_t>(list.Vertices().size());
+        piece.firstIndex = static_cast<std::uint32_t>(list.Indices().size());
+        piece.vertexCount = static_cast<std::uint32_t>(piece.vertices.size());
+        piece.indexCount = static_cast<std::uint32_t>(piece.indices.size());
         list.AddMesh(piece.vertices, piece.indices);
     }
     // A batch of the same pieces, none projected anew, is the batch of the last list.
-    static std::atomic<std::uint64_t> lastContent{0};
     for (std::size_t b = 0; b < nextSpans_.size(); ++b) {
         Span& span = nextSpans_[b];
         const bool fresh = freshBefore_[span.last + 1] > freshBefore_[span.first];
         const bool same =
             !fresh && b < spans_.size() && spans_[b].first == span.first && spans_[b].last == span.last;
-        span.content = same ? spans_[b].content : ++lastContent;
+        span.content = same ? spans_[b].content : NextContent();
         list.SetContent(b, span.content);
     }
     spans_.swap(nextSpans_);

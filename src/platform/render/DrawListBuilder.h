@@ -68,6 +68,9 @@ class DrawListBuilder {
         bool awaits = false;       // its graphic waited for a raster
         bool fresh = true;         // projected by the last Build, or moved to another place
         bool moved = false;        // by Rematch
+        // Where the last list assembled holds its triangles, when it holds any.
+        bool placed = false;
+        std::uint32_t batch = 0, firstVertex = 0, firstIndex = 0, vertexCount = 0, indexCount = 0;
         // What it was projected from, besides its node's matrix.
         const Graphic* graphic = nullptr;
         const Mat4* world = nullptr;
@@ -82,13 +85,19 @@ class DrawListBuilder {
         std::size_t first, last;
         std::uint64_t content;
     };
+    void BuildAll(const DrawOrder& order, bool keep, bool walkedAnew);
+    void BuildChanged(const DrawOrder& order);
+    void Reproject(Piece& piece, const DrawItem& item, const Projection& projection);
     void Rematch(const DrawOrder& order);
     static bool MadeFrom(const Piece& piece, const DrawItem& item, const Projection& projection);
     static void Remember(Piece& piece, const DrawItem& item, const Projection& projection);
     void Project(const MeshDraw& draw, const Projection& projection, Piece& piece);
     bool Keep(const Projected& a, const Projected& b, const Projected& c, bool cullBackFace) const;
     void AddKept(const MeshDraw& draw, Piece& piece);
+    bool AsAssembled(const DrawList& list) const;
     std::size_t KeptBatches(const DrawList& list) const;
+    bool FitsInPlace(const DrawList& list) const;
+    void AssembleInPlace(DrawList& list);
     void Assemble(DrawList& list, std::size_t keptBatches);
     PixelRect ToPixels(const Rect& clip) const;
 
@@ -96,6 +105,10 @@ class DrawListBuilder {
     int height_ = 0;
     std::vector<Piece> pieces_;
     std::vector<std::size_t> freshBefore_;
+    std::vector<std::size_t> fresh_;     // the pieces projected anew by the last Build, in order
+    std::vector<std::size_t> awaiting_;  // the pieces that wait for a raster, in order
+    std::vector<std::size_t> changed_;
+    std::vector<Projection> projections_;  // of each canvas, this Build
     std::vector<Span> spans_, nextSpans_;
     std::vector<Mat4> views_;
     std::vector<Piece> previous_;

@@ -78,15 +78,20 @@ void AddSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int
     AddSplit(ab, bc, ca, texels, depth - 1, out);
 }
 
-// Whether `found` holds for any rectangle of the batch at full alpha, as blitted.
+// Whether `found` holds for any of the batch's rectangles at full alpha, as blitted.
 template <typename Found>
-bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectRun>& runs, Found found) {
-    SplitIntoRects(list, batch, runs);
+bool AnyFullBlitOf(const DrawBatch& batch, const std::vector<RectRun>& runs, Found found) {
     const float w = batch.bitmap ? static_cast<float>(batch.bitmap->Width()) : 1.0f,
                 h = batch.bitmap ? static_cast<float>(batch.bitmap->Height()) : 1.0f;
     for (const RectRun& run : runs)
         if (run.isRect && run.a == 255 && found(run, BlitFor(run, w, h))) return true;
     return false;
+}
+
+template <typename Found>
+bool AnyFullBlit(const DrawList& list, const DrawBatch& batch, std::vector<RectRun>& runs, Found found) {
+    SplitIntoRects(list, batch, runs);
+    return AnyFullBlitOf(batch, runs, found);
 }
 
 // The pixels of a blit's picture that the pixels `part` of its target are stretched from, with a
@@ -359,9 +364,8 @@ void Renderer::AddScaledBlits(const DrawList& list, std::size_t index, const Pix
         return;
     }
     const std::size_t first = scaledBlits_.size();
-    SplitIntoRects(list, batch, runs_);
     const float w = static_cast<float>(batch.bitmap->Width()), h = static_cast<float>(batch.bitmap->Height());
-    for (const RectRun& run : runs_) {
+    for (const RectRun& run : KeptRunsOr(list, index, runs_)) {
         if (!run.isRect) continue;
         const BlitRects blit = SdlBlitFor(run, w, h);
         if (blit.target.w == blit.source.w && blit.target.h == blit.source.h) continue;
@@ -626,11 +630,14 @@ bool Renderer::IsOpaque(const BitmapPtr& bitmap) {
 
 // Whether the pixels of `source`, and those beside it that filtering may reach, are all opaque.
 bool Renderer::IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source) {
-    const Texture& entry = FindOpacity(bitmap);
+    return IsOpaqueWithin(FindOpacity(bitmap), *bitmap, source);
+}
+
+bool Renderer::IsOpaqueWithin(const Texture& entry, const Bitmap& bitmap, const PixelRect& source) {
     if (entry.opacity == Texture::Opacity::Opaque) return true;
     if (entry.opacity == Texture::Opacity::Unknown) return false;
-    const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap->Width());
-    const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap->Height());
+    const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap.Width());
+    const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap.Height());
     if (x0 >= x1 || y0 >= y1) return false;
     for (int y = y0; y < y1; ++y) {
         const auto& [first, end] = entry.opaqueRows[static_cast<std::size_t>(y)];
@@ -679,10 +686,13 @@ bool Renderer::Covers(const DrawList& list, std::size_t index, const PixelRect& 
             return true;
     if (!software_) return false;
     uncovered_.assign(1, region);
+    const Texture* entry = nullptr;  // looked up once for the batch's translucent rectangles
     for (const CoverRect& cover : rects) {
         const PixelRect part = Intersect(cover.target, region);
         if (part.Empty()) continue;
-        if (!cover.opaque && !IsOpaqueWithin(batch.bitmap, SampledSource(cover.target, cover.source, part)))
+        if (!cover.opaque && !entry) entry = &FindOpacity(batch.bitmap);
+        if (!cover.opaque &&
+            !IsOpaqueWithin(*entry, *batch.bitmap, SampledSource(cover.target, cover.source, part)))
             continue;
         if (!Subtract(uncovered_, part)) return false;
         if (uncovered_.empty()) return true;
@@ -700,7 +710,7 @@ const std::vector<Renderer::CoverRect>& Renderer::CoverRects(const DrawList& lis
     if (covers.content != batch.content) ForgetBatch(covers, batch.content);
     covers.found = kept != nullptr;
     covers.rects.clear();
-    AnyFullBlit(list, batch, runs_, [&](const RectRun& run, const RectBlit& blit) {
+    AnyFullBlitOf(batch, KeptRunsOr(list, index, runs_), [&](const RectRun& run, const RectBlit& blit) {
         const bool opaque = !batch.bitmap || IsOpaqueWithin(batch.bitmap, blit.source);
         if (opaque || software_)
             covers.rects.push_back({blit.target, blit.source, run.x0, run.y0, run.x1, run.y1, opaque});
@@ -783,11 +793,18 @@ void Renderer::ForgetBatch(KeptBatch& kept, std::uint64_t content) {
 
 // The batch's runs, split once for its content while its facts are kept.
 const std::vector<RectRun>& Renderer::RunsOf(const DrawList& list, std::size_t index) {
+    return KeptRunsOr(list, index, drawRuns_);
+}
+
+// The batch's runs kept for its content, split once; split into `scratch` for a batch without kept
+// facts. Its covers and scaled blits are found from the runs it is drawn from.
+const std::vector<RectRun>& Renderer::KeptRunsOr(const DrawList& list, std::size_t index,
+                                                 std::vector<RectRun>& scratch) {
     const DrawBatch& batch = list.Batches()[index];
     KeptBatch* kept = batch.content != 0 ? KeptBatchAt(index) : nullptr;
     if (!kept || kept->content != batch.content) {
-        SplitIntoRects(list, batch, drawRuns_);
-        return drawRuns_;
+        SplitIntoRects(list, batch, scratch);
+        return scratch;
     }
     if (!kept->split) SplitIntoRects(list, batch, kept->runs);
     kept->split = true;

@@ -158,6 +158,7 @@ class Renderer {
     Texture& FindOpacity(const BitmapPtr& bitmap);
     bool IsOpaque(const BitmapPtr& bitmap);
     bool IsOpaqueWithin(const BitmapPtr& bitmap, const PixelRect& source);
+    static bool IsOpaqueWithin(const Texture& entry, const Bitmap& bitmap, const PixelRect& source);
     std::size_t FirstVisibleBatch(const DrawList& list);
     bool Covers(const DrawList& list, std::size_t index, const PixelRect& region);
     // A rectangle of a batch at full alpha: as blitted and as drawn, and whether all of its
@@ -189,6 +190,8 @@ class Renderer {
     bool ChangedInPlace(const DrawList& list, std::uint64_t newest);
     static void ForgetBatch(KeptBatch& kept, std::uint64_t content = 0);
     const std::vector<RectRun>& RunsOf(const DrawList& list, std::size_t index);
+    const std::vector<RectRun>& KeptRunsOr(const DrawList& list, std::size_t index,
+                                           std::vector<RectRun>& scratch);
     KeptBatch* KeptWithContent(std::uint64_t content);
     const std::vector<CoverRect>& CoverRects(const DrawList& list, std::size_t index);
     void KeepCovers(const DrawList& list);

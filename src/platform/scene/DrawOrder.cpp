@@ -46,13 +46,58 @@ void DrawOrder::Refresh() {
             Rebuild();
             return;
         }
-    for (DrawItem& item : items_) {
-        if (item.node->ChangedAt() <= read) continue;
-        item.world = &item.node->LocalToWorld();
-        item.color = item.graphic->Tint();
-        item.color.a *= item.groupAlpha;
-        item.visible = item.color.a > 0;
+    const std::size_t from = changes_.size();
+    if (World::Instance().TakeTouchedNodes(touched_)) {
+        ReadTouchedNodes(read);
+    } else {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].node->ChangedAt() > read) ReadItem(items_[i], i);
     }
+    std::sort(changes_.begin() + static_cast<std::ptrdiff_t>(from), changes_.end());
+    // Kept for a few frames of changes: a reader that comes later reads every item.
+    constexpr std::size_t kMostChanges = 2048;
+    if (changes_.size() > kMostChanges) {
+        const auto cut = changes_.begin() + static_cast<std::ptrdiff_t>(changes_.size() / 2);
+        changesFrom_ = cut->first;
+        changes_.erase(changes_.begin(),
+                       std::upper_bound(changes_.begin(), changes_.end(), std::pair{changesFrom_, SIZE_MAX}));
+    }
+}
+
+// Only the nodes stamped since the last read: a still screen changes a few of its items a frame.
+void DrawOrder::ReadTouchedNodes(std::uint64_t read) {
+    // Made at the first refresh after a walk: a scene that changes its structure in every frame
+    // never asks.
+    if (byNode_.empty()) {
+        for (std::size_t i = 0; i < items_.size(); ++i) byNode_.emplace_back(items_[i].node, i);
+        std::sort(byNode_.begin(), byNode_.end());
+    }
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    for (const Node* node : touched_) {
+        if (node->ChangedAt() <= read) continue;
+        auto at = std::lower_bound(byNode_.begin(), byNode_.end(), std::pair{node, std::size_t{0}});
+        for (; at != byNode_.end() && at->first == node; ++at) ReadItem(items_[at->second], at->second);
+    }
+}
+
+void DrawOrder::ReadItem(DrawItem& item, std::size_t index) {
+    item.world = &item.node->LocalToWorld();
+    item.color = item.graphic->Tint();
+    item.color.a *= item.groupAlpha;
+    item.visible = item.color.a > 0;
+    changes_.emplace_back(item.node->ChangedAt(), index);
+}
+
+bool DrawOrder::ItemsChangedSince(std::uint64_t revision, std::vector<std::size_t>& items) const {
+    items.clear();
+    if (structure_ == 0 || revision < changesFrom_) return false;
+    for (auto at = std::upper_bound(changes_.begin(), changes_.end(), std::pair{revision, SIZE_MAX});
+         at != changes_.end(); ++at)
+        items.push_back(at->second);
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    return true;
 }
 
 void DrawOrder::Rebuild() {
@@ -77,6 +122,12 @@ void DrawOrder::Rebuild() {
         items_.insert(items_.end(), group.begin(), group.end());
         canvases_.push_back(canvas);
     }
+    byNode_.clear();
+    // Every item was read now; the nodes stamped before may be gone.
+    world.TakeTouchedNodes(touched_);
+    touched_.clear();
+    changes_.clear();
+    changesFrom_ = revision_;
 }
 
 std::size_t DrawOrder::OpenGroup(Canvas& canvas) {

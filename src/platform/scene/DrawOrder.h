@@ -71,12 +71,18 @@ class DrawOrder {
     }
     std::span<const DrawItem> AllItems() const { return items_; }
     std::uint64_t BuiltRevision() const { return revision_; }
+    // The items whose node was stamped after `revision`, in order and each once, as the refreshes
+    // since read them; false when the order was walked anew since or its record does not reach
+    // back so far.
+    bool ItemsChangedSince(std::uint64_t revision, std::vector<std::size_t>& items) const;
     // World::StructureRevision() when the order was last walked: the same value, the same items.
     std::uint64_t WalkedStructure() const { return structure_; }
 
   private:
     struct Walk;
     void Visit(Node& node, Walk walk);
+    void ReadItem(DrawItem& item, std::size_t index);
+    void ReadTouchedNodes(std::uint64_t read);
     std::size_t OpenGroup(Canvas& canvas);
     struct Mask {
         const RectMask* mask;
@@ -91,6 +97,13 @@ class DrawOrder {
     std::vector<Mask> masks_;
     std::uint64_t revision_ = 0;
     std::uint64_t structure_ = 0;
+    // The items of each node, by node, for the nodes stamped since a refresh; made when first asked.
+    std::vector<std::pair<const Node*, std::size_t>> byNode_;
+    std::vector<Node*> touched_;
+    // The stamps read since the last walk, each with its item, by stamp: every stamp above
+    // changesFrom_ of an item's node is here.
+    std::vector<std::pair<std::uint64_t, std::size_t>> changes_;
+    std::uint64_t changesFrom_ = 0;
 };
 
 // True when the front of a flat node (the side it shows unrotated) looks away from the camera;

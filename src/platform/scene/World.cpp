@@ -227,7 +227,22 @@ void World::RunFrameHooks(bool late) {
 
 void World::TouchNode(Node& node) {
     node.changedAt_ = ++revision_;
+    NoteTouched(node);
     if (node.sleepers_ > 0) WakeSleepersOn(node);
+}
+
+void World::NoteTouched(Node& node) {
+    constexpr std::size_t kMostTouched = 4096;
+    if (touched_.size() < kMostTouched)
+        touched_.push_back(&node);
+    else
+        touchedLost_ = true;
+}
+
+bool World::TakeTouchedNodes(std::vector<Node*>& nodes) {
+    nodes.clear();
+    nodes.swap(touched_);
+    return !std::exchange(touchedLost_, false);
 }
 
 void World::WakeSleepersOn(Node& node) {
@@ -448,6 +463,7 @@ void World::Clear() {
     impl_->unloading.clear();
     impl_->endOfFrame.clear();
     impl_->Compact();
+    touched_.clear();
     Touch();
 }
 

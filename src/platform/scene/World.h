@@ -79,6 +79,10 @@ class World {
     void TouchNodeOf(const Component& component);
     // The revision of the last Touch().
     std::uint64_t StructureRevision() const { return structureRevision_; }
+    // The nodes stamped by TouchNode since the last call, a node as often as it was stamped; false
+    // when more were stamped than are kept. Only for a reader that reads its nodes anew whenever
+    // StructureRevision() moved, and then drops these unread: a node may be freed after a Touch().
+    bool TakeTouchedNodes(std::vector<Node*>& nodes);
 
     // Destroys all scenes at once (end of the run, tests).
     void Clear();
@@ -103,6 +107,7 @@ class World {
     void Sleep(Component& component, std::uint64_t (*revision)());
     void Wake(Component& component);
     void WakeSleepersOn(Node& node);
+    void NoteTouched(Node& node);
     void WakeMovedGroups();
     void RunBegin();
     void RunFrameHooks(bool late);
@@ -116,6 +121,8 @@ class World {
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::uint64_t revision_ = 1;
     std::uint64_t structureRevision_ = 1;
+    std::vector<Node*> touched_;
+    bool touchedLost_ = false;
     bool inFrame_ = false;
 };
 

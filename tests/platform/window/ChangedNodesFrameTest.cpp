@@ -157,6 +157,14 @@ class ChangedNodesFrameTest : public test::SceneTest {
         }
     }
 
+    // The list is the one a new builder makes of the order now.
+    static void ExpectSameAsNew(const DrawList& list, const std::string& step) {
+        DrawListBuilder fresh;
+        DrawList wholeList;
+        fresh.Build(wholeList, DrawOrder::Current());
+        ExpectSameList(list, wholeList, step);
+    }
+
     static std::string Difference(const Bitmap& a, const Bitmap& b) {
         int count = 0;
         std::string first;
@@ -284,8 +292,143 @@ TEST_F(ChangedNodesFrameTest, TheBatchesBelowTheFirstChangeStayInTheList) {
          false},
     };
     ExpectKeptListSteps(builder, list, steps, [&](const ListStep& step, const Before&) {
-        EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
+        if (std::string(step.name) == "nothing")
+            EXPECT_EQ(builder.LeftAsTheyWere(), list.Batches().size());
+        else
+            EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
     });
+}
+
+// An item that changes but keeps its picture, clip and number of triangles is written over its
+// old triangles, and only its batch takes a new content; any other change assembles the list
+// above it again. Each list is the one a new builder makes, and each frame the one drawn whole.
+TEST_F(ChangedNodesFrameTest, AnItemOfTheSameShapeTakesThePlaceOfItsTriangles) {
+    const Sprite other = Sprite::FromSvgText(test::CardSvg(), "changed-nodes-other-card");
+    Image* back = scene->FindByTail("back")->GetComponent<Image>();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        // Batches given a new content, all others kept; -1: assembled again, -2: assembled again
+        // above batches left as they were.
+        int renewed;
+    } steps[] = {
+        {"the wall at the bottom changed colour",
+         [&] {
+             back->SetTint(Color{0.2f, 0.3f, 0.2f, 1});
+         },
+         1},
+        {"a picture high in the list moved",
+         [&] {
+             pictured->SetAnchoredPosition({10, 0});
+         },
+         1},
+        {"both in one frame",
+         [&] {
+             back->SetTint(Color{0.3f, 0.3f, 0.2f, 1});
+             pictured->SetAnchoredPosition({12, 2});
+         },
+         2},
+        {"a picture high in the list given another of the same size",
+         [&] { pictured->GetComponent<Image>()->SetSprite(other); }, -2},
+        {"a picture given another of the same size", [&] { cardImage->SetSprite(other); }, -1},
+        {"the pictures in a mask given another clip",
+         [&] {
+             masked->SetAnchoredPosition({118, -55});
+         },
+         -1},
+        {"a fill made radial",
+         [&] {
+             cardImage->type = Image::Type::Filled;
+             cardImage->fillMethod = Image::FillMethod::Radial360;
+             cardImage->SetFillAmount(0.3f);
+         },
+         -1},
+        {"the fill grown to more corners", [&] { cardImage->SetFillAmount(0.8f); }, -1},
+        {"a picture to nothing", [&] { cardImage->SetAlpha(0); }, -1},
+        {"and back", [&] { cardImage->SetAlpha(1); }, -1},
+        {"a picture moved after the others",
+         [&] {
+             cardNode->SetAnchoredPosition({-26, 3});
+         },
+         1},
+    };
+    DrawListBuilder builder;
+    DrawList list;
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    ExpectSameAsWhole("first");
+    for (const auto& step : steps) {
+        std::vector<std::uint64_t> before;
+        for (const DrawBatch& batch : list.Batches()) before.push_back(batch.content);
+        step.change();
+        ExpectSameAsWhole(step.name);
+        builder.Build(list, DrawOrder::Current());
+        ExpectSameAsNew(list, step.name);
+        if (step.renewed < 0) {
+            EXPECT_LT(builder.LeftAsTheyWere(), list.Batches().size()) << step.name;
+            if (step.renewed == -2) {
+                EXPECT_GT(builder.LeftAsTheyWere(), 0u) << step.name;
+            }
+            continue;
+        }
+        ASSERT_EQ(list.Batches().size(), before.size()) << step.name;
+        int renewed = 0;
+        for (std::size_t b = 0; b < before.size(); ++b) renewed += list.Batches()[b].content != before[b];
+        EXPECT_EQ(renewed, step.renewed) << step.name;
+    }
+}
+
+// In an order that keeps its items, only those of the nodes stamped since the last list are
+// looked at: each of a node's graphics, and all of them again when a node is stamped after the
+// order was read.
+TEST_F(ChangedNodesFrameTest, TheItemsOfTheNodesStampedSinceAreProjectedAgain) {
+    const Sprite other = Sprite::FromSvgText(test::CardSvg(), "changed-nodes-stamped-card");
+    Node& pair = panel->AddChild("pair");
+    pair.SetSizeDelta({50, 30});
+    pair.AddComponent<Image>().SetTint(Color{0.7f, 0.2f, 0.6f, 1});
+    pair.AddComponent<Label>().SetText("Two");
+    DrawListBuilder builder;
+    DrawList list;
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    const std::uint64_t structure = World::Instance().StructureRevision();
+    pair.SetAnchoredPosition({20, -12});
+    ExpectSameAsWhole("a node of two graphics moved");
+    builder.Build(list, DrawOrder::Current());
+    ExpectSameAsNew(list, "a node of two graphics moved");
+    // Its picture given another after the order was read, before the list is built.
+    Frame();
+    const DrawOrder& read = DrawOrder::Current();
+    cardImage->SetSprite(other);
+    builder.Build(list, read);
+    ExpectSameAsNew(list, "a picture given another after the order was read");
+    EXPECT_EQ(World::Instance().StructureRevision(), structure);
+}
+
+// More stamps than the world keeps between two reads of the order, and a list built long after the
+// changes that the order still holds: each change is in the list all the same.
+TEST_F(ChangedNodesFrameTest, ChangesBeyondWhatIsKeptOfThemAreInTheList) {
+    Image* back = scene->FindByTail("back")->GetComponent<Image>();
+    DrawListBuilder builder;
+    DrawList list;
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    for (int i = 0; i < 5000; ++i) pictured->SetAnchoredPosition({static_cast<float>(i % 7), 0});
+    cardNode->SetAnchoredPosition({-24, 2});
+    Frame();
+    builder.Build(list, DrawOrder::Current());
+    ExpectSameAsNew(list, "a picture moved after five thousand moves of another");
+    // The wall changes once, then two pictures move in every frame while the order is read and
+    // this list is not built.
+    back->SetTint(Color{0.4f, 0.3f, 0.2f, 1});
+    for (int i = 0; i < 1200; ++i) {
+        pictured->SetAnchoredPosition({static_cast<float>(i % 5), 1});
+        cardNode->SetAnchoredPosition({-24, static_cast<float>(i % 3)});
+        Frame();
+        DrawOrder::Current();
+    }
+    builder.Build(list, DrawOrder::Current());
+    ExpectSameAsNew(list, "the wall changed before twelve hundred frames of moves");
 }
 
 // An order walked anew (a node shown or hidden, a group's alpha) keeps the pieces of the items it
