@@ -213,7 +213,13 @@ float CanvasScaler::Factor() const {
 }
 
 void CanvasScaler::OnLateFrame() {
-    if (Canvas* canvas = CanvasOn(GetNode())) canvas->Layout();
+    const std::uint64_t structure = World::Instance().StructureRevision();
+    if (canvasNode_ != &GetNode() || canvasFoundAt_ != structure) {
+        canvas_ = CanvasOn(GetNode());
+        canvasNode_ = &GetNode();
+        canvasFoundAt_ = structure;
+    }
+    if (canvas_) canvas_->Layout();
 }
 
 namespace {

@@ -91,6 +91,13 @@ class CanvasScaler final : public Cloneable<CanvasScaler> {
 
   protected:
     void OnLateFrame() override;
+
+  private:
+    // The canvas on the node, found again after each change of structure (components come and go
+    // only with one).
+    Canvas* canvas_ = nullptr;
+    const Node* canvasNode_ = nullptr;
+    std::uint64_t canvasFoundAt_ = 0;
 };
 
 // Alpha, interaction and touch for a subtree.

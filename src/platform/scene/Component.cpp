@@ -32,7 +32,11 @@ void Component::OnLateFrame() {
 }
 
 void Component::SleepUntilChanged(std::uint64_t (*revision)()) {
-    World::Instance().Sleep(*this, revision);
+    World::Instance().Sleep(*this, revision, true);
+}
+
+void Component::SleepUntilReshaped(std::uint64_t (*revision)()) {
+    World::Instance().Sleep(*this, revision, false);
 }
 
 void Component::Wake() {

@@ -65,6 +65,9 @@ class Component {
     // is called, or `revision` (when given) moves; then they run again in their place. For a hook
     // whose work follows only those changes; one that waits for something else stays awake.
     void SleepUntilChanged(std::uint64_t (*revision)() = nullptr);
+    // As SleepUntilChanged, but the node or one above it moving, turning or scaling does not wake
+    // it: for hooks that follow rectangles and fields, not where the node is drawn.
+    void SleepUntilReshaped(std::uint64_t (*revision)() = nullptr);
 
   private:
     friend class Node;
@@ -83,6 +86,7 @@ class Component {
     bool idleLateFrame_ = false;
     bool resting_ = false;                     // active with no frame hooks, so out of the world's list
     bool asleep_ = false;                      // in the world's list, its hooks waiting for a change
+    bool followsPose_ = false;                 // asleep, and woken by a move, turn or scale too
     std::size_t wakeGroup_ = 0;                // 1 + the index of the revision it waits for, or 0
     std::size_t frameSlot_ = ~std::size_t{0};  // index in the world's active list
 };

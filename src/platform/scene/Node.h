@@ -172,6 +172,8 @@ class Node {
         for (auto& child : children_) child->template CollectInChildren<T>(found, includeInactive);
     }
     void MarkTransformDirty();
+    // A move, turn or scale: rectangles stay as they are (see Component::SleepUntilReshaped).
+    void MarkPoseDirty();
     void RefreshActivation(bool parentActive);
     Rect ParentRect() const;
     Vec2 AnchorReference() const;
@@ -207,7 +209,8 @@ class Node {
     mutable Rect localRect_;
     mutable bool rectDirty_ = true;
     std::uint64_t changedAt_ = 0;
-    std::uint32_t sleepers_ = 0;  // components asleep until this node changes
+    std::uint32_t sleepers_ = 0;      // components asleep until this node changes
+    std::uint32_t poseSleepers_ = 0;  // of them, those that a move, turn or scale wakes too
 };
 
 // Old-to-new pointers of one clone, for RemapAfterClone. Keys are most-derived addresses

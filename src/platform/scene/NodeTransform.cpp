@@ -17,6 +17,14 @@ void Node::MarkTransformDirty() {
     for (auto& child : children_) child->MarkTransformDirty();
 }
 
+// The rectangles below a pose stay valid: they follow sizes, anchors and pivots alone.
+void Node::MarkPoseDirty() {
+    World::Instance().TouchPose(*this);
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (auto& child : children_) child->MarkPoseDirty();
+}
+
 Rect Node::ParentRect() const {
     return parent_ ? parent_->LocalRect() : Rect{};
 }
@@ -86,19 +94,19 @@ void Node::SetLocalPosition(Vec3 position) {
     if (anchored == anchoredPosition_ && position.z == localZ_) return;
     anchoredPosition_ = anchored;
     localZ_ = position.z;
-    MarkTransformDirty();
+    MarkPoseDirty();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation_) return;
     localRotation_ = rotation;
-    MarkTransformDirty();
+    MarkPoseDirty();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
     if (scale == localScale_) return;
     localScale_ = scale;
-    MarkTransformDirty();
+    MarkPoseDirty();
 }
 
 Vec3 Node::WorldPosition() const {
@@ -137,7 +145,7 @@ void Node::SetPivot(Vec2 pivot) {
 void Node::SetAnchoredPosition(Vec2 position) {
     if (position == anchoredPosition_) return;
     anchoredPosition_ = position;
-    MarkTransformDirty();
+    MarkPoseDirty();
 }
 
 void Node::SetSizeDelta(Vec2 size) {

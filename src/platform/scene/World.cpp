@@ -228,7 +228,13 @@ void World::RunFrameHooks(bool late) {
 void World::TouchNode(Node& node) {
     node.changedAt_ = ++revision_;
     NoteTouched(node);
-    if (node.sleepers_ > 0) WakeSleepersOn(node);
+    if (node.sleepers_ > 0) WakeSleepersOn(node, false);
+}
+
+void World::TouchPose(Node& node) {
+    node.changedAt_ = ++revision_;
+    NoteTouched(node);
+    if (node.poseSleepers_ > 0) WakeSleepersOn(node, true);
 }
 
 void World::NoteTouched(Node& node) {
@@ -245,21 +251,23 @@ bool World::TakeTouchedNodes(std::vector<Node*>& nodes) {
     return !std::exchange(touchedLost_, false);
 }
 
-void World::WakeSleepersOn(Node& node) {
+void World::WakeSleepersOn(Node& node, bool poseOnly) {
     for (auto& c : node.components_)
-        if (c->asleep_) Wake(*c);
+        if (c->asleep_ && (c->followsPose_ || !poseOnly)) Wake(*c);
 }
 
 // A component that sleeps keeps its place, so that its hooks run in activation order once woken.
-void World::Sleep(Component& c, std::uint64_t (*revision)()) {
+void World::Sleep(Component& c, std::uint64_t (*revision)(), bool followsPose) {
     if (c.frameSlot_ == kNoSlot || c.asleep_) return;
     // A change above stamps only the nodes whose transform was read since the last one: read it,
     // so that the next change of the node or above reaches it.
     c.node_->LocalRect();
     c.node_->LocalToWorld();
     c.asleep_ = true;
+    c.followsPose_ = followsPose;
     impl_->active[c.frameSlot_].asleep = true;
     ++c.node_->sleepers_;
+    if (followsPose) ++c.node_->poseSleepers_;
     if (!revision) return;
     auto group = std::find_if(impl_->wakeGroups.begin(), impl_->wakeGroups.end(),
                               [revision](const Impl::WakeGroup& g) { return g.revision == revision; });
@@ -276,6 +284,7 @@ void World::Wake(Component& c) {
     c.asleep_ = false;
     impl_->active[c.frameSlot_].asleep = false;
     --c.node_->sleepers_;
+    if (std::exchange(c.followsPose_, false)) --c.node_->poseSleepers_;
     if (c.wakeGroup_ == 0) return;
     std::erase(impl_->wakeGroups[c.wakeGroup_ - 1].sleepers, &c);
     c.wakeGroup_ = 0;

@@ -75,12 +75,15 @@ class World {
     // A change to how one node draws (its pose or size, a graphic's tint, mesh or picture):
     // stamps the node, so that the draw list rebuilds only the nodes stamped since it was built.
     void TouchNode(Node& node);
+    // TouchNode for a move, turn or scale of the node or one above it, which wakes only the
+    // components that sleep until changed, not those that sleep until reshaped.
+    void TouchPose(Node& node);
     // TouchNode of the component's node.
     void TouchNodeOf(const Component& component);
     // The revision of the last Touch().
     std::uint64_t StructureRevision() const { return structureRevision_; }
-    // The nodes stamped by TouchNode since the last call, a node as often as it was stamped; false
-    // when more were stamped than are kept. Only for a reader that reads its nodes anew whenever
+    // The nodes stamped by TouchNode or TouchPose since the last call, a node as often as it was stamped;
+    // false when more were stamped than are kept. Only for a reader that reads its nodes anew whenever
     // StructureRevision() moved, and then drops these unread: a node may be freed after a Touch().
     bool TakeTouchedNodes(std::vector<Node*>& nodes);
 
@@ -104,9 +107,9 @@ class World {
     void FlushDestroyed();
     void Forget(Component& component);
     void Rest(Component& component);
-    void Sleep(Component& component, std::uint64_t (*revision)());
+    void Sleep(Component& component, std::uint64_t (*revision)(), bool followsPose);
     void Wake(Component& component);
-    void WakeSleepersOn(Node& node);
+    void WakeSleepersOn(Node& node, bool poseOnly);
     void NoteTouched(Node& node);
     void WakeMovedGroups();
     void RunBegin();

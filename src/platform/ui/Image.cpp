@@ -98,7 +98,7 @@ void Image::OnLateFrame() {
         built_.reset();
         SetMeshDirty();
     }
-    if (!awaited_) SleepUntilChanged();
+    if (!awaited_) SleepUntilReshaped();
 }
 
 Sprite::RasterWish Image::RasterWanted(const MeshContext& context) const {

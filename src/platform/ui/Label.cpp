@@ -120,7 +120,7 @@ void Label::OnLateFrame() {
     }
     // A new size, text or style touches the node and so wakes the label; a build that waits for
     // its text wakes it too.
-    if (!awaitingRaster_) SleepUntilChanged(language_.empty() ? &TextLanguage::Revision : nullptr);
+    if (!awaitingRaster_) SleepUntilReshaped(language_.empty() ? &TextLanguage::Revision : nullptr);
 }
 
 void Label::BuildMesh(MeshBuilder& mesh, const MeshContext& context) {

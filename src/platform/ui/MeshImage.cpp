@@ -57,7 +57,7 @@ void MeshImage::OnLateFrame() {
         builtRect_.reset();
         SetMeshDirty();
     }
-    if (!awaited_) SleepUntilChanged();
+    if (!awaited_) SleepUntilReshaped();
 }
 
 Sprite::RasterWish MeshImage::RasterWanted(const MeshContext& context) const {

@@ -152,7 +152,7 @@ void Selectable::OnDeactivate() {
 // once its look is settled.
 void Selectable::OnFrame() {
     if (!targetGraphic && pressScale == 1 && scaleFactor_ == 1) {  // nothing shows the state
-        if (!KeepsAwake()) SleepUntilChanged(&GroupsRevision);
+        if (!KeepsAwake()) SleepUntilReshaped(&GroupsRevision);
         return;
     }
     const State state = CurrentState();
@@ -164,7 +164,7 @@ void Selectable::OnFrame() {
     ApplyPressScale(false);
     const bool fading = useTint && fadeElapsed_ < fadeDuration;
     const bool scaling = scaleFactor_ != (shownState_ == State::Pressed ? pressScale : 1);
-    if (!fading && !scaling && !KeepsAwake()) SleepUntilChanged(&GroupsRevision);
+    if (!fading && !scaling && !KeepsAwake()) SleepUntilReshaped(&GroupsRevision);
 }
 
 void Selectable::ApplyStateNow() {

@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 #include <cairo.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string_view>
 
@@ -80,6 +81,37 @@ bool DrawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// SIGINT and SIGTERM end the game as the window's close does. SDL's own handlers report them only
+// from inside its pump, which a frame leaves out when nothing came; these are read at every pump.
+// A signal ignored when the game starts (a shell's background job) stays ignored.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM};
+volatile std::sig_atomic_t quitSignalled = 0;
+struct sigaction previousHandlers[std::size(kQuitSignals)];
+bool caught[std::size(kQuitSignals)] = {};
+
+void OnQuitSignal(int) {
+    quitSignalled = 1;
+}
+
+void CatchQuitSignals() {
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+        struct sigaction current {};
+        if (caught[i] || sigaction(kQuitSignals[i], nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction handler {};
+        handler.sa_handler = OnQuitSignal;
+        handler.sa_flags = SA_RESTART;
+        sigemptyset(&handler.sa_mask);
+        caught[i] = sigaction(kQuitSignals[i], &handler, &previousHandlers[i]) == 0;
+    }
+}
+
+void ReleaseQuitSignals() {
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i)
+        if (std::exchange(caught[i], false)) sigaction(kQuitSignals[i], &previousHandlers[i], nullptr);
+    quitSignalled = 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -146,6 +178,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     window->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SetIcon(window->window_, options.iconPath);
     SDL_StartTextInput();
+    if (window->rendererName_ == "software") window->connection_ = DisplayConnection::Of(window->window_);
+    CatchQuitSignals();
     // A task posted by another thread wakes the loop from its wait for events.
     MainThread::SetWakeUp([] {
         SDL_Event wake{};
@@ -160,6 +194,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
+    ReleaseQuitSignals();
     MainThread::SetWakeUp(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -242,10 +277,19 @@ bool Window::PumpEvents() {
     EventSystem& input = EventSystem::Instance();
     bool keepRunning = true;
     SDL_Event e;
-    // Each SDL_PollEvent asks the X server anew; one pump a frame takes in what has come. SDL's wait
-    // for events pumps before it returns, or returns when nothing came for its whole timeout.
-    if (!std::exchange(waited_, false)) SDL_PumpEvents();
+    // Each SDL_PollEvent asks the X server anew; one pump a frame at most takes in what has come.
+    // SDL's wait for events pumps before it returns, or returns when nothing came for its whole
+    // timeout.
+    const std::uint64_t now = SDL_GetTicks64();
+    if (std::exchange(waited_, false)) {
+        pumpGate_.Pumped(now);
+    } else if (pumpGate_.MustPump(now) || !connection_.Quiet()) {
+        SDL_PumpEvents();
+        pumpGate_.Pumped(now);
+    }
+    bool took = false;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        took = true;
         switch (e.type) {
             case SDL_QUIT:
                 keepRunning = false;
@@ -334,6 +378,8 @@ bool Window::PumpEvents() {
                 break;
         }
     }
+    if (took) pumpGate_.TookEvents(now);
+    if (std::exchange(quitSignalled, 0)) keepRunning = false;
     return keepRunning;
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/core/Math.h"
+#include "platform/window/DisplayConnection.h"
+#include "platform/window/PumpGate.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -62,6 +64,10 @@ class Window {
     bool vsync_ = false;
     bool repaint_ = true;
     bool waited_ = false;
+    // Looked at before each pump on X11 with the software renderer; a GL driver may read the
+    // connection on its own, and then only SDL's pump knows what came.
+    DisplayConnection connection_;
+    PumpGate pumpGate_;
     Vec2 contentOrigin_{0, 0};
     std::string rendererName_;
 };

@@ -57,6 +57,46 @@ TEST_F(CanvasTest, ScalerShrinksToKeepItsFitSizeOnTheScreen) {
     }
 }
 
+// Reads how its canvas is placed in its late hook, after the scaler's.
+class PlacementWatcher : public Cloneable<PlacementWatcher> {
+  public:
+    Node* canvasNode = nullptr;
+    Vec2 size{0, 0};
+    Vec3 scale{0, 0, 0};
+
+  protected:
+    void OnLateFrame() override {
+        size = canvasNode->Size();
+        scale = canvasNode->LocalScale();
+    }
+};
+
+// The late hooks that follow a scaler see its canvas placed for the window in the same frame, also
+// a canvas that took the place of another on its node.
+TEST_F(CanvasTest, ScalerPlacesItsCanvasBeforeTheLateHooksAfterIt) {
+    Screen::Set(1920, 1080, 1);
+    Camera& camera = MakeCamera();
+    Canvas& first = MakeCanvas(Canvas::Mode::Overlay);
+    Node& root = first.GetNode();
+    PlacementWatcher& watcher = root.AddChild("watcher").AddComponent<PlacementWatcher>();
+    watcher.canvasNode = &root;
+    Frame();
+    Screen::Set(960, 1080, 1);
+    Frame();
+    EXPECT_EQ(watcher.size, Vec2(960, 1080));
+
+    first.Destroy();
+    Canvas& second = root.AddComponent<Canvas>();
+    second.mode = Canvas::Mode::Camera;
+    second.camera.Reset(&camera);
+    Frame();
+    Screen::Set(1440, 1080, 1);
+    Frame();
+    EXPECT_EQ(watcher.size, Vec2(1440, 1080));
+    EXPECT_EQ(watcher.scale, root.LocalScale()) << "placed as the canvas that was there before";
+    EXPECT_NE(root.LocalScale(), Vec3(1));
+}
+
 TEST_F(CanvasTest, OverlayCanvasPutsTheOriginAtTheWindowCentreInScaledPixels) {
     Screen::Set(960, 540, 1);
     Canvas& canvas = MakeCanvas(Canvas::Mode::Overlay);

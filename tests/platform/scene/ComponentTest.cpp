@@ -219,6 +219,107 @@ TEST_F(ComponentTest, ASleepingHookWakesInItsPlaceOnEachChangeItFollows) {
     EXPECT_EQ(world.ActiveComponentCount(), 2u);
 }
 
+// Follows its node's rectangle: sleeps until reshaped, and says what size it saw when it woke.
+class Shaper : public Cloneable<Shaper> {
+  public:
+    Vec2 seen{0, 0};
+
+  protected:
+    void OnLateFrame() override {
+        calls.push_back("shaper.late");
+        seen = GetNode().Size();
+        SleepUntilReshaped();
+    }
+};
+
+// A move, turn or scale of the node or above stamps the nodes below for the picture but wakes no
+// hook that follows rectangles; every change of a rectangle above still reaches it, also one that
+// comes after a move whose nodes nobody read.
+TEST_F(ComponentTest, AHookThatFollowsRectanglesSleepsThroughMovesAndWakesForEachResize) {
+    Node& root = scene->AddRoot("root");
+    root.SetSizeDelta({400, 300});
+    Node& parent = root.AddChild("parent");
+    parent.SetAnchors({0, 0}, {1, 1});
+    parent.SetSizeDelta({0, 0});
+    Node& node = parent.AddChild("node");
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetSizeDelta({0, 0});
+    Shaper& shaper = node.AddComponent<Shaper>();
+    Frame();
+    Frame();
+    Take();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool wakes;
+        Vec2 size;
+    } steps[] = {
+        {"its node moved",
+         [&] {
+             node.SetAnchoredPosition({3, 0});
+         },
+         false,
+         {400, 300}},
+        {"its node placed",
+         [&] {
+             node.SetLocalPosition({5, 6, 1});
+         },
+         false,
+         {400, 300}},
+        {"its node scaled", [&] { node.SetLocalScale(1.1f); }, false, {400, 300}},
+        {"a grandparent turned",
+         [&] {
+             root.SetLocalEulerAngles({0, 0, 10});
+         },
+         false,
+         {400, 300}},
+        {"a grandparent resized",
+         [&] {
+             root.SetSizeDelta({640, 480});
+         },
+         true,
+         {640, 480}},
+        {"its parent's anchors moved",
+         [&] {
+             parent.SetAnchors({0, 0}, {0.5f, 1});
+         },
+         true,
+         {320, 480}},
+        {"scaled, then resized above in the same frame",
+         [&] {
+             parent.SetLocalScale(0.9f);
+             root.SetSizeDelta({800, 480});
+         },
+         true,
+         {400, 480}},
+        {"its own size",
+         [&] {
+             node.SetSizeDelta({-100, 0});
+         },
+         true,
+         {300, 480}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        const std::uint64_t stamped = node.ChangedAt();
+        step.make();
+        EXPECT_GT(node.ChangedAt(), stamped) << "the picture would not follow";
+        Frame();
+        EXPECT_EQ(Take(), step.wakes ? Calls{"shaper.late"} : Calls{});
+        EXPECT_EQ(shaper.seen, step.size);
+        Frame();
+        Take();
+    }
+
+    // Moved in one frame and nothing read since, then resized above in the next.
+    root.SetLocalScale(1.2f);
+    Frame();
+    root.SetSizeDelta({1000, 500});
+    Frame();
+    EXPECT_EQ(Take(), Calls{"shaper.late"});
+    EXPECT_EQ(shaper.seen, (Vec2{400, 500}));
+}
+
 TEST_F(ComponentTest, InactiveNodeDelaysCreationAndDisabledComponentIsCreatedButNotActivated) {
     Node& node = scene->AddRoot("a");
     node.SetActive(false);
