@@ -10,6 +10,7 @@
 #include "home/HomeGuidance.h"
 #include "home/LobbyFixture.h"
 #include "home/LobbyRoles.h"
+#include "home/rewards/ClockText.h"
 #include "home/rewards/LobbyRewardButtons.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
@@ -173,7 +174,13 @@ TEST_F(LobbyRewardsTest, TheRewardButtonsCountDownOnceCollected) {
     EXPECT_EQ(free->countDownText->Text(), "04:00:00");
     EXPECT_TRUE(daily->countDownObj->ActiveSelf());
     EXPECT_EQ(daily->countDownText->Text(), "13:59:59") << "to midnight";
-    RunSeconds(2);
+    // Frame by frame, each text shows its second.
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        ASSERT_EQ(daily->countDownText->Text(), ClockText(static_cast<std::int64_t>(daily->Timer())))
+            << "frame " << frame;
+    }
+    EXPECT_EQ(daily->countDownText->Text(), "13:59:57");
     EXPECT_EQ(free->countDownText->Text(), "03:59:58");
 }
 

@@ -106,16 +106,18 @@ void DailyRewardBtnCountDown::SetBtnState() {
 }
 
 void DailyRewardBtnCountDown::ShowTime() {
-    if (Label* text = countDownText.Get()) text->SetText(ClockText(static_cast<std::int64_t>(timer_)));
+    shownSeconds_ = static_cast<std::int64_t>(timer_);
+    if (Label* text = countDownText.Get()) text->SetText(ClockText(shownSeconds_));
 }
 
+// The text changes once a second: the frames between leave it be.
 void DailyRewardBtnCountDown::OnFrame() {
     if (timer_ <= 0) return;
     timer_ -= Time::DeltaTime();
-    if (timer_ >= 0)
-        ShowTime();
-    else
+    if (timer_ < 0)
         SetBtnState();
+    else if (static_cast<std::int64_t>(timer_) != shownSeconds_)
+        ShowTime();
 }
 
 }  // namespace pk

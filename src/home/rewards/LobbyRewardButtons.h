@@ -62,6 +62,7 @@ class DailyRewardBtnCountDown : public GameBehaviour {
   private:
     void ShowTime();
     float timer_ = 0;
+    std::int64_t shownSeconds_ = -1;  // the whole seconds on the label
 };
 
 }  // namespace pk

@@ -203,12 +203,16 @@ Canvas::~Canvas() {
 }
 
 float CanvasScaler::Factor() const {
+    const FactorInputs inputs{Screen::Width(), Screen::Height(), referenceResolution, matchWidthOrHeight,
+                              fitSize};
+    if (factor_ && factor_->first == inputs) return factor_->second;
     const float w = static_cast<float>(Screen::Width()) / std::max(1.0f, referenceResolution.x);
     const float h = static_cast<float>(Screen::Height()) / std::max(1.0f, referenceResolution.y);
     const float blend = std::lerp(std::log2(w), std::log2(h), std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
     float factor = std::exp2(blend);
     if (fitSize.x > 0) factor = std::min(factor, static_cast<float>(Screen::Width()) / fitSize.x);
     if (fitSize.y > 0) factor = std::min(factor, static_cast<float>(Screen::Height()) / fitSize.y);
+    factor_.emplace(inputs, factor);
     return factor;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -98,6 +99,9 @@ class CanvasScaler final : public Cloneable<CanvasScaler> {
     Canvas* canvas_ = nullptr;
     const Node* canvasNode_ = nullptr;
     std::uint64_t canvasFoundAt_ = 0;
+    // The factor and the screen and fields it was worked out from: every layout asks for it.
+    using FactorInputs = std::tuple<int, int, Vec2, float, Vec2>;
+    mutable std::optional<std::pair<FactorInputs, float>> factor_;
 };
 
 // Alpha, interaction and touch for a subtree.

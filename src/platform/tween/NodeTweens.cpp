@@ -2,7 +2,6 @@
 #include "platform/scene/Canvas.h"
 #include "platform/scene/Graphic.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/World.h"
 #include "platform/tween/Tweener.h"
 #include "platform/tween/Tweens.h"
 
@@ -159,10 +158,7 @@ TweenHandle Tweens::Fade(Graphic& graphic, float alpha, float duration) {
 TweenHandle Tweens::Fade(CanvasGroup& group, float alpha, float duration) {
     return Make<float>(
         group, alpha, duration, [](CanvasGroup& g) { return g.alpha; },
-        [](CanvasGroup& g, float a) {
-            g.alpha = a;
-            World::Instance().Touch();  // a plain field: nothing else tells the draw list
-        });
+        [](CanvasGroup& g, float a) { g.SetAlpha(a); });
 }
 
 }  // namespace pk

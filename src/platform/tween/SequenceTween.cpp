@@ -98,35 +98,62 @@ void SequenceTween::MarkRewritten(float time) {
     }
 }
 
+// A step done is done: the steps before the first one under way are passed over until the
+// sequence rewinds, and only the steps from there are played.
 void SequenceTween::RenderForward(float time) {
     if (marksStale_) MarkRewritten(time);
+    bool finished = true;  // every entry before this one is done
     // Index loop: a callback may kill this sequence, which only marks it dead.
-    for (std::size_t i = 0; i < entries_.size() && !Dead(); ++i) {
+    for (std::size_t i = done_; i < entries_.size() && !Dead(); ++i) {
         Entry& entry = entries_[i];
         if (entry.start > time) break;
-        if (!entry.tween) {
-            if (!entry.fired) {
-                entry.fired = true;
-                Call(entry.callback, "sequence");
-            }
-            continue;
-        }
-        if (entry.rewritten) continue;
-        Tween& child = *entry.tween;
-        if (child.Dead()) continue;
-        if (!child.Alive()) {
-            child.Dispose(true);
-            continue;
-        }
-        if (child.Completed() && child.Position() >= time - entry.start) continue;
-        const bool started = child.Started(), completed = child.Completed();
-        child.Goto(time - entry.start);
-        if (child.Started() != started || child.Completed() != completed || child.Dead()) marksStale_ = true;
+        Play(entry, time);
+        // A callback that rewound the sequence moved done_ back.
+        if (finished && done_ == i && Done(entry))
+            done_ = i + 1;
+        else
+            finished = false;
     }
+}
+
+void SequenceTween::Play(Entry& entry, float time) {
+    if (!entry.tween) {
+        if (!entry.fired) {
+            entry.fired = true;
+            Call(entry.callback, "sequence");
+        }
+        return;
+    }
+    if (entry.rewritten) return;
+    Tween& child = *entry.tween;
+    if (child.Dead()) return;
+    if (!child.Alive()) {
+        child.Dispose(true);
+        return;
+    }
+    if (child.Completed() && child.Position() >= time - entry.start) return;
+    const bool started = child.Started(), completed = child.Completed();
+    child.Goto(time - entry.start);
+    if (child.Started() != started || child.Completed() != completed || child.Dead()) marksStale_ = true;
+}
+
+// A step that reports its updates is played at its end in every frame, done or not.
+bool SequenceTween::Done(const Entry& entry) {
+    if (!entry.tween) return entry.fired;
+    const Tween& child = *entry.tween;
+    return child.Dead() || (child.Completed() && !child.ReportsUpdates());
+}
+
+bool SequenceTween::ReportsUpdates() const {
+    if (onUpdate) return true;
+    for (const auto& entry : entries_)
+        if (entry.tween && entry.tween->ReportsUpdates()) return true;
+    return false;
 }
 
 void SequenceTween::RenderBackward(float time, bool fireCallbacks) {
     marksStale_ = true;
+    done_ = 0;
     for (std::size_t i = entries_.size(); i-- > 0 && !Dead();) {
         Entry& entry = entries_[i];
         if (!entry.tween) {
@@ -144,6 +171,7 @@ void SequenceTween::RenderBackward(float time, bool fireCallbacks) {
 
 void SequenceTween::BeginCycle(int cycle) {
     marksStale_ = true;
+    done_ = 0;
     for (auto& entry : entries_) entry.fired = false;
     if (loopType == LoopType::Restart) {
         RenderBackward(0, false);

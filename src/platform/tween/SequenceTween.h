@@ -40,6 +40,7 @@ class SequenceTween : public Tween {
     void BeginCycle(int cycle) override;
     void OnIncrement() override;
     void DisposeChildren(bool silent) override;
+    bool ReportsUpdates() const override;
 
   private:
     friend class Tween;  // a step killed marks its sequence's marks stale
@@ -54,6 +55,8 @@ class SequenceTween : public Tween {
     // True for this sequence and the sequences that hold it: nesting one of them would loop.
     bool Contains(const Tween& tween) const;
     void RenderForward(float time);
+    void Play(Entry& entry, float time);
+    static bool Done(const Entry& entry);
     void MarkRewritten(float time);
     // Callbacks fire on a played backwards pass (yoyo), not on a rewind for a restart.
     void RenderBackward(float time, bool fireCallbacks);
@@ -64,6 +67,7 @@ class SequenceTween : public Tween {
     float cursor_ = 0;
     std::vector<std::pair<const void*, const void*>> written_;  // of MarkRewritten
     bool marksStale_ = true;
+    std::size_t done_ = 0;  // entries before it are done until the sequence rewinds
 };
 
 }  // namespace pk

@@ -85,6 +85,8 @@ class Tween {
     virtual void OnIncrement() {}
     virtual bool TargetAlive() const { return true; }
     virtual void DisposeChildren(bool /*silent*/) {}
+    // True when playing the tween again at its end runs an update callback.
+    virtual bool ReportsUpdates() const { return static_cast<bool>(onUpdate); }
     int EffectiveLoops() const;
 
   private:

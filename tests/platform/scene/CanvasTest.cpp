@@ -38,6 +38,10 @@ TEST_F(CanvasTest, ScalerMatchesWidthOrHeightInLogSpace) {
     EXPECT_FLOAT_EQ(scaler.Factor(), 1);
     scaler.matchWidthOrHeight = 0.5f;
     EXPECT_FLOAT_EQ(scaler.Factor(), std::sqrt(2.0f));
+    scaler.referenceResolution = {960, 540};  // each field and the screen are read again
+    EXPECT_FLOAT_EQ(scaler.Factor(), 2 * std::sqrt(2.0f));
+    Screen::Set(1920, 1080, 1);
+    EXPECT_FLOAT_EQ(scaler.Factor(), 2);
 }
 
 // A fit size shrinks the factor only where the window is too narrow or too low to hold it.

@@ -304,6 +304,23 @@ TEST_F(NodeTweenTest, ALoopPlaysOnWhenTheNodeOfItsPassedOverStepsIsDestroyed) {
     EXPECT_TRUE(loop.IsActive());
 }
 
+// A group's fade that is done and played again after a step still under way writes nothing: the
+// world's revision, which tells the draw order to look again, stays where it is.
+TEST_F(NodeTweenTest, AFinishedFadeOfAGroupLeavesTheWorldAsItIs) {
+    auto& group = card->AddComponent<CanvasGroup>();
+    float slow = 0;
+    auto seq = Tweens::Sequence();
+    seq.Append(test::TweenFloat(slow, 1, 1)).Insert(0, Tweens::Fade(group, 0.5f, 0.25f));
+    RunFor(0.25f + kFrame);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
+    World& world = World::Instance();
+    const std::uint64_t before = world.Revision();
+    RunFor(0.5f);
+    EXPECT_EQ(world.Revision(), before);
+    EXPECT_GT(slow, 0.5f);
+    EXPECT_TRUE(seq.IsActive());
+}
+
 TEST_F(NodeTweenTest, KillTargetStopsTheTweensOfOneGraphic) {
     auto& image = card->AddComponent<Swatch>();
     image.SetTint(Color::White());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,85 @@ TEST_F(SequenceTest, InsertIntervalPushesLaterStepsBack) {
     EXPECT_EQ(events, std::vector<std::string>{"late@32"});
     (void)x;
 }
+
+// A loop of a fast step, a slow step and a callback, played in frames of every size beside the
+// same loop whose steps report their updates (and so are played at their end in every frame):
+// the two show the same values and run the callback as often in every frame, restarts and yoyos
+// show what the loop's clock gives, and the fast step's value is written only while it is under
+// way or its loop comes back over it.
+struct LoopCase {
+    LoopType type;
+    float frame;
+};
+
+class SequenceLoopTest : public SequenceTest, public testing::WithParamInterface<LoopCase> {
+  protected:
+    struct Loop {
+        float a = 0, b = 0;
+        int aWrites = 0, calls = 0;
+        SequenceHandle sequence;
+    };
+    void Build(Loop& loop, bool reported) {
+        auto fast = Tweens::Register(std::make_shared<PropertyTween<float>>([&loop] { return loop.a; },
+                                                                            [&loop](const float& v) {
+                                                                                loop.a = v;
+                                                                                ++loop.aWrites;
+                                                                            },
+                                                                            1.0f, 0.25f));
+        auto slow = TweenFloat(loop.b, 1, 0.5f);
+        if (reported) {
+            fast.OnUpdate([] {});
+            slow.OnUpdate([] {});
+        }
+        loop.sequence = Tweens::Sequence();
+        loop.sequence.Append(fast.SetEase(Ease::Linear))
+            .Append(slow.SetEase(Ease::Linear))
+            .InsertCallback(0.5f, [&loop] { ++loop.calls; })
+            .SetLoops(kLoops, GetParam().type);
+    }
+    static constexpr float kCycle = 0.75f;
+    static constexpr int kLoops = 3;
+};
+
+TEST_P(SequenceLoopTest, AStepDoneIsLeftUntilItsLoopComesBackToIt) {
+    const LoopCase param = GetParam();
+    Loop loop, played;
+    Build(loop, false);
+    Build(played, true);
+    float clockTime = 0;
+    while (clockTime < kCycle * kLoops + 0.5f) {
+        const int writesBefore = loop.aWrites;
+        clockTime += param.frame;
+        Step(param.frame);
+        const float t = std::min(clockTime, kCycle * kLoops);
+        const int cycle = std::min(static_cast<int>(std::floor(t / kCycle)), kLoops - 1);
+        const float local = t - static_cast<float>(cycle) * kCycle;
+        const bool backwards = param.type == LoopType::Yoyo && cycle % 2 == 1;
+        SCOPED_TRACE(testing::Message() << "at " << t << " s");
+        ASSERT_FLOAT_EQ(loop.a, played.a);
+        ASSERT_FLOAT_EQ(loop.b, played.b);
+        ASSERT_EQ(loop.calls, played.calls);
+        if (param.type != LoopType::Incremental) {
+            const float shown = backwards ? kCycle - local : local;
+            ASSERT_NEAR(loop.a, std::min(shown / 0.25f, 1.0f), 1e-4f);
+            ASSERT_NEAR(loop.b, std::clamp((shown - 0.25f) / 0.5f, 0.0f, 1.0f), 1e-4f);
+        }
+        if (!backwards && local >= 0.25f + param.frame && param.frame < 0.25f) {
+            ASSERT_EQ(loop.aWrites, writesBefore);
+        }
+    }
+    EXPECT_EQ(loop.calls, played.calls);
+    EXPECT_GE(loop.calls, kLoops);
+    EXPECT_FALSE(loop.sequence.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, SequenceLoopTest,
+    testing::Values(LoopCase{LoopType::Restart, kFrame}, LoopCase{LoopType::Yoyo, kFrame},
+                    LoopCase{LoopType::Incremental, kFrame}, LoopCase{LoopType::Restart, 5 * kFrame},
+                    LoopCase{LoopType::Yoyo, 5 * kFrame}, LoopCase{LoopType::Incremental, 5 * kFrame},
+                    LoopCase{LoopType::Restart, 0.625f}, LoopCase{LoopType::Yoyo, 0.625f},
+                    LoopCase{LoopType::Incremental, 0.625f}));
 
 }  // namespace
 }  // namespace pk
