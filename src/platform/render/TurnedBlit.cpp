@@ -324,13 +324,14 @@ PK_BLEND_LOOP void BlendTexels(std::uint32_t* __restrict row, const std::uint32_
     for (int i = 0; i < count; ++i) row[i] = Over(texels[i], row[i], keptAlpha);
 }
 
-// Each texel modulated by the corner colour, each channel divided down.
+// A texel modulated by the corner colour, each channel divided down.
+inline std::uint32_t Tinted(std::uint32_t s, SDL_Color tint) {
+    return Div255((s & 0xffu) * tint.r) | Div255((s >> 8 & 0xffu) * tint.g) << 8 |
+           Div255((s >> 16 & 0xffu) * tint.b) << 16 | Div255((s >> 24) * tint.a) << 24;
+}
+
 PK_BLEND_LOOP void TintTexels(std::uint32_t* texels, int count, SDL_Color tint) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t s = texels[i];
-        texels[i] = Div255((s & 0xffu) * tint.r) | Div255((s >> 8 & 0xffu) * tint.g) << 8 |
-                    Div255((s >> 16 & 0xffu) * tint.b) << 16 | Div255((s >> 24) * tint.a) << 24;
-    }
+    for (int i = 0; i < count; ++i) texels[i] = Tinted(texels[i], tint);
 }
 
 #if defined(PK_WIDE_SPANS)
@@ -349,9 +350,9 @@ __attribute__((target("avx2"))) inline __m256i OverEight(__m256i s, __m256i d, s
     return _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), _mm256_setzero_si256()));
 }
 
-// TintTexels and BlendTexels together, eight pixels a step, a run's last one to seven through
-// masked loads and stores: a small picture's runs are short, and cost their pixels rather than a
-// loop's start and end. `tint` is nullptr for white.
+// TintTexels and BlendTexels together, eight pixels a step, a run's last one to seven one at a time
+// (masked loads and stores cost more here than they save): a small picture's runs are short, and
+// cost their pixels rather than two loops' starts and ends. `tint` is nullptr for white.
 __attribute__((target("avx2"))) void BlendTexelsWide(std::uint32_t* __restrict row,
                                                      const std::uint32_t* __restrict texels, int count,
                                                      std::uint32_t keptAlpha, const SDL_Color* tint) {
@@ -359,15 +360,14 @@ __attribute__((target("avx2"))) void BlendTexelsWide(std::uint32_t* __restrict r
     if (tint)
         tintLow = _mm256_setr_epi16(tint->r, tint->g, tint->b, tint->a, tint->r, tint->g, tint->b, tint->a,
                                     tint->r, tint->g, tint->b, tint->a, tint->r, tint->g, tint->b, tint->a);
-    for (int i = 0; i < count; i += 8) {
-        const int n = std::min(8, count - i);
-        const __m256i lanes = FirstLanes(n);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
         auto* out = reinterpret_cast<__m256i*>(row + i);
-        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + i), lanes);
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
         if (tint) s = ScaleBytes(s, tintLow, tintLow);
-        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), lanes);
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), lanes, OverEight(s, d, keptAlpha));
+        _mm256_storeu_si256(out, OverEight(s, _mm256_loadu_si256(out), keptAlpha));
     }
+    for (; i < count; ++i) row[i] = Over(tint ? Tinted(texels[i], *tint) : texels[i], row[i], keptAlpha);
 }
 #endif
 
