@@ -350,9 +350,10 @@ __attribute__((target("avx2"))) inline __m256i OverEight(__m256i s, __m256i d, s
     return _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), _mm256_setzero_si256()));
 }
 
-// TintTexels and BlendTexels together, eight pixels a step, a run's last one to seven one at a time
-// (masked loads and stores cost more here than they save): a small picture's runs are short, and
-// cost their pixels rather than two loops' starts and ends. `tint` is nullptr for white.
+// TintTexels and BlendTexels together, eight pixels a step: a small picture's runs are short, and
+// cost their pixels rather than two loops' starts and ends. A run's last one to seven pixels go
+// through masked loads and stores where they are tinted, and one at a time where they are not, which
+// costs less than the masked steps. `tint` is nullptr for white.
 __attribute__((target("avx2"))) void BlendTexelsWide(std::uint32_t* __restrict row,
                                                      const std::uint32_t* __restrict texels, int count,
                                                      std::uint32_t keptAlpha, const SDL_Color* tint) {
@@ -367,7 +368,16 @@ __attribute__((target("avx2"))) void BlendTexelsWide(std::uint32_t* __restrict r
         if (tint) s = ScaleBytes(s, tintLow, tintLow);
         _mm256_storeu_si256(out, OverEight(s, _mm256_loadu_si256(out), keptAlpha));
     }
-    for (; i < count; ++i) row[i] = Over(tint ? Tinted(texels[i], *tint) : texels[i], row[i], keptAlpha);
+    if (i == count) return;
+    if (!tint) {
+        for (; i < count; ++i) row[i] = Over(texels[i], row[i], keptAlpha);
+        return;
+    }
+    const __m256i lanes = FirstLanes(count - i);
+    const __m256i s =
+        ScaleBytes(_mm256_maskload_epi32(reinterpret_cast<const int*>(texels + i), lanes), tintLow, tintLow);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(row + i), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(row + i), lanes, OverEight(s, d, keptAlpha));
 }
 #endif
 

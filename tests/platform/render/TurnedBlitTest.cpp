@@ -214,8 +214,9 @@ Surface DrawnByUs(const Case& c, bool wide) {
 // A coin of 26 x 26 texels drawn at about 40 pixels, turned at every quarter and a little either
 // side of it, plain, faded and tinted, cut by a region's edge and by the window's: rows of one to
 // forty pixels, each ending anywhere within a step of eight. Turned a little, both builds of the
-// loops draw SDL's rasteriser's pixels; at a quarter exactly SDL draws a turned rectangle as a
-// rotated copy, not with its rasteriser, and the two builds draw the same pixels.
+// loops draw SDL's rasteriser's pixels. Turned by 90 or 270 degrees exactly, SDL draws other pixels
+// than the turned blit with either build, as it did before the loops for AVX2: there the two builds
+// are compared with each other.
 TEST(TurnedBlitSmall, DrawsThePixelsOfSdlsRasteriserForASmallPictureWithEitherLoop) {
     const SDL_Rect whole{0, 0, kW, kH};
     const SDL_Color plain{255, 255, 255, 255}, faded{255, 255, 255, 97}, tinted{230, 180, 40, 201};
