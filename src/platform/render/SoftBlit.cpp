@@ -46,8 +46,8 @@ PK_ROW_LOOP void BlendRowPlain(std::uint32_t* __restrict dst, const std::uint32_
 
 // RGBA bytes over XRGB as SDL blends a picture with a colour or an alpha: each channel modulated,
 // then multiplied by the modulated alpha, each step divided down; the fourth byte is cleared.
-PK_ROW_LOOP void BlendRowTinted(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int count,
-                                Tint tint) {
+PK_ROW_LOOP void BlendRowTintedPlain(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src,
+                                     int count, Tint tint) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t s = src[i], d = dst[i];
         const std::uint32_t a = Div255((s >> 24) * tint.a);
@@ -101,32 +101,13 @@ __attribute__((target("avx2"))) inline __m256i MixWords(__m256i s, __m256i d, __
                             _mm256_set1_epi16(0xff));
 }
 
-// The lanes of a row's last `count` (1 to 7) pixels.
-__attribute__((target("avx2"))) inline __m256i FirstLanes(int count) {
-    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-}
-
-// RGBA bytes with red and blue swapped, as the window takes them.
-__attribute__((target("avx2"))) inline __m256i SwapRedBlue(__m256i s) {
-    return _mm256_shuffle_epi8(s, _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1,
-                                                   0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
-}
-
 // BlendRowPlain for eight pixels in 16-bit lanes, whose multiply costs half the 32-bit one.
 __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i s, __m256i d) {
-    // The alpha of each of a lane's first two pixels, then of its last two, in each word.
-    const __m256i firstAlphas = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3,
-                                                 -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i lastAlphas =
-        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11, -1, 11,
-                         -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i swapped = SwapRedBlue(s);
-    const __m256i mixed =
-        _mm256_packus_epi16(MixWords(_mm256_unpacklo_epi8(swapped, zero), _mm256_unpacklo_epi8(d, zero),
-                                     _mm256_shuffle_epi8(s, firstAlphas)),
-                            MixWords(_mm256_unpackhi_epi8(swapped, zero), _mm256_unpackhi_epi8(d, zero),
-                                     _mm256_shuffle_epi8(s, lastAlphas)));
+    const __m256i mixed = _mm256_packus_epi16(
+        MixWords(_mm256_unpacklo_epi8(swapped, zero), _mm256_unpacklo_epi8(d, zero), AlphaWords(s, false)),
+        MixWords(_mm256_unpackhi_epi8(swapped, zero), _mm256_unpackhi_epi8(d, zero), AlphaWords(s, true)));
     const __m256i alpha = _mm256_srli_epi32(s, 24);
     return _mm256_blendv_epi8(
         _mm256_blendv_epi8(mixed, swapped, _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))), d,
@@ -159,10 +140,7 @@ __attribute__((target("avx2"))) void BlendRowWide(std::uint32_t* __restrict dst,
 // Each channel of two pixels a half, a 16-bit word each, scaled and divided by 255 as
 // FillRowBlendedPlain does, the premultiplied colour added.
 __attribute__((target("avx2"))) inline __m256i FillWords(__m256i d, __m256i scale, __m256i colour) {
-    const __m256i scaled = _mm256_mullo_epi16(d, scale);
-    const __m256i divided = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(scaled, _mm256_set1_epi16(1)), _mm256_srli_epi16(scaled, 8)), 8);
-    return _mm256_add_epi16(divided, colour);
+    return _mm256_add_epi16(Div255Words(_mm256_mullo_epi16(d, scale)), colour);
 }
 
 // FillRowBlendedPlain eight pixels a step; the fourth byte's scale and colour are 0.
@@ -189,7 +167,45 @@ __attribute__((target("avx2"))) void FillRowBlendedWide(std::uint32_t* __restric
     _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), lanes,
                            fill(_mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), lanes)));
 }
+
+// BlendRowTintedPlain eight pixels a step: the picture's channels, red and blue swapped to the
+// window's order, modulated, then scaled by the modulated alpha and the window's by what it
+// leaves; the fourth byte is cleared.
+__attribute__((target("avx2"))) void BlendRowTintedWide(std::uint32_t* __restrict dst,
+                                                        const std::uint32_t* __restrict src, int count,
+                                                        Tint tint) {
+    const auto r = static_cast<short>(tint.r), g = static_cast<short>(tint.g), b = static_cast<short>(tint.b),
+               a = static_cast<short>(tint.a);
+    const __m256i by = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    const __m256i full = _mm256_set1_epi16(255);
+    auto blend = [&](__m256i s, __m256i d) __attribute__((target("avx2"))) {
+        const __m256i modulated = ScaleBytes(SwapRedBlue(s), by, by);
+        const __m256i alphaLow = AlphaWords(modulated, false), alphaHigh = AlphaWords(modulated, true);
+        const __m256i picture = ScaleBytes(modulated, alphaLow, alphaHigh);
+        const __m256i kept =
+            ScaleBytes(d, _mm256_sub_epi16(full, alphaLow), _mm256_sub_epi16(full, alphaHigh));
+        return _mm256_and_si256(_mm256_add_epi8(picture, kept), _mm256_set1_epi32(0x00ffffff));
+    };
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* out = reinterpret_cast<__m256i*>(dst + i);
+        _mm256_storeu_si256(out, blend(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)),
+                                       _mm256_loadu_si256(out)));
+    }
+    if (i == count) return;
+    const __m256i lanes = FirstLanes(count - i);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), lanes,
+                           blend(_mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), lanes),
+                                 _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), lanes)));
+}
 #endif
+
+void BlendRowTinted(std::uint32_t* dst, const std::uint32_t* src, int count, Tint tint) {
+#if defined(PK_WIDE_LOOPS)
+    if (wideLoops) return BlendRowTintedWide(dst, src, count, tint);
+#endif
+    BlendRowTintedPlain(dst, src, count, tint);
+}
 
 void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
 #if defined(PK_WIDE_LOOPS)
@@ -376,6 +392,10 @@ bool UseWideLoops(bool use) {
 #else
     (void)use;
 #endif
+    return wideLoops;
+}
+
+bool WideLoops() {
     return wideLoops;
 }
 

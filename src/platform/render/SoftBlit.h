@@ -44,10 +44,12 @@ void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
 void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
              const Pixels& out);
 
-// Whether the blend, the translucent fill and the stretch take their loops for AVX2, where the
-// processor has it (as they do unless told); off, the loops for every processor. Gives what they
-// now take.
+// Whether the blend, plain and modulated, the translucent fill, the stretch and the turned blit's
+// blend take their loops for AVX2, where the processor has it (as they do unless told); off, the loops for
+// every processor. Gives what they now take.
 bool UseWideLoops(bool use);
+// Whether they take them now; the turned blit's blend follows the same choice.
+bool WideLoops();
 
 // Blits put off, then drawn row by row: each row takes every layer in turn while it is in the
 // cache, a pixel going through the very steps, in the same order, that separate passes take it

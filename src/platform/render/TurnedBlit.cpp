@@ -6,7 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__x86_64__)
+#define PK_WIDE_SPANS 1
+#endif
+
 #include "platform/render/RowLoop.h"
+#include "platform/render/SoftBlit.h"
 
 namespace pk {
 namespace {
@@ -319,14 +324,62 @@ PK_BLEND_LOOP void BlendTexels(std::uint32_t* __restrict row, const std::uint32_
     for (int i = 0; i < count; ++i) row[i] = Over(texels[i], row[i], keptAlpha);
 }
 
-// Each texel modulated by the corner colour, each channel divided down.
-PK_BLEND_LOOP void TintTexels(std::uint32_t* texels, int count, SDL_Color tint) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t s = texels[i];
-        texels[i] = Div255((s & 0xffu) * tint.r) | Div255((s >> 8 & 0xffu) * tint.g) << 8 |
-                    Div255((s >> 16 & 0xffu) * tint.b) << 16 | Div255((s >> 24) * tint.a) << 24;
-    }
+// A texel modulated by the corner colour, each channel divided down.
+inline std::uint32_t Tinted(std::uint32_t s, SDL_Color tint) {
+    return Div255((s & 0xffu) * tint.r) | Div255((s >> 8 & 0xffu) * tint.g) << 8 |
+           Div255((s >> 16 & 0xffu) * tint.b) << 16 | Div255((s >> 24) * tint.a) << 24;
 }
+
+PK_BLEND_LOOP void TintTexels(std::uint32_t* texels, int count, SDL_Color tint) {
+    for (int i = 0; i < count; ++i) texels[i] = Tinted(texels[i], tint);
+}
+
+#if defined(PK_WIDE_SPANS)
+// Over for eight texels (RGBA bytes) and pixels: the texels' red and blue swapped to the window's
+// order, each channel scaled by the texel's alpha and the pixel's by what it leaves, the fourth
+// byte by 255 so that it gives the alpha itself; a clear texel leaves the pixel as it was.
+__attribute__((target("avx2"))) inline __m256i OverEight(__m256i s, __m256i d, std::uint32_t keptAlpha) {
+    const __m256i swapped = SwapRedBlue(s);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alphaLow = AlphaWords(s, false), alphaHigh = AlphaWords(s, true);
+    const __m256i texel = ScaleBytes(swapped, _mm256_blend_epi16(alphaLow, full, 0x88),
+                                     _mm256_blend_epi16(alphaHigh, full, 0x88));
+    const __m256i kept = ScaleBytes(d, _mm256_sub_epi16(full, alphaLow), _mm256_sub_epi16(full, alphaHigh));
+    const __m256i mixed = _mm256_and_si256(_mm256_add_epi8(texel, kept),
+                                           _mm256_set1_epi32(static_cast<int>(0x00ffffffu | keptAlpha)));
+    return _mm256_blendv_epi8(mixed, d, _mm256_cmpeq_epi32(_mm256_srli_epi32(s, 24), _mm256_setzero_si256()));
+}
+
+// TintTexels and BlendTexels together, eight pixels a step: a small picture's runs are short, and
+// cost their pixels rather than two loops' starts and ends. A run's last one to seven pixels go
+// through masked loads and stores where they are tinted, and one at a time where they are not, which
+// costs less than the masked steps. `tint` is nullptr for white.
+__attribute__((target("avx2"))) void BlendTexelsWide(std::uint32_t* __restrict row,
+                                                     const std::uint32_t* __restrict texels, int count,
+                                                     std::uint32_t keptAlpha, const SDL_Color* tint) {
+    __m256i tintLow = _mm256_setzero_si256();
+    if (tint)
+        tintLow = _mm256_setr_epi16(tint->r, tint->g, tint->b, tint->a, tint->r, tint->g, tint->b, tint->a,
+                                    tint->r, tint->g, tint->b, tint->a, tint->r, tint->g, tint->b, tint->a);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* out = reinterpret_cast<__m256i*>(row + i);
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
+        if (tint) s = ScaleBytes(s, tintLow, tintLow);
+        _mm256_storeu_si256(out, OverEight(s, _mm256_loadu_si256(out), keptAlpha));
+    }
+    if (i == count) return;
+    if (!tint) {
+        for (; i < count; ++i) row[i] = Over(texels[i], row[i], keptAlpha);
+        return;
+    }
+    const __m256i lanes = FirstLanes(count - i);
+    const __m256i s =
+        ScaleBytes(_mm256_maskload_epi32(reinterpret_cast<const int*>(texels + i), lanes), tintLow, tintLow);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(row + i), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(row + i), lanes, OverEight(s, d, keptAlpha));
+}
+#endif
 
 // The same for a triangle walked in fixed point: `u` and `v` are left at the pixel after.
 std::uint32_t FetchFixedTexels(const std::uint32_t* __restrict picture, std::ptrdiff_t pitch,
@@ -384,6 +437,11 @@ void DrawSpan(const Triangle& t, const Rows& rows, const TexelSource& source, st
     std::ptrdiff_t at = static_cast<std::ptrdiff_t>(vQuotient * pitch + uQuotient);
     const bool white = t.color.r == 255 && t.color.g == 255 && t.color.b == 255 && t.color.a == 255;
     std::uint32_t* out = row + t.bounds.x + first;
+#if defined(PK_WIDE_SPANS)
+    const bool wide = softblit::WideLoops();
+#else
+    constexpr bool wide = false;
+#endif
     for (int x = first; x <= last; x += kRun) {
         const int count = std::min(kRun, last - x + 1);
         const std::uint32_t alphas =
@@ -392,7 +450,11 @@ void DrawSpan(const Triangle& t, const Rows& rows, const TexelSource& source, st
                 ? FetchShownTexels(picture, pitch, *source.blocks, t.group, uFixed, vFixed, t.uFixedStep,
                                    t.vFixedStep, texels, count)
                 : FetchFixedTexels(picture, pitch, uFixed, vFixed, t.uFixedStep, t.vFixedStep, texels, count);
-        if (alphas != 0) {
+        if (alphas != 0 && wide) {
+#if defined(PK_WIDE_SPANS)
+            BlendTexelsWide(out, texels, count, keptAlpha, white ? nullptr : &t.color);
+#endif
+        } else if (alphas != 0) {
             if (!white) TintTexels(texels, count, t.color);
             // A short run costs less blended in place than handed to the vectorised loop.
             if (count < kShortRun)

@@ -385,7 +385,7 @@ constexpr int kBlendSize = 256;
 // processor, against SDL's own blitter: whole rows, then rows of 1 to 17 pixels beside them, which
 // take each loop's rest of a row.
 void ExpectBlendsAsSdlsBlitter(std::vector<std::uint32_t>& picture, const std::vector<std::uint32_t>& ground,
-                               const std::string& what) {
+                               const std::string& what, softblit::Tint tint = {}) {
     constexpr int kSize = kBlendSize;
     std::vector<std::uint32_t> got(kSize * kSize), want(kSize * kSize);
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), kSize, kSize, 32, kSize * 4,
@@ -394,6 +394,8 @@ void ExpectBlendsAsSdlsBlitter(std::vector<std::uint32_t>& picture, const std::v
         SDL_CreateRGBSurfaceWithFormatFrom(want.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_RGB888);
     ASSERT_TRUE(from && to);
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(from, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(from, tint.a);
     const softblit::Pixels picturePixels{picture.data(), kSize * 4, kSize, kSize},
         pixels{got.data(), kSize * 4, kSize, kSize};
     const bool hasWide = softblit::UseWideLoops(true);
@@ -404,12 +406,12 @@ void ExpectBlendsAsSdlsBlitter(std::vector<std::uint32_t>& picture, const std::v
         got = ground;
         SDL_Rect whole{0, 0, kSize, kSize - 40};
         SDL_BlitSurface(from, &whole, to, &whole);
-        softblit::Blend(pixels, {0, 0, kSize, kSize - 40}, picturePixels, 0, 0, {});
+        softblit::Blend(pixels, {0, 0, kSize, kSize - 40}, picturePixels, 0, 0, tint);
         for (int width = 1; width <= 17; ++width) {
             SDL_Rect part{width * 13 % 200, kSize - 40, width, 40};
             SDL_Rect at = part;
             SDL_BlitSurface(from, &part, to, &at);
-            softblit::Blend(pixels, {part.x, part.y, width, 40}, picturePixels, part.x, part.y, {});
+            softblit::Blend(pixels, {part.x, part.y, width, 40}, picturePixels, part.x, part.y, tint);
         }
         for (int i = 0; i < kSize * kSize; ++i)
             ASSERT_EQ(got[i], want[i]) << what << (wide ? ", AVX2" : ", every processor") << ", pixel "
@@ -448,6 +450,27 @@ TEST(SoftBlend, BlendsEveryLevelOverEveryLevelAsSdlsBlitter) {
         std::vector<std::uint32_t> picture = EveryLevelPicture([alpha](int, int) { return alpha; });
         ExpectBlendsAsSdlsBlitter(picture, ground, "alpha " + std::to_string(alpha));
         if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// The same modulated by a colour, an alpha or both, as a faded label or a tinted picture is: each
+// channel modulated, then scaled by the modulated alpha, with every build of the loops.
+TEST(SoftBlend, BlendsEveryLevelModulatedOverEveryLevelAsSdlsBlitter) {
+    const std::vector<std::uint32_t> ground = EveryLevelGround();
+    const softblit::Tint tints[] = {{255, 255, 255, 1}, {255, 255, 255, 128}, {255, 255, 255, 254},
+                                    {200, 90, 31, 255}, {0, 255, 1, 255},     {13, 240, 128, 200},
+                                    {254, 1, 255, 77},  {255, 255, 254, 255}, {0, 0, 0, 0}};
+    for (int alpha = 0; alpha < 256; alpha += 3) {
+        std::vector<std::uint32_t> picture =
+            EveryLevelPicture([alpha](int x, int y) { return (alpha + x + y) % 256; });
+        for (const softblit::Tint tint : tints) {
+            ExpectBlendsAsSdlsBlitter(picture, ground,
+                                      "alpha " + std::to_string(alpha) + ", tint " + std::to_string(tint.r) +
+                                          "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + "," +
+                                          std::to_string(tint.a),
+                                      tint);
+            if (testing::Test::HasFatalFailure()) return;
+        }
     }
 }
 

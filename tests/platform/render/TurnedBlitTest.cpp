@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/render/SoftBlit.h"
+
 namespace pk {
 namespace {
 
@@ -192,6 +194,70 @@ TEST(TurnedBlitShownBlocks, DrawsThePixelsOfSdlsRasteriserOverClearGaps) {
         const Outcome outcome = Compare(c, kBigW, kBigH, 300, 260, true);
         EXPECT_EQ(outcome.differing, 0) << c.name;
         EXPECT_GT(outcome.drawn, 100) << c.name;
+    }
+}
+
+// The coin cases below drawn by the turned blit alone, with the loops for AVX2 or those for every
+// processor.
+Surface DrawnByUs(const Case& c, bool wide) {
+    softblit::UseWideLoops(wide);
+    std::vector<Uint8> texels = Picture(26, 26, 7);
+    Surface ours = Noise(kW, kH, SDL_PIXELFORMAT_RGB888, 11);
+    const std::vector<SDL_Vertex> quad = TurnedQuad(c.cx, c.cy, c.w, c.h, c.degrees, c.color);
+    const PixelRect clip = Intersect({0, 0, kW, kH}, {c.clip.x, c.clip.y, c.clip.w, c.clip.h});
+    EXPECT_TRUE(BlitTurned(ours.get(), clip, 0, 0, {texels.data(), 26, 26, 26 * 4}, quad.data(),
+                           static_cast<int>(quad.size()), nullptr));
+    softblit::UseWideLoops(true);
+    return ours;
+}
+
+// A coin of 26 x 26 texels drawn at about 40 pixels, turned at every quarter and a little either
+// side of it, plain, faded and tinted, cut by a region's edge and by the window's: rows of one to
+// forty pixels, each ending anywhere within a step of eight. Turned a little, both builds of the
+// loops draw SDL's rasteriser's pixels. Turned by 90 or 270 degrees exactly, SDL draws other pixels
+// than the turned blit with either build, as it did before the loops for AVX2: there the two builds
+// are compared with each other.
+TEST(TurnedBlitSmall, DrawsThePixelsOfSdlsRasteriserForASmallPictureWithEitherLoop) {
+    const SDL_Rect whole{0, 0, kW, kH};
+    const SDL_Color plain{255, 255, 255, 255}, faded{255, 255, 255, 97}, tinted{230, 180, 40, 201};
+    const bool hasWide = softblit::UseWideLoops(true);
+    int drawn = 0, compared = 0;
+    for (const float quarter : {0.0f, 90.0f, 180.0f, 270.0f})
+        for (const float near : {0.0f, 0.4f, -1.5f, 6.0f})
+            for (const SDL_Color color : {plain, faded, tinted}) {
+                const float degrees = quarter + near;
+                const Case cases[] = {
+                    {"Open", 160.3f, 120.6f, 40, 38, degrees, color, whole, whole},
+                    // A region's edge through the coin, the clip starting off a step of eight.
+                    {"CutByRegion", 101.5f, 80.2f, 41, 40, degrees, color, whole, {93, 71, 13, 29}},
+                    {"AtTheLeftEdge", 6.2f, 50.7f, 40, 40, degrees, color, whole, whole},
+                    {"AtTheBottomRight", kW - 9.6f, kH - 7.3f, 39, 42, degrees, color, whole, whole},
+                    {"Sliver", 200.5f, 60.5f, 40, 3, degrees, color, whole, whole},
+                };
+                for (const Case& c : cases) {
+                    if (hasWide) {
+                        const Surface plainLoops = DrawnByUs(c, false), wideLoops = DrawnByUs(c, true);
+                        ASSERT_EQ(std::memcmp(plainLoops->pixels, wideLoops->pixels,
+                                              static_cast<std::size_t>(plainLoops->pitch) * kH),
+                                  0)
+                            << c.name << " turned " << degrees;
+                        ++compared;
+                    }
+                    if (near == 0 && (quarter == 90 || quarter == 270)) continue;
+                    for (const bool wide : {false, true}) {
+                        if (wide && !hasWide) continue;
+                        softblit::UseWideLoops(wide);
+                        const Outcome outcome = Compare(c, kW, kH, 26, 26);
+                        softblit::UseWideLoops(true);
+                        ASSERT_EQ(outcome.differing, 0)
+                            << c.name << " turned " << degrees << (wide ? " (AVX2)" : " (every processor)");
+                        drawn += outcome.drawn;
+                    }
+                }
+            }
+    EXPECT_GT(drawn, 50000);
+    if (hasWide) {
+        EXPECT_EQ(compared, 240);
     }
 }
 
