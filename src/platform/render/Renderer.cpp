@@ -732,13 +732,9 @@ void Renderer::KeepCovers(const DrawList& list) {
     const auto& batches = list.Batches();
     if (KeptInPlace(list)) {
         for (KeptBatch& kept : covers_)
-            if (kept.content == 0) {
-                ForgetBatch(kept);
-                regionCovers_.clear();
-            }
+            if (kept.content == 0) ForgetBatch(kept);
         return;
     }
-    regionCovers_.clear();
     // Contents are numbered as they are made: one above all those kept is new.
     std::uint64_t newest = 0;
     for (const KeptBatch& kept : covers_) newest = std::max(newest, kept.content);
@@ -748,6 +744,7 @@ void Renderer::KeepCovers(const DrawList& list) {
             if (covers_[b].content != batches[b].content || batches[b].content == 0) ForgetBatch(covers_[b]);
         return;
     }
+    knownCovers_.clear();
     nextCovers_.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
         KeptBatch& next = nextCovers_[b];
@@ -787,6 +784,7 @@ bool Renderer::KeptInPlace(const DrawList& list) const {
 // What is kept of a batch goes, its buffers staying for what the next content finds.
 void Renderer::ForgetBatch(KeptBatch& kept, std::uint64_t content) {
     kept.content = content;
+    kept.changedAt = ++keptChanges_;
     kept.bounded = kept.found = kept.scaledFound = kept.split = false;
     kept.texture = nullptr;
 }
@@ -825,28 +823,9 @@ Renderer::KeptBatch* Renderer::KeptWithContent(std::uint64_t content) {
 
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
 // when what lies beneath shows somewhere in it.
-// Found again only for a region not asked of the same batches before: a frame asks it first to
-// leave out what is hidden, then to redraw what is not.
 std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const PixelRect& region) {
-    for (const auto& [asked, cover] : regionCovers_)
-        if (asked == region) {
-            regionStart_ = cover.value_or(0);
-            return cover;
-        }
-    regionStart_ = 0;
-    std::optional<std::size_t> cover;
-    const auto& batches = list.Batches();
-    for (std::size_t i = batches.size(); i-- > 0;) {
-        if (i < batchBounds_.size() && !Overlaps(batchBounds_[i], region)) continue;
-        if (Covers(list, i, region)) {
-            regionStart_ = i;
-            cover = i;
-            break;
-        }
-    }
-    constexpr std::size_t kKeptCovers = 16;
-    if (regionCovers_.size() == kKeptCovers) regionCovers_.clear();
-    regionCovers_.emplace_back(region, cover);
+    const std::optional<std::size_t> cover = CoverBeneath(list, region, list.Batches().size());
+    regionStart_ = cover.value_or(0);
     return cover;
 }
 
@@ -1060,11 +1039,59 @@ AboveTurned::Disc Renderer::ShownDisc(const DrawList& list, std::size_t turned) 
     return {x, y, (shownRadius_.radius + kTexels) * scale + kPixels};
 }
 
-// The topmost batch beneath `end` that covers the whole region.
+// The topmost batch beneath `end` that covers the whole region. A frame asks it of the same
+// regions several times (what is hidden, each region's redraw, the backdrops' areas), and of the
+// same backdrops' areas and breathing pictures frame after frame: the answer found last stands
+// but for the batches above it that took another content since.
 std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const PixelRect& region,
                                                   std::size_t end) {
-    for (std::size_t i = end; i-- > 0;)
-        if (Overlaps(batchBounds_[i], region) && Covers(list, i, region)) return i;
+    if (!KeptBatchAt(0) || covers_.size() != list.Batches().size() || end > covers_.size())
+        return SearchCoverBeneath(list, region, end);
+    ++coversAsked_;
+    auto known = std::find_if(knownCovers_.begin(), knownCovers_.end(),
+                              [&](const KnownCover& k) { return k.end == end && k.region == region; });
+    if (known == knownCovers_.end()) {
+        constexpr std::size_t kKnownCovers = 32;
+        if (knownCovers_.size() < kKnownCovers)
+            known = knownCovers_.emplace(knownCovers_.end());
+        else
+            known = std::min_element(
+                knownCovers_.begin(), knownCovers_.end(),
+                [](const KnownCover& a, const KnownCover& b) { return a.askedAt < b.askedAt; });
+        *known = {region, end, SearchCoverBeneath(list, region, end), keptChanges_, coversAsked_};
+        return known->cover;
+    }
+    std::optional<std::size_t> cover;
+    const std::size_t lowest = known->cover.value_or(0);
+    for (std::size_t i = end; i-- > lowest;) {
+        const bool wasCover = known->cover == i;
+        if (covers_[i].changedAt <= known->foundAt) {
+            // As it was: the cover covers still, and a batch above it did not.
+            if (!wasCover) continue;
+            cover = i;
+            break;
+        }
+        if (Overlaps(batchBounds_[i], region) && Covers(list, i, region)) {
+            cover = i;
+            break;
+        }
+        if (wasCover) {
+            cover = SearchCoverBeneath(list, region, i);
+            break;
+        }
+    }
+    known->cover = cover;
+    known->foundAt = keptChanges_;
+    known->askedAt = coversAsked_;
+    return cover;
+}
+
+std::optional<std::size_t> Renderer::SearchCoverBeneath(const DrawList& list, const PixelRect& region,
+                                                        std::size_t end) {
+    for (std::size_t i = end; i-- > 0;) {
+        if (i < batchBounds_.size() && !Overlaps(batchBounds_[i], region)) continue;
+        if (Covers(list, i, region)) return i;
+    }
     return std::nullopt;
 }
 

@@ -567,6 +567,86 @@ TEST_P(PartialRedrawTest, LeavesOutAChangeThatTheOpaquePartsOfAPictureHide) {
     }
 }
 
+// A breathing button's regions come back frame after frame: what covers each is found again
+// where a batch above it or its cover took another content, and anew once the list is walked
+// anew or the window takes another size.
+TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrItsCoverChanges) {
+    const Color background = Color::Grey(0.2f);
+    const Rect content{0, 0, kWidth, kHeight};
+    std::vector<Item> items = UnderALid();
+    // A veil of its own clip between the lid and the button, as it was in every frame.
+    items.insert(items.end(),
+                 {{"shade", {60, 40, 120, 80}, {0, 0, 0, 0.3f}, false, 0, 0, Rect{1, 1, 238, 158}},
+                  {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+                  {"cap", {180, 110, 40, 40}, {0.8f, 0.3f, 0.1f, 1}, false, 0, 0, content}});
+    auto at = [&items](const std::string& name) { return Named(items, name); };
+    const Rect overButton{100, 58, 40, 46};
+    int width = kWidth;
+    const struct {
+        std::string what;
+        std::function<void()> change;
+        bool hidden = false;  // the button breathes beneath an opaque cover: nothing is redrawn
+    } steps[] = {
+        {"first frame", [] {}},
+        {"the button breathes over the lid", [] {}},
+        {"and again", [] {}},
+        {"and comes back to its first breath", [] {}},
+        {"the lid turns translucent", [&] { at("lid")->color.a = 0.5f; }},
+        {"the button breathes over it", [] {}},
+        {"and again", [] {}},
+        {"and again", [] {}},
+        {"the lid is opaque again", [&] { at("lid")->color.a = 1; }},
+        {"the button breathes over it", [] {}},
+        {"and again", [] {}},
+        {"the cap moves over the button", [&] { at("cap")->rect = overButton; }},
+        {"the button breathes beneath the cap", [] {}, true},
+        {"and again", [] {}, true},
+        {"and again", [] {}, true},
+        {"the cap moves away",
+         [&] {
+             at("cap")->rect = {180, 110, 40, 40};
+         }},
+        {"the button breathes where the cap was", [] {}},
+        {"and again", [] {}},
+        {"the picture beneath goes and a badge comes on top, every batch between moving down",
+         [&] {
+             items.erase(at("hidden"));
+             items.push_back(
+                 {"badge", {10, 10, 12, 12}, {0.2f, 0.9f, 0.9f, 1}, false, 0, 0, Rect{0, 0, 200, 150}});
+         }},
+        {"the button breathes over the floor", [] {}},
+        {"and again", [] {}},
+        {"the window narrows",
+         [&] {
+             width = 200;
+             at("floor")->rect.width = 200;
+             kept->SetContentRect(PixelRect{0, 0, width, kHeight});
+             whole->SetContentRect(PixelRect{0, 0, width, kHeight});
+         }},
+        {"the button breathes in the narrow window", [] {}},
+        {"and again", [] {}},
+    };
+    int breath = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Breathe(*at("button"), ++breath);
+        Build(items, width);
+        MarkContent();
+        // As the presenter draws a frame: what stays hidden is left out first.
+        std::vector<PixelRect> regions = damage.Changed(list);
+        const bool drawnWhole = damage.Whole();
+        if (!drawnWhole) kept->LeaveOutHidden(list, regions, damage);
+        EXPECT_EQ(!drawnWhole && regions.empty(), step.hidden);
+        if (drawnWhole || (!regions.empty() && !kept->Redraw(list, regions, background, &damage))) {
+            kept->BeginFrame(background);
+            kept->Draw(list);
+        }
+        damage.Accept();
+        ExpectShownAsDrawnWhole(background);
+    }
+}
+
 TEST_P(PartialRedrawTest, AnotherContentSizeIsDrawnWhole) {
     std::vector<Item> items{{"red", {0, 0, 100, 100}, {1, 0, 0, 1}}};
     Build(items);
