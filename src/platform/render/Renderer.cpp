@@ -20,6 +20,12 @@ SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// Whether every pixel of `inner` lies in `outer`: a batch covers only a region within its bounds.
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return !inner.Empty() && outer.x <= inner.x && outer.y <= inner.y &&
+           inner.x + inner.width <= outer.x + outer.width && inner.y + inner.height <= outer.y + outer.height;
+}
+
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
@@ -1071,7 +1077,7 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
             cover = i;
             break;
         }
-        if (Overlaps(batchBounds_[i], region) && Covers(list, i, region)) {
+        if (Holds(batchBounds_[i], region) && Covers(list, i, region)) {
             cover = i;
             break;
         }
@@ -1089,7 +1095,7 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
 std::optional<std::size_t> Renderer::SearchCoverBeneath(const DrawList& list, const PixelRect& region,
                                                         std::size_t end) {
     for (std::size_t i = end; i-- > 0;) {
-        if (i < batchBounds_.size() && !Overlaps(batchBounds_[i], region)) continue;
+        if (i < batchBounds_.size() && !Holds(batchBounds_[i], region)) continue;
         if (Covers(list, i, region)) return i;
     }
     return std::nullopt;

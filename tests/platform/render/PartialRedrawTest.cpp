@@ -574,6 +574,8 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
     const Color background = Color::Grey(0.2f);
     const Rect content{0, 0, kWidth, kHeight};
     std::vector<Item> items = UnderALid();
+    // Wide enough to cover the areas kept around the button's regions too.
+    Named(items, "lid")->rect = {60, 30, 120, 110};
     // A veil of its own clip between the lid and the button, as it was in every frame.
     items.insert(items.end(),
                  {{"shade", {60, 40, 120, 80}, {0, 0, 0, 0.3f}, false, 0, 0, Rect{1, 1, 238, 158}},
@@ -582,6 +584,7 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
     auto at = [&items](const std::string& name) { return Named(items, name); };
     const Rect overButton{100, 58, 40, 46};
     int width = kWidth;
+    float deeper = 0;
     const struct {
         std::string what;
         std::function<void()> change;
@@ -592,7 +595,7 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
         {"and again", [] {}},
         {"and comes back to its first breath", [] {}},
         {"the lid turns translucent", [&] { at("lid")->color.a = 0.5f; }},
-        {"the button breathes over it", [] {}},
+        {"the button breathes deeper over it", [&] { deeper = 1; }},
         {"and again", [] {}},
         {"and again", [] {}},
         {"the lid is opaque again", [&] { at("lid")->color.a = 1; }},
@@ -631,6 +634,8 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
         SCOPED_TRACE(step.what);
         step.change();
         Breathe(*at("button"), ++breath);
+        at("button")->rect.y -= deeper;
+        at("button")->rect.height += 2 * deeper;
         Build(items, width);
         MarkContent();
         // As the presenter draws a frame: what stays hidden is left out first.
