@@ -624,6 +624,13 @@ Renderer::Texture& Renderer::FindOpacity(const BitmapPtr& bitmap) {
         shown[static_cast<std::size_t>(y)] = {first, end};
     }
     if (entry.opacity == Texture::Opacity::Translucent) {
+        entry.opaqueBlocks.clear();
+        for (std::size_t y = 0; y < rows.size(); y += Texture::kOpaqueBlock) {
+            std::pair<int, int> all{0, bitmap->Width()};
+            for (std::size_t r = y; r < std::min(rows.size(), y + Texture::kOpaqueBlock); ++r)
+                all = {std::max(all.first, rows[r].first), std::min(all.second, rows[r].second)};
+            entry.opaqueBlocks.push_back(all);
+        }
         entry.opaqueRows = std::move(rows);
         entry.shownRows = std::move(shown);
     }
@@ -645,9 +652,19 @@ bool Renderer::IsOpaqueWithin(const Texture& entry, const Bitmap& bitmap, const 
     const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap.Width());
     const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap.Height());
     if (x0 >= x1 || y0 >= y1) return false;
-    for (int y = y0; y < y1; ++y) {
-        const auto& [first, end] = entry.opaqueRows[static_cast<std::size_t>(y)];
-        if (first > x0 || end < x1) return false;
+    const auto holds = [x0, x1](const std::pair<int, int>& run) {
+        return run.first <= x0 && run.second >= x1;
+    };
+    constexpr int kBlock = Texture::kOpaqueBlock;
+    for (int y = y0; y < y1;) {
+        // Where a block lies wholly within the rows asked, a run that all of its rows hold answers for it.
+        if (y % kBlock == 0 && y + kBlock <= y1 &&
+            holds(entry.opaqueBlocks[static_cast<std::size_t>(y / kBlock)])) {
+            y += kBlock;
+            continue;
+        }
+        if (!holds(entry.opaqueRows[static_cast<std::size_t>(y)])) return false;
+        ++y;
     }
     return true;
 }

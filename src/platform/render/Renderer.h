@@ -151,6 +151,10 @@ class Renderer {
         // Translucent: each row's longest opaque run, [first, end), and its texels with any
         // alpha, [first, end), empty when none.
         std::vector<std::pair<int, int>> opaqueRows, shownRows;
+        // For each kOpaqueBlock rows of opaqueRows, the run that all of them hold: a tall question
+        // reads a block's pair rather than each row's.
+        std::vector<std::pair<int, int>> opaqueBlocks;
+        static constexpr int kOpaqueBlock = 16;
         // A large picture drawn turned: where its texels may hold any alpha, found at its first draw.
         ShownBlocks shownBlocks;
     };

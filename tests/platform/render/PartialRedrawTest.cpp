@@ -31,6 +31,7 @@ struct Item {
     float turn = 0;  // about the quad's centre, radians
     float shear = 0;
     std::optional<Rect> clip;
+    BitmapPtr picture;  // drawn whole at the rectangle, in place of the card
 };
 
 std::vector<Item>::iterator Named(std::vector<Item>& items, const std::string& name) {
@@ -79,6 +80,7 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
             mesh.AddGridQuad(local, item.card ? card->ContentUv(*raster) : Rect{0, 0, 1, 1}, item.color,
                              item.card ? 2 : 1, item.card ? 2 : 1);
             if (item.card) mesh.bitmap = item.name.starts_with("other") ? otherRaster : raster;
+            if (item.picture) mesh.bitmap = item.picture;
             Mat4 m = glm::translate(
                 Mat4(1), Vec3(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2, 0));
             m = glm::rotate(m, item.turn, Vec3(0, 0, 1));
@@ -649,6 +651,43 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
         }
         damage.Accept();
         ExpectShownAsDrawnWhole(background);
+    }
+}
+
+// An opaque picture but for one clear pixel: what changes beneath shows through that pixel alone,
+// wherever its row falls among the rows asked.
+TEST_P(PartialRedrawTest, ShowsAChangeBeneathThroughTheOneClearPixelOfAnOpaquePicture) {
+    const Color background = Color::Grey(0.2f);
+    for (const int clearRow : {32, 37, 47, 48}) {
+        SCOPED_TRACE(clearRow);
+        auto holed = std::make_shared<Bitmap>(64, 64);
+        std::uint8_t* pixels = holed->Pixels();
+        for (int i = 0; i < 64 * 64; ++i) std::memcpy(pixels + i * 4, "\x30\x60\x90\xff", 4);
+        std::memset(pixels + (clearRow * 64 + 20) * 4, 0, 4);
+        std::vector<Item> items{
+            {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+            {"button", {50, 54, 30, 40}, {0.9f, 0.8f, 0.1f, 1}},
+            {"picture", {40, 40, 64, 64}, Color::White()},
+        };
+        items[2].picture = holed;
+        damage = FrameDamage();
+        damage.SetWholePixels(kept->IsSoftware());
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE(step);
+            items[1].color = step % 2 ? Color{0.9f, 0.1f, 0.1f, 1} : Color{0.1f, 0.1f, 0.9f, 1};
+            Build(items);
+            MarkContent();
+            std::vector<PixelRect> regions = damage.Changed(list);
+            const bool drawnWhole = damage.Whole();
+            if (!drawnWhole) kept->LeaveOutHidden(list, regions, damage);
+            EXPECT_TRUE(drawnWhole || !regions.empty());  // the clear pixel shows the change
+            if (drawnWhole || !kept->Redraw(list, regions, background, &damage)) {
+                kept->BeginFrame(background);
+                kept->Draw(list);
+            }
+            damage.Accept();
+            ExpectShownAsDrawnWhole(background);
+        }
     }
 }
 
