@@ -488,6 +488,7 @@ void Renderer::LeaveOutHidden(const DrawList& list, std::vector<PixelRect>& regi
 void Renderer::BoundBatches(const DrawList& list) {
     KeepCovers(list);
     batchBounds_.clear();
+    batchChanges_.clear();
     const auto& vertices = list.Vertices();
     const auto& batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -495,6 +496,7 @@ void Renderer::BoundBatches(const DrawList& list) {
         KeptBatch& kept = covers_[b];
         if (kept.bounded && kept.content == batch.content) {
             batchBounds_.push_back(kept.bounds);
+            batchChanges_.push_back(kept.changedAt);
             continue;
         }
         PixelRect bounds;
@@ -515,10 +517,12 @@ void Renderer::BoundBatches(const DrawList& list) {
             if (batch.clip) bounds = Intersect(bounds, *batch.clip);
         }
         batchBounds_.push_back(bounds);
-        if (batch.content == 0) continue;
-        if (kept.content != batch.content) ForgetBatch(kept, batch.content);
-        kept.bounded = true;
-        kept.bounds = bounds;
+        if (batch.content != 0) {
+            if (kept.content != batch.content) ForgetBatch(kept, batch.content);
+            kept.bounded = true;
+            kept.bounds = bounds;
+        }
+        batchChanges_.push_back(kept.changedAt);
     }
 }
 
@@ -1068,7 +1072,7 @@ AboveTurned::Disc Renderer::ShownDisc(const DrawList& list, std::size_t turned) 
 // but for the batches above it that took another content since.
 std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const PixelRect& region,
                                                   std::size_t end) {
-    if (!KeptBatchAt(0) || covers_.size() != list.Batches().size() || end > covers_.size())
+    if (!KeptBatchAt(0) || batchChanges_.size() != list.Batches().size() || end > batchChanges_.size())
         return SearchCoverBeneath(list, region, end);
     ++coversAsked_;
     auto known = std::find_if(knownCovers_.begin(), knownCovers_.end(),
@@ -1088,7 +1092,7 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
     const std::size_t lowest = known->cover.value_or(0);
     for (std::size_t i = end; i-- > lowest;) {
         const bool wasCover = known->cover == i;
-        if (covers_[i].changedAt <= known->foundAt) {
+        if (batchChanges_[i] <= known->foundAt) {
             // As it was: the cover covers still, and a batch above it did not.
             if (!wasCover) continue;
             cover = i;

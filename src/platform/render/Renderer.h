@@ -381,6 +381,8 @@ class Renderer {
     bool presentWhole_ = true;
     // Each batch's pixels this frame, while a frame is redrawn by regions; empty for none.
     std::vector<PixelRect> batchBounds_;
+    // With batchBounds_: when each batch's kept facts last took a content (KeptBatch::changedAt).
+    std::vector<std::uint64_t> batchChanges_;
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
     std::vector<KeptBatch> covers_, nextCovers_;
     std::vector<std::pair<std::uint64_t, std::size_t>> byContent_;
