@@ -1078,6 +1078,7 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
     auto known = std::find_if(knownCovers_.begin(), knownCovers_.end(),
                               [&](const KnownCover& k) { return k.end == end && k.region == region; });
     if (known == knownCovers_.end()) {
+        const std::optional<std::size_t> lowest = KnownCoverHolding(list, region, end);
         constexpr std::size_t kKnownCovers = 32;
         if (knownCovers_.size() < kKnownCovers)
             known = knownCovers_.emplace(knownCovers_.end());
@@ -1085,7 +1086,7 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
             known = std::min_element(
                 knownCovers_.begin(), knownCovers_.end(),
                 [](const KnownCover& a, const KnownCover& b) { return a.askedAt < b.askedAt; });
-        *known = {region, end, SearchCoverBeneath(list, region, end), keptChanges_, coversAsked_};
+        *known = {region, end, SearchCoverBeneath(list, region, end, lowest), keptChanges_, coversAsked_};
         return known->cover;
     }
     std::optional<std::size_t> cover;
@@ -1113,13 +1114,30 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
     return cover;
 }
 
+// Searched from `end` down; a batch known to cover the region ends the search unasked.
 std::optional<std::size_t> Renderer::SearchCoverBeneath(const DrawList& list, const PixelRect& region,
-                                                        std::size_t end) {
+                                                        std::size_t end, std::optional<std::size_t> lowest) {
     for (std::size_t i = end; i-- > 0;) {
+        if (lowest == i) return i;
         if (i < batchBounds_.size() && !Holds(batchBounds_[i], region)) continue;
         if (Covers(list, i, region)) return i;
     }
     return std::nullopt;
+}
+
+// The highest cover beneath `end` of a known region that holds `region`, found again for this
+// list: what covers the larger covers the smaller, and a moving picture's regions lie within the
+// area kept around it.
+std::optional<std::size_t> Renderer::KnownCoverHolding(const DrawList& list, const PixelRect& region,
+                                                       std::size_t end) {
+    const KnownCover* best = nullptr;
+    for (const KnownCover& known : knownCovers_)
+        if (known.end == end && known.cover && Holds(known.region, region) &&
+            (!best || *known.cover > *best->cover))
+            best = &known;
+    if (!best) return std::nullopt;
+    const PixelRect holding = best->region;
+    return CoverBeneath(list, holding, end);
 }
 
 // Draws the batches beneath `end` again inside `region`, from the topmost of them that covers it.

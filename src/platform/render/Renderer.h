@@ -251,7 +251,9 @@ class Renderer {
     AboveTurned::Disc ShownDisc(const DrawList& list, std::size_t turned);
     std::optional<std::size_t> CoverBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
     std::optional<std::size_t> SearchCoverBeneath(const DrawList& list, const PixelRect& region,
-                                                  std::size_t end);
+                                                  std::size_t end, std::optional<std::size_t> lowest = {});
+    std::optional<std::size_t> KnownCoverHolding(const DrawList& list, const PixelRect& region,
+                                                 std::size_t end);
     std::optional<std::size_t> FromBackdrop(const DrawList& list, const PixelRect& region, std::size_t start,
                                             const FrameDamage& damage);
     std::size_t AreaCover(const DrawList& list, const PixelRect& area);

@@ -613,6 +613,10 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
          }},
         {"the button breathes where the cap was", [] {}},
         {"and again", [] {}},
+        {"the lid turns translucent once more", [&] { at("lid")->color.a = 0.5f; }},
+        {"the button breathes deeper still, within where the cap was", [&] { deeper = 2; }},
+        {"and again", [] {}},
+        {"the lid is opaque again", [&] { at("lid")->color.a = 1; }},
         {"the picture beneath goes and a badge comes on top, every batch between moving down",
          [&] {
              items.erase(at("hidden"));
