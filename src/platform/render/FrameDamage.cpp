@@ -60,8 +60,7 @@ bool WorthJoining(const PixelRect& a, const PixelRect& b) {
 // Joins each pair that touches, or whose bounds cost fewer pixels than a region of their own,
 // until none is left. By their left edges, a rectangle meets only those that start within its
 // reach: a gap of g columns adds at least g times its rows.
-void JoinNear(std::vector<PixelRect>& rects) {
-    std::vector<bool> gone;
+void JoinNear(std::vector<PixelRect>& rects, std::vector<bool>& gone) {
     for (bool joined = true; joined;) {
         joined = false;
         std::sort(rects.begin(), rects.end(),
@@ -279,7 +278,7 @@ const std::vector<PixelRect>& FrameDamage::Changed(const DrawList& list) {
     }
     for (std::size_t i = 0; i < sorted.size(); ++i)
         if (!matched[i]) mark(shown_[sorted[i].second].bounds);
-    whole_ = !Merge(rects, width_, height_, kMaxShare, maxRects_);
+    whole_ = !Merge(rects, width_, height_, kMaxShare, maxRects_, gone_);
     if (whole_) rects.clear();
     return rects;
 }
@@ -341,8 +340,14 @@ void FrameDamage::Accept() {
 
 bool FrameDamage::Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare,
                         std::size_t maxRects) {
+    std::vector<bool> gone;
+    return Merge(rects, width, height, maxShare, maxRects, gone);
+}
+
+bool FrameDamage::Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare,
+                        std::size_t maxRects, std::vector<bool>& gone) {
     const double limit = maxShare * width * height;
-    JoinNear(rects);
+    JoinNear(rects, gone);
     // Too many left: join the pair that grows least until few remain, or all of them at once
     // where that search would cost more than the frame.
     if (rects.size() > maxRects && rects.size() > kMaxSearched) {

@@ -77,6 +77,8 @@ class FrameDamage {
     static std::size_t TouchingBelow(const std::vector<Item>& items, const std::vector<BatchItems>& batches,
                                      std::size_t& batch, std::size_t end, std::size_t bottom,
                                      const PixelRect& area);
+    static bool Merge(std::vector<PixelRect>& rects, int width, int height, double maxShare,
+                      std::size_t maxRects, std::vector<bool>& gone);
     static void AddItems(const DrawList& list, const DrawBatch& batch, bool wholePixels,
                          std::vector<Item>& items, std::vector<RectRun>& runs);
     // The items of `list` into now_, copied from the picture on show for batches it kept.
@@ -92,7 +94,7 @@ class FrameDamage {
     std::size_t maxRects_ = kMaxRects;
     std::size_t matchedOneByOne_ = 0;
     // Changed()'s own, kept between frames.
-    std::vector<bool> blocks_, matched_;
+    std::vector<bool> blocks_, matched_, gone_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted_;
     std::vector<std::uint32_t> next_;
     std::vector<PixelRect> rects_;

@@ -20,6 +20,12 @@ SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// Whether every pixel of `inner` lies in `outer`: a batch covers only a region within its bounds.
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+    return !inner.Empty() && outer.x <= inner.x && outer.y <= inner.y &&
+           inner.x + inner.width <= outer.x + outer.width && inner.y + inner.height <= outer.y + outer.height;
+}
+
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
@@ -482,6 +488,7 @@ void Renderer::LeaveOutHidden(const DrawList& list, std::vector<PixelRect>& regi
 void Renderer::BoundBatches(const DrawList& list) {
     KeepCovers(list);
     batchBounds_.clear();
+    batchChanges_.clear();
     const auto& vertices = list.Vertices();
     const auto& batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -489,6 +496,7 @@ void Renderer::BoundBatches(const DrawList& list) {
         KeptBatch& kept = covers_[b];
         if (kept.bounded && kept.content == batch.content) {
             batchBounds_.push_back(kept.bounds);
+            batchChanges_.push_back(kept.changedAt);
             continue;
         }
         PixelRect bounds;
@@ -509,10 +517,12 @@ void Renderer::BoundBatches(const DrawList& list) {
             if (batch.clip) bounds = Intersect(bounds, *batch.clip);
         }
         batchBounds_.push_back(bounds);
-        if (batch.content == 0) continue;
-        if (kept.content != batch.content) ForgetBatch(kept, batch.content);
-        kept.bounded = true;
-        kept.bounds = bounds;
+        if (batch.content != 0) {
+            if (kept.content != batch.content) ForgetBatch(kept, batch.content);
+            kept.bounded = true;
+            kept.bounds = bounds;
+        }
+        batchChanges_.push_back(kept.changedAt);
     }
 }
 
@@ -618,6 +628,13 @@ Renderer::Texture& Renderer::FindOpacity(const BitmapPtr& bitmap) {
         shown[static_cast<std::size_t>(y)] = {first, end};
     }
     if (entry.opacity == Texture::Opacity::Translucent) {
+        entry.opaqueBlocks.clear();
+        for (std::size_t y = 0; y < rows.size(); y += Texture::kOpaqueBlock) {
+            std::pair<int, int> all{0, bitmap->Width()};
+            for (std::size_t r = y; r < std::min(rows.size(), y + Texture::kOpaqueBlock); ++r)
+                all = {std::max(all.first, rows[r].first), std::min(all.second, rows[r].second)};
+            entry.opaqueBlocks.push_back(all);
+        }
         entry.opaqueRows = std::move(rows);
         entry.shownRows = std::move(shown);
     }
@@ -639,9 +656,19 @@ bool Renderer::IsOpaqueWithin(const Texture& entry, const Bitmap& bitmap, const 
     const int x0 = std::max(source.x - 1, 0), x1 = std::min(source.x + source.width + 1, bitmap.Width());
     const int y0 = std::max(source.y - 1, 0), y1 = std::min(source.y + source.height + 1, bitmap.Height());
     if (x0 >= x1 || y0 >= y1) return false;
-    for (int y = y0; y < y1; ++y) {
-        const auto& [first, end] = entry.opaqueRows[static_cast<std::size_t>(y)];
-        if (first > x0 || end < x1) return false;
+    const auto holds = [x0, x1](const std::pair<int, int>& run) {
+        return run.first <= x0 && run.second >= x1;
+    };
+    constexpr int kBlock = Texture::kOpaqueBlock;
+    for (int y = y0; y < y1;) {
+        // Where a block lies wholly within the rows asked, a run that all of its rows hold answers for it.
+        if (y % kBlock == 0 && y + kBlock <= y1 &&
+            holds(entry.opaqueBlocks[static_cast<std::size_t>(y / kBlock)])) {
+            y += kBlock;
+            continue;
+        }
+        if (!holds(entry.opaqueRows[static_cast<std::size_t>(y)])) return false;
+        ++y;
     }
     return true;
 }
@@ -732,13 +759,9 @@ void Renderer::KeepCovers(const DrawList& list) {
     const auto& batches = list.Batches();
     if (KeptInPlace(list)) {
         for (KeptBatch& kept : covers_)
-            if (kept.content == 0) {
-                ForgetBatch(kept);
-                regionCovers_.clear();
-            }
+            if (kept.content == 0) ForgetBatch(kept);
         return;
     }
-    regionCovers_.clear();
     // Contents are numbered as they are made: one above all those kept is new.
     std::uint64_t newest = 0;
     for (const KeptBatch& kept : covers_) newest = std::max(newest, kept.content);
@@ -748,6 +771,7 @@ void Renderer::KeepCovers(const DrawList& list) {
             if (covers_[b].content != batches[b].content || batches[b].content == 0) ForgetBatch(covers_[b]);
         return;
     }
+    knownCovers_.clear();
     nextCovers_.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
         KeptBatch& next = nextCovers_[b];
@@ -787,6 +811,7 @@ bool Renderer::KeptInPlace(const DrawList& list) const {
 // What is kept of a batch goes, its buffers staying for what the next content finds.
 void Renderer::ForgetBatch(KeptBatch& kept, std::uint64_t content) {
     kept.content = content;
+    kept.changedAt = ++keptChanges_;
     kept.bounded = kept.found = kept.scaledFound = kept.split = false;
     kept.texture = nullptr;
 }
@@ -825,28 +850,9 @@ Renderer::KeptBatch* Renderer::KeptWithContent(std::uint64_t content) {
 
 // The topmost batch that covers the whole region, from which a redraw of the region starts; none
 // when what lies beneath shows somewhere in it.
-// Found again only for a region not asked of the same batches before: a frame asks it first to
-// leave out what is hidden, then to redraw what is not.
 std::optional<std::size_t> Renderer::RegionCover(const DrawList& list, const PixelRect& region) {
-    for (const auto& [asked, cover] : regionCovers_)
-        if (asked == region) {
-            regionStart_ = cover.value_or(0);
-            return cover;
-        }
-    regionStart_ = 0;
-    std::optional<std::size_t> cover;
-    const auto& batches = list.Batches();
-    for (std::size_t i = batches.size(); i-- > 0;) {
-        if (i < batchBounds_.size() && !Overlaps(batchBounds_[i], region)) continue;
-        if (Covers(list, i, region)) {
-            regionStart_ = i;
-            cover = i;
-            break;
-        }
-    }
-    constexpr std::size_t kKeptCovers = 16;
-    if (regionCovers_.size() == kKeptCovers) regionCovers_.clear();
-    regionCovers_.emplace_back(region, cover);
+    const std::optional<std::size_t> cover = CoverBeneath(list, region, list.Batches().size());
+    regionStart_ = cover.value_or(0);
     return cover;
 }
 
@@ -1060,12 +1066,78 @@ AboveTurned::Disc Renderer::ShownDisc(const DrawList& list, std::size_t turned) 
     return {x, y, (shownRadius_.radius + kTexels) * scale + kPixels};
 }
 
-// The topmost batch beneath `end` that covers the whole region.
+// The topmost batch beneath `end` that covers the whole region. A frame asks it of the same
+// regions several times (what is hidden, each region's redraw, the backdrops' areas), and of the
+// same backdrops' areas and breathing pictures frame after frame: the answer found last stands
+// but for the batches above it that took another content since.
 std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const PixelRect& region,
                                                   std::size_t end) {
-    for (std::size_t i = end; i-- > 0;)
-        if (Overlaps(batchBounds_[i], region) && Covers(list, i, region)) return i;
+    if (!KeptBatchAt(0) || batchChanges_.size() != list.Batches().size() || end > batchChanges_.size())
+        return SearchCoverBeneath(list, region, end);
+    ++coversAsked_;
+    auto known = std::find_if(knownCovers_.begin(), knownCovers_.end(),
+                              [&](const KnownCover& k) { return k.end == end && k.region == region; });
+    if (known == knownCovers_.end()) {
+        const std::optional<std::size_t> lowest = KnownCoverHolding(list, region, end);
+        constexpr std::size_t kKnownCovers = 32;
+        if (knownCovers_.size() < kKnownCovers)
+            known = knownCovers_.emplace(knownCovers_.end());
+        else
+            known = std::min_element(
+                knownCovers_.begin(), knownCovers_.end(),
+                [](const KnownCover& a, const KnownCover& b) { return a.askedAt < b.askedAt; });
+        *known = {region, end, SearchCoverBeneath(list, region, end, lowest), keptChanges_, coversAsked_};
+        return known->cover;
+    }
+    std::optional<std::size_t> cover;
+    const std::size_t lowest = known->cover.value_or(0);
+    for (std::size_t i = end; i-- > lowest;) {
+        const bool wasCover = known->cover == i;
+        if (batchChanges_[i] <= known->foundAt) {
+            // As it was: the cover covers still, and a batch above it did not.
+            if (!wasCover) continue;
+            cover = i;
+            break;
+        }
+        if (Holds(batchBounds_[i], region) && Covers(list, i, region)) {
+            cover = i;
+            break;
+        }
+        if (wasCover) {
+            cover = SearchCoverBeneath(list, region, i);
+            break;
+        }
+    }
+    known->cover = cover;
+    known->foundAt = keptChanges_;
+    known->askedAt = coversAsked_;
+    return cover;
+}
+
+// Searched from `end` down; a batch known to cover the region ends the search unasked.
+std::optional<std::size_t> Renderer::SearchCoverBeneath(const DrawList& list, const PixelRect& region,
+                                                        std::size_t end, std::optional<std::size_t> lowest) {
+    for (std::size_t i = end; i-- > 0;) {
+        if (lowest == i) return i;
+        if (i < batchBounds_.size() && !Holds(batchBounds_[i], region)) continue;
+        if (Covers(list, i, region)) return i;
+    }
     return std::nullopt;
+}
+
+// The highest cover beneath `end` of a known region that holds `region`, found again for this
+// list: what covers the larger covers the smaller, and a moving picture's regions lie within the
+// area kept around it.
+std::optional<std::size_t> Renderer::KnownCoverHolding(const DrawList& list, const PixelRect& region,
+                                                       std::size_t end) {
+    const KnownCover* best = nullptr;
+    for (const KnownCover& known : knownCovers_)
+        if (known.end == end && known.cover && Holds(known.region, region) &&
+            (!best || *known.cover > *best->cover))
+            best = &known;
+    if (!best) return std::nullopt;
+    const PixelRect holding = best->region;
+    return CoverBeneath(list, holding, end);
 }
 
 // Draws the batches beneath `end` again inside `region`, from the topmost of them that covers it.

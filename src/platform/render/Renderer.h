@@ -151,6 +151,10 @@ class Renderer {
         // Translucent: each row's longest opaque run, [first, end), and its texels with any
         // alpha, [first, end), empty when none.
         std::vector<std::pair<int, int>> opaqueRows, shownRows;
+        // For each kOpaqueBlock rows of opaqueRows, the run that all of them hold: a tall question
+        // reads a block's pair rather than each row's.
+        std::vector<std::pair<int, int>> opaqueBlocks;
+        static constexpr int kOpaqueBlock = 16;
         // A large picture drawn turned: where its texels may hold any alpha, found at its first draw.
         ShownBlocks shownBlocks;
     };
@@ -171,6 +175,7 @@ class Renderer {
     // What is found of a batch, kept while its content stays.
     struct KeptBatch {
         std::uint64_t content = 0;
+        std::uint64_t changedAt = 0;  // keptChanges_ when it last took a content
         bool bounded = false, found = false, scaledFound = false, split = false;
         PixelRect bounds;
         std::vector<CoverRect> rects;
@@ -188,7 +193,7 @@ class Renderer {
     KeptBatch* KeptBatchAt(std::size_t index);
     bool KeptInPlace(const DrawList& list) const;
     bool ChangedInPlace(const DrawList& list, std::uint64_t newest);
-    static void ForgetBatch(KeptBatch& kept, std::uint64_t content = 0);
+    void ForgetBatch(KeptBatch& kept, std::uint64_t content = 0);
     const std::vector<RectRun>& RunsOf(const DrawList& list, std::size_t index);
     const std::vector<RectRun>& KeptRunsOr(const DrawList& list, std::size_t index,
                                            std::vector<RectRun>& scratch);
@@ -245,6 +250,10 @@ class Renderer {
                                              const std::vector<PixelRect>& above);
     AboveTurned::Disc ShownDisc(const DrawList& list, std::size_t turned);
     std::optional<std::size_t> CoverBeneath(const DrawList& list, const PixelRect& region, std::size_t end);
+    std::optional<std::size_t> SearchCoverBeneath(const DrawList& list, const PixelRect& region,
+                                                  std::size_t end, std::optional<std::size_t> lowest = {});
+    std::optional<std::size_t> KnownCoverHolding(const DrawList& list, const PixelRect& region,
+                                                 std::size_t end);
     std::optional<std::size_t> FromBackdrop(const DrawList& list, const PixelRect& region, std::size_t start,
                                             const FrameDamage& damage);
     std::size_t AreaCover(const DrawList& list, const PixelRect& area);
@@ -374,11 +383,22 @@ class Renderer {
     bool presentWhole_ = true;
     // Each batch's pixels this frame, while a frame is redrawn by regions; empty for none.
     std::vector<PixelRect> batchBounds_;
+    // With batchBounds_: when each batch's kept facts last took a content (KeptBatch::changedAt).
+    std::vector<std::uint64_t> batchChanges_;
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
     std::vector<KeptBatch> covers_, nextCovers_;
     std::vector<std::pair<std::uint64_t, std::size_t>> byContent_;
-    // The covers that RegionCover found, while every batch keeps its content at its place.
-    std::vector<std::pair<PixelRect, std::optional<std::size_t>>> regionCovers_;
+    // What covered a region beneath a batch when last asked, while the batches keep their places:
+    // of the batches above it, only those that took another content since can change the answer.
+    struct KnownCover {
+        PixelRect region;
+        std::size_t end = 0;
+        std::optional<std::size_t> cover;
+        std::uint64_t foundAt = 0;  // keptChanges_
+        std::uint64_t askedAt = 0;
+    };
+    std::vector<KnownCover> knownCovers_;
+    std::uint64_t keptChanges_ = 0, coversAsked_ = 0;
     // Counts the times texture entries were dropped: a pointer to one kept before then may dangle.
     std::uint64_t textureDrops_ = 0;
     // While Redraw draws its regions: every batch's texture was kept for this frame.

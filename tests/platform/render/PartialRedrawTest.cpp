@@ -31,6 +31,7 @@ struct Item {
     float turn = 0;  // about the quad's centre, radians
     float shear = 0;
     std::optional<Rect> clip;
+    BitmapPtr picture;  // drawn whole at the rectangle, in place of the card
 };
 
 std::vector<Item>::iterator Named(std::vector<Item>& items, const std::string& name) {
@@ -79,6 +80,7 @@ class PartialRedrawTest : public testing::TestWithParam<Renderer::Backend> {
             mesh.AddGridQuad(local, item.card ? card->ContentUv(*raster) : Rect{0, 0, 1, 1}, item.color,
                              item.card ? 2 : 1, item.card ? 2 : 1);
             if (item.card) mesh.bitmap = item.name.starts_with("other") ? otherRaster : raster;
+            if (item.picture) mesh.bitmap = item.picture;
             Mat4 m = glm::translate(
                 Mat4(1), Vec3(item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2, 0));
             m = glm::rotate(m, item.turn, Vec3(0, 0, 1));
@@ -564,6 +566,132 @@ TEST_P(PartialRedrawTest, LeavesOutAChangeThatTheOpaquePartsOfAPictureHide) {
         }
         damage.Accept();
         ExpectShownAsDrawnWhole(background);
+    }
+}
+
+// A breathing button's regions come back frame after frame: what covers each is found again
+// where a batch above it or its cover took another content, and anew once the list is walked
+// anew or the window takes another size.
+TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrItsCoverChanges) {
+    const Color background = Color::Grey(0.2f);
+    const Rect content{0, 0, kWidth, kHeight};
+    std::vector<Item> items = UnderALid();
+    // Wide enough to cover the areas kept around the button's regions too.
+    Named(items, "lid")->rect = {60, 30, 120, 110};
+    // A veil of its own clip between the lid and the button, as it was in every frame.
+    items.insert(items.end(),
+                 {{"shade", {60, 40, 120, 80}, {0, 0, 0, 0.3f}, false, 0, 0, Rect{1, 1, 238, 158}},
+                  {"button", {110, 68, 20, 26}, {0.9f, 0.8f, 0.1f, 0.7f}},
+                  {"cap", {180, 110, 40, 40}, {0.8f, 0.3f, 0.1f, 1}, false, 0, 0, content}});
+    auto at = [&items](const std::string& name) { return Named(items, name); };
+    const Rect overButton{100, 58, 40, 46};
+    int width = kWidth;
+    float deeper = 0;
+    const struct {
+        std::string what;
+        std::function<void()> change;
+        bool hidden = false;  // the button breathes beneath an opaque cover: nothing is redrawn
+    } steps[] = {
+        {"first frame", [] {}},
+        {"the button breathes over the lid", [] {}},
+        {"and again", [] {}},
+        {"and comes back to its first breath", [] {}},
+        {"the lid turns translucent", [&] { at("lid")->color.a = 0.5f; }},
+        {"the button breathes deeper over it", [&] { deeper = 1; }},
+        {"and again", [] {}},
+        {"and again", [] {}},
+        {"the lid is opaque again", [&] { at("lid")->color.a = 1; }},
+        {"the button breathes over it", [] {}},
+        {"and again", [] {}},
+        {"the cap moves over the button", [&] { at("cap")->rect = overButton; }},
+        {"the button breathes beneath the cap", [] {}, true},
+        {"and again", [] {}, true},
+        {"and again", [] {}, true},
+        {"the cap moves away",
+         [&] {
+             at("cap")->rect = {180, 110, 40, 40};
+         }},
+        {"the button breathes where the cap was", [] {}},
+        {"and again", [] {}},
+        {"the lid turns translucent once more", [&] { at("lid")->color.a = 0.5f; }},
+        {"the button breathes deeper still, within where the cap was", [&] { deeper = 2; }},
+        {"and again", [] {}},
+        {"the lid is opaque again", [&] { at("lid")->color.a = 1; }},
+        {"the picture beneath goes and a badge comes on top, every batch between moving down",
+         [&] {
+             items.erase(at("hidden"));
+             items.push_back(
+                 {"badge", {10, 10, 12, 12}, {0.2f, 0.9f, 0.9f, 1}, false, 0, 0, Rect{0, 0, 200, 150}});
+         }},
+        {"the button breathes over the floor", [] {}},
+        {"and again", [] {}},
+        {"the window narrows",
+         [&] {
+             width = 200;
+             at("floor")->rect.width = 200;
+             kept->SetContentRect(PixelRect{0, 0, width, kHeight});
+             whole->SetContentRect(PixelRect{0, 0, width, kHeight});
+         }},
+        {"the button breathes in the narrow window", [] {}},
+        {"and again", [] {}},
+    };
+    int breath = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Breathe(*at("button"), ++breath);
+        at("button")->rect.y -= deeper;
+        at("button")->rect.height += 2 * deeper;
+        Build(items, width);
+        MarkContent();
+        // As the presenter draws a frame: what stays hidden is left out first.
+        std::vector<PixelRect> regions = damage.Changed(list);
+        const bool drawnWhole = damage.Whole();
+        if (!drawnWhole) kept->LeaveOutHidden(list, regions, damage);
+        EXPECT_EQ(!drawnWhole && regions.empty(), step.hidden);
+        if (drawnWhole || (!regions.empty() && !kept->Redraw(list, regions, background, &damage))) {
+            kept->BeginFrame(background);
+            kept->Draw(list);
+        }
+        damage.Accept();
+        ExpectShownAsDrawnWhole(background);
+    }
+}
+
+// An opaque picture but for one clear pixel: what changes beneath shows through that pixel alone,
+// wherever its row falls among the rows asked.
+TEST_P(PartialRedrawTest, ShowsAChangeBeneathThroughTheOneClearPixelOfAnOpaquePicture) {
+    const Color background = Color::Grey(0.2f);
+    for (const int clearRow : {32, 37, 47, 48}) {
+        SCOPED_TRACE(clearRow);
+        auto holed = std::make_shared<Bitmap>(64, 64);
+        std::uint8_t* pixels = holed->Pixels();
+        for (int i = 0; i < 64 * 64; ++i) std::memcpy(pixels + i * 4, "\x30\x60\x90\xff", 4);
+        std::memset(pixels + (clearRow * 64 + 20) * 4, 0, 4);
+        std::vector<Item> items{
+            {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+            {"button", {50, 54, 30, 40}, {0.9f, 0.8f, 0.1f, 1}},
+            {"picture", {40, 40, 64, 64}, Color::White()},
+        };
+        items[2].picture = holed;
+        damage = FrameDamage();
+        damage.SetWholePixels(kept->IsSoftware());
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE(step);
+            items[1].color = step % 2 ? Color{0.9f, 0.1f, 0.1f, 1} : Color{0.1f, 0.1f, 0.9f, 1};
+            Build(items);
+            MarkContent();
+            std::vector<PixelRect> regions = damage.Changed(list);
+            const bool drawnWhole = damage.Whole();
+            if (!drawnWhole) kept->LeaveOutHidden(list, regions, damage);
+            EXPECT_TRUE(drawnWhole || !regions.empty());  // the clear pixel shows the change
+            if (drawnWhole || !kept->Redraw(list, regions, background, &damage)) {
+                kept->BeginFrame(background);
+                kept->Draw(list);
+            }
+            damage.Accept();
+            ExpectShownAsDrawnWhole(background);
+        }
     }
 }
 
