@@ -1,10 +1,14 @@
 // The turned blit of the software renderer alone, in nanoseconds a pixel: a sparkle-sized picture
-// drawn 64 times a frame at one angle, and a glow-sized one of rays with clear gaps between them,
-// each at several angles. No display needed.
+// drawn 64 times a frame at one angle, a glow-sized one of rays with clear gaps between them, each
+// at several angles, and two leaping coins whose texels have left the caches, as a still screen's
+// frame finds them after a sixtieth of a second of other work. No display needed.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +99,37 @@ void TurnedBlits(benchmark::State& state, bool glow) {
         pixels * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Two coins of 34 texels shown at 46 pixels, turned, their texels flushed from the caches before
+// each draw; the window's rows stay there, as a region's layers just drew them.
+void TurnedBlitsCold(benchmark::State& state) {
+    const float degrees = static_cast<float>(state.range(0));
+    constexpr int kSide = 1920, kRows = 1080, kTexels = 34;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> target(
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kRows, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(target.get(), nullptr, 0x203040);
+    const std::vector<std::uint8_t> texels = Sparkle(kTexels);
+    std::vector<SDL_Vertex> quads;
+    AddQuad(quads, 900.4f, 520.6f, 46, degrees);
+    AddQuad(quads, 980.7f, 470.2f, 46, -degrees);
+    const TexelSource source{texels.data(), kTexels, kTexels, kTexels * 4};
+    for (auto _ : state) {
+        state.PauseTiming();
+#if defined(__x86_64__)
+        for (std::size_t i = 0; i < texels.size(); i += 64) _mm_clflush(texels.data() + i);
+        _mm_mfence();
+#endif
+        state.ResumeTiming();
+        const bool drawn = BlitTurned(target.get(), {0, 0, kSide, kRows}, 0, 0, source, quads.data(),
+                                      static_cast<int>(quads.size()), nullptr);
+        if (!drawn) state.SkipWithError("handed back to SDL");
+        benchmark::DoNotOptimize(target->pixels);
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_pixel"] = benchmark::Counter(
+        2.0 * 46 * 46 * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(TurnedBlitsCold)->Arg(7)->Arg(41);
 BENCHMARK_CAPTURE(TurnedBlits, sparkle, false)->Arg(7)->Arg(41)->Arg(128)->Arg(247);
 BENCHMARK_CAPTURE(TurnedBlits, glow, true)
     ->Arg(7)
