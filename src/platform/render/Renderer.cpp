@@ -489,6 +489,10 @@ void Renderer::BoundBatches(const DrawList& list) {
     KeepCovers(list);
     batchBounds_.clear();
     batchChanges_.clear();
+    changedBatches_.clear();
+    // Answers found later than this are found later than every change below.
+    std::uint64_t oldest = keptChanges_;
+    for (const KnownCover& known : knownCovers_) oldest = std::min(oldest, known.foundAt);
     const auto& vertices = list.Vertices();
     const auto& batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -497,6 +501,7 @@ void Renderer::BoundBatches(const DrawList& list) {
         if (kept.bounded && kept.content == batch.content) {
             batchBounds_.push_back(kept.bounds);
             batchChanges_.push_back(kept.changedAt);
+            if (kept.changedAt > oldest) changedBatches_.push_back(b);
             continue;
         }
         PixelRect bounds;
@@ -523,6 +528,7 @@ void Renderer::BoundBatches(const DrawList& list) {
             kept.bounds = bounds;
         }
         batchChanges_.push_back(kept.changedAt);
+        if (kept.changedAt > oldest) changedBatches_.push_back(b);
     }
 }
 
@@ -1089,21 +1095,20 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
         *known = {region, end, SearchCoverBeneath(list, region, end, lowest), keptChanges_, coversAsked_};
         return known->cover;
     }
-    std::optional<std::size_t> cover;
+    // As it was, the cover covers still and a batch above it does not: only the batches that
+    // took another content since are asked, from the top down.
+    std::optional<std::size_t> cover = known->cover;
     const std::size_t lowest = known->cover.value_or(0);
-    for (std::size_t i = end; i-- > lowest;) {
-        const bool wasCover = known->cover == i;
-        if (batchChanges_[i] <= known->foundAt) {
-            // As it was: the cover covers still, and a batch above it did not.
-            if (!wasCover) continue;
-            cover = i;
-            break;
-        }
+    for (auto at = std::lower_bound(changedBatches_.begin(), changedBatches_.end(), end);
+         at != changedBatches_.begin();) {
+        const std::size_t i = *--at;
+        if (i < lowest) break;
+        if (batchChanges_[i] <= known->foundAt) continue;
         if (Holds(batchBounds_[i], region) && Covers(list, i, region)) {
             cover = i;
             break;
         }
-        if (wasCover) {
+        if (known->cover == i) {
             cover = SearchCoverBeneath(list, region, i);
             break;
         }

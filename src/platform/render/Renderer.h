@@ -385,6 +385,9 @@ class Renderer {
     std::vector<PixelRect> batchBounds_;
     // With batchBounds_: when each batch's kept facts last took a content (KeptBatch::changedAt).
     std::vector<std::uint64_t> batchChanges_;
+    // With batchBounds_: the batches that took a content since the oldest known cover was found,
+    // bottom to top, so that a kept answer asks them alone rather than every batch above it.
+    std::vector<std::size_t> changedBatches_;
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
     std::vector<KeptBatch> covers_, nextCovers_;
     std::vector<std::pair<std::uint64_t, std::size_t>> byContent_;
