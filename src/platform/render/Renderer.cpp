@@ -437,8 +437,14 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         SDL_RenderSetViewport(renderer_, nullptr);
     }
     background_ = background;
-    // Every batch is on show, whichever regions draw it: its texture stays.
-    for (std::size_t i = 0; i < list.Batches().size(); ++i) KeepTexture(list, i);
+    // Every batch is on show, whichever regions draw it: its texture stays. One that kept its
+    // content since every texture on show was last kept needs it no sooner than a few frames on,
+    // well within the frames a texture may go undrawn.
+    const bool everyTexture =
+        frame_ >= texturesKeptAt_ + kKeepTexturesEvery || batchChanges_.size() != list.Batches().size();
+    for (std::size_t i = 0; i < list.Batches().size(); ++i)
+        if (everyTexture || batchChanges_[i] > texturesKeptChanges_) KeepTexture(list, i);
+    if (everyTexture) texturesKeptAt_ = frame_, texturesKeptChanges_ = keptChanges_;
     texturesKept_ = true;
     for (const PixelRect& region : grown) {
         // Under an opaque cover of the whole region nothing shows: neither the background nor

@@ -658,6 +658,42 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
     }
 }
 
+// A picture on show that no redrawn region reaches keeps its texture, however long a dot beside it
+// moves, and is drawn from it rather than uploaded again once a region reaches it.
+TEST_P(PartialRedrawTest, KeepsTheTextureOfAPictureOnShowThatNoRegionRedraws) {
+    const Color background = Color::Grey(0.2f);
+    auto plain = std::make_shared<Bitmap>(20, 20);
+    std::uint8_t* pixels = plain->Pixels();
+    for (int i = 0; i < 20 * 20; ++i) std::memcpy(pixels + i * 4, "\x30\x60\x90\xff", 4);
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"picture", {160, 100, 20, 20}, Color::White()},
+        {"dot", {20, 20, 6, 6}, {0.9f, 0.8f, 0.1f, 1}},
+    };
+    items[1].picture = plain;
+    Build(items);
+    MarkContent();
+    std::vector<PixelRect> regions;
+    DrawKept(background, regions);
+    kept->Present();
+    const PixelRect shownAt{159, 99, 22, 22};
+    for (std::uint64_t frame = 0; frame <= 3 * Renderer::kIdleFrames; ++frame) {
+        items[2].rect.x = 20.0f + static_cast<float>(frame % 5);
+        Build(items);
+        MarkContent();
+        ASSERT_TRUE(DrawKept(background, regions));
+        for (const PixelRect& region : regions) ASSERT_TRUE(Intersect(region, shownAt).Empty());
+        kept->Present();
+    }
+    EXPECT_EQ(kept->TextureCount(), 1u);
+    items[1].rect.x += 2;
+    Build(items);
+    MarkContent();
+    ASSERT_TRUE(DrawKept(background, regions));
+    EXPECT_EQ(kept->FrameStats().uploads, 0);
+    ExpectShownAsDrawnWhole(background);
+}
+
 // An opaque picture but for one clear pixel: what changes beneath shows through that pixel alone,
 // wherever its row falls among the rows asked.
 TEST_P(PartialRedrawTest, ShowsAChangeBeneathThroughTheOneClearPixelOfAnOpaquePicture) {
