@@ -901,14 +901,19 @@ TEST(FrameDamage, ComparesRectanglesAsBlittedAtWholePixelsWhenAsked) {
 
 // Forty overlapping quads, each a batch of its own (the clips of neighbours differ), marked as the builder
 // marks the batches it kept; a reference compares the same lists item by item, with no batch marked.
+// The items of a batch kept in the list before the one on show are found where that list left them,
+// while they stand at the same place among the items and were made for the same size.
 TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
     constexpr int kBatches = 40;
     DrawListBuilder builder;
-    MeshBuilder quad;
+    MeshBuilder quad, twoQuads;
     quad.AddGridQuad({0, 0, 30, 30}, {0, 0, 1, 1}, {0.4f, 0.6f, 0.9f, 1}, 1, 1);
+    twoQuads = quad;
+    twoQuads.AddGridQuad({0, 40, 30, 30}, {0, 0, 1, 1}, {0.9f, 0.6f, 0.4f, 1}, 1, 1);
     struct Batch {
         float x, y;
         std::uint64_t content;
+        bool twice = false;  // a second quad beneath the first: two items
     };
     std::vector<Batch> batches;
     for (int b = 0; b < kBatches; ++b)
@@ -917,11 +922,12 @@ TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
     blocks.SetWholePixels(true);
     reference.SetWholePixels(true);
     std::uint64_t nextContent = 1000;
+    int width = 480;
     auto frame = [&] {
         DrawList list;
-        builder.Begin(list, 480, 160);
+        builder.Begin(list, width, 160);
         for (int b = 0; b < kBatches; ++b)
-            builder.Add({.mesh = &quad,
+            builder.Add({.mesh = batches[b].twice ? &twoQuads : &quad,
                          .localToWorld = glm::translate(Mat4(1), Vec3(batches[b].x, batches[b].y, 0)),
                          .clip = Rect{0, 0, 480.f - b % 2, 160}},
                         Projection::Overlay({480, 160}));
@@ -960,6 +966,25 @@ TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
              change(5, 0), change(31, 0);
          },
          1, 4},
+        {"nothing changes after them", [] {}, 0, 0},
+        {"the fourth takes a second quad: the items above it move up one",
+         [&] {
+             batches[3].twice = true;
+             change(3, 0);
+         },
+         1, 1},
+        {"nothing changes after it", [] {}, 0, 0},
+        {"the fourth gives its second quad back",
+         [&] {
+             batches[3].twice = false;
+             change(3, 0);
+         },
+         1, 1},
+        {"the last moves, the one before the last as it was two lists ago", [&] { change(39, 4); }, 1, 2},
+        {"the last moves again", [&] { change(39, 4); }, 1, 2},
+        {"the list narrows", [&] { width = 400; }, 0, 0},
+        {"nothing changes in the narrow list", [] {}, 0, 0},
+        {"the last moves at the narrow list's edge", [&] { change(39, -6); }, 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
