@@ -169,28 +169,45 @@ void FrameDamage::AddItems(const DrawList& list, const DrawBatch& batch, bool wh
 }
 
 void FrameDamage::Collect(const DrawList& list) {
-    now_.clear();
-    now_.reserve(list.TriangleCount());
+    const MadeFor made{list.Width(), list.Height(), wholePixels_};
+    // What now_ holds: the items of an earlier list, each batch's where earlierBatches_ says.
+    earlierBatches_.swap(nowBatches_);
     nowBatches_.clear();
+    if (!(nowMade_ == made)) earlierBatches_.clear();
+    nowMade_ = made;
     // A batch that the builder kept as it was has the items it had on show.
-    const bool reuse = hasShown_ && list.Width() == width_ && list.Height() == height_;
+    const bool reuse = hasShown_ && shownMade_ == made;
+    std::size_t at = 0;  // items are written from the bottom up: those above `at` stay unread
     for (std::size_t b = 0; b < list.Batches().size(); ++b) {
         const DrawBatch& batch = list.Batches()[b];
-        const std::size_t first = now_.size();
         const bool kept = reuse && batch.content != 0 && b < shownBatches_.size() &&
                           shownBatches_[b].content == batch.content;
         PixelRect bounds;
+        std::size_t count = 0;
         if (kept) {
             const BatchItems& shown = shownBatches_[b];
-            now_.insert(now_.end(), shown_.begin() + static_cast<std::ptrdiff_t>(shown.first),
-                        shown_.begin() + static_cast<std::ptrdiff_t>(shown.first + shown.count));
+            count = shown.count;
             bounds = shown.bounds;
+            // Kept in the list before as well, at the same place among the items: already there.
+            const bool there = b < earlierBatches_.size() && earlierBatches_[b].content == batch.content &&
+                               earlierBatches_[b].first == at && earlierBatches_[b].count == count;
+            if (!there) {
+                if (now_.size() < at + count) now_.resize(at + count);
+                std::copy_n(shown_.begin() + static_cast<std::ptrdiff_t>(shown.first), count,
+                            now_.begin() + static_cast<std::ptrdiff_t>(at));
+            }
         } else {
-            AddItems(list, batch, wholePixels_, now_, runs_);
-            bounds = BoundsOf(now_.data() + first, now_.size() - first);
+            added_.clear();
+            AddItems(list, batch, wholePixels_, added_, runs_);
+            count = added_.size();
+            bounds = BoundsOf(added_.data(), count);
+            if (now_.size() < at + count) now_.resize(at + count);
+            std::copy(added_.begin(), added_.end(), now_.begin() + static_cast<std::ptrdiff_t>(at));
         }
-        nowBatches_.push_back({batch.content, first, now_.size() - first, kept, bounds});
+        nowBatches_.push_back({batch.content, at, count, kept, bounds});
+        at += count;
     }
+    now_.resize(at);
 }
 
 const std::vector<PixelRect>& FrameDamage::Changed(const DrawList& list) {
@@ -208,10 +225,23 @@ const std::vector<PixelRect>& FrameDamage::Changed(const DrawList& list) {
     };
     // Most of a picture stays as it was: the items alike at both ends keep their pixels, and
     // only those between are matched one by one.
+    // A batch kept at the same place among the items of both holds the same items: passed whole.
     std::size_t head = 0;
     const std::size_t shared = std::min(shown_.size(), now_.size());
+    for (std::size_t b = 0; b < nowBatches_.size() && nowBatches_[b].kept && nowBatches_[b].first == head &&
+                            shownBatches_[b].first == head;
+         ++b)
+        head += nowBatches_[b].count;
     while (head < shared && shown_[head].key == now_[head].key) ++head;
     std::size_t tail = 0;
+    if (nowBatches_.size() == shownBatches_.size())
+        for (std::size_t b = nowBatches_.size(); b-- > 0;) {
+            const BatchItems &now = nowBatches_[b], &shown = shownBatches_[b];
+            if (!now.kept || now_.size() - now.first - now.count != tail ||
+                shown_.size() - shown.first - shown.count != tail || tail + now.count > shared - head)
+                break;
+            tail += now.count;
+        }
     while (tail < shared - head && shown_[shown_.size() - 1 - tail].key == now_[now_.size() - 1 - tail].key)
         ++tail;
     const std::size_t shownEnd = shown_.size() - tail, nowEnd = now_.size() - tail;
@@ -335,6 +365,7 @@ std::size_t FrameDamage::TouchingBelow(const std::vector<Item>& items, const std
 void FrameDamage::Accept() {
     shown_.swap(now_);
     shownBatches_.swap(nowBatches_);
+    std::swap(shownMade_, nowMade_);
     hasShown_ = true;
 }
 

@@ -83,9 +83,19 @@ class FrameDamage {
                          std::vector<Item>& items, std::vector<RectRun>& runs);
     // The items of `list` into now_, copied from the picture on show for batches it kept.
     void Collect(const DrawList& list);
+    // The size and comparison that a list's items were made for.
+    struct MadeFor {
+        int width = -1, height = -1;
+        bool wholePixels = false;
+        bool operator==(const MadeFor&) const = default;
+    };
 
     std::vector<Item> shown_, now_;
-    std::vector<BatchItems> shownBatches_, nowBatches_;
+    // Each describes the items its vector holds: now_ holds those of the list before the one on
+    // show until Collect() writes over them, and a batch kept at its place finds its items there.
+    std::vector<BatchItems> shownBatches_, nowBatches_, earlierBatches_;
+    MadeFor shownMade_, nowMade_;
+    std::vector<Item> added_;
     std::vector<RectRun> runs_;
     int width_ = 0, height_ = 0;
     bool hasShown_ = false;

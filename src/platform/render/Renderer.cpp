@@ -437,8 +437,14 @@ bool Renderer::Redraw(const DrawList& list, const std::vector<PixelRect>& region
         SDL_RenderSetViewport(renderer_, nullptr);
     }
     background_ = background;
-    // Every batch is on show, whichever regions draw it: its texture stays.
-    for (std::size_t i = 0; i < list.Batches().size(); ++i) KeepTexture(list, i);
+    // Every batch is on show, whichever regions draw it: its texture stays. One that kept its
+    // content since every texture on show was last kept needs it no sooner than a few frames on,
+    // well within the frames a texture may go undrawn.
+    const bool everyTexture =
+        frame_ >= texturesKeptAt_ + kKeepTexturesEvery || batchChanges_.size() != list.Batches().size();
+    for (std::size_t i = 0; i < list.Batches().size(); ++i)
+        if (everyTexture || batchChanges_[i] > texturesKeptChanges_) KeepTexture(list, i);
+    if (everyTexture) texturesKeptAt_ = frame_, texturesKeptChanges_ = keptChanges_;
     texturesKept_ = true;
     for (const PixelRect& region : grown) {
         // Under an opaque cover of the whole region nothing shows: neither the background nor
@@ -489,6 +495,10 @@ void Renderer::BoundBatches(const DrawList& list) {
     KeepCovers(list);
     batchBounds_.clear();
     batchChanges_.clear();
+    changedBatches_.clear();
+    // Answers found later than this are found later than every change below.
+    std::uint64_t oldest = keptChanges_;
+    for (const KnownCover& known : knownCovers_) oldest = std::min(oldest, known.foundAt);
     const auto& vertices = list.Vertices();
     const auto& batches = list.Batches();
     for (std::size_t b = 0; b < batches.size(); ++b) {
@@ -497,6 +507,7 @@ void Renderer::BoundBatches(const DrawList& list) {
         if (kept.bounded && kept.content == batch.content) {
             batchBounds_.push_back(kept.bounds);
             batchChanges_.push_back(kept.changedAt);
+            if (kept.changedAt > oldest) changedBatches_.push_back(b);
             continue;
         }
         PixelRect bounds;
@@ -523,6 +534,7 @@ void Renderer::BoundBatches(const DrawList& list) {
             kept.bounds = bounds;
         }
         batchChanges_.push_back(kept.changedAt);
+        if (kept.changedAt > oldest) changedBatches_.push_back(b);
     }
 }
 
@@ -1089,21 +1101,20 @@ std::optional<std::size_t> Renderer::CoverBeneath(const DrawList& list, const Pi
         *known = {region, end, SearchCoverBeneath(list, region, end, lowest), keptChanges_, coversAsked_};
         return known->cover;
     }
-    std::optional<std::size_t> cover;
+    // As it was, the cover covers still and a batch above it does not: only the batches that
+    // took another content since are asked, from the top down.
+    std::optional<std::size_t> cover = known->cover;
     const std::size_t lowest = known->cover.value_or(0);
-    for (std::size_t i = end; i-- > lowest;) {
-        const bool wasCover = known->cover == i;
-        if (batchChanges_[i] <= known->foundAt) {
-            // As it was: the cover covers still, and a batch above it did not.
-            if (!wasCover) continue;
-            cover = i;
-            break;
-        }
+    for (auto at = std::lower_bound(changedBatches_.begin(), changedBatches_.end(), end);
+         at != changedBatches_.begin();) {
+        const std::size_t i = *--at;
+        if (i < lowest) break;
+        if (batchChanges_[i] <= known->foundAt) continue;
         if (Holds(batchBounds_[i], region) && Covers(list, i, region)) {
             cover = i;
             break;
         }
-        if (wasCover) {
+        if (known->cover == i) {
             cover = SearchCoverBeneath(list, region, i);
             break;
         }

@@ -385,6 +385,9 @@ class Renderer {
     std::vector<PixelRect> batchBounds_;
     // With batchBounds_: when each batch's kept facts last took a content (KeptBatch::changedAt).
     std::vector<std::uint64_t> batchChanges_;
+    // With batchBounds_: the batches that took a content since the oldest known cover was found,
+    // bottom to top, so that a kept answer asks them alone rather than every batch above it.
+    std::vector<std::size_t> changedBatches_;
     // While batchBounds_ holds the list's bounds: each batch's covers, once found.
     std::vector<KeptBatch> covers_, nextCovers_;
     std::vector<std::pair<std::uint64_t, std::size_t>> byContent_;
@@ -401,8 +404,13 @@ class Renderer {
     std::uint64_t keptChanges_ = 0, coversAsked_ = 0;
     // Counts the times texture entries were dropped: a pointer to one kept before then may dangle.
     std::uint64_t textureDrops_ = 0;
-    // While Redraw draws its regions: every batch's texture was kept for this frame.
+    // While Redraw draws its regions: every batch's texture was kept, in this frame or a few before.
     bool texturesKept_ = false;
+    // When a redraw last kept the texture of every batch on show (frame_, keptChanges_); between
+    // such frames it keeps those of the batches that took a content since.
+    static constexpr std::uint64_t kKeepTexturesEvery = 8;
+    static_assert(kKeepTexturesEvery < kIdleFrames);
+    std::uint64_t texturesKeptAt_ = 0, texturesKeptChanges_ = 0;
     KeptBatch scratchCovers_;
     std::vector<PixelRect> uncovered_;
     // Redraw's own, kept between frames.

@@ -658,6 +658,42 @@ TEST_P(PartialRedrawTest, FindsTheCoverOfARegionAskedAgainOnceABatchAboveItOrIts
     }
 }
 
+// A picture on show that no redrawn region reaches keeps its texture, however long a dot beside it
+// moves, and is drawn from it rather than uploaded again once a region reaches it.
+TEST_P(PartialRedrawTest, KeepsTheTextureOfAPictureOnShowThatNoRegionRedraws) {
+    const Color background = Color::Grey(0.2f);
+    auto plain = std::make_shared<Bitmap>(20, 20);
+    std::uint8_t* pixels = plain->Pixels();
+    for (int i = 0; i < 20 * 20; ++i) std::memcpy(pixels + i * 4, "\x30\x60\x90\xff", 4);
+    std::vector<Item> items{
+        {"floor", {0, 0, 240, 160}, {0.1f, 0.4f, 0.2f, 1}},
+        {"picture", {160, 100, 20, 20}, Color::White()},
+        {"dot", {20, 20, 6, 6}, {0.9f, 0.8f, 0.1f, 1}},
+    };
+    items[1].picture = plain;
+    Build(items);
+    MarkContent();
+    std::vector<PixelRect> regions;
+    DrawKept(background, regions);
+    kept->Present();
+    const PixelRect shownAt{159, 99, 22, 22};
+    for (std::uint64_t frame = 0; frame <= 3 * Renderer::kIdleFrames; ++frame) {
+        items[2].rect.x = 20.0f + static_cast<float>(frame % 5);
+        Build(items);
+        MarkContent();
+        ASSERT_TRUE(DrawKept(background, regions));
+        for (const PixelRect& region : regions) ASSERT_TRUE(Intersect(region, shownAt).Empty());
+        kept->Present();
+    }
+    EXPECT_EQ(kept->TextureCount(), 1u);
+    items[1].rect.x += 2;
+    Build(items);
+    MarkContent();
+    ASSERT_TRUE(DrawKept(background, regions));
+    EXPECT_EQ(kept->FrameStats().uploads, 0);
+    ExpectShownAsDrawnWhole(background);
+}
+
 // An opaque picture but for one clear pixel: what changes beneath shows through that pixel alone,
 // wherever its row falls among the rows asked.
 TEST_P(PartialRedrawTest, ShowsAChangeBeneathThroughTheOneClearPixelOfAnOpaquePicture) {
@@ -865,14 +901,19 @@ TEST(FrameDamage, ComparesRectanglesAsBlittedAtWholePixelsWhenAsked) {
 
 // Forty overlapping quads, each a batch of its own (the clips of neighbours differ), marked as the builder
 // marks the batches it kept; a reference compares the same lists item by item, with no batch marked.
+// The items of a batch kept in the list before the one on show are found where that list left them,
+// while they stand at the same place among the items and were made for the same size.
 TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
     constexpr int kBatches = 40;
     DrawListBuilder builder;
-    MeshBuilder quad;
+    MeshBuilder quad, twoQuads;
     quad.AddGridQuad({0, 0, 30, 30}, {0, 0, 1, 1}, {0.4f, 0.6f, 0.9f, 1}, 1, 1);
+    twoQuads = quad;
+    twoQuads.AddGridQuad({0, 40, 30, 30}, {0, 0, 1, 1}, {0.9f, 0.6f, 0.4f, 1}, 1, 1);
     struct Batch {
         float x, y;
         std::uint64_t content;
+        bool twice = false;  // a second quad beneath the first: two items
     };
     std::vector<Batch> batches;
     for (int b = 0; b < kBatches; ++b)
@@ -881,11 +922,12 @@ TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
     blocks.SetWholePixels(true);
     reference.SetWholePixels(true);
     std::uint64_t nextContent = 1000;
+    int width = 480;
     auto frame = [&] {
         DrawList list;
-        builder.Begin(list, 480, 160);
+        builder.Begin(list, width, 160);
         for (int b = 0; b < kBatches; ++b)
-            builder.Add({.mesh = &quad,
+            builder.Add({.mesh = batches[b].twice ? &twoQuads : &quad,
                          .localToWorld = glm::translate(Mat4(1), Vec3(batches[b].x, batches[b].y, 0)),
                          .clip = Rect{0, 0, 480.f - b % 2, 160}},
                         Projection::Overlay({480, 160}));
@@ -924,6 +966,25 @@ TEST(FrameDamage, MatchesBatchesKeptAsTheyWereAsBlocksAndFindsTheSameChanges) {
              change(5, 0), change(31, 0);
          },
          1, 4},
+        {"nothing changes after them", [] {}, 0, 0},
+        {"the fourth takes a second quad: the items above it move up one",
+         [&] {
+             batches[3].twice = true;
+             change(3, 0);
+         },
+         1, 1},
+        {"nothing changes after it", [] {}, 0, 0},
+        {"the fourth gives its second quad back",
+         [&] {
+             batches[3].twice = false;
+             change(3, 0);
+         },
+         1, 1},
+        {"the last moves, the one before the last as it was two lists ago", [&] { change(39, 4); }, 1, 2},
+        {"the last moves again", [&] { change(39, 4); }, 1, 2},
+        {"the list narrows", [&] { width = 400; }, 0, 0},
+        {"nothing changes in the narrow list", [] {}, 0, 0},
+        {"the last moves at the narrow list's edge", [&] { change(39, -6); }, 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
