@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/core/MainThread.h"
+#include "platform/core/Weak.h"
 #include "platform/scene/SceneFixture.h"
 
 namespace pk {
@@ -62,7 +63,9 @@ TEST_F(WindowTest, EveryInputWaitingIsTakenByTheNextPumpAndSeenByTheFrameAfterIt
     EventSystem& input = EventSystem::Instance();
     // Events count y from the top, the scene from the bottom.
     const float height = static_cast<float>(window->PixelHeight());
-    input.onBack.Add([&backs] { ++backs; });
+    // The listener ends with the test: it counts into this test's own frame.
+    const Lifetime listening;
+    input.onBack.Add(listening, [&backs] { ++backs; });
     // What the frame sees after each pump, in the order a player does it.
     struct Case {
         const char* name;
@@ -89,7 +92,8 @@ TEST_F(WindowTest, EveryInputWaitingIsTakenByTheNextPumpAndSeenByTheFrameAfterIt
 
 TEST_F(WindowTest, ManyEventsWaitingAreAllTakenByOnePump) {
     int backs = 0;
-    EventSystem::Instance().onBack.Add([&backs] { ++backs; });
+    const Lifetime listening;
+    EventSystem::Instance().onBack.Add(listening, [&backs] { ++backs; });
     for (int i = 0; i < 40; ++i) Push(Key(SDLK_ESCAPE));
     EXPECT_TRUE(window->PumpEvents());
     Frame();
