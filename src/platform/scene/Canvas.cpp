@@ -50,11 +50,6 @@ const CanvasScaler* ScalerOn(const Node& node) {
     return nullptr;
 }
 
-float FactorOf(const Canvas& root) {
-    const CanvasScaler* scaler = ScalerOn(root.GetNode());
-    return scaler && scaler->Enabled() ? scaler->Factor() : 1.0f;
-}
-
 Canvas* ParentCanvas(const Canvas& canvas) {
     for (const Node* n = canvas.GetNode().Parent(); n; n = n->Parent())
         if (Canvas* found = CanvasOn(*n)) return found;
@@ -90,8 +85,24 @@ long long Canvas::SortKey() const {
     return layer * (1LL << 32) + (static_cast<long long>(sortingOrder_) + (1LL << 31));
 }
 
+// Whether a canvas stands above this one and which scaler is on its node change only with the
+// world's structure (a node moved, a component added or destroyed): found again after each change.
+void Canvas::FindAround() const {
+    const std::uint64_t structure = World::Instance().StructureRevision();
+    if (around_.foundAt == structure) return;
+    around_.root = ParentCanvas(*this) == nullptr;
+    around_.scaler = ScalerOn(GetNode());
+    around_.foundAt = structure;
+}
+
 bool Canvas::IsRoot() const {
-    return ParentCanvas(*this) == nullptr;
+    FindAround();
+    return around_.root;
+}
+
+float Canvas::OwnFactor() const {
+    FindAround();
+    return around_.scaler && around_.scaler->Enabled() ? around_.scaler->Factor() : 1.0f;
 }
 
 Canvas* Canvas::RootCanvas() {
@@ -111,7 +122,7 @@ Canvas& Canvas::SortingRoot() {
 }
 
 float Canvas::ScaleFactor() const {
-    return FactorOf(*const_cast<Canvas*>(this)->RootCanvas());
+    return const_cast<Canvas*>(this)->RootCanvas()->OwnFactor();
 }
 
 const Camera* Canvas::ProjectingCamera() const {
@@ -131,7 +142,7 @@ Canvas::Placed Canvas::PlacedFrom(float factor, Vec2 screen) const {
 // not worked again.
 void Canvas::Layout() {
     if (!IsRoot()) return;
-    const float factor = FactorOf(*this);
+    const float factor = OwnFactor();
     const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     if (placed_ && *placed_ == PlacedFrom(factor, screen)) return;
     Place(factor, screen);

@@ -16,6 +16,8 @@
 
 namespace pk {
 
+class CanvasScaler;
+
 class Canvas : public Cloneable<Canvas> {
   public:
     enum class Mode { Overlay, Camera };
@@ -72,11 +74,24 @@ class Canvas : public Cloneable<Canvas> {
     // The camera that would project this canvas were it a root.
     const pk::Camera* RootCamera() const;
     void Place(float factor, Vec2 screen);
+    void FindAround() const;
+    // The factor of the scaler on this canvas's node, or 1.
+    float OwnFactor() const;
 
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
     Seen seen_{};
     std::optional<Placed> placed_;
+    // What FindAround saw, and at which structure revision; a copy finds it anew on its own node.
+    struct Around {
+        std::uint64_t foundAt = 0;
+        bool root = false;
+        const CanvasScaler* scaler = nullptr;
+        Around() = default;
+        Around(const Around&) {}
+        Around& operator=(const Around&) { return *this; }
+    };
+    mutable Around around_;
 };
 
 // Scales a root canvas so that the design size fits the window: the canvas's rectangle is the

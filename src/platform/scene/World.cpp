@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <typeinfo>
 #include <utility>
 
@@ -60,6 +61,9 @@ struct World::Impl {
         std::vector<Component*> sleepers;
     };
     std::vector<Slot> active;  // activation order; holes are nullptr until compacted
+    // One bit for each place of `active`: set while a component is there and awake. Each pass
+    // walks these words rather than every place, most of which sleep or rest on a still screen.
+    std::vector<std::uint64_t> awake;
     std::vector<WakeGroup> wakeGroups;
     std::size_t holes = 0;
     std::size_t resting = 0;  // active, but out of the list
@@ -78,8 +82,31 @@ struct World::Impl {
     void Compact() {
         if (holes == 0 || iterating > 0) return;
         std::erase_if(active, [](const Slot& slot) { return !slot.component; });
-        for (std::size_t i = 0; i < active.size(); ++i) active[i].component->frameSlot_ = i;
+        awake.assign((active.size() + 63) / 64, 0);
+        for (std::size_t i = 0; i < active.size(); ++i) {
+            active[i].component->frameSlot_ = i;
+            if (!active[i].asleep) SetAwake(i, true);
+        }
         holes = 0;
+    }
+    void SetAwake(std::size_t slot, bool on) {
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        if (on)
+            awake[slot / 64] |= bit;
+        else
+            awake[slot / 64] &= ~bit;
+    }
+    // The first place from `from` on, before `end`, with an awake component; `end` if none. Read
+    // afresh at each step, so that a hook may wake or put out of the list a place ahead of it.
+    std::size_t NextAwake(std::size_t from, std::size_t end) const {
+        if (from >= end) return end;
+        std::size_t word = from / 64;
+        std::uint64_t bits = awake[word] & (~std::uint64_t{0} << (from % 64));
+        while (bits == 0) {
+            if (++word * 64 >= end) return end;
+            bits = awake[word];
+        }
+        return std::min(end, word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
     }
     bool HasDoomed() const {
         return !doomedComponents.empty() || !doomedNodes.empty() || !unloading.empty() || !endOfFrame.empty();
@@ -206,7 +233,7 @@ void World::RunFrameHooks(bool late) {
     WakeMovedGroups();
     ++impl_->iterating;
     const std::size_t count = impl_->active.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = impl_->NextAwake(0, count); i < count; i = impl_->NextAwake(i + 1, count)) {
         const Impl::Slot slot = impl_->active[i];
         if (slot.asleep) continue;
         Component* c = slot.component;
@@ -266,6 +293,7 @@ void World::Sleep(Component& c, std::uint64_t (*revision)(), bool followsPose) {
     c.asleep_ = true;
     c.followsPose_ = followsPose;
     impl_->active[c.frameSlot_].asleep = true;
+    impl_->SetAwake(c.frameSlot_, false);
     ++c.node_->sleepers_;
     if (followsPose) ++c.node_->poseSleepers_;
     if (!revision) return;
@@ -283,6 +311,7 @@ void World::Wake(Component& c) {
     if (!c.asleep_) return;
     c.asleep_ = false;
     impl_->active[c.frameSlot_].asleep = false;
+    impl_->SetAwake(c.frameSlot_, true);
     --c.node_->sleepers_;
     if (std::exchange(c.followsPose_, false)) --c.node_->poseSleepers_;
     if (c.wakeGroup_ == 0) return;
@@ -323,6 +352,8 @@ void World::Activate(Component& c) {
     c.active_ = true;
     c.frameSlot_ = impl_->active.size();
     impl_->active.push_back({&c, false});
+    if (impl_->awake.size() * 64 < impl_->active.size()) impl_->awake.push_back(0);
+    impl_->SetAwake(c.frameSlot_, true);
     Touch();
     Guarded(c, "OnActivate", [&c] { c.OnActivate(); });
     if (!c.begun_) impl_->pendingBegin.emplace_back(&c);
@@ -340,6 +371,7 @@ void World::Deactivate(Component& c) {
 // A component with neither frame hook leaves the list that each frame walks until it is deactivated.
 void World::Rest(Component& c) {
     impl_->active[c.frameSlot_] = {};
+    impl_->SetAwake(c.frameSlot_, false);
     ++impl_->holes;
     c.frameSlot_ = kNoSlot;
     c.resting_ = true;
@@ -355,6 +387,7 @@ void World::Forget(Component& c) {
     Wake(c);
     if (c.frameSlot_ < impl_->active.size() && impl_->active[c.frameSlot_].component == &c) {
         impl_->active[c.frameSlot_] = {};
+        impl_->SetAwake(c.frameSlot_, false);
         ++impl_->holes;
     }
     c.frameSlot_ = kNoSlot;

@@ -139,6 +139,62 @@ TEST_F(CanvasTest, CameraCanvasShowsOneUnitAsScaleFactorPixelsAtZeroAndNearerIsL
     }
 }
 
+// Whether a canvas is a root, and which scaler sizes it, follow the hierarchy and its components as
+// they change: a canvas moved out of another, a scaler added, disabled and destroyed, a canvas added
+// above and destroyed, and a copy with a scaler of its own.
+TEST_F(CanvasTest, ARootAndItsScalerFollowEachChangeOfTheHierarchy) {
+    Screen::Set(960, 540, 1);
+    Canvas& outer = MakeCanvas(Canvas::Mode::Overlay);
+    Node& inner = outer.GetNode().AddChild("inner");
+    Canvas& nested = inner.AddComponent<Canvas>();
+    Frame();
+    EXPECT_TRUE(outer.IsRoot());
+    EXPECT_FALSE(nested.IsRoot());
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 0.5f);
+
+    inner.SetParent(nullptr, false);
+    EXPECT_TRUE(nested.IsRoot());
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 1.0f);
+    Frame();
+    EXPECT_EQ(inner.Size(), Vec2(960, 540));
+
+    CanvasScaler& scaler = inner.AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {480, 270};
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 2.0f);
+    Frame();
+    EXPECT_EQ(inner.Size(), Vec2(480, 270));
+    scaler.SetEnabled(false);
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 1.0f);
+    scaler.SetEnabled(true);
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 2.0f);
+    scaler.Destroy();
+    EXPECT_FLOAT_EQ(nested.ScaleFactor(), 1.0f);
+    Frame();
+    EXPECT_EQ(inner.Size(), Vec2(960, 540));
+
+    Node& holder = scene->AddRoot("holder");
+    inner.SetParent(&holder, false);
+    EXPECT_TRUE(nested.IsRoot());
+    Canvas& above = holder.AddComponent<Canvas>();
+    EXPECT_FALSE(nested.IsRoot());
+    EXPECT_EQ(nested.RootCanvas(), &above);
+    above.Destroy();
+    EXPECT_TRUE(nested.IsRoot());
+    Frame();
+    EXPECT_TRUE(nested.IsRoot());
+
+    Node& copy = scene->AddRoot(outer.GetNode().Clone());
+    Canvas& copied = *copy.GetComponent<Canvas>();
+    EXPECT_TRUE(copied.IsRoot());
+    EXPECT_FLOAT_EQ(copied.ScaleFactor(), 0.5f);
+    copy.GetComponent<CanvasScaler>()->referenceResolution = {960, 540};
+    EXPECT_FLOAT_EQ(copied.ScaleFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(outer.ScaleFactor(), 0.5f);
+    Frame();
+    EXPECT_EQ(copy.Size(), Vec2(960, 540));
+    EXPECT_EQ(outer.GetNode().Size(), Vec2(1920, 1080));
+}
+
 TEST_F(CanvasTest, CanvasesOfASceneDroppedOutsideTheWorldLeaveTheRegistry) {
     {
         Scene loose("Loose");

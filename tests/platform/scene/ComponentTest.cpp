@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -217,6 +218,98 @@ TEST_F(ComponentTest, ASleepingHookWakesInItsPlaceOnEachChangeItFollows) {
     Take();
     EXPECT_EQ(world.FrameHookCount(), 3u);
     EXPECT_EQ(world.ActiveComponentCount(), 2u);
+}
+
+// Counts its frames by its number; asked to, it falls asleep after its next one until woken.
+class Napper : public Cloneable<Napper> {
+  public:
+    explicit Napper(int number) : index(number) {}
+    int index;
+    bool doze = false;
+    std::function<void()> then;
+
+  protected:
+    void OnFrame() override {
+        calls.push_back(std::to_string(index));
+        if (then) then();
+        if (std::exchange(doze, false)) SleepUntilChanged();
+    }
+};
+
+// Hundreds of places, most of them asleep or gone, as on a still screen: a pass calls the awake hooks
+// in activation order across the whole list, each as it stands when the pass reaches it, and again
+// once the list has been packed.
+TEST_F(ComponentTest, APassCallsTheAwakeHooksInOrderAsTheyStandWhenItReachesThem) {
+    Node& root = scene->AddRoot("root");
+    std::vector<Napper*> nappers;
+    for (int i = 0; i < 256; ++i) nappers.push_back(&root.AddChild("n").AddComponent<Napper>(i));
+    std::vector<int> awake;
+    for (int i = 0; i < 256; ++i)
+        if (i % 3 == 0) awake.push_back(i);
+    auto named = [](const std::vector<int>& numbers) {
+        Calls out;
+        for (int i : numbers) out.push_back(std::to_string(i));
+        return out;
+    };
+    auto wake = [&](int i) {
+        nappers[static_cast<std::size_t>(i)]->Wake();
+        awake.insert(std::upper_bound(awake.begin(), awake.end(), i), i);
+    };
+    Frame();
+    Take();
+    for (Napper* n : nappers) n->doze = n->index % 3 != 0;
+    Frame();
+    EXPECT_EQ(Take().size(), 256u);
+    Frame();
+    EXPECT_EQ(Take(), named(awake));
+    EXPECT_EQ(World::Instance().FrameHookCount(), awake.size());
+
+    // Woken by hand on either side of where the list's words meet, each runs in its place.
+    for (int i : {1, 62, 64, 127, 128, 191, 253, 254}) wake(i);
+    Frame();
+    EXPECT_EQ(Take(), named(awake));
+
+    // In the middle of a pass: a hook wakes two ahead of it (both run in this pass), one disables a
+    // component ahead (left out at once) and a later one wakes one behind it (from the next pass).
+    nappers[0]->then = [&] {
+        nappers[130]->Wake();
+        nappers[65]->Wake();
+    };
+    nappers[3]->then = [&] { nappers[66]->SetEnabled(false); };
+    nappers[150]->then = [&] { nappers[100]->Wake(); };
+    std::vector<int> seen = awake;
+    for (int i : {65, 130}) seen.insert(std::upper_bound(seen.begin(), seen.end(), i), i);
+    std::erase(seen, 66);
+    Frame();
+    EXPECT_EQ(Take(), named(seen));
+    for (Napper* n : nappers) n->then = nullptr;
+    for (int i : {65, 100, 130}) awake.insert(std::upper_bound(awake.begin(), awake.end(), i), i);
+    std::erase(awake, 66);
+    Frame();
+    EXPECT_EQ(Take(), named(awake));
+
+    // Enabled again, a component comes back last, in a place past the list's last word.
+    nappers[66]->SetEnabled(true);
+    awake.push_back(66);
+    Frame();
+    EXPECT_EQ(Take(), named(awake));
+
+    // Most of the list destroyed: it is packed, and those left run as before from their new places,
+    // asleep or awake, and wake in them.
+    for (int i = 0; i < 200; ++i)
+        if (i != 2 && i != 66) nappers[static_cast<std::size_t>(i)]->GetNode().Destroy();
+    Frame();
+    std::erase_if(awake, [](int i) { return i < 200 && i != 66; });
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), named(awake));
+    awake.pop_back();
+    wake(2);
+    wake(230);
+    awake.push_back(66);
+    Frame();
+    EXPECT_EQ(Take(), named(awake));
+    EXPECT_EQ(World::Instance().ActiveComponentCount(), 58u);
 }
 
 // Follows its node's rectangle: sleeps until reshaped, and says what size it saw when it woke.
