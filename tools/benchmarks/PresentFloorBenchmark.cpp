@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -28,12 +29,13 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Writes every pixel of `rect` with a value that differs from frame to frame.
+// Writes every pixel of `rect`, a colour that differs from frame to frame.
 void Touch(SDL_Surface& surface, const SDL_Rect& rect, std::uint32_t frame) {
+    const std::uint32_t colour = 0xff000000u | (frame * 0x010203u & 0xffffffu);
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        for (int x = rect.x; x < rect.x + rect.w; ++x) row[x] = 0xff000000u | (frame * 0x010203u + x);
+        std::fill(row + rect.x, row + rect.x + rect.w, colour);
     }
 }
 
