@@ -320,8 +320,8 @@ __attribute__((target("avx2"))) void StretchRowWide(std::uint32_t* __restrict ou
 #endif
 
 // Each row of a stretch from its weighed columns; `weights` is for the loop for AVX2.
-void StretchRows(std::uint32_t* out, const std::int16_t* columns, const Tap* taps,
-                 const std::vector<std::int32_t>& weights, int count) {
+void StretchRowFrom(std::uint32_t* out, const std::int16_t* columns, const Tap* taps,
+                    const std::vector<std::int32_t>& weights, int count) {
 #if defined(PK_WIDE_LOOPS)
     if (wideLoops) return StretchRowWide(out, columns, taps, weights.data(), count);
 #endif
@@ -331,36 +331,57 @@ void StretchRows(std::uint32_t* out, const std::int16_t* columns, const Tap* tap
 
 }  // namespace
 
+// A stretch's taps and weighed columns, made once; each row then from the source rows it weighs,
+// the columns weighed again only where a row's taps differ from the row before's.
+class StretchRows {
+  public:
+    void Start(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part) {
+        picture_ = picture;
+        source_ = source;
+        Taps(source.width, width, part.x, part.width, across_);
+        Taps(source.height, height, part.y, part.height, down_);
+        // Only the source columns that the part reads are weighed.
+        firstColumn_ = across_.front().index;
+        endColumn_ = std::min(source.width, across_.back().index + 2);
+        for (Tap& tap : across_) tap.index -= firstColumn_;
+        weights_.resize(across_.size());
+        for (std::size_t i = 0; i < across_.size(); ++i)
+            weights_[i] = (across_[i].weight << 16) | (128 - across_[i].weight);
+        columns_.resize(static_cast<std::size_t>(endColumn_ - firstColumn_ + 1) * 4);
+        weighed_ = {-1, -1};
+    }
+
+    // Row `y` of the part into `out`, its width.
+    void Draw(int y, std::uint32_t* out) {
+        const Tap row = down_[static_cast<std::size_t>(y)];
+        if (row.index != weighed_.index || row.weight != weighed_.weight) {
+            const std::uint32_t* top = Row(picture_, source_.y + row.index) + source_.x + firstColumn_;
+            const std::uint32_t* bottom =
+                row.weight ? Row(picture_, source_.y + row.index + 1) + source_.x + firstColumn_ : top;
+            WeighColumns(columns_.data(), reinterpret_cast<const std::uint8_t*>(top),
+                         reinterpret_cast<const std::uint8_t*>(bottom), 4 * (endColumn_ - firstColumn_),
+                         row.weight);
+            weighed_ = row;
+        }
+        StretchRowFrom(out, columns_.data(), across_.data(), weights_, static_cast<int>(across_.size()));
+    }
+
+  private:
+    Pixels picture_;
+    PixelRect source_;
+    int firstColumn_ = 0, endColumn_ = 0;
+    std::vector<Tap> across_, down_;
+    std::vector<std::int32_t> weights_;
+    std::vector<std::int16_t> columns_;
+    Tap weighed_{-1, -1};
+};
+
 void Stretch(const Pixels& picture, const PixelRect& source, int width, int height, const PixelRect& part,
              const Pixels& out) {
     if (part.Empty() || source.Empty()) return;
-    thread_local std::vector<Tap> across, down;
-    thread_local std::vector<std::int16_t> columns;
-    Taps(source.width, width, part.x, part.width, across);
-    Taps(source.height, height, part.y, part.height, down);
-    // Only the source columns that the part reads are weighed.
-    const int firstColumn = across.front().index;
-    const int endColumn = std::min(source.width, across.back().index + 2);
-    for (Tap& tap : across) tap.index -= firstColumn;
-    thread_local std::vector<std::int32_t> weights;
-    weights.resize(across.size());
-    for (std::size_t i = 0; i < across.size(); ++i)
-        weights[i] = (across[i].weight << 16) | (128 - across[i].weight);
-    columns.resize(static_cast<std::size_t>(endColumn - firstColumn + 1) * 4);
-    Tap weighed{-1, -1};
-    for (int y = 0; y < part.height; ++y) {
-        const Tap row = down[static_cast<std::size_t>(y)];
-        if (row.index != weighed.index || row.weight != weighed.weight) {
-            const std::uint32_t* top = Row(picture, source.y + row.index) + source.x + firstColumn;
-            const std::uint32_t* bottom =
-                row.weight ? Row(picture, source.y + row.index + 1) + source.x + firstColumn : top;
-            WeighColumns(columns.data(), reinterpret_cast<const std::uint8_t*>(top),
-                         reinterpret_cast<const std::uint8_t*>(bottom), 4 * (endColumn - firstColumn),
-                         row.weight);
-            weighed = row;
-        }
-        StretchRows(Row(out, y), columns.data(), across.data(), weights, part.width);
-    }
+    thread_local StretchRows rows;
+    rows.Start(picture, source, width, height, part);
+    for (int y = 0; y < part.height; ++y) rows.Draw(y, Row(out, y));
 }
 
 void Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
@@ -399,6 +420,9 @@ bool WideLoops() {
     return wideLoops;
 }
 
+Layers::Layers() = default;
+Layers::~Layers() = default;
+
 void Layers::Fill(const Pixels& pixels, const PixelRect& target, Tint colour) {
     Add(Kind::Fill, pixels, target, {nullptr, 0, pixels.width, pixels.height}, target.x, target.y, colour);
 }
@@ -411,6 +435,19 @@ void Layers::Blend(const Pixels& pixels, const PixelRect& target, const Pixels& 
 void Layers::Copy(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
                   int sourceY) {
     Add(Kind::Copy, pixels, target, picture, sourceX, sourceY, {});
+}
+
+void Layers::Stretch(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
+                     const PixelRect& source, int width, int height, int partX, int partY, Tint tint) {
+    const PixelRect cut = Intersect(target, {0, 0, pixels.width, pixels.height});
+    if (cut.Empty() || source.Empty()) return;
+    if (stretchesUsed_ == stretches_.size()) stretches_.push_back(std::make_unique<StretchRows>());
+    stretches_[stretchesUsed_]->Start(
+        picture, source, width, height,
+        {partX + cut.x - target.x, partY + cut.y - target.y, cut.width, cut.height});
+    if (stretchedRow_.size() < static_cast<std::size_t>(cut.width))
+        stretchedRow_.resize(static_cast<std::size_t>(cut.width));
+    layers_.push_back({Kind::Stretch, tint, cut, nullptr, static_cast<int>(stretchesUsed_++)});
 }
 
 void Layers::Add(Kind kind, const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
@@ -452,10 +489,18 @@ void Layers::Draw(const Pixels& pixels) {
                 case Kind::Tinted:
                     BlendRowTinted(dst, src, layer.cut.width, layer.tint);
                     break;
+                case Kind::Stretch:
+                    stretches_[static_cast<std::size_t>(layer.pitch)]->Draw(line, stretchedRow_.data());
+                    if (layer.tint == Tint{})
+                        BlendRow(dst, stretchedRow_.data(), layer.cut.width);
+                    else
+                        BlendRowTinted(dst, stretchedRow_.data(), layer.cut.width, layer.tint);
+                    break;
             }
         }
     }
     layers_.clear();
+    stretchesUsed_ = 0;
 }
 
 }  // namespace softblit
@@ -567,11 +612,16 @@ bool SoftBlitter::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
                                   static_cast<std::size_t>(pixels.height))
         return false;
     // Only the pixels shown are stretched.
+    const PixelRect part{shown.x - at.x, shown.y - at.y, shown.width, shown.height};
+    if (puttingOff_) {
+        if (putOffOn_.data != pixels.data) DrawPutOff();
+        putOffOn_ = pixels;
+        putOff_.Stretch(pixels, shown, picture, FromSdl(source), target.w, target.h, part.x, part.y, tint);
+        return true;
+    }
     scratch_.resize(static_cast<std::size_t>(shown.width) * static_cast<std::size_t>(shown.height));
     const softblit::Pixels stretched{scratch_.data(), shown.width * 4, shown.width, shown.height};
-    softblit::Stretch(picture, FromSdl(source), target.w, target.h,
-                      {shown.x - at.x, shown.y - at.y, shown.width, shown.height}, stretched);
-    DrawPutOff();  // the scratch picture is the next stretch's
+    softblit::Stretch(picture, FromSdl(source), target.w, target.h, part, stretched);
     softblit::Blend(pixels, shown, stretched, 0, 0, tint);
     // A large stretch (a background) is not held between frames.
     if (scratch_.size() > kKeptScratch) std::vector<std::uint32_t>().swap(scratch_);

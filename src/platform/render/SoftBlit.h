@@ -51,34 +51,52 @@ bool UseWideLoops(bool use);
 // Whether they take them now; the turned blit's blend follows the same choice.
 bool WideLoops();
 
+// A stretch made a row at a time (defined with Stretch).
+class StretchRows;
+
 // Blits put off, then drawn row by row: each row takes every layer in turn while it is in the
 // cache, a pixel going through the very steps, in the same order, that separate passes take it
 // through. A layer reads its source when the rows are drawn: it must stay until then, and must
 // not be the target.
 class Layers {
   public:
+    Layers();
+    ~Layers();
+    Layers(const Layers&) = delete;
+    Layers& operator=(const Layers&) = delete;
+
     // What Fill, Blend and a copy of opaque pixels would draw now.
     void Fill(const Pixels& pixels, const PixelRect& target, Tint colour);
     void Blend(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY,
                Tint tint);
     void Copy(const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX, int sourceY);
+    // What Stretch of `source` to `width` x `height` into a scratch picture of `target`'s size,
+    // then Blend of it, would draw now; `partX`, `partY` is where the target's corner lies in the
+    // stretched picture. Each row is stretched when it is drawn, into a row that stays in the cache.
+    void Stretch(const Pixels& pixels, const PixelRect& target, const Pixels& picture,
+                 const PixelRect& source, int width, int height, int partX, int partY, Tint tint);
     // Draws the layers into `pixels` (those they were given) and forgets them.
     void Draw(const Pixels& pixels);
     bool Empty() const { return layers_.empty(); }
 
   private:
-    enum class Kind : std::uint8_t { Copy, Fill, Blend, Tinted };
+    enum class Kind : std::uint8_t { Copy, Fill, Blend, Tinted, Stretch };
     struct Layer {
         Kind kind;
         Tint tint;
         PixelRect cut;
         const std::uint32_t* source;  // the pixel for the cut's corner
-        int pitch;
+        int pitch;                    // a stretch: its index in stretches_
     };
     void Add(Kind kind, const Pixels& pixels, const PixelRect& target, const Pixels& picture, int sourceX,
              int sourceY, Tint tint);
 
     std::vector<Layer> layers_;
+    // The stretches' rows, kept with their room from one draw to the next; the first
+    // stretchesUsed_ are the layers'.
+    std::vector<std::unique_ptr<StretchRows>> stretches_;
+    std::size_t stretchesUsed_ = 0;
+    std::vector<std::uint32_t> stretchedRow_;
 };
 
 }  // namespace softblit
@@ -111,7 +129,8 @@ class SoftBlitter {
 
     // While on, the blits above that our loops draw unstretched are put off and drawn row by row
     // at once when it goes off or before anything else draws: SDL must draw nothing meanwhile,
-    // and what they read must stay. A stretch at the blit draws what is put off, then itself.
+    // and what they read must stay. A stretch at the blit is put off as well, stretched a row at a
+    // time when its rows are drawn.
     void PutOff(bool on);
     // Draws what is put off now, before another way of drawing writes or reads the window.
     void DrawPutOff();

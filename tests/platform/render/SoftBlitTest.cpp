@@ -561,6 +561,89 @@ TEST(SoftLayers, DrawRowByRowThePixelsOfSeparatePasses) {
     }
 }
 
+// Stretched blits among the layers, each row stretched as it is drawn, give the pixels of each
+// stretched into a picture of its own and blended over the passes beneath: stretched up and down,
+// tinted, parts of a stretch, cut by the window's edges, overlapping one another, the kept pixels
+// beneath and a veil above them, a picture's rows read more than once where it is stretched up.
+TEST(SoftLayers, DrawStretchesRowByRowAsStretchingThemApartDoes) {
+    constexpr int kWindowWidth = 97, kWindowHeight = 83;
+    std::uint32_t state = 4242;
+    auto noise = [&state](int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (std::uint32_t& pixel : pixels) pixel = state = state * 1664525u + 1013904223u;
+        return pixels;
+    };
+    std::vector<std::uint32_t> kept = noise(kWindowWidth, kWindowHeight), picture(19 * 23);
+    for (std::uint32_t& pixel : kept) pixel &= 0xffffffu;
+    // Noise in its own pixels, with clear and opaque ones among the rest, as a button's cells have.
+    auto paint = [&] {
+        const std::vector<std::uint32_t> fresh = noise(19, 23);
+        std::copy(fresh.begin(), fresh.end(), picture.begin());
+        for (std::size_t i = 0; i < picture.size(); i += 5) picture[i] &= 0xffffffu;
+        for (std::size_t i = 2; i < picture.size(); i += 7) picture[i] |= 0xff000000u;
+    };
+    paint();
+    const softblit::Pixels keptPixels{kept.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight},
+        picturePixels{picture.data(), 19 * 4, 19, 23};
+    struct Blit {
+        PixelRect target;                                 // in the window
+        PixelRect source;                                 // empty: a fill of `tint`
+        int width = 0, height = 0, partX = 0, partY = 0;  // the stretch, and where the target lies in it
+        softblit::Tint tint{};
+    };
+    const std::vector<Blit> blits{
+        {{4, 3, 40, 50}, {0, 0, 19, 23}, 40, 50},                            // stretched up, whole
+        {{30, 20, 11, 9}, {2, 3, 15, 17}, 11, 9, 0, 0, {200, 90, 31, 180}},  // down, tinted, over it
+        {{-6, 40, 30, 30}, {0, 0, 19, 23}, 60, 45, 10, 5},                   // a part, past the left edge
+        {{70, -8, 40, 20}, {5, 0, 14, 23}, 80, 31, 33, 0},                   // past the top and right
+        {{60, 12, 20, 6}, {3, 10, 12, 1}, 20, 6},  // one source row down a band, each frame's rows alike
+        {{50, 50, 1, 30}, {0, 0, 19, 23}, 7, 90, 3, 40},                          // a column of one pixel
+        {{20, 30, 60, 10}, {}, 0, 0, 0, 0, {10, 220, 70, 120}},                   // a fill between them
+        {{45, 35, 52, 48}, {0, 0, 19, 23}, 52, 48, 0, 0, {255, 255, 255, 77}},    // faded, to the corner
+        {{0, 0, kWindowWidth, kWindowHeight}, {}, 0, 0, 0, 0, {5, 10, 20, 153}},  // the veil
+    };
+    std::vector<std::uint32_t> separate = kept, layered(kept.size(), 0xa5a5a5u), scratch;
+    const softblit::Pixels separatePixels{separate.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight},
+        layeredPixels{layered.data(), kWindowWidth * 4, kWindowWidth, kWindowHeight};
+    const bool hasWide = softblit::UseWideLoops(true);
+    for (const bool wide : {true, false}) {
+        if (wide && !hasWide) continue;
+        SCOPED_TRACE(wide ? "AVX2" : "every processor");
+        softblit::UseWideLoops(wide);
+        // The same layers draw the next frame over a picture painted anew, as a renderer's do.
+        softblit::Layers layers;
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame);
+            if (frame > 0) paint();
+            separate = kept;
+            layers.Copy(layeredPixels, {0, 0, kWindowWidth, kWindowHeight}, keptPixels, 0, 0);
+            for (const Blit& blit : blits) {
+                if (blit.source.Empty()) {
+                    softblit::Fill(separatePixels, blit.target, blit.tint);
+                    layers.Fill(layeredPixels, blit.target, blit.tint);
+                    continue;
+                }
+                scratch.assign(static_cast<std::size_t>(blit.target.width) * blit.target.height, 0);
+                softblit::Stretch(
+                    picturePixels, blit.source, blit.width, blit.height,
+                    {blit.partX, blit.partY, blit.target.width, blit.target.height},
+                    {scratch.data(), blit.target.width * 4, blit.target.width, blit.target.height});
+                softblit::Blend(
+                    separatePixels, blit.target,
+                    {scratch.data(), blit.target.width * 4, blit.target.width, blit.target.height}, 0, 0,
+                    blit.tint);
+                layers.Stretch(layeredPixels, blit.target, picturePixels, blit.source, blit.width,
+                               blit.height, blit.partX, blit.partY, blit.tint);
+            }
+            layers.Draw(layeredPixels);
+            EXPECT_TRUE(layers.Empty());
+            for (int i = 0; i < static_cast<int>(kept.size()); ++i)
+                ASSERT_EQ(layered[i], separate[i]) << "pixel " << i % kWindowWidth << "," << i / kWindowWidth;
+        }
+    }
+    softblit::UseWideLoops(true);
+}
+
 // Our stretch against SDL's own linear stretch, pixel for pixel, with either build of its loops:
 // every width and height from one to twice the source and some far smaller and larger, parts of a
 // picture at its edges, and parts of the stretched picture, each of which must be those pixels of
