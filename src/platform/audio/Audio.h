@@ -21,8 +21,12 @@ class Audio {
   public:
     static constexpr int kChannels = 32;
 
-    // Opens the sound device (or the silent player); `silent` skips the device.
+    // Opens the sound device (or the silent player); `silent` skips the device. The device's
+    // library is loaded on a thread of its own, which opens the device once LetDeviceOpen is
+    // called (SDL starts its parts one at a time: call it once the window is open) or a call
+    // needs the device; until then nothing has played, and a call that plays waits for it.
     static void Open(bool silent = false);
+    static void LetDeviceOpen();
     static void Close();
     static bool IsOpen();
     static bool IsSilent();
