@@ -138,14 +138,12 @@ void OpenAudioWith(DeviceOpener opener) {
     made->thread = std::thread([made, opener = std::move(opener)] {
         std::string error;
         std::unique_ptr<AudioBackend> backend;
-        if (opener.prepare(error)) {
-            std::unique_lock lock(made->mutex);
-            made->changed.wait(lock, [made] { return made->mayOpen || made->abandoned; });
-            const bool abandoned = made->abandoned;
-            lock.unlock();
-            if (!abandoned) backend = opener.open(error);
-        }
-        std::lock_guard lock(made->mutex);
+        std::unique_lock lock(made->mutex);
+        made->changed.wait(lock, [made] { return made->mayOpen || made->abandoned; });
+        const bool abandoned = made->abandoned;
+        lock.unlock();
+        if (!abandoned && opener.prepare(error)) backend = opener.open(error);
+        lock.lock();
         made->backend = std::move(backend);
         made->error = std::move(error);
         made->done = true;

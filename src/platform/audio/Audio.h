@@ -22,9 +22,9 @@ class Audio {
     static constexpr int kChannels = 32;
 
     // Opens the sound device (or the silent player); `silent` skips the device. The device's
-    // library is loaded on a thread of its own, which opens the device once LetDeviceOpen is
-    // called (SDL starts its parts one at a time: call it once the window is open) or a call
-    // needs the device; until then nothing has played, and a call that plays waits for it.
+    // library is loaded and the device opened on a thread of its own once LetDeviceOpen is called
+    // (once the window is open: the loader and SDL take one library and one part at a time) or a
+    // call needs the device; until it is there nothing has played, and a call that plays waits.
     static void Open(bool silent = false);
     static void LetDeviceOpen();
     static void Close();

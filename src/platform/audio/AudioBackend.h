@@ -38,12 +38,11 @@ class AudioBackend {
     virtual void SetPaused(bool paused) = 0;
 };
 
-// A device made on a thread of its own. Each step returns what it made, or fails with the line
-// to log in `error`.
+// A device made on a thread of its own once it may be (`Audio::LetDeviceOpen`, or the first call
+// that needs it): its library loaded, then the device opened. Each step returns what it made, or
+// fails with the line to log in `error`.
 struct DeviceOpener {
-    // Runs at once: the device's library loaded.
     std::function<bool(std::string& error)> prepare;
-    // Runs once the device may open (`Audio::LetDeviceOpen`, or the first call that needs it).
     std::function<std::unique_ptr<AudioBackend>(std::string& error)> open;
 };
 

@@ -12,7 +12,7 @@ namespace pk {
 namespace {
 
 // SDL_mixer, its decoders and the synthesiser and sound servers they bring are some dozen
-// libraries, opened on the device's own thread while the window opens rather than by the loader
+// libraries, opened on the device's own thread once the window is open rather than by the loader
 // before the game starts, and not at all on a machine without sound.
 struct Mixer {
     int(SDLCALL* init)(int);
