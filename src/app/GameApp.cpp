@@ -101,6 +101,8 @@ bool GameApp::Boot(const BeforeScenes& beforeScenes, std::string& error) {
                       options_.height > 0 ? options_.height : 1080);
     }
     if (beforeScenes && !beforeScenes(error)) return false;
+    // The sound device opens on its own thread once the window's start is done.
+    Audio::LetDeviceOpen();
     GameScenes::Build(options_, [this](const std::string& reason) { Fail(reason); });
     // Asked from inside a frame: the quit waits for the frame's end.
     HomeScene::quitApplication = [this] { quitAsked_ = true; };

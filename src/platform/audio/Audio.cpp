@@ -1,8 +1,11 @@
 #include "platform/audio/Audio.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/assets/AssetFolder.h"
@@ -21,8 +24,21 @@ struct Clip {
     std::shared_ptr<void> music;
 };
 
+// A device on its way from its own thread.
+struct Arrival {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool mayOpen = false;
+    bool abandoned = false;
+    bool done = false;
+    std::unique_ptr<AudioBackend> backend;
+    std::string error;
+    std::thread thread;
+};
+
 struct State {
     std::unique_ptr<AudioBackend> backend;
+    std::unique_ptr<Arrival> arrival;
     std::filesystem::path clipFolder;
     std::map<std::string, std::unique_ptr<Clip>, std::less<>> clips;
     std::vector<std::uint64_t> serialOf;
@@ -36,8 +52,50 @@ State& S() {
     return state;
 }
 
+void Install(std::unique_ptr<AudioBackend> backend) {
+    S().backend = std::move(backend);
+    S().serialOf.assign(static_cast<std::size_t>(S().backend->ChannelCount()), 0);
+    if (S().paused) S().backend->SetPaused(true);
+}
+
+// Takes the device once its thread has made it. `wait` lets it open and waits for it, so that a
+// sound asked for before it came is played on it; without, nothing has played on it yet.
+void Arrive(bool wait) {
+    Arrival* arrival = S().arrival.get();
+    if (!arrival) return;
+    {
+        std::unique_lock lock(arrival->mutex);
+        if (wait) {
+            arrival->mayOpen = true;
+            arrival->changed.notify_all();
+            arrival->changed.wait(lock, [arrival] { return arrival->done; });
+        }
+        if (!arrival->done) return;
+    }
+    arrival->thread.join();
+    std::unique_ptr<AudioBackend> backend = std::move(arrival->backend);
+    if (!backend) log::Info("{}", arrival->error);
+    S().arrival.reset();
+    Install(backend ? std::move(backend) : MakeSilentBackend(Audio::kChannels));
+}
+
+// A device on its way that nobody needs any more is not opened; one already open closes.
+void Abandon() {
+    Arrival* arrival = S().arrival.get();
+    if (!arrival) return;
+    {
+        std::lock_guard lock(arrival->mutex);
+        arrival->abandoned = true;
+        arrival->changed.notify_all();
+    }
+    arrival->thread.join();
+    S().arrival.reset();
+}
+
 AudioBackend& Backend() {
+    Arrive(true);
     if (!S().backend) Audio::Open();
+    Arrive(true);
     return *S().backend;
 }
 
@@ -73,23 +131,55 @@ std::shared_ptr<void>* Decoded(Clip& clip, std::shared_ptr<void> Clip::*slot, Lo
 
 }  // namespace
 
+void OpenAudioWith(DeviceOpener opener) {
+    Audio::Close();
+    auto arrival = std::make_unique<Arrival>();
+    Arrival* made = arrival.get();
+    made->thread = std::thread([made, opener = std::move(opener)] {
+        std::string error;
+        std::unique_ptr<AudioBackend> backend;
+        std::unique_lock lock(made->mutex);
+        made->changed.wait(lock, [made] { return made->mayOpen || made->abandoned; });
+        const bool abandoned = made->abandoned;
+        lock.unlock();
+        if (!abandoned && opener.prepare(error)) backend = opener.open(error);
+        lock.lock();
+        made->backend = std::move(backend);
+        made->error = std::move(error);
+        made->done = true;
+        made->changed.notify_all();
+    });
+    S().arrival = std::move(arrival);
+}
+
 void Audio::Open(bool silent) {
     Close();
-    S().backend = silent ? nullptr : OpenMixerBackend(kChannels);
-    if (!S().backend) S().backend = MakeSilentBackend(kChannels);
-    S().serialOf.assign(static_cast<std::size_t>(S().backend->ChannelCount()), 0);
-    if (S().paused) S().backend->SetPaused(true);
+    if (!silent) {
+        std::string why;
+        if (auto opener = MixerOpener(kChannels, why)) return OpenAudioWith(std::move(*opener));
+        log::Info("{}", why);
+    }
+    Install(MakeSilentBackend(kChannels));
+}
+
+void Audio::LetDeviceOpen() {
+    Arrival* arrival = S().arrival.get();
+    if (!arrival) return;
+    std::lock_guard lock(arrival->mutex);
+    arrival->mayOpen = true;
+    arrival->changed.notify_all();
 }
 
 // Decoded clips belong to the device and go with it; the files' bytes stay cached.
 void Audio::Close() {
+    Abandon();
     for (auto& [name, clip] : S().clips) clip->effect = clip->music = nullptr;
     S().backend.reset();
     S().musicClip.clear();
 }
 
 bool Audio::IsOpen() {
-    return S().backend != nullptr;
+    return S().backend != nullptr || S().arrival != nullptr;
 }
 bool Audio::IsSilent() {
     return Backend().Silent();
@@ -132,6 +222,7 @@ Sound Audio::PlayEffect(const std::string& name, float volume) {
 }
 
 bool Audio::IsPlaying(Sound sound) {
+    Arrive(false);
     if (!sound || !S().backend || static_cast<std::size_t>(sound.channel) >= S().serialOf.size())
         return false;
     return S().serialOf[static_cast<std::size_t>(sound.channel)] == sound.serial &&
@@ -143,6 +234,7 @@ void Audio::Stop(Sound sound) {
 }
 
 int Audio::PlayingEffectCount() {
+    Arrive(false);
     if (!S().backend) return 0;
     int playing = 0;
     for (int channel = 0; channel < S().backend->ChannelCount(); ++channel)
@@ -165,11 +257,13 @@ void Audio::PlayMusic(const std::string& name, bool loop, float volume) {
 }
 
 void Audio::StopMusic() {
+    Arrive(false);
     if (S().backend) S().backend->StopMusic();
     S().musicClip.clear();
 }
 
 bool Audio::MusicPlaying() {
+    Arrive(false);
     return S().backend && S().backend->MusicPlaying();
 }
 
@@ -178,10 +272,13 @@ std::string Audio::MusicClip() {
 }
 
 void Audio::SetMusicVolume(float volume) {
+    Arrive(false);
+    if (S().arrival) return;  // nothing plays before the device comes
     Backend().SetMusicVolume(Clamp01(volume));
 }
 
 void Audio::StopAll() {
+    Arrive(false);
     if (!S().backend) return;
     for (int channel = 0; channel < S().backend->ChannelCount(); ++channel) S().backend->StopChannel(channel);
     StopMusic();
@@ -190,6 +287,7 @@ void Audio::StopAll() {
 void Audio::SetPaused(bool paused) {
     if (S().paused == paused) return;
     S().paused = paused;
+    Arrive(false);
     if (S().backend) S().backend->SetPaused(paused);
 }
 

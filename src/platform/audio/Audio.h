@@ -21,8 +21,12 @@ class Audio {
   public:
     static constexpr int kChannels = 32;
 
-    // Opens the sound device (or the silent player); `silent` skips the device.
+    // Opens the sound device (or the silent player); `silent` skips the device. The device's
+    // library is loaded and the device opened on a thread of its own once LetDeviceOpen is called
+    // (once the window is open: the loader and SDL take one library and one part at a time) or a
+    // call needs the device; until it is there nothing has played, and a call that plays waits.
     static void Open(bool silent = false);
+    static void LetDeviceOpen();
     static void Close();
     static bool IsOpen();
     static bool IsSilent();

@@ -2,7 +2,9 @@
 // What the audio facade asks of a sound device. Two of them: SDL_mixer, and a silent one for a
 // machine without sound that keeps time as if it played.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pk {
@@ -36,8 +38,19 @@ class AudioBackend {
     virtual void SetPaused(bool paused) = 0;
 };
 
-// The SDL_mixer device; empty (after one info line) when no sound device opens.
-std::unique_ptr<AudioBackend> OpenMixerBackend(int channels);
+// A device made on a thread of its own once it may be (`Audio::LetDeviceOpen`, or the first call
+// that needs it): its library loaded, then the device opened. Each step returns what it made, or
+// fails with the line to log in `error`.
+struct DeviceOpener {
+    std::function<bool(std::string& error)> prepare;
+    std::function<std::unique_ptr<AudioBackend>(std::string& error)> open;
+};
+
+// The SDL_mixer device; empty, with the line to log in `why`, when no way to a sound device exists.
+std::optional<DeviceOpener> MixerOpener(int channels, std::string& why);
 std::unique_ptr<AudioBackend> MakeSilentBackend(int channels);
+
+// Audio::Open with the device that `opener` makes, as the mixer's is made.
+void OpenAudioWith(DeviceOpener opener);
 
 }  // namespace pk

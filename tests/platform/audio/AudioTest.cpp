@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "platform/TestData.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/OggInfo.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Files.h"
@@ -169,6 +176,151 @@ TEST(AudioDevice, AMissingDeviceFallsBackToSilence) {
     EXPECT_TRUE(Audio::IsPlaying(Audio::PlayEffect("blip")));
     Audio::Close();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// A device that comes from its thread when the test says, and keeps what was asked of it.
+struct LateDevice {
+    struct Log {
+        std::atomic<int> opened{0};
+        std::thread::id openedOn;
+        std::vector<std::string> calls;  // read once the device is in use, on the test's thread
+    };
+
+    class Backend final : public AudioBackend {
+      public:
+        explicit Backend(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+        bool Silent() const override { return false; }
+        int ChannelCount() const override { return 4; }
+        std::shared_ptr<void> LoadEffect(const ClipData&) override { return std::make_shared<int>(0); }
+        std::shared_ptr<void> LoadMusic(const ClipData&) override { return std::make_shared<int>(0); }
+        int PlayEffect(const std::shared_ptr<void>&, const ClipData& clip, float) override {
+            log_->calls.push_back("effect of " + std::to_string(std::lround(clip.seconds * 100)) + " cs");
+            playing_ = true;
+            return 2;
+        }
+        bool ChannelPlaying(int channel) override { return playing_ && channel == 2; }
+        void StopChannel(int) override { playing_ = false; }
+        void PlayMusic(const std::shared_ptr<void>&, const ClipData&, bool loop, float) override {
+            log_->calls.push_back(loop ? "music loop" : "music once");
+            music_ = true;
+        }
+        void SetMusicVolume(float) override {}
+        void StopMusic() override { music_ = false; }
+        bool MusicPlaying() override { return music_; }
+        void SetPaused(bool paused) override { log_->calls.push_back(paused ? "pause" : "resume"); }
+
+      private:
+        std::shared_ptr<Log> log_;
+        bool playing_ = false;
+        bool music_ = false;
+    };
+
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::promise<void> loaded;
+    bool opens = true;
+
+    DeviceOpener Opener() {
+        auto ready = std::make_shared<std::shared_future<void>>(loaded.get_future().share());
+        return {[ready](std::string& error) {
+                    // Never for ever: a call that waits for the device while it is held fails the test.
+                    if (ready->wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+                    error = "[Audio] the test never let the device load";
+                    return false;
+                },
+                [log = log, opens = opens](std::string& error) -> std::unique_ptr<AudioBackend> {
+                    log->openedOn = std::this_thread::get_id();
+                    ++log->opened;
+                    if (!opens) {
+                        error = "[Audio] no sound device (the test's); playing silently";
+                        return nullptr;
+                    }
+                    return std::make_unique<Backend>(log);
+                }};
+    }
+};
+
+class LateAudio : public testing::Test {
+  protected:
+    void SetUp() override {
+        Time::ResetForTests();
+        Audio::SetClipFolder(kSounds);
+        Audio::SetPaused(false);
+    }
+    void TearDown() override {
+        Audio::SetPaused(false);
+        Audio::Close();
+        Time::ResetForTests();
+    }
+    LateDevice device;
+};
+
+TEST_F(LateAudio, WhatIsAskedBeforeTheDeviceComesWaitsForItOrFindsNothingPlaying) {
+    OpenAudioWith(device.Opener());
+    EXPECT_TRUE(Audio::IsOpen());
+    // Questions and stops while the library still loads: nothing has played, and none waits.
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Audio::IsPlaying({0, 1}));
+    EXPECT_EQ(Audio::PlayingEffectCount(), 0);
+    EXPECT_FALSE(Audio::MusicPlaying());
+    Audio::SetMusicVolume(0.5f);
+    Audio::StopAll();
+    Audio::SetPaused(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_EQ(device.log->opened, 0);
+    // A sound asked for now is played on the device, held by the pause asked before it came.
+    std::thread loads([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        device.loaded.set_value();
+    });
+    const Sound blip = Audio::PlayEffect("blip");
+    loads.join();
+    EXPECT_EQ(device.log->opened, 1);
+    EXPECT_NE(device.log->openedOn, std::this_thread::get_id());
+    EXPECT_FALSE(Audio::IsSilent());
+    EXPECT_EQ(blip.channel, 2);
+    EXPECT_TRUE(Audio::IsPlaying(blip));
+    Audio::PlayMusic("tone", false);
+    EXPECT_EQ(Audio::MusicClip(), "tone");
+    EXPECT_EQ(device.log->calls, (std::vector<std::string>{"pause", "effect of 25 cs", "music once"}));
+}
+
+TEST_F(LateAudio, TheDeviceOpensOnlyOnceLetAndIsTakenWithoutAWait) {
+    device.loaded.set_value();
+    OpenAudioWith(device.Opener());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(device.log->opened, 0) << "the device opened while the window may still be opening";
+    Audio::LetDeviceOpen();
+    for (int i = 0; i < 500 && !device.log->opened; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Taken by the next question, not by a call that waits.
+    EXPECT_FALSE(Audio::IsPlaying({2, 1}));
+    EXPECT_EQ(device.log->opened, 1);
+    EXPECT_TRUE(Audio::IsPlaying(Audio::PlayEffect("tone")));
+    EXPECT_EQ(device.log->calls, (std::vector<std::string>{"effect of 150 cs"}));
+}
+
+TEST_F(LateAudio, AClosedOrReopenedAudioNeverOpensTheDeviceStillOnItsWay) {
+    device.loaded.set_value();
+    OpenAudioWith(device.Opener());
+    Audio::Close();
+    EXPECT_FALSE(Audio::IsOpen());
+    Audio::Open(true);
+    EXPECT_TRUE(Audio::IsSilent());
+    EXPECT_TRUE(Audio::IsPlaying(Audio::PlayEffect("blip")));
+    EXPECT_EQ(device.log->opened, 0);
+}
+
+TEST_F(LateAudio, ADeviceThatDoesNotOpenLeavesTheSilentPlayerKeepingTime) {
+    device.opens = false;
+    device.loaded.set_value();
+    OpenAudioWith(device.Opener());
+    Audio::PlayMusic("tone", false);
+    EXPECT_EQ(device.log->opened, 1);
+    EXPECT_TRUE(Audio::IsSilent());
+    EXPECT_TRUE(Audio::MusicPlaying());
+    Time::Advance(1.6);
+    EXPECT_FALSE(Audio::MusicPlaying());
 }
 
 }  // namespace
