@@ -239,7 +239,7 @@ struct LateDevice {
     }
 };
 
-class LateAudio : public testing::Test {
+class ThreadsLateAudio : public testing::Test {
   protected:
     void SetUp() override {
         Time::ResetForTests();
@@ -254,7 +254,7 @@ class LateAudio : public testing::Test {
     LateDevice device;
 };
 
-TEST_F(LateAudio, WhatIsAskedBeforeTheDeviceComesWaitsForItOrFindsNothingPlaying) {
+TEST_F(ThreadsLateAudio, WhatIsAskedBeforeTheDeviceComesWaitsForItOrFindsNothingPlaying) {
     OpenAudioWith(device.Opener());
     EXPECT_TRUE(Audio::IsOpen());
     // Questions and stops while the library still loads: nothing has played, and none waits.
@@ -284,7 +284,7 @@ TEST_F(LateAudio, WhatIsAskedBeforeTheDeviceComesWaitsForItOrFindsNothingPlaying
     EXPECT_EQ(device.log->calls, (std::vector<std::string>{"pause", "effect of 25 cs", "music once"}));
 }
 
-TEST_F(LateAudio, TheDeviceOpensOnlyOnceLetAndIsTakenWithoutAWait) {
+TEST_F(ThreadsLateAudio, TheDeviceOpensOnlyOnceLetAndIsTakenWithoutAWait) {
     device.loaded.set_value();
     OpenAudioWith(device.Opener());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -300,7 +300,7 @@ TEST_F(LateAudio, TheDeviceOpensOnlyOnceLetAndIsTakenWithoutAWait) {
     EXPECT_EQ(device.log->calls, (std::vector<std::string>{"effect of 150 cs"}));
 }
 
-TEST_F(LateAudio, AClosedOrReopenedAudioNeverOpensTheDeviceStillOnItsWay) {
+TEST_F(ThreadsLateAudio, AClosedOrReopenedAudioNeverOpensTheDeviceStillOnItsWay) {
     device.loaded.set_value();
     OpenAudioWith(device.Opener());
     Audio::Close();
@@ -311,7 +311,7 @@ TEST_F(LateAudio, AClosedOrReopenedAudioNeverOpensTheDeviceStillOnItsWay) {
     EXPECT_EQ(device.log->opened, 0);
 }
 
-TEST_F(LateAudio, ADeviceThatDoesNotOpenLeavesTheSilentPlayerKeepingTime) {
+TEST_F(ThreadsLateAudio, ADeviceThatDoesNotOpenLeavesTheSilentPlayerKeepingTime) {
     device.opens = false;
     device.loaded.set_value();
     OpenAudioWith(device.Opener());
