@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/LibraryFunctions.h"
 #include "platform/core/Log.h"
 
 namespace pk {
@@ -41,36 +42,32 @@ struct Mixer {
     static const Mixer* Open(std::string& error);
 };
 
-template <class F>
-bool Bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
-
 const Mixer* Mixer::Open(std::string& error) {
     static Mixer mixer;
     static const std::string failure = [] {
         void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!library) return std::string("SDL_mixer cannot be opened: ") + dlerror();
-        const bool bound =
-            Bind(library, "Mix_Init", mixer.init) && Bind(library, "Mix_Quit", mixer.quit) &&
-            Bind(library, "Mix_OpenAudio", mixer.openAudio) &&
-            Bind(library, "Mix_CloseAudio", mixer.closeAudio) &&
-            Bind(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
-            Bind(library, "Mix_LoadWAV_RW", mixer.loadWav) &&
-            Bind(library, "Mix_LoadMUS_RW", mixer.loadMusic) &&
-            Bind(library, "Mix_FreeChunk", mixer.freeChunk) &&
-            Bind(library, "Mix_FreeMusic", mixer.freeMusic) &&
-            Bind(library, "Mix_PlayChannelTimed", mixer.playChannel) &&
-            Bind(library, "Mix_Volume", mixer.volume) && Bind(library, "Mix_Playing", mixer.playing) &&
-            Bind(library, "Mix_HaltChannel", mixer.haltChannel) &&
-            Bind(library, "Mix_HaltMusic", mixer.haltMusic) &&
-            Bind(library, "Mix_VolumeMusic", mixer.volumeMusic) &&
-            Bind(library, "Mix_PlayMusic", mixer.playMusic) &&
-            Bind(library, "Mix_PlayingMusic", mixer.playingMusic) &&
-            Bind(library, "Mix_Pause", mixer.pause) && Bind(library, "Mix_Resume", mixer.resume) &&
-            Bind(library, "Mix_PauseMusic", mixer.pauseMusic) &&
-            Bind(library, "Mix_ResumeMusic", mixer.resumeMusic);
+        const bool bound = BindFunction(library, "Mix_Init", mixer.init) &&
+                           BindFunction(library, "Mix_Quit", mixer.quit) &&
+                           BindFunction(library, "Mix_OpenAudio", mixer.openAudio) &&
+                           BindFunction(library, "Mix_CloseAudio", mixer.closeAudio) &&
+                           BindFunction(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
+                           BindFunction(library, "Mix_LoadWAV_RW", mixer.loadWav) &&
+                           BindFunction(library, "Mix_LoadMUS_RW", mixer.loadMusic) &&
+                           BindFunction(library, "Mix_FreeChunk", mixer.freeChunk) &&
+                           BindFunction(library, "Mix_FreeMusic", mixer.freeMusic) &&
+                           BindFunction(library, "Mix_PlayChannelTimed", mixer.playChannel) &&
+                           BindFunction(library, "Mix_Volume", mixer.volume) &&
+                           BindFunction(library, "Mix_Playing", mixer.playing) &&
+                           BindFunction(library, "Mix_HaltChannel", mixer.haltChannel) &&
+                           BindFunction(library, "Mix_HaltMusic", mixer.haltMusic) &&
+                           BindFunction(library, "Mix_VolumeMusic", mixer.volumeMusic) &&
+                           BindFunction(library, "Mix_PlayMusic", mixer.playMusic) &&
+                           BindFunction(library, "Mix_PlayingMusic", mixer.playingMusic) &&
+                           BindFunction(library, "Mix_Pause", mixer.pause) &&
+                           BindFunction(library, "Mix_Resume", mixer.resume) &&
+                           BindFunction(library, "Mix_PauseMusic", mixer.pauseMusic) &&
+                           BindFunction(library, "Mix_ResumeMusic", mixer.resumeMusic);
         if (!bound) return std::string("SDL_mixer lacks a function the game needs");
         return std::string();
     }();

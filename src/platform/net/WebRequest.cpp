@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/core/LibraryFunctions.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 
@@ -65,33 +66,27 @@ struct Curl {
     static const Curl* Open(std::string& error);
 };
 
-template <class F>
-bool Bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
-
 const Curl* Curl::Open(std::string& error) {
     static Curl curl;
     static const std::string failure = [] {
         void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (!library) return std::string("libcurl cannot be opened: ") + dlerror();
-        const bool bound = Bind(library, "curl_global_init", curl.globalInit) &&
-                           Bind(library, "curl_multi_init", curl.multiInit) &&
-                           Bind(library, "curl_multi_wakeup", curl.multiWakeup) &&
-                           Bind(library, "curl_multi_cleanup", curl.multiCleanup) &&
-                           Bind(library, "curl_multi_perform", curl.multiPerform) &&
-                           Bind(library, "curl_multi_poll", curl.multiPoll) &&
-                           Bind(library, "curl_multi_add_handle", curl.multiAddHandle) &&
-                           Bind(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
-                           Bind(library, "curl_multi_info_read", curl.multiInfoRead) &&
-                           Bind(library, "curl_easy_init", curl.easyInit) &&
-                           Bind(library, "curl_easy_setopt", curl.easySetopt) &&
-                           Bind(library, "curl_easy_getinfo", curl.easyGetinfo) &&
-                           Bind(library, "curl_easy_strerror", curl.easyStrerror) &&
-                           Bind(library, "curl_easy_cleanup", curl.easyCleanup) &&
-                           Bind(library, "curl_slist_append", curl.slistAppend) &&
-                           Bind(library, "curl_slist_free_all", curl.slistFreeAll);
+        const bool bound = BindFunction(library, "curl_global_init", curl.globalInit) &&
+                           BindFunction(library, "curl_multi_init", curl.multiInit) &&
+                           BindFunction(library, "curl_multi_wakeup", curl.multiWakeup) &&
+                           BindFunction(library, "curl_multi_cleanup", curl.multiCleanup) &&
+                           BindFunction(library, "curl_multi_perform", curl.multiPerform) &&
+                           BindFunction(library, "curl_multi_poll", curl.multiPoll) &&
+                           BindFunction(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+                           BindFunction(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+                           BindFunction(library, "curl_multi_info_read", curl.multiInfoRead) &&
+                           BindFunction(library, "curl_easy_init", curl.easyInit) &&
+                           BindFunction(library, "curl_easy_setopt", curl.easySetopt) &&
+                           BindFunction(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+                           BindFunction(library, "curl_easy_strerror", curl.easyStrerror) &&
+                           BindFunction(library, "curl_easy_cleanup", curl.easyCleanup) &&
+                           BindFunction(library, "curl_slist_append", curl.slistAppend) &&
+                           BindFunction(library, "curl_slist_free_all", curl.slistFreeAll);
         if (!bound) return std::string("libcurl lacks a function the game needs");
         if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::string("libcurl cannot start");
         return std::string();
