@@ -17,6 +17,21 @@ namespace {
 
 constexpr int kWidth = 300, kHeight = 280;
 
+// Pixels of every value in turn, the same from the same seed: each the next of one linear
+// congruential sequence.
+class Noise {
+  public:
+    explicit Noise(std::uint32_t seed) : state_(seed) {}
+    std::vector<std::uint32_t> operator()(int width, int height) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        for (std::uint32_t& pixel : pixels) pixel = state_ = state_ * 1664525u + 1013904223u;
+        return pixels;
+    }
+
+  private:
+    std::uint32_t state_;
+};
+
 // A picture of every alpha (rows) over colours that change along the row, `shift` apart per channel.
 BitmapPtr Sweep(int width, int height, int shift) {
     auto bitmap = std::make_shared<Bitmap>(width, height);
@@ -492,12 +507,7 @@ TEST(SoftBlend, TakesRunsOfClearAndOpaquePixelsAsBlendingThem) {
 // alpha over them, in rows of odd widths, cut by the window's edges and by one another.
 TEST(SoftLayers, DrawRowByRowThePixelsOfSeparatePasses) {
     constexpr int kWindowWidth = 131, kWindowHeight = 261;
-    std::uint32_t state = 777;
-    auto noise = [&state](int width, int height) {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-        for (std::uint32_t& pixel : pixels) pixel = state = state * 1664525u + 1013904223u;
-        return pixels;
-    };
+    Noise noise(777);
     // Every alpha down its rows, noise in its colours.
     std::vector<std::uint32_t> picture = noise(37, 256), label = noise(101, 256);
     for (int y = 0; y < 256; ++y)
@@ -567,12 +577,7 @@ TEST(SoftLayers, DrawRowByRowThePixelsOfSeparatePasses) {
 // beneath and a veil above them, a picture's rows read more than once where it is stretched up.
 TEST(SoftLayers, DrawStretchesRowByRowAsStretchingThemApartDoes) {
     constexpr int kWindowWidth = 97, kWindowHeight = 83;
-    std::uint32_t state = 4242;
-    auto noise = [&state](int width, int height) {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-        for (std::uint32_t& pixel : pixels) pixel = state = state * 1664525u + 1013904223u;
-        return pixels;
-    };
+    Noise noise(4242);
     std::vector<std::uint32_t> kept = noise(kWindowWidth, kWindowHeight), picture(19 * 23);
     for (std::uint32_t& pixel : kept) pixel &= 0xffffffu;
     // Noise in its own pixels, with clear and opaque ones among the rest, as a button's cells have.
@@ -650,9 +655,7 @@ TEST(SoftLayers, DrawStretchesRowByRowAsStretchingThemApartDoes) {
 // the whole stretch.
 TEST(SoftStretch, GivesTheVeryPixelsOfSdlsLinearStretch) {
     constexpr int kPicture = 23;
-    std::vector<std::uint32_t> noise(kPicture * kPicture);
-    std::uint32_t state = 12345;
-    for (std::uint32_t& pixel : noise) pixel = state = state * 1664525u + 1013904223u;
+    std::vector<std::uint32_t> noise = Noise(12345)(kPicture, kPicture);
     const softblit::Pixels picture{noise.data(), kPicture * 4, kPicture, kPicture};
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(noise.data(), kPicture, kPicture, 32, kPicture * 4,
                                                            SDL_PIXELFORMAT_RGBA32);
