@@ -49,6 +49,7 @@ std::unique_ptr<GameApp> GameApp::Start(const LaunchOptions& options, const Befo
     app->options_ = options;
     if (!app->Boot(beforeScenes, error)) {
         app->closed_ = true;  // nothing ran, so there is nothing to save
+        Audio::Close();       // nor is a sound device still on its way opened
         return nullptr;
     }
     return app;

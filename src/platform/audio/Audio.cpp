@@ -24,8 +24,22 @@ struct Clip {
     std::shared_ptr<void> music;
 };
 
-// A device on its way from its own thread.
+// A device on its way from its own thread. Dropped before it came (a close, a start that failed,
+// the program's end), it is not opened, and its thread is waited for.
 struct Arrival {
+    Arrival() = default;
+    Arrival(const Arrival&) = delete;
+    Arrival& operator=(const Arrival&) = delete;
+    ~Arrival() {
+        if (!thread.joinable()) return;
+        {
+            std::lock_guard lock(mutex);
+            abandoned = true;
+            changed.notify_all();
+        }
+        thread.join();
+    }
+
     std::mutex mutex;
     std::condition_variable changed;
     bool mayOpen = false;
@@ -81,14 +95,6 @@ void Arrive(bool wait) {
 
 // A device on its way that nobody needs any more is not opened; one already open closes.
 void Abandon() {
-    Arrival* arrival = S().arrival.get();
-    if (!arrival) return;
-    {
-        std::lock_guard lock(arrival->mutex);
-        arrival->abandoned = true;
-        arrival->changed.notify_all();
-    }
-    arrival->thread.join();
     S().arrival.reset();
 }
 
