@@ -93,8 +93,15 @@ void Arrive(bool wait) {
     Install(backend ? std::move(backend) : MakeSilentBackend(Audio::kChannels));
 }
 
-// A device on its way that nobody needs any more is not opened; one already open closes.
+// A device on its way that nobody needs any more is not opened; one already open closes. One
+// that failed to open says so, as when it is taken.
 void Abandon() {
+    Arrival* arrival = S().arrival.get();
+    if (!arrival) return;
+    {
+        std::lock_guard lock(arrival->mutex);
+        if (arrival->done && !arrival->backend && !arrival->error.empty()) log::Info("{}", arrival->error);
+    }
     S().arrival.reset();
 }
 
@@ -148,7 +155,13 @@ void OpenAudioWith(DeviceOpener opener) {
         made->changed.wait(lock, [made] { return made->mayOpen || made->abandoned; });
         const bool abandoned = made->abandoned;
         lock.unlock();
-        if (!abandoned && opener.prepare(error)) backend = opener.open(error);
+        // A close asked while the library loaded leaves the device unopened too.
+        if (!abandoned && opener.prepare(error)) {
+            lock.lock();
+            const bool stillWanted = !made->abandoned;
+            lock.unlock();
+            if (stillWanted) backend = opener.open(error);
+        }
         lock.lock();
         made->backend = std::move(backend);
         made->error = std::move(error);

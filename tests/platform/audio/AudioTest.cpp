@@ -1,11 +1,13 @@
 #include "platform/audio/Audio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <thread>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/TestData.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/OggInfo.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/Files.h"
 #include "support/ExpectLog.h"
@@ -321,6 +324,46 @@ TEST_F(ThreadsLateAudio, ADeviceThatDoesNotOpenLeavesTheSilentPlayerKeepingTime)
     EXPECT_TRUE(Audio::MusicPlaying());
     Time::Advance(1.6);
     EXPECT_FALSE(Audio::MusicPlaying());
+}
+
+// A close asked while the device's library still loads leaves the device unopened.
+TEST_F(ThreadsLateAudio, ACloseWhileTheLibraryLoadsLeavesTheDeviceUnopened) {
+    std::atomic<int> opened{0};
+    DeviceOpener opener{[](std::string&) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                            return true;
+                        },
+                        [&opened](std::string&) -> std::unique_ptr<AudioBackend> {
+                            ++opened;
+                            return MakeSilentBackend(4);
+                        }};
+    OpenAudioWith(std::move(opener));
+    Audio::LetDeviceOpen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Audio::Close();
+    EXPECT_EQ(opened, 0) << "the device was opened after its close was asked";
+}
+
+// A device that failed to open says so in the log, also when the audio closes before any call took it.
+TEST_F(ThreadsLateAudio, ADeviceThatFailedToOpenSaysSoWhenClosedBeforeItWasTaken) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("pikora-late-audio-" + std::to_string(::getpid()) + ".log");
+    std::filesystem::remove(file);
+    log::Open(file.string(), 1 << 20);
+    log::SetLevel(log::Level::Info);
+    device.opens = false;
+    device.loaded.set_value();
+    OpenAudioWith(device.Opener());
+    Audio::LetDeviceOpen();
+    for (int i = 0; i < 500 && !device.log->opened; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Audio::Close();
+    log::Close();
+    log::SetLevel(log::Level::Warning);
+    const std::string text = Files::ReadText(file).value_or("");
+    std::filesystem::remove(file);
+    EXPECT_NE(text.find("no sound device"), std::string::npos) << text;
 }
 
 }  // namespace
