@@ -118,19 +118,28 @@ TEST_P(AudioTest, AnUnknownClipIsAnErrorAndStopsTheMusic) {
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, testing::Values(false, true),
                          [](const auto& device) { return device.param ? "Silent" : "Mixer"; });
 
-// The silent player keeps time on the frame clock, so these run the same way every time.
-class SilentAudio : public testing::Test {
+// The audio as each test finds it and leaves it: the frame clock from its start, the game's
+// sounds, nothing paused, the device closed at the end.
+class AudioFixture : public testing::Test {
   protected:
     void SetUp() override {
         Time::ResetForTests();
         Audio::SetClipFolder(kSounds);
-        Audio::Open(true);
         Audio::SetPaused(false);
     }
     void TearDown() override {
         Audio::SetPaused(false);
         Audio::Close();
         Time::ResetForTests();
+    }
+};
+
+// The silent player keeps time on the frame clock, so these run the same way every time.
+class SilentAudio : public AudioFixture {
+  protected:
+    void SetUp() override {
+        AudioFixture::SetUp();
+        Audio::Open(true);
     }
 };
 
@@ -242,18 +251,8 @@ struct LateDevice {
     }
 };
 
-class ThreadsLateAudio : public testing::Test {
+class ThreadsLateAudio : public AudioFixture {
   protected:
-    void SetUp() override {
-        Time::ResetForTests();
-        Audio::SetClipFolder(kSounds);
-        Audio::SetPaused(false);
-    }
-    void TearDown() override {
-        Audio::SetPaused(false);
-        Audio::Close();
-        Time::ResetForTests();
-    }
     LateDevice device;
 };
 
