@@ -14,10 +14,12 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 
 #include "platform/assets/AssetFolder.h"
+#include "platform/core/FontLock.h"
 #include "platform/core/Log.h"
 
 namespace pk {
@@ -67,16 +69,20 @@ using SvgOpener = std::function<RsvgHandle*()>;
 // How a document is drawn into a raster of a size.
 class SvgDrawing {
   public:
-    SvgDrawing(std::string name, Vec2 size, std::shared_ptr<const SvgOpener> reopen)
-        : name_(std::move(name)), size_(size), reopen_(std::move(reopen)) {}
+    SvgDrawing(std::string name, Vec2 size, std::shared_ptr<const SvgOpener> reopen, bool holdsTexts)
+        : name_(std::move(name)), size_(size), reopen_(std::move(reopen)), holdsTexts_(holdsTexts) {}
+
+    bool HoldsTexts() const { return holdsTexts_; }
 
     // Draws with `handle` into `bitmap` (width and height plus the margins), the larger rasters
-    // in bands side by side.
+    // in bands side by side. A document with texts is drawn in one piece on this thread: its
+    // fonts are drawn under LockFonts, and the renderer's fonts of a band's short-lived thread
+    // would be let go at that thread's end, outside the lock.
     void Draw(RsvgHandle* handle, Bitmap& bitmap, int width, int height) const {
         const int fullWidth = bitmap.Width(), fullHeight = bitmap.Height();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
         cairo_surface_flush(surface);
-        const int bands = reopen_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
+        const int bands = reopen_ && !holdsTexts_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
         const int rows = (fullHeight + bands - 1) / bands;
         std::vector<std::jthread> helpers;
         for (int band = 1; band < bands; ++band)
@@ -104,6 +110,13 @@ class SvgDrawing {
             return;
         }
         Draw(handle, bitmap, width, height);
+        Release(handle);
+    }
+
+    // Lets go of a handle of this document.
+    void Release(RsvgHandle* handle) const {
+        std::unique_lock<std::mutex> fontsLock;
+        if (holdsTexts_) fontsLock = LockFonts();
         g_object_unref(handle);
     }
 
@@ -113,6 +126,8 @@ class SvgDrawing {
     void DrawBand(RsvgHandle* handle, cairo_surface_t* surface, int width, int height, int top,
                   int count) const {
         if (count <= 0) return;
+        std::unique_lock<std::mutex> fontsLock;
+        if (holdsTexts_) fontsLock = LockFonts();
         const int stride = cairo_image_surface_get_stride(surface);
         cairo_surface_t* band = cairo_image_surface_create_for_data(
             cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(top) * stride,
@@ -136,19 +151,20 @@ class SvgDrawing {
     std::string name_;
     Vec2 size_;
     std::shared_ptr<const SvgOpener> reopen_;
+    bool holdsTexts_;
 };
 
 class SvgSource final : public SpriteSource {
   public:
-    SvgSource(std::string name, RsvgHandle* handle, SvgOpener reopen)
+    SvgSource(std::string name, RsvgHandle* handle, SvgOpener reopen, bool holdsTexts)
         : SpriteSource(std::move(name)),
           handle_(handle),
           drawing_(std::make_shared<SvgDrawing>(
               Name(), IntrinsicSize(handle),
-              reopen ? std::make_shared<const SvgOpener>(std::move(reopen)) : nullptr)) {
+              reopen ? std::make_shared<const SvgOpener>(std::move(reopen)) : nullptr, holdsTexts)) {
         size_ = IntrinsicSize(handle);
     }
-    ~SvgSource() override { g_object_unref(handle_); }
+    ~SvgSource() override { drawing_->Release(handle_); }
     Vec2 Size() const override { return size_; }
     int Margin() const override { return kVectorMargin; }
 
@@ -359,13 +375,18 @@ struct Registry {
 };
 
 std::shared_ptr<SpriteSource> LoadSvg(const std::string& name, RsvgHandle* handle, GError* error,
-                                      SvgOpener reopen) {
+                                      SvgOpener reopen, bool holdsTexts) {
     if (!handle) {
         log::Error("[Sprite] cannot read {}: {}", name, error ? error->message : "unknown error");
         g_clear_error(&error);
         return nullptr;
     }
-    return std::make_shared<SvgSource>(name, handle, std::move(reopen));
+    return std::make_shared<SvgSource>(name, handle, std::move(reopen), holdsTexts);
+}
+
+// Whether a document draws texts, and so reaches fonts when drawn.
+bool HoldsTexts(std::string_view svg) {
+    return svg.find("<text") != std::string_view::npos;
 }
 
 const std::string kNoName;
@@ -378,9 +399,16 @@ Sprite Sprite::FromSvgFile(const std::string& assetPath) {
     Sprite sprite;
     sprite.source_ = registry.Find("file:" + path, [&] {
         GError* error = nullptr;
-        RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+        gchar* contents = nullptr;
+        gsize length = 0;
+        // Read from its file, so that what it points to is found beside it.
+        RsvgHandle* handle = nullptr;
+        if (g_file_get_contents(path.c_str(), &contents, &length, &error))
+            handle = rsvg_handle_new_from_file(path.c_str(), &error);
+        const bool holdsTexts = contents && HoldsTexts({contents, length});
+        g_free(contents);
         return LoadSvg(assetPath, handle, error,
-                       [path] { return rsvg_handle_new_from_file(path.c_str(), nullptr); });
+                       [path] { return rsvg_handle_new_from_file(path.c_str(), nullptr); }, holdsTexts);
     });
     return sprite;
 }
@@ -395,7 +423,7 @@ Sprite Sprite::FromSvgText(std::string svg, std::string cacheKey) {
             return rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(),
                                              nullptr);
         };
-        return LoadSvg(cacheKey, handle, error, std::move(reopen));
+        return LoadSvg(cacheKey, handle, error, std::move(reopen), HoldsTexts(svg));
     });
     return sprite;
 }

@@ -9,6 +9,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/core/FontLock.h"
 #include "platform/core/Log.h"
 #include "platform/text/SoftShadow.h"
 #include "platform/text/TextLanguage.h"
@@ -22,7 +23,7 @@ constexpr int kMaxRasterSide = 4096;
 
 // Pango's font maps and contexts may be used by one thread at a time, so each thread that lays
 // out texts (the main thread, the raster workers) has its own; Fontconfig's configuration and
-// Cairo's faces behind them are shared and locked by those libraries.
+// Cairo's fonts behind them are shared, and used under LockFonts.
 struct ThreadFonts {
     PangoFontMap* map = pango_cairo_font_map_new();
     std::map<std::string, PangoContext*, std::less<>> contexts;  // by language
@@ -30,6 +31,7 @@ struct ThreadFonts {
     ThreadFonts(const ThreadFonts&) = delete;
     ThreadFonts& operator=(const ThreadFonts&) = delete;
     ~ThreadFonts() {
+        const auto fontsLock = LockFonts();
         for (auto& [code, context] : contexts) g_object_unref(context);
         g_object_unref(map);
     }
@@ -41,7 +43,7 @@ ThreadFonts& Fonts() {
 }
 
 // One context for each language: its base direction and shaping language. Hinting is off, so
-// that a layout at twice the pixel size is exactly twice as large.
+// that a layout at twice the pixel size is exactly twice as large. With LockFonts held.
 PangoContext* ContextFor(std::string_view code) {
     ThreadFonts& fonts = Fonts();
     auto& contexts = fonts.contexts;
@@ -171,7 +173,9 @@ struct CairoImage {
 struct TextLayout::Impl {
     PangoLayout* layout = nullptr;
     ~Impl() {
-        if (layout) g_object_unref(layout);
+        if (!layout) return;
+        const auto fontsLock = LockFonts();
+        g_object_unref(layout);
     }
 };
 
@@ -187,6 +191,7 @@ TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextStyle& style,
                        const Options& options)
     : impl_(std::make_unique<Impl>()), style_(style), options_(options) {
     ++madeOnThisThread;
+    const auto fontsLock = LockFonts();
     PangoLayout* layout = impl_->layout = pango_layout_new(ContextFor(language));
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, TextLanguage::FontFamilies(language).c_str());
@@ -222,6 +227,7 @@ float TextLayout::LineShare(std::string_view language) {
     thread_local std::map<std::string, float, std::less<>> shares;
     const std::string_view resolved = TextLanguage::Resolve(language);
     if (auto it = shares.find(resolved); it != shares.end()) return it->second;
+    const auto fontsLock = LockFonts();
     constexpr double kSize = 100;
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, TextLanguage::FontFamilies(resolved).c_str());
@@ -236,18 +242,22 @@ float TextLayout::LineShare(std::string_view language) {
 }
 
 int TextLayout::LineCount() const {
+    const auto fontsLock = LockFonts();
     return pango_layout_get_line_count(impl_->layout);
 }
 
 bool TextLayout::RightToLeft() const {
+    const auto fontsLock = LockFonts();
     return pango_context_get_base_dir(pango_layout_get_context(impl_->layout)) == PANGO_DIRECTION_RTL;
 }
 
 int TextLayout::UnknownGlyphCount() const {
+    const auto fontsLock = LockFonts();
     return pango_layout_get_unknown_glyphs_count(impl_->layout);
 }
 
 std::string TextLayout::FirstFamily() const {
+    const auto fontsLock = LockFonts();
     PangoLayoutLine* line = pango_layout_get_line_readonly(impl_->layout, 0);
     if (!line || !line->runs) return {};
     // Runs are in visual order; the first character is in the run whose item starts at 0.
@@ -263,6 +273,7 @@ std::string TextLayout::FirstFamily() const {
 }
 
 float TextLayout::CaretX(int byteIndex) const {
+    const auto fontsLock = LockFonts();
     const char* text = pango_layout_get_text(impl_->layout);
     const int length = static_cast<int>(std::char_traits<char>::length(text));
     PangoRectangle strong;
@@ -357,6 +368,8 @@ TextRaster TextLayout::Rasterise(int visibleClusters, Bitmap::Redraw redraw) con
     }
     if (width <= 0 || height <= 0) return {};
 
+    // The drawing contexts hold fonts until they are destroyed, at the end of this block.
+    const auto fontsLock = LockFonts();
     PangoLayout* layout = impl_->layout;
     std::optional<GlyphHider> hider;
     if (visibleClusters > 0 && visibleClusters < steps)
