@@ -170,7 +170,7 @@ std::shared_ptr<const RenderedText> TextEngine::RenderWhenReady(const TextReques
         return entry.second->done != nullptr;
     });
 
-    // The worker fits the text too, with its own fonts, unless this thread knows the fit already:
+    // The worker fits the text too, unless this thread knows the fit already:
     // a screen's first frame then lays out none of its texts here. Whoever asks for a fit
     // meanwhile (Fit) has it laid out on this thread, with the same result.
     std::optional<TextFit> known;

@@ -21,31 +21,23 @@ namespace {
 // Wider than any window: a text that needs more is cut, with a warning, rather than take 64 MiB.
 constexpr int kMaxRasterSide = 4096;
 
-// Pango's font maps and contexts may be used by one thread at a time, so each thread that lays
-// out texts (the main thread, the raster workers) has its own; Fontconfig's configuration and
-// Cairo's fonts behind them are shared, and used under LockFonts.
-struct ThreadFonts {
+// Pango's font maps and contexts may be used by one thread at a time: the process has one map,
+// its contexts and layouts used under LockFonts by whichever thread lays out or draws a text.
+// Never destroyed: a layout may be let go after the statics are.
+struct Fonts {
     PangoFontMap* map = pango_cairo_font_map_new();
     std::map<std::string, PangoContext*, std::less<>> contexts;  // by language
-    ThreadFonts() = default;
-    ThreadFonts(const ThreadFonts&) = delete;
-    ThreadFonts& operator=(const ThreadFonts&) = delete;
-    ~ThreadFonts() {
-        const auto fontsLock = LockFonts();
-        for (auto& [code, context] : contexts) g_object_unref(context);
-        g_object_unref(map);
-    }
 };
 
-ThreadFonts& Fonts() {
-    thread_local ThreadFonts fonts;
-    return fonts;
+Fonts& SharedFonts() {
+    static Fonts* const fonts = new Fonts;
+    return *fonts;
 }
 
 // One context for each language: its base direction and shaping language. Hinting is off, so
 // that a layout at twice the pixel size is exactly twice as large. With LockFonts held.
 PangoContext* ContextFor(std::string_view code) {
-    ThreadFonts& fonts = Fonts();
+    Fonts& fonts = SharedFonts();
     auto& contexts = fonts.contexts;
     const std::string_view resolved = TextLanguage::Resolve(code);
     if (auto it = contexts.find(resolved); it != contexts.end()) return it->second;

@@ -65,7 +65,7 @@ TEST_F(ThreadsLabel, FirstTextsAreDrawnOnTheWorkersWithTheMainThreadsFitAndPixel
         const char* language;
         std::string text;
     };
-    // Several scripts at once, so that the workers shape with fonts of their own side by side.
+    // Several scripts at once, so that the workers shape with several fonts side by side.
     const std::vector<Case> cases{
         {"en", "<b>Your turn</b>, play a card from your hand to the trick"},  // shrinks
         {"de", "Wähle eine Karte aus deiner Hand, die du spielen möchtest"},
