@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
@@ -72,12 +73,10 @@ class SvgDrawing {
     SvgDrawing(std::string name, Vec2 size, std::shared_ptr<const SvgOpener> reopen, bool holdsTexts)
         : name_(std::move(name)), size_(size), reopen_(std::move(reopen)), holdsTexts_(holdsTexts) {}
 
-    bool HoldsTexts() const { return holdsTexts_; }
-
     // Draws with `handle` into `bitmap` (width and height plus the margins), the larger rasters
-    // in bands side by side. A document with texts is drawn in one piece on this thread: its
-    // fonts are drawn under LockFonts, and the renderer's fonts of a band's short-lived thread
-    // would be let go at that thread's end, outside the lock.
+    // in bands side by side. A document with texts is drawn in one piece on this thread: on a
+    // band's short-lived thread the renderer would load its fonts anew, and let them go at that
+    // thread's end while other threads draw with the same fonts.
     void Draw(RsvgHandle* handle, Bitmap& bitmap, int width, int height) const {
         const int fullWidth = bitmap.Width(), fullHeight = bitmap.Height();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
@@ -110,13 +109,6 @@ class SvgDrawing {
             return;
         }
         Draw(handle, bitmap, width, height);
-        Release(handle);
-    }
-
-    // Lets go of a handle of this document.
-    void Release(RsvgHandle* handle) const {
-        std::unique_lock<std::mutex> fontsLock;
-        if (holdsTexts_) fontsLock = LockFonts();
         g_object_unref(handle);
     }
 
@@ -126,8 +118,6 @@ class SvgDrawing {
     void DrawBand(RsvgHandle* handle, cairo_surface_t* surface, int width, int height, int top,
                   int count) const {
         if (count <= 0) return;
-        std::unique_lock<std::mutex> fontsLock;
-        if (holdsTexts_) fontsLock = LockFonts();
         const int stride = cairo_image_surface_get_stride(surface);
         cairo_surface_t* band = cairo_image_surface_create_for_data(
             cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(top) * stride,
@@ -164,7 +154,7 @@ class SvgSource final : public SpriteSource {
               reopen ? std::make_shared<const SvgOpener>(std::move(reopen)) : nullptr, holdsTexts)) {
         size_ = IntrinsicSize(handle);
     }
-    ~SvgSource() override { drawing_->Release(handle_); }
+    ~SvgSource() override { g_object_unref(handle_); }
     Vec2 Size() const override { return size_; }
     int Margin() const override { return kVectorMargin; }
 
@@ -322,6 +312,11 @@ class RasterPool {
             std::erase_if(busy_, [&](const Job& other) { return other.id == id; });
             if (queue_.empty() && busy_.empty()) idle_.notify_all();
         }
+        lock.unlock();
+        // The fonts that the document renderer loaded on this thread are let go here, under the
+        // font lock, rather than at the thread's end while other threads still lay out texts.
+        const auto fontsLock = LockFonts();
+        pango_cairo_font_map_set_default(nullptr);
     }
 
     std::mutex mutex_;

@@ -21,8 +21,8 @@ namespace {
 // Wider than any window: a text that needs more is cut, with a warning, rather than take 64 MiB.
 constexpr int kMaxRasterSide = 4096;
 
-// Pango's font maps and contexts may be used by one thread at a time: the process has one map,
-// its contexts and layouts used under LockFonts by whichever thread lays out or draws a text.
+// Pango's font maps and contexts may be used by one thread at a time: the game's texts have one
+// map, its contexts and layouts used under LockFonts by whichever thread lays out or draws a text.
 // Never destroyed: a layout may be let go after the statics are.
 struct Fonts {
     PangoFontMap* map = pango_cairo_font_map_new();

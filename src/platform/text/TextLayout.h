@@ -1,7 +1,7 @@
 #pragma once
 // One shaped and wrapped layout of a text at one pixel size, and its rasterisation. Units here
 // are pixels with y down, the origin at the layout's top-left; the text engine above converts.
-// The process's texts share one Pango font map, used by one thread at a time (LockFonts).
+// The game's texts share one Pango font map, used by one thread at a time (LockFonts).
 
 #include <cstdint>
 #include <memory>
