@@ -129,7 +129,9 @@ const bool registered = [] {
         const char* name;
         Floor floor;
     } floors[] = {{"sleep", Floor::Sleep},
-                  {"wait", Floor::Wait}, {"two_buttons", Floor::TwoButtons}, {"two_drawn", Floor::TwoDrawn}};
+                  {"wait", Floor::Wait},
+                  {"two_buttons", Floor::TwoButtons},
+                  {"two_drawn", Floor::TwoDrawn}};
     for (const auto& f : floors)
         benchmark::RegisterBenchmark((std::string("PresentFloor/") + f.name).c_str(), PresentFloor, f.floor)
             ->Iterations(1)

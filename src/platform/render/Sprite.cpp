@@ -81,7 +81,8 @@ class SvgDrawing {
         const int fullWidth = bitmap.Width(), fullHeight = bitmap.Height();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
         cairo_surface_flush(surface);
-        const int bands = reopen_ && !holdsTexts_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
+        const int bands =
+            reopen_ && !holdsTexts_ ? std::clamp(fullWidth * fullHeight / kBandPixels, 1, kMaxBands) : 1;
         const int rows = (fullHeight + bands - 1) / bands;
         std::vector<std::jthread> helpers;
         for (int band = 1; band < bands; ++band)
@@ -402,8 +403,9 @@ Sprite Sprite::FromSvgFile(const std::string& assetPath) {
             handle = rsvg_handle_new_from_file(path.c_str(), &error);
         const bool holdsTexts = contents && HoldsTexts({contents, length});
         g_free(contents);
-        return LoadSvg(assetPath, handle, error,
-                       [path] { return rsvg_handle_new_from_file(path.c_str(), nullptr); }, holdsTexts);
+        return LoadSvg(
+            assetPath, handle, error, [path] { return rsvg_handle_new_from_file(path.c_str(), nullptr); },
+            holdsTexts);
     });
     return sprite;
 }

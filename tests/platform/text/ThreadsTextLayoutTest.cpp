@@ -59,7 +59,8 @@ TEST(ThreadsTextLayout, SixteenThreadsLayOutAndDrawTextsOfManySizesAtOnce) {
         bool bold;
         TextRaster alone;
     };
-    std::vector<Check> checks{{0, 12.5f, false, {}}, {2, 9, true, {}}, {3, 14, false, {}}, {5, 7.5f, true, {}}};
+    std::vector<Check> checks{
+        {0, 12.5f, false, {}}, {2, 9, true, {}}, {3, 14, false, {}}, {5, 7.5f, true, {}}};
     for (Check& check : checks) {
         check.alone = Draw(kSamples[check.sample], check.pixels, check.bold);
         ASSERT_TRUE(check.alone.bitmap);
@@ -82,7 +83,8 @@ TEST(ThreadsTextLayout, SixteenThreadsLayOutAndDrawTextsOfManySizesAtOnce) {
                         ++differing;
                 } else {
                     // Two hundred sizes from 6 to 16 pixels: fonts made and let go all the time.
-                    Draw(kSamples[random() % std::size(kSamples)], 6 + (random() % 200) / 20.0f, random() % 2);
+                    Draw(kSamples[random() % std::size(kSamples)], 6 + (random() % 200) / 20.0f,
+                         random() % 2);
                 }
                 std::lock_guard lock(mutex);
                 ++made;
@@ -98,8 +100,10 @@ TEST(ThreadsTextLayout, SixteenThreadsLayOutAndDrawTextsOfManySizesAtOnce) {
         const int before = made;
         // A thread stuck in the fonts never comes back: the test ends the process, as it cannot
         // join them.
-        if (!progress.wait_for(lock, std::chrono::seconds(20), [&] { return made != before || finished == kThreads; })) {
-            std::fprintf(stderr, "texts on %d threads stopped after %d of %d layouts\n", kThreads, made, kLayouts);
+        if (!progress.wait_for(lock, std::chrono::seconds(20),
+                               [&] { return made != before || finished == kThreads; })) {
+            std::fprintf(stderr, "texts on %d threads stopped after %d of %d layouts\n", kThreads, made,
+                         kLayouts);
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);
         }
