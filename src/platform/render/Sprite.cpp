@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
@@ -74,9 +75,9 @@ class SvgDrawing {
         : name_(std::move(name)), size_(size), reopen_(std::move(reopen)), holdsTexts_(holdsTexts) {}
 
     // Draws with `handle` into `bitmap` (width and height plus the margins), the larger rasters
-    // in bands side by side. A document with texts is drawn in one piece on this thread: on a
+    // in bands side by side. A document with texts is drawn in one piece, under LockFonts: on a
     // band's short-lived thread the renderer would load its fonts anew, and let them go at that
-    // thread's end while other threads draw with the same fonts.
+    // thread's end, outside the lock.
     void Draw(RsvgHandle* handle, Bitmap& bitmap, int width, int height) const {
         const int fullWidth = bitmap.Width(), fullHeight = bitmap.Height();
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fullWidth, fullHeight);
@@ -119,6 +120,8 @@ class SvgDrawing {
     void DrawBand(RsvgHandle* handle, cairo_surface_t* surface, int width, int height, int top,
                   int count) const {
         if (count <= 0) return;
+        std::optional<FontsLock> fontsLock;
+        if (holdsTexts_) fontsLock.emplace();
         const int stride = cairo_image_surface_get_stride(surface);
         cairo_surface_t* band = cairo_image_surface_create_for_data(
             cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(top) * stride,

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/FontLock.h"
+#include "platform/core/MainThread.h"
 #include "platform/text/TextLayout.h"
 
 namespace pk {
@@ -111,6 +113,39 @@ TEST(ThreadsTextLayout, SixteenThreadsLayOutAndDrawTextsOfManySizesAtOnce) {
     lock.unlock();
     for (std::thread& thread : threads) thread.join();
     EXPECT_EQ(differing.load(), 0) << "of " << kLayouts / 8 << " texts drawn again";
+}
+
+// The main thread's frame waits for its layouts: when the fonts come free it goes before the picture
+// threads that were already waiting for them.
+TEST(ThreadsTextLayout, TheMainThreadTakesTheFontsBeforeThePictureThreadsWaitingForThem) {
+    MainThread::BindToCurrentThread();
+    std::mutex mutex;
+    std::vector<std::string> order;
+    std::atomic<bool> held{false};
+    std::vector<std::thread> threads;
+    // A picture thread drawing a card holds the fonts for half a second.
+    threads.emplace_back([&] {
+        const auto fonts = LockFonts();
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    while (!held) std::this_thread::yield();
+    // Six more picture threads ask for them meanwhile, then the main thread.
+    for (int t = 0; t < 6; ++t)
+        threads.emplace_back([&, t] {
+            const auto fonts = LockFonts();
+            std::lock_guard lock(mutex);
+            order.push_back("picture " + std::to_string(t));
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    {
+        const auto fonts = LockFonts();
+        std::lock_guard lock(mutex);
+        order.push_back("main");
+    }
+    for (std::thread& thread : threads) thread.join();
+    ASSERT_EQ(order.size(), 7u);
+    EXPECT_EQ(order.front(), "main");
 }
 
 }  // namespace
