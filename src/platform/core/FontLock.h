@@ -10,7 +10,7 @@
 
 namespace pk {
 
-class FontsLock {
+class [[nodiscard]] FontsLock {
   public:
     FontsLock();
     ~FontsLock();

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "TestArt.h"
+#include "platform/core/FontLock.h"
 #include "platform/render/Sprite.h"
 
 namespace pk {
@@ -111,6 +113,38 @@ TEST_F(ThreadsSprite, ManySizesOfTwoPicturesDrawnAtOnceAreEachThePictureDrawnAlo
                 EXPECT_TRUE(SamePixels(*drawn[p].RasterFor(w, h + extra), *alone[p].RasterFor(w, h + extra)))
                     << pictures[p].first << " " << w << " x " << h + extra;
     }
+}
+
+// A picture whose document holds texts reaches fonts when drawn, so it waits for the font lock;
+// one without texts is drawn meanwhile.
+TEST_F(ThreadsSprite, APictureWithTextsIsDrawnOnlyWhenTheFontsAreFree) {
+    const std::string shape = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="140">
+        <rect x="4" y="4" width="92" height="132" rx="10" fill="#f4efe4"/>)";
+    const Sprite plain = Sprite::FromSvgText(shape + "</svg>", "threads/fonts-plain");
+    const Sprite ranked =
+        Sprite::FromSvgText(shape + R"(<text x="50" y="80" font-family="Lato" font-weight="900" font-size="56"
+        text-anchor="middle">10</text></svg>)",
+                            "threads/fonts-ranked");
+    {
+        const auto fonts = LockFonts();
+        EXPECT_EQ(ranked.RasterWhenReady(100, 140), nullptr);
+        EXPECT_EQ(plain.RasterWhenReady(100, 140), nullptr);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!plain.RasterReady(100, 140) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(plain.RasterReady(100, 140));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(ranked.RasterReady(100, 140));
+    }
+    Sprite::FinishBackgroundRasters();
+    ASSERT_TRUE(ranked.RasterReady(100, 140));
+    // Drawn whole, with its text: more ink than the plain card's.
+    const auto inked = [](const Bitmap& bitmap) {
+        int dark = 0;
+        for (int i = 0; i < bitmap.Width() * bitmap.Height(); ++i) dark += bitmap.Pixels()[i * 4] < 100;
+        return dark;
+    };
+    EXPECT_GT(inked(*ranked.RasterWhenReady(100, 140)), inked(*plain.RasterWhenReady(100, 140)) + 100);
 }
 
 }  // namespace
